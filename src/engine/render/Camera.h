@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+// Draws the world as seen along its object's +z axis. Every active camera draws each frame, lowest depth first, and
+// the overlays go on top. Screen positions are pixels from the bottom left, viewport positions run from 0 to 1, and
+// the z of both is the distance in front of the camera.
+class Camera : public Component {
+public:
+    static constexpr const char* kMainTag = "MainCamera";
+
+    enum class Clear {
+        Sky,   // the sky of the Environment, into whose haze distant things fade
+        Color, // `background`
+        Depth, // keeps the picture of the cameras before it
+    };
+
+    // The camera on the active object tagged kMainTag, or none.
+    static Ref<Camera> Main();
+
+    float fieldOfView = 45; // degrees, vertical
+    bool orthographic = false;
+    float orthographicSize = 5; // half the height in view
+    float nearPlane = 1;
+    float farPlane = 1000;
+    uint32_t cullingMask = ~0U; // bit n shows layer n
+    int depth = 0;
+    Clear clear = Clear::Sky;
+    Color background{0, 0, 0, 1};
+
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix(float aspect) const;
+
+    Vec3 WorldToViewport(Vec3 point) const;
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec3 point) const;
+    Ray ScreenToRay(Vec2 point) const;
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+
+// Something in the world that makes its geometry afresh each frame: a particle effect, or a canvas over a building.
+// Drawables are unlit and blended. They are drawn after the solid meshes, by `sortingOrder` and then from far to near.
+class Drawable : public Component {
+public:
+    // Called for each camera that shows the object's layer. Positions are in the world until a transform is set.
+    virtual void Draw(DrawList& list) = 0;
+
+    int sortingOrder = 0;
+    bool alwaysOnTop = false; // not hidden by the meshes in front of it
+    // Nothing is drawn farther than this from the object, so Draw can be skipped when that is out of view.
+    float cullRadius = 30;
+};
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+// Shows a whole figure as one mesh, each vertex of which follows one of a list of joint objects. The mesh is modelled
+// at rest in the space of the renderer's object; moving, turning or scaling a joint afterwards carries its vertices
+// along, and switching a joint off hides them.
+class JointedRenderer : public MeshRenderer {
+public:
+    static constexpr size_t kMaxJoints = 64;
+
+    using MeshRenderer::MeshRenderer;
+
+    // Takes the way the joints stand now as the rest pose. Mesh::joints indexes this list.
+    void Bind(std::vector<Ref<Object>> joints);
+
+    // Appends, for each joint, the matrix from the mesh's space to the world.
+    void AppendPose(std::vector<Mat4>& pose) const;
+
+private:
+    std::vector<Ref<Object>> joints_;
+    std::vector<Mat4> meshToJoint_;
+};
+
+} // namespace Engine

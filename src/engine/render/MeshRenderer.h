@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Engine {
+
+// Shows a mesh where its object stands, to every camera whose culling mask has the object's layer.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr mesh, MaterialPtr material = Material::Default());
+
+    MeshPtr mesh;
+    // One for each section of the mesh; the last serves for any further sections.
+    std::vector<MaterialPtr> materials{Material::Default()};
+    bool castsShadow = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+// The size of what the game is drawn on: Service<Screen>(). The display keeps it current, with or without a window.
+struct Screen {
+    int width = 540; // pixels
+    int height = 960;
+    float dpi = 160;
+
+    Vec2 Size() const { return {width, height}; }
+    float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+};
+
+} // namespace Engine
