@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+// The layers of the park's objects. Cameras choose by them what to show, and physics who meets whom.
+namespace TWGame::Layers {
+
+inline constexpr int kDefault = 0; // ground, walls, buildings
+inline constexpr int kUI = 5;
+inline constexpr int kNpcEnter = 8; // a gate's lanes
+inline constexpr int kAvatar = 9;
+inline constexpr int kVisitor = 10;
+inline constexpr int kEntertainmentEnter = 11; // a ride's entrance
+inline constexpr int kVolume = 12;             // triggers, which only the avatar sets off
+inline constexpr int kFence = 13;              // rays hit it, bodies pass through
+inline constexpr int kCreature = 14;
+
+constexpr std::uint32_t Mask(int layer) {
+    return 1U << layer;
+}
+
+// What a close-up of something on the ground hides, so that nobody stands in the way.
+inline constexpr std::uint32_t kPeopleMask = Mask(kAvatar) | Mask(kVisitor);
+// What the avatar can stand on.
+inline constexpr std::uint32_t kGroundMask = ~(Mask(kAvatar) | Mask(kVolume) | Mask(kFence));
+
+} // namespace TWGame::Layers
+
+// The kinds of walker, each with a navigation mesh of its own.
+namespace TWGame::AgentTypes {
+
+inline constexpr char kHumanoid[] = "Humanoid";
+inline constexpr char kNpcEnter[] = "NpcEnter";
+inline constexpr char kEntertainmentEnter[] = "EntertainmentEnter";
+inline constexpr char kDinosaur[] = "Dinosaur";
+
+} // namespace TWGame::AgentTypes
+
+namespace TWGame {
+
+// Tells physics which layers meet and navigation which kinds of walker there are. Once, before the park is built.
+void SetUpLayersAndAgentTypes();
+
+} // namespace TWGame

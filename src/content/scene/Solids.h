@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Object;
+}
+
+// How a template declares what blocks, what reacts to the avatar and where walkers may go. Each call adds an unseen
+// child to `parent` and returns it. Measures are in the parent's space; a box's child stands at the box's centre.
+namespace Content {
+
+// A trigger that only the avatar sets off. The tag may be empty.
+Engine::Object& AddVolume(Engine::Object& parent, std::string name, std::string_view tag, Engine::Vec3 center,
+                          Engine::Vec3 size);
+
+// A floor, a wall or the bulk of a building. The avatar climbs whatever is lower than its knee or leans back.
+Engine::Object& AddSolidBox(Engine::Object& parent, std::string name, Engine::Vec3 center, Engine::Vec3 size);
+
+// A slope or a bridge; `indices` are three to a triangle.
+Engine::Object& AddSolidMesh(Engine::Object& parent, std::string name, std::vector<Engine::Vec3> points,
+                             std::vector<std::uint32_t> indices);
+
+// A fence that the avatar hops over. It must reach down to the ground, where the avatar feels for it.
+Engine::Object& AddFence(Engine::Object& parent, Engine::Vec3 center, Engine::Vec3 size);
+
+// A level rectangle, `size` along x and z, that one of the AgentTypes may walk on.
+Engine::Object& AddWalkway(Engine::Object& parent, std::string agentType, Engine::Vec3 center, Engine::Vec2 size);
+Engine::Object& AddWalkway(Engine::Object& parent, std::string agentType, std::vector<Engine::Vec3> points,
+                           std::vector<std::uint32_t> indices);
+
+} // namespace Content

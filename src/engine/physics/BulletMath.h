@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <LinearMath/btQuaternion.h>
+#include <LinearMath/btVector3.h>
+
+namespace Engine {
+
+inline btVector3 ToBullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+inline btQuaternion ToBullet(Quat rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+inline Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+} // namespace Engine
