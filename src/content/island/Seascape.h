@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Object;
+}
+
+namespace Content::Island {
+
+/// Everything round the park: the sea, its islets and the clouds. `parent` stands at the world's origin.
+void AddSeascape(Engine::Object& parent);
+
+} // namespace Content::Island
