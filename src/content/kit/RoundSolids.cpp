@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Content {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using Engine::kPi;
 
 LoftPainter Plain(Color color) {
     return [color](int, int) { return color; };
