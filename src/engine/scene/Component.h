@@ -31,6 +31,11 @@ public:
     /// Removes this component, but not its object, at the end of the frame.
     void DestroyComponent();
 
+    /// As soon as it has its object, even an inactive or half-built one.
+    virtual void OnAttach() {}
+    /// A child was added, removed, moved in the order, or switched on or off. Comes whether or not it is running.
+    virtual void OnChildrenChanged() {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

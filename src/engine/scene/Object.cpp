@@ -67,8 +67,7 @@ std::string Object::Path() const {
 
 Object& Object::SetActive(bool active) {
     if (std::exchange(activeSelf_, active) != active) {
-        if (parent_)
-            ++parent_->childrenVersion_;
+        TellParent();
         RefreshActivity();
     }
     return *this;
@@ -143,14 +142,17 @@ std::vector<Object*>& Object::Siblings() const {
 void Object::Link(Object* parent) {
     parent_ = parent;
     Siblings().push_back(this);
-    if (parent_)
-        ++parent_->childrenVersion_;
+    TellParent();
 }
 
 void Object::Unlink() {
     std::erase(Siblings(), this);
-    if (parent_)
-        ++parent_->childrenVersion_;
+    TellParent();
+}
+
+void Object::TellParent() const {
+    for (std::size_t i = 0; parent_ && i < parent_->components_.size(); ++i)
+        parent_->components_[i]->OnChildrenChanged();
 }
 
 int Object::SiblingIndex() const {
@@ -220,7 +222,9 @@ void Object::ThrowMissing(const std::type_info& type) const {
 void Object::Attach(std::unique_ptr<Component> component, std::uint8_t frameCalls) {
     component->object_ = this;
     component->wantedFrameCalls_ = frameCalls;
-    components_.emplace_back(std::move(component))->Refresh();
+    Component& attached = *components_.emplace_back(std::move(component));
+    attached.OnAttach();
+    attached.Refresh();
 }
 
 } // namespace Engine

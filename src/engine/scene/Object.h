@@ -60,8 +60,6 @@ public:
     int SiblingIndex() const;
     /// An index past the end makes it the last.
     void SetSiblingIndex(int index);
-    /// Rises whenever a child is added, removed, moved in the order, or switched on or off.
-    std::uint32_t ChildrenVersion() const { return childrenVersion_; }
     void DestroyChildren();
 
     /// The child of that name, or the descendant at a path like "Body/Head", active or not; else null.
@@ -181,6 +179,7 @@ private:
     std::vector<Object*>& Siblings() const;
     void Link(Object* parent);
     void Unlink();
+    void TellParent() const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Object*>& changed);
     void InvalidatePose();
@@ -198,7 +197,6 @@ private:
     mutable std::uint32_t poseVersion_ = 0;
     mutable bool poseStale_ = true;
 
-    std::uint32_t childrenVersion_ = 0;
     std::uint32_t deactivations_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -1,0 +1,74 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+void Paint(Object& canvas, const Mat4& transform, bool canClip, DrawList& list) {
+    WalkCanvas(Widget::Of(canvas), transform, [&](Widget& widget, const Appearance& appearance) {
+        Graphic* graphic = widget.parts.graphic.Get();
+        if (!graphic || !graphic->IsEnabled() || graphic->color.a <= 0)
+            return;
+        list.SetTransform(appearance.transform);
+        list.SetClip(canClip ? appearance.clip : std::nullopt);
+        list.SetShine(appearance.shine);
+        graphic->Paint(list, widget.ArrangedRect(), appearance.tint);
+    });
+    list.ResetState();
+}
+
+} // namespace
+
+float ScreenCanvas::PixelsPerUnit() {
+    const Vec2 pixels = glm::max(Service<Screen>().Size(), 1.0f);
+    return std::min(pixels.x / kWidth, pixels.y / kHeight);
+}
+
+Vec2 ScreenCanvas::Size() {
+    return Service<Screen>().Size() / PixelsPerUnit();
+}
+
+Mat4 ScreenCanvas::CanvasToScreen() {
+    return Compose({Service<Screen>().Size() / 2.0f, 0}, kNoRotation, Vec3(PixelsPerUnit()));
+}
+
+void ScreenCanvas::OnAttach() {
+    Overlay::OnAttach();
+    Widget& widget = Widget::Of(GetObject());
+    widget.parts.isCanvas = true;
+    widget.parts.isScreen = true;
+}
+
+void ScreenCanvas::OnEnable() {
+    Overlay::OnEnable();
+    Service<Pointer>().Add(*this);
+}
+
+void ScreenCanvas::OnDisable() {
+    Overlay::OnDisable();
+    Service<Pointer>().Remove(*this);
+}
+
+void ScreenCanvas::Draw(DrawList& list) {
+    Paint(GetObject(), CanvasToScreen(), true, list);
+}
+
+void WorldCanvas::OnAttach() {
+    Drawable::OnAttach();
+    Widget::Of(GetObject()).parts.isCanvas = true;
+}
+
+void WorldCanvas::Draw(DrawList& list) {
+    Paint(GetObject(), GetObject().WorldMatrix() * Compose({}, kNoRotation, Vec3(unitLength)), false, list);
+}
+
+} // namespace Engine
