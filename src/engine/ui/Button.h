@@ -11,7 +11,7 @@ namespace Engine {
 /// Makes a widget pressable. It dips under the finger, and runs its actions in the order they were added when the
 /// finger lifts on it. However small it is drawn, it answers over `kMinTouchSize` each way.
 class Button : public Component {
-  public:
+public:
     static constexpr float kMinTouchSize = 88; // canvas units
 
     Event<> onClick;
@@ -28,7 +28,7 @@ class Button : public Component {
 
     void OnAttach() override;
 
-  private:
+private:
     bool interactable_ = true;
     bool pressed_ = false;
     Tween dip_;

@@ -10,7 +10,7 @@ namespace Engine {
 /// of the window, with its origin in the middle; where its object stands in the scene makes no difference. Canvases
 /// stack by `sortingOrder`, and among equals the one switched on last lies on top.
 class ScreenCanvas : public Overlay {
-  public:
+public:
     static constexpr float kWidth = 750;
     static constexpr float kHeight = 1334;
 
@@ -28,7 +28,7 @@ class ScreenCanvas : public Overlay {
 /// The root of widgets that stand in the world, in the plane of their object and read from its -z side. They are for
 /// show: presses pass through them.
 class WorldCanvas : public Drawable {
-  public:
+public:
     /// World length of a canvas unit. It is kept apart from the object's scale, which stays free for animation.
     float unitLength = 0.025f;
 

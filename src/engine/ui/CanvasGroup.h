@@ -6,7 +6,7 @@ namespace Engine {
 
 /// Fades a widget together with everything below it. What has faded out completely is not drawn and takes no presses.
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     bool interactable = true; ///< when off, presses are still caught but no control below answers them
 

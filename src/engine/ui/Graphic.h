@@ -19,7 +19,7 @@ struct Tint {
 
 /// What a widget shows: an image, a text or a model, one to an object. Disabling it hides it but not its children.
 class Graphic : public Component {
-  public:
+public:
     Color color{1, 1, 1, 1};
 
     void SetAlpha(float alpha) { color.a = alpha; }
@@ -31,7 +31,7 @@ class Graphic : public Component {
 
     void OnAttach() override;
 
-  private:
+private:
     Widget* widget_ = nullptr;
 };
 

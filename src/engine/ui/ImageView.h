@@ -18,7 +18,7 @@ enum class FillMode {
 /// Shows a sprite or a skin, multiplied by `color`; with neither it shows nothing. A sprite with borders is stretched
 /// in nine slices, and any other keeps its proportions in the middle of the widget.
 class ImageView : public Graphic {
-  public:
+public:
     FillMode fillMode = FillMode::Horizontal;
 
     const SpritePtr& GetSprite() const { return sprite_; }
@@ -33,7 +33,7 @@ class ImageView : public Graphic {
 
     void Paint(DrawList& list, const Rect& rect, Tint tint) override;
 
-  private:
+private:
     Vec2 FilledShare() const;
     void PaintSliced(DrawList& list, const Rect& rect, Color shade) const;
     void PaintWhole(DrawList& list, const Rect& rect, Color shade) const;

@@ -154,7 +154,8 @@ void LayoutGroup::ArrangeRow(const Widgets& members, const Rect& area) const {
         float height = members[i]->PreferredHeight(widths[i]);
         if (members[i]->GetPlacement().size.y == kFit)
             height = Stretches(*members[i]) ? room.y : std::min(height, room.y);
-        members[i]->Arrange({left, area.max.y - LeadOf(settings_.align, room.y - height) - height}, {widths[i], height});
+        members[i]->Arrange({left, area.max.y - LeadOf(settings_.align, room.y - height) - height},
+                            {widths[i], height});
         left += widths[i] + settings_.gap;
     }
 }

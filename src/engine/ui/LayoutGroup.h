@@ -32,7 +32,7 @@ struct LayoutSettings {
 /// anchors. A widget whose size is `kFit` takes the size that its group needs. Where room is short, the largest
 /// children of no fixed size give way first, which is what makes texts wrap and shrink.
 class LayoutGroup : public Component {
-  public:
+public:
     explicit LayoutGroup(Flow flow = Flow::Column, LayoutSettings settings = {}) : flow_(flow), settings_(settings) {}
 
     float Spacing() const { return settings_.gap; }
@@ -45,7 +45,7 @@ class LayoutGroup : public Component {
 
     void OnAttach() override;
 
-  private:
+private:
     using Widgets = std::vector<Widget*>;
 
     Widgets Members() const;

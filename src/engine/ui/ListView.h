@@ -14,7 +14,7 @@ class ListView;
 
 /// What a `ListView` asks for its rows.
 class ListDataSource {
-  public:
+public:
     virtual ~ListDataSource() = default;
 
     virtual int GetNumberOfCells(ListView& scroller) = 0;
@@ -27,7 +27,7 @@ class ListDataSource {
 /// A vertical list of any length that keeps objects only for the cells in view, and reuses those that scroll out of it.
 /// Cells are templates whose root is a widget; the list gives each its full width and the height its source names.
 class ListView : public ScrollView {
-  public:
+public:
     float spacing = 12;
     float paddingTop = 0;
     float paddingBottom = 0;
@@ -39,13 +39,14 @@ class ListView : public ScrollView {
 
     /// A spare cell of the template with this key, or a new one.
     Object& TakeCell(const std::string& templateKey);
-    template <class CellView> CellView& TakeCell(const std::string& templateKey) {
+    template <class CellView>
+    CellView& TakeCell(const std::string& templateKey) {
         return TakeCell(templateKey).Require<CellView>();
     }
 
     void LateUpdate() override;
 
-  private:
+private:
     struct Row {
         float top = 0;
         float bottom = 0;

@@ -47,7 +47,8 @@ struct Placement {
     Vec2 pivot{0.5f}; ///< the point that the object stands on, and scales and turns about
 
     /// This point of the widget rests on the same point of its parent, within the margin. Along an axis on which the
-    /// two differ, it spans the stretch between them. Rows, columns and grids ignore the anchors of all but floating children.
+    /// two differ, it spans the stretch between them. Rows, columns and grids ignore the anchors of all but floating
+    /// children.
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Insets margin;

@@ -18,7 +18,7 @@ struct Touch;
 /// comes down on a widget that catches touches is the UI's until it lifts. One finger works the controls at a time,
 /// so two buttons are never pressed at once. Reach it through `Service<Pointer>()`.
 class Pointer {
-  public:
+public:
     struct Target {
         Ref<Button> button;
         Vec2 position; ///< screen pixels
@@ -36,7 +36,7 @@ class Pointer {
     void Add(ScreenCanvas& canvas);
     void Remove(ScreenCanvas& canvas);
 
-  private:
+private:
     struct Press {
         int fingerId = 0;
         Ref<Button> button;

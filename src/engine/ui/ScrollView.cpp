@@ -9,13 +9,13 @@
 namespace Engine {
 namespace {
 
-constexpr float kFriction = 2.6f;          // a second: how fast a fling dies away
-constexpr float kSpring = 14;              // a second: how fast an overshoot is taken back
-constexpr float kOvershootBraking = 30;    // a second
-constexpr float kOvershootGive = 60;       // units past the end at which the content follows at half speed
-constexpr float kVelocitySmoothing = 25;   // a second
-constexpr float kRestSpeed = 4;            // units a second
-constexpr float kGlideSpeed = 250;         // units a second
+constexpr float kFriction = 2.6f;        // a second: how fast a fling dies away
+constexpr float kSpring = 14;            // a second: how fast an overshoot is taken back
+constexpr float kOvershootBraking = 30;  // a second
+constexpr float kOvershootGive = 60;     // units past the end at which the content follows at half speed
+constexpr float kVelocitySmoothing = 25; // a second
+constexpr float kRestSpeed = 4;          // units a second
+constexpr float kGlideSpeed = 250;       // units a second
 constexpr float kRestDistance = 0.25f;
 constexpr float kUnitsPerNotch = 110;
 

@@ -11,7 +11,7 @@ namespace Engine {
 /// A window on a larger widget, which the player drags, flings or wheels about. The content is a child called "Content"
 /// that hangs from the top edge; it gives a little at its ends and springs back.
 class ScrollView : public Component {
-  public:
+public:
     /// With the new scroll position, whatever changed it.
     Event<float> scrolled;
     /// True when a drag begins, and false when it ends, also by the view being switched off.
@@ -42,7 +42,7 @@ class ScrollView : public Component {
     void OnDisable() override;
     void Update() override;
 
-  private:
+private:
     Rect OffsetRange() const;
     Vec2 NearestInRange(Vec2 offset) const;
     void JumpTo(Vec2 offset);

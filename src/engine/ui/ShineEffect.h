@@ -10,7 +10,7 @@ namespace Engine {
 
 /// Sweeps a slanted band of light across the images of a widget and of its children.
 class ShineEffect : public Component {
-  public:
+public:
     float duration = 0.8f; ///< seconds a sweep takes
     bool loop = false;
     float pause = 1.4f; ///< seconds between sweeps when it loops
@@ -24,7 +24,7 @@ class ShineEffect : public Component {
 
     void OnAttach() override;
 
-  private:
+private:
     std::optional<double> startTime_;
 };
 

@@ -34,7 +34,8 @@ void PaintSkin(DrawList& list, const Rect& rect, const Skin& skin, Color color, 
     list.Box(face, {shaded(skin.top), shaded(skin.bottom), radius, skin.edgeWidth, shaded(skin.edge)});
 
     const float inset = skin.edgeWidth + kGlossInset;
-    const Rect gloss = Insets(inset + radius * 0.15f, inset, inset + radius * 0.15f, face.Size().y * (1 - kGlossHeight)).Inside(face);
+    const Rect gloss =
+        Insets(inset + radius * 0.15f, inset, inset + radius * 0.15f, face.Size().y * (1 - kGlossHeight)).Inside(face);
     if (skin.gloss > 0 && !gloss.IsEmpty()) {
         list.Box(gloss, {.top = shaded(kWhite.WithAlpha(skin.gloss)),
                          .bottom = shaded(kWhite.WithAlpha(skin.gloss / 4)),

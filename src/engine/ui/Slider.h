@@ -8,7 +8,7 @@ namespace Engine {
 
 /// A bar that shows a share from 0 to 1 by how far its `fill` image reaches. The player cannot drag it.
 class Slider : public Component {
-  public:
+public:
     Ref<ImageView> fill;
 
     float Value() const { return fill->FillAmount(); }

@@ -62,7 +62,8 @@ Text::Fit Text::FitAt(Vec2 box, float size) {
     Fit fit{box, size, Shaped().Wrap(format_.maxLines == 1 ? kUnbounded : box.x / size)};
     const bool tooManyLines = format_.maxLines > 0 && std::ssize(fit.lines) > format_.maxLines;
     fit.overflows = tooManyLines || std::ranges::any_of(fit.lines, &ShapedText::Line::splitsWord) ||
-                    Widest(fit.lines) * size > box.x + kTolerance || Height(fit.lines.size(), size) > box.y + kTolerance;
+                    Widest(fit.lines) * size > box.x + kTolerance ||
+                    Height(fit.lines.size(), size) > box.y + kTolerance;
     return fit;
 }
 
@@ -142,7 +143,8 @@ void Text::PaintGlyphs(DrawList& list, const Rect& rect, float thickening,
             const GlyphAtlas::Entry& entry = atlas.Find(*glyph.face, glyph.id);
             if (entry.page) {
                 list.Glyph({origin + entry.bounds.min * fit.size, origin + entry.bounds.max * fit.size}, entry.page,
-                           entry.uv, {.color = colorOf(glyph.color), .dilate = (weight + thickening) * kFieldValuesPerEm});
+                           entry.uv,
+                           {.color = colorOf(glyph.color), .dilate = (weight + thickening) * kFieldValuesPerEm});
             }
         }
         baseline -= kLineHeight * fit.size;

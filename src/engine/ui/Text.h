@@ -12,11 +12,11 @@
 namespace Engine {
 
 struct TextFormat {
-    float size = 32;        ///< canvas units to the em
-    float minScale = 0.5f;  ///< how far the text may shrink to fit its widget; 1 for not at all
-    int maxLines = 0;       ///< 0 for any number. It shrinks rather than take more
+    float size = 32;       ///< canvas units to the em
+    float minScale = 0.5f; ///< how far the text may shrink to fit its widget; 1 for not at all
+    int maxLines = 0;      ///< 0 for any number. It shrinks rather than take more
     Align align = Align::Center;
-    float weight = 0.018f;  ///< ems added around the letters
+    float weight = 0.018f; ///< ems added around the letters
     Color outline{0, 0, 0, 0};
     float outlineWidth = 0; ///< ems, up to about 0.16
     float drop = 0;         ///< ems that the outline is drawn out downward, which makes the letters stand up
@@ -26,7 +26,7 @@ struct TextFormat {
 /// width and shrinks when that is not enough. Stretches of it may be coloured with `<color=#RRGGBB>` and `</color>`.
 /// The text is shaped when first measured, and its glyphs are rasterised when first drawn.
 class Text : public Graphic {
-  public:
+public:
     /// UTF-8, tags included.
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
@@ -50,7 +50,7 @@ class Text : public Graphic {
 
     void Paint(DrawList& list, const Rect& rect, Tint tint) override;
 
-  private:
+private:
     struct Fit {
         Vec2 box{0};
         float size = 0;
@@ -62,7 +62,8 @@ class Text : public Graphic {
     Fit FitAt(Vec2 box, float size);
     Fit FitInto(Vec2 box);
     const Fit& FittedTo(Vec2 box);
-    void PaintGlyphs(DrawList& list, const Rect& rect, float thickening, const std::function<Color(std::optional<Color>)>& colorOf);
+    void PaintGlyphs(DrawList& list, const Rect& rect, float thickening,
+                     const std::function<Color(std::optional<Color>)>& colorOf);
 
     std::string text_;
     TextFormat format_;

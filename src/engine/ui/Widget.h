@@ -23,7 +23,7 @@ class ShineEffect;
 /// moves the object by as much as its resting place moved, so game code may tween the position, scale and rotation of
 /// any widget, also inside a layout group.
 class Widget : public Component {
-  public:
+public:
     /// The object's widget, added if it has none.
     static Widget& Of(Object& object);
 
@@ -85,7 +85,7 @@ class Widget : public Component {
     void OnAttach() override;
     void OnChildrenChanged() override;
 
-  private:
+private:
     Widget* LayoutParent() const;
     Mat4 LocalToScreen();
     float Limited(int axis, float length) const;

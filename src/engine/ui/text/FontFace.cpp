@@ -12,10 +12,12 @@
 namespace Engine {
 namespace {
 
-template <auto Release> struct Releaser {
+template <auto Release>
+struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
 };
-template <class T, auto Release> using Handle = std::unique_ptr<T, Releaser<Release>>;
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 struct FontFile {
     std::string path;
@@ -110,7 +112,8 @@ FontFace::Field FontFace::RenderField(std::uint32_t glyph) const {
         return {};
 
     const FT_Bitmap& bitmap = slot->bitmap;
-    Field field{Image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), 1), slot->bitmap_left, slot->bitmap_top};
+    Field field{Image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), 1), slot->bitmap_left,
+                slot->bitmap_top};
     for (int row = 0; row < field.image.height; ++row)
         std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, field.image.At(0, row));
     return field;

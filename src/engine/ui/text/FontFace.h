@@ -13,7 +13,7 @@ namespace Engine {
 /// One installed typeface in its bold weight. It turns characters into positioned glyphs, which is cheap, and a glyph
 /// into a distance field, which is not. All lengths are in ems unless they say pixels.
 class FontFace {
-  public:
+public:
     static constexpr int kFieldEmPixels = 48;
     static constexpr int kFieldSpreadPixels = 10;
 
@@ -41,7 +41,7 @@ class FontFace {
     std::vector<Glyph> Shape(std::u32string_view text, std::size_t first, std::size_t count) const;
     Field RenderField(std::uint32_t glyph) const;
 
-  private:
+private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
 };

@@ -15,7 +15,7 @@ enum class Font { Default, SimplifiedChinese, TraditionalChinese, Japanese, Kore
 /// The game's typefaces, opened as texts need them: a rounded one for Latin and Cyrillic, and one for all it lacks.
 /// Reach it through `Service<Fonts>()`.
 class Fonts {
-  public:
+public:
     /// The font of every text. The game sets it once, when it has chosen its language.
     void Use(Font font) { font_ = font; }
     Font InUse() const { return font_; }
@@ -23,7 +23,7 @@ class Fonts {
     const FontFace& Primary();
     const FontFace& FaceFor(char32_t character);
 
-  private:
+private:
     const FontFace& Open(const std::string& family);
 
     Font font_ = Font::Default;

@@ -14,7 +14,7 @@ namespace Engine {
 /// The distance fields of the glyphs drawn so far, packed in shelves on as many pages as they need. Reach it through
 /// `Service<GlyphAtlas>()`.
 class GlyphAtlas {
-  public:
+public:
     struct Entry {
         TexturePtr page; ///< none for a glyph without ink
         Rect uv;
@@ -25,7 +25,7 @@ class GlyphAtlas {
     const Entry& Find(const FontFace& face, std::uint32_t glyph);
     std::size_t GlyphCount() const { return entries_.size(); }
 
-  private:
+private:
     Entry Pack(const FontFace::Field& field);
 
     std::map<std::pair<const FontFace*, std::uint32_t>, Entry> entries_;

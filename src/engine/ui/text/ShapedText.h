@@ -15,7 +15,7 @@ class Fonts;
 /// A text turned into a row of glyphs that know where a line may end. It is measured in ems, so one shaping serves
 /// every size and box that the text is tried in.
 class ShapedText {
-  public:
+public:
     enum class Break { Never, Allowed, Forced };
 
     struct Glyph : FontFace::Glyph {
@@ -42,7 +42,7 @@ class ShapedText {
     /// Fills lines of at most `maxWidth`. A word longer than that is split.
     std::vector<Line> Wrap(float maxWidth) const;
 
-  private:
+private:
     Line TakeLine(std::size_t first, float maxWidth) const;
 
     std::vector<Glyph> glyphs_;
