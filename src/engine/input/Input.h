@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-enum class Key { C, Escape };
+enum class Key { C };
 
 // The fingers, keys and sensors as they stand in this frame: Service<Input>(). The window, a test or a scripted player
 // reports what happens at any time, and it shows from the next frame on. A finger is seen to begin in one frame and to

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,9 @@ public:
 
     // Appends, for each joint, the matrix from the mesh's space to the world.
     void AppendPose(std::vector<Mat4>& pose) const;
+
+    // Called before the joints are read for drawing, so that only figures in view need to be posed.
+    std::function<void()> beforePose;
 
 private:
     std::vector<Ref<Object>> joints_;

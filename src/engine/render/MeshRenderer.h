@@ -18,6 +18,13 @@ public:
     // One for each section of the mesh; the last serves for any further sections.
     std::vector<MaterialPtr> materials{Material::Default()};
     bool castsShadow = true;
+
+    // The box around the mesh, in the object's own space.
+    const Bounds& LocalBounds() const;
+
+private:
+    mutable MeshPtr measured_;
+    mutable Bounds bounds_;
 };
 
 } // namespace Engine

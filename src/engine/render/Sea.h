@@ -11,7 +11,7 @@ namespace Engine {
 // Open water out to the horizon, at the height of its object. It ripples, grows paler toward the land and foams there.
 class Sea : public Component {
 public:
-    Color deep{0.05F, 0.60F, 0.80F, 1};
+    Color deep{0.05F, 0.67F, 0.83F, 1};
     Color shallow{0.33F, 0.89F, 0.85F, 1};
     Color foam{1, 1, 1, 1};
 };

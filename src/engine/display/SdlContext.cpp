@@ -1,0 +1,88 @@
+#include "engine/display/SdlContext.h"
+
+#include <fmt/format.h>
+
+#include <malloc.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+// The software renderer allocates and frees megabytes in every frame. Handing them back to the system each time makes
+// frame times erratic.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+// Shrinks a window that would not fit on the desktop, keeping its shape.
+glm::ivec2 FitToDesktop(glm::ivec2 size) {
+    constexpr int kRoomForTitle = 40;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h)
+        return size;
+    return glm::max(size * (desktop.h - kRoomForTitle) / size.y, kSmallestWindow);
+}
+
+} // namespace
+
+SdlContext::Video::Video(Place place) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL settles for its offscreen driver, and the game would run where nobody can see it.
+    if (place == Place::Desktop)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    else
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("there is no screen to open a window on");
+}
+
+SdlContext::Video::~Video() {
+    SDL_Quit();
+}
+
+SdlContext::SdlContext(Place place, const std::string& title, glm::ivec2 size) : video_(place) {
+    KeepFreedMemory();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    if (place == Place::Desktop)
+        size = FitToDesktop(size);
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_)
+        context_.reset(SDL_GL_CreateContext(Window()));
+    if (!context_)
+        Fail("OpenGL ES 3 is not available");
+    SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
+}
+
+glm::ivec2 SdlContext::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(Window(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+glm::ivec2 SdlContext::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(Window(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+#include "engine/render/JointedRenderer.h"
+
+#include "engine/scene/Object.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+// Through the local poses, which still holds when something above is scaled to nothing.
+Mat4 PoseWithin(const Object& joint, const Object& top) {
+    if (&joint == &top)
+        return Mat4{1};
+    return PoseWithin(*joint.Parent(), top) * Compose(joint.LocalPosition(), joint.LocalRotation(), joint.LocalScale());
+}
+
+bool IsShown(const Object& joint, const Object& figure) {
+    return figure.IsWithin(joint) || (joint.IsActiveSelf() && (!joint.Parent() || IsShown(*joint.Parent(), figure)));
+}
+
+} // namespace
+
+void JointedRenderer::Bind(std::vector<Ref<Object>> joints) {
+    if (joints.size() > kMaxJoints)
+        throw std::length_error(fmt::format("{} has more than {} joints", GetObject().Path(), kMaxJoints));
+    joints_ = std::move(joints);
+    meshToJoint_.clear();
+    const Object& figure = GetObject();
+    for (const Ref<Object>& joint : joints_) {
+        meshToJoint_.push_back(joint->IsWithin(figure) ? glm::inverse(PoseWithin(*joint, figure))
+                                                       : glm::inverse(joint->WorldMatrix()) * figure.WorldMatrix());
+    }
+}
+
+void JointedRenderer::AppendPose(std::vector<Mat4>& pose) const {
+    if (beforePose)
+        beforePose();
+    for (size_t i = 0; i < joints_.size(); ++i) {
+        const Object* joint = joints_[i].Get();
+        if (joint && (joint->IsActive() || IsShown(*joint, GetObject())))
+            pose.push_back(joint->WorldMatrix() * meshToJoint_[i]);
+        else
+            pose.push_back(Compose(joint ? joint->Position() : GetObject().Position(), kNoRotation, Vec3(0)));
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,190 @@
+#include "engine/render/Visuals.h"
+
+#include "engine/core/StableSort.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/JointedRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Sea.h"
+#include "engine/render/View.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+constexpr float kLimbReach = 0.3F; // how far a figure may reach out of its rest pose, as a share of its size
+
+enum class Role { None, Mesh, Jointed, Drawable, Overlay, Camera, Sea, Shore };
+
+Role FindRole(const Component* component) {
+    return dynamic_cast<const JointedRenderer*>(component) ? Role::Jointed
+           : dynamic_cast<const MeshRenderer*>(component)  ? Role::Mesh
+           : dynamic_cast<const Drawable*>(component)      ? Role::Drawable
+           : dynamic_cast<const Overlay*>(component)       ? Role::Overlay
+           : dynamic_cast<const Camera*>(component)        ? Role::Camera
+           : dynamic_cast<const Sea*>(component)           ? Role::Sea
+           : dynamic_cast<const Shore*>(component)         ? Role::Shore
+                                                           : Role::None;
+}
+
+// Remembered by type: the casts are too slow to repeat for every component in every frame.
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew)
+        entry->second = FindRole(&component);
+    return entry->second;
+}
+
+// The box together with the ground that its shadow can fall on.
+Bounds WithShadow(Bounds bounds, Vec3 towardSun) {
+    const Vec3 fall = -towardSun * (std::max(bounds.max.y, 0.0F) / towardSun.y);
+    bounds.Include(Bounds{bounds.min + fall, bounds.max + fall});
+    return bounds;
+}
+
+// Walks the scene. Without a view it keeps everything.
+class Gatherer {
+public:
+    Gatherer() = default;
+    Gatherer(const View& view, uint32_t mask)
+        : frustum_(view.worldToClip), towardSun_(view.environment.towardSun), mask_(mask) {}
+
+    void Visit(const Object& object) {
+        const auto& components = object.Components();
+        if (frustum_ && std::ranges::any_of(components, [](const auto& c) { return RoleOf(*c) == Role::Overlay; }))
+            return;
+        for (const auto& component : components) {
+            if (component->IsEnabled() && (mask_ >> object.Layer() & 1) != 0)
+                Add(*component);
+        }
+        for (const Object* child : object.Children()) {
+            if (child->IsActiveSelf())
+                Visit(*child);
+        }
+    }
+
+    Visuals visuals;
+
+private:
+    void Add(Component& component) {
+        switch (const Role role = RoleOf(component)) {
+        case Role::Mesh:
+        case Role::Jointed:
+            return AddMesh(static_cast<const MeshRenderer&>(component), role == Role::Jointed);
+        case Role::Drawable:
+            return AddDrawable(static_cast<Drawable&>(component));
+        case Role::Shore:
+            return AddShore(static_cast<const Shore&>(component));
+        case Role::Sea:
+            visuals.sea = &static_cast<const Sea&>(component);
+            visuals.seaLevel = component.GetObject().Position().y;
+            return;
+        default:
+            return;
+        }
+    }
+
+    void AddMesh(const MeshRenderer& renderer, bool jointed) {
+        if (!renderer.mesh || renderer.mesh->indices.empty() || renderer.materials.empty())
+            return;
+        PlacedMesh placed{renderer.mesh, renderer.materials, renderer.GetObject().WorldMatrix()};
+        placed.bounds = renderer.LocalBounds().Transformed(placed.matrix);
+        const MaterialPtr& material = renderer.materials.front();
+        placed.castsShadow = renderer.castsShadow && !(material && material->translucent);
+        if (jointed) {
+            const float reach = glm::length(placed.bounds.Size()) * kLimbReach;
+            placed.bounds = {placed.bounds.min - reach, placed.bounds.max + reach};
+            if (!MaySee(WithShadow(placed.bounds, towardSun_)))
+                return;
+            static_cast<const JointedRenderer&>(renderer).AppendPose(placed.pose);
+        }
+        placed.inView = MaySee(placed.bounds);
+        placed.shadowInView = placed.inView || MaySee(WithShadow(placed.bounds, towardSun_));
+        if (placed.inView || placed.castsShadow)
+            visuals.meshes.push_back(std::move(placed));
+    }
+
+    void AddDrawable(Drawable& drawable) {
+        const Vec3 center = drawable.GetObject().Position();
+        if (drawable.IsRunning() && MaySee({center - drawable.cullRadius, center + drawable.cullRadius}))
+            visuals.drawables.push_back(&drawable);
+    }
+
+    void AddShore(const Shore& shore) {
+        for (const Rect& land : shore.land) {
+            const Bounds placed = Bounds{{land.min.x, 0, land.min.y}, {land.max.x, 0, land.max.y}}.Transformed(
+                shore.GetObject().WorldMatrix());
+            visuals.land.push_back({{placed.min.x, placed.min.z}, {placed.max.x, placed.max.z}});
+        }
+    }
+
+    bool MaySee(const Bounds& bounds) const { return !frustum_ || frustum_->MaySee(bounds); }
+
+    std::optional<Frustum> frustum_;
+    Vec3 towardSun_ = kUp;
+    uint32_t mask_ = ~0U;
+};
+
+void FindViewers(std::span<Object* const> objects, Viewers& viewers) {
+    for (const Object* object : objects) {
+        if (!object->IsActive())
+            continue;
+        for (const auto& component : object->Components()) {
+            const Role role = component->IsRunning() ? RoleOf(*component) : Role::None;
+            if (role == Role::Camera)
+                viewers.cameras.push_back(static_cast<Camera*>(component.get()));
+            else if (role == Role::Overlay)
+                viewers.overlays.push_back(static_cast<Overlay*>(component.get()));
+        }
+        FindViewers(object->Children(), viewers);
+    }
+}
+
+} // namespace
+
+Visuals Visuals::InWorld(const View& view, uint32_t mask) {
+    Gatherer gatherer(view, mask);
+    for (const Object* root : Service<World>().Roots()) {
+        if (root->IsActive())
+            gatherer.Visit(*root);
+    }
+    StableSortBy(gatherer.visuals.drawables, [&](const Drawable* drawable) {
+        return std::pair(drawable->sortingOrder, -glm::distance(drawable->GetObject().Position(), view.eye));
+    });
+    return std::move(gatherer.visuals);
+}
+
+Visuals Visuals::Below(Object& root) {
+    Gatherer gatherer;
+    gatherer.Visit(root);
+    StableSortBy(gatherer.visuals.drawables, &Drawable::sortingOrder);
+    return std::move(gatherer.visuals);
+}
+
+std::vector<Vec3> Visuals::Points() const {
+    std::vector<Vec3> points;
+    for (const PlacedMesh& placed : meshes) {
+        const Mesh& mesh = *placed.mesh;
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < placed.pose.size();
+            points.emplace_back((posed ? placed.pose[mesh.joints[i]] : placed.matrix) * Vec4(mesh.positions[i], 1));
+        }
+    }
+    return points;
+}
+
+Viewers Viewers::InWorld() {
+    Viewers viewers;
+    FindViewers(Service<World>().Roots(), viewers);
+    StableSortBy(viewers.cameras, &Camera::depth);
+    StableSortBy(viewers.overlays, &Overlay::sortingOrder);
+    return viewers;
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/render/gl/State.h"
+
+namespace Engine::Gl {
+
+void Apply(const State& state) {
+    Switch(GL_DEPTH_TEST, state.depth != Depth::Ignore);
+    glDepthMask(state.depth == Depth::TestAndWrite);
+    glDepthFunc(GL_LEQUAL);
+    Switch(GL_BLEND, state.blending != Blending::None);
+    const GLenum keep = state.blending == Blending::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(GL_ONE, keep, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+}
+
+void Switch(GLenum capability, bool on) {
+    if (on) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void SetScissor(const std::optional<Rect>& pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (pixels) {
+        constexpr float kLimit = 1 << 15;
+        const glm::ivec2 corner{glm::round(glm::clamp(pixels->min, 0.0F, kLimit))};
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::clamp(pixels->max, 0.0F, kLimit))) - corner, 0);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void BindTexture(Unit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SetSampling(GLint minFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Upload(const Image& image) {
+    const bool single = image.channels == 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, image.width, image.height, 0, single ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void SetAttribute(GLuint location, int size, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride), Offset(offset));
+}
+
+} // namespace Engine::Gl

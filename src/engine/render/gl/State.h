@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Image.h"
+
+#include <GLES3/gl3.h>
+
+#include <optional>
+#include <vector>
+
+// Shorthand for the GL calls that every pass makes.
+namespace Engine::Gl {
+
+// What each texture unit holds. Program gives the samplers of these names their units.
+enum class Unit { Picture, StillShadows, MovingShadows, Ripples, Shore };
+
+enum class Depth { Ignore, Test, TestAndWrite };
+enum class Blending { None, Over, Add }; // colours are always multiplied by their alpha
+
+struct State {
+    Depth depth = Depth::Ignore;
+    Blending blending = Blending::None;
+};
+
+void Apply(const State& state);
+void Switch(GLenum capability, bool on);
+void SetScissor(const std::optional<Rect>& pixels);
+void ClearDepth();
+// The depths too.
+void Clear(Color color);
+
+void BindTexture(Unit unit, GLuint texture);
+// These two work on the texture bound last.
+void SetSampling(GLint minFilter, GLint wrap);
+void Upload(const Image& image);
+
+// Enables an attribute of the bound vertex array. Bytes arrive as fractions.
+void SetAttribute(GLuint location, int size, GLenum type, size_t stride, size_t offset);
+
+template <class T>
+void Fill(GLenum binding, GLuint buffer, const std::vector<T>& data, GLenum usage) {
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+}
+
+// An offset into a buffer, in the form GL takes it.
+inline const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,62 @@
+#include "engine/render/gl/WorldPass.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/scene/Object.h"
+
+namespace Engine::Gl {
+
+Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::move(visuals)) {
+    for (Drawable* drawable : this->visuals.drawables) {
+        DrawList& list = drawable->alwaysOnTop ? onTop : inDepth;
+        list.ResetState();
+        list.viewRight = view.right;
+        list.viewUp = view.up;
+        Log::Guarded(drawable->GetObject().Name(), [&] { drawable->Draw(list); });
+    }
+    PaintTextures(inDepth);
+    PaintTextures(onTop);
+}
+
+void PaintTextures(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture)
+            Log::Guarded("painting a picture", [&] { batch.texture->Pixels(); });
+    }
+}
+
+void WorldPass::Draw(const Shot& shot) {
+    MeshPass meshes(device_, shot.lighting, shot.visuals.meshes);
+    meshes.DrawSolid();
+    if (shot.visuals.sea)
+        backdrop_.DrawSea(shot.lighting, shot.visuals);
+    if (shot.showsSky)
+        backdrop_.DrawSky(shot.lighting);
+    meshes.DrawClear();
+    DrawFlat(shot.inDepth, shot, Depth::Test);
+    meshes.DrawGhosts();
+    DrawFlat(shot.onTop, shot, Depth::Ignore);
+}
+
+void WorldPass::DrawMeshes(const Shot& shot) {
+    MeshPass meshes(device_, shot.lighting, shot.visuals.meshes);
+    meshes.DrawSolid();
+    meshes.DrawClear();
+    meshes.DrawGhosts();
+}
+
+void WorldPass::DrawDrawables(const Shot& shot, float alpha) {
+    DrawFlat(shot.inDepth, shot, Depth::Ignore, alpha);
+    DrawFlat(shot.onTop, shot, Depth::Ignore, alpha);
+}
+
+void WorldPass::DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha) {
+    if (list.Indices().empty())
+        return;
+    flat_.Load(list);
+    for (const DrawList::Batch& batch : list.Batches())
+        flat_.Draw(batch, shot.lighting.view.worldToClip, depth, alpha);
+}
+
+} // namespace Engine::Gl

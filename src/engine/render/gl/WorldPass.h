@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Visuals.h"
+#include "engine/render/gl/BackdropPass.h"
+#include "engine/render/gl/FlatPass.h"
+#include "engine/render/gl/Lighting.h"
+
+namespace Engine::Gl {
+
+// A view with all that it shows. Making one runs the drawables' own code and may take photographs for icons, so it is
+// done before anything of the view is drawn.
+struct Shot {
+    Shot(const View& view, Visuals visuals);
+
+    Lighting lighting;
+    Visuals visuals;
+    DrawList inDepth;
+    DrawList onTop;
+    bool showsSky = false;
+};
+
+// Makes sure that every picture of the list exists.
+void PaintTextures(const DrawList& list);
+
+// Draws a shot into the current target, each kind of thing in its turn.
+class WorldPass {
+public:
+    explicit WorldPass(Device& device) : device_(device), backdrop_(device), flat_(device) {}
+
+    void Draw(const Shot& shot);
+    // Only the meshes, and only the drawables: for a dialog, which draws them to different places.
+    void DrawMeshes(const Shot& shot);
+    void DrawDrawables(const Shot& shot, float alpha);
+
+private:
+    void DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha = 1);
+
+    Device& device_;
+    BackdropPass backdrop_;
+    FlatPass flat_;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <string>
+#include <vector>
+
+namespace Viewer {
+
+/// There is a picture for every combination of template, state, time and heading.
+struct SheetOptions {
+    std::vector<std::string> keys; ///< one that names no template stands for all that begin with it
+    int cellSize = 400;
+    int columns = 0; ///< 0 makes the sheet about square
+    std::vector<float> yaws{215};
+    float pitch = 22;
+    float zoom = 1;
+    std::vector<std::string> states{""};
+    std::vector<std::string> parameters; ///< "name=value", or the name of a trigger
+    std::vector<float> times{0};
+    bool onSea = false;
+};
+
+/// Photographs the running game's templates, and prints the size and the triangle count of each.
+Engine::Image DrawSheet(const SheetOptions& options);
+
+} // namespace Viewer
