@@ -1,13 +1,15 @@
 #include "content/Catalogue.h"
 
 #include "app/Layers.h"
+#include "content/sounds/Sounds.h"
 #include "engine/assets/Assets.h"
 
 namespace Content {
 
-void RegisterAll([[maybe_unused]] Engine::Assets& assets) {
+void RegisterAll(Engine::Assets& assets) {
     TWGame::SetUpLayersAndAgentTypes();
     // Each folder of content registers its own.
+    RegisterSounds(assets);
 }
 
 } // namespace Content
