@@ -1,0 +1,26 @@
+#pragma once
+
+#include <unistd.h>
+
+namespace Engine {
+
+/// Closes a POSIX file descriptor when it goes out of scope. A failed `open` gives one that tests false.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+} // namespace Engine

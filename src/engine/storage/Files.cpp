@@ -1,0 +1,86 @@
+#include "engine/storage/Files.h"
+
+#include "engine/storage/FileDescriptor.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* action, const fs::path& path) {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(), std::string("cannot ") + action + " " + path.string());
+}
+
+void WriteDurably(const fs::path& path, std::string_view content) {
+    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!file) {
+        Fail("write", path);
+    }
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.Get(), content.data(), content.size());
+        if (written >= 0) {
+            content.remove_prefix(static_cast<size_t>(written));
+        } else if (errno != EINTR) {
+            Fail("write", path);
+        }
+    }
+    if (::fsync(file.Get()) != 0) {
+        Fail("write", path);
+    }
+}
+
+// A rename survives a power cut only once its folder has reached the disk.
+void SyncFolderOf(const fs::path& path) {
+    const FileDescriptor folder(::open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) {
+        ::fsync(folder.Get());
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        Fail("read", path);
+    }
+    std::string content;
+    std::array<char, 16384> buffer{};
+    while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
+        if (count > 0) {
+            content.append(buffer.data(), static_cast<size_t>(count));
+        } else if (errno != EINTR) {
+            Fail("read", path);
+        }
+    }
+    return content;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+    const fs::path draft = WithSuffix(path, ".new");
+    try {
+        WriteDurably(draft, content);
+        fs::rename(draft, path);
+    } catch (const std::system_error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    SyncFolderOf(path);
+}
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+    path += suffix;
+    return path;
+}
+
+} // namespace Engine

@@ -1,0 +1,5 @@
+#include "platform/AppInfo.h"
+
+std::string_view Platform::AppInfo::Version() {
+    return TARNWICK_VERSION;
+}
