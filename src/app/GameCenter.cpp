@@ -1,0 +1,128 @@
+#include "app/GameCenter.h"
+
+#include "app/NotificationCenter.h"
+#include "app/Tags.h"
+#include "engine/core/WallClock.h"
+#include "engine/storage/Prefs.h"
+
+namespace TWGame {
+namespace {
+
+constexpr double kSaveEverySeconds = 20;
+constexpr std::int64_t kLeastSaveGapMs = 2000;
+
+/// One manager's failure must not cost the others their save.
+template <typename Manager>
+void Save(std::string_view name, Manager& manager) {
+    try {
+        manager.Save();
+    } catch (const std::exception& error) {
+        Log::Error("Save {} Exception {}", name, error.what());
+    }
+}
+
+} // namespace
+
+GameCenter::GameCenter() {
+    // PENDING(LevelManager): levelManager = std::make_unique<LevelManager>();
+    // PENDING(GroundManager): groundManager = std::make_unique<GroundManager>();
+    // PENDING(ConstructionManager): constructionManager = std::make_unique<ConstructionManager>();
+    // PENDING(CoinManager): coinManage = std::make_unique<CoinManager>();
+    // PENDING(DiamondManager): diamondManager = std::make_unique<DiamondManager>();
+    // PENDING(GroundObjManager): groundObjManage = std::make_unique<GroundObjManager>();
+    // PENDING(RelicManager): relicManager = std::make_unique<RelicManager>();
+    // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
+    // PENDING(ManagementCenterManager): managementCenterManager = std::make_unique<ManagementCenterManager>();
+    // PENDING(CharacterManager): characterManager = std::make_unique<CharacterManager>();
+    // PENDING(DinoManager): dinoManager = std::make_unique<DinoManager>();
+    // PENDING(NestManager): nestManager = std::make_unique<NestManager>();
+    // PENDING(BuffManager): buffManager = std::make_unique<BuffManager>();
+    // PENDING(BackpackManager): backpackManager = std::make_unique<BackpackManager>();
+}
+
+GameCenter::~GameCenter() = default;
+
+void GameCenter::Awake() {
+    try {
+        WakeManagers();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        wakeError_ = std::current_exception();
+        GetObject().Root().SetActive(false);
+    }
+}
+
+// The order matters: the guide reads the level, and the constructions read the grounds, as they wake.
+void GameCenter::WakeManagers() {
+    // PENDING(BuffManager): buffManager->Awake();
+    // PENDING(ManagementCenterManager): managementCenterManager->Awake();
+    // PENDING(LevelManager): levelManager->Awake();
+    // PENDING(GroundManager): groundManager->Awake();
+    // PENDING(ConstructionManager): constructionManager->Awake();
+    // PENDING(CoinManager): coinManage->Awake();
+    // PENDING(DiamondManager): diamondManager->Awake();
+    // PENDING(GroundObjManager): groundObjManage->Awake();
+    // PENDING(CharacterManager): characterManager->Awake();
+    // PENDING(DinoManager): dinoManager->Awake();
+    // PENDING(NestManager): nestManager->Awake();
+    // PENDING(RelicManager): relicManager->Awake();
+    // PENDING(ArrowGuideManager): arrowGuideManager->Awake();
+    // PENDING(BackpackManager): backpackManager->Awake();
+}
+
+void GameCenter::Start() {
+    // PENDING(DinoManager): Every(*this, 0.01, 1, [this] { dinoManager->TimerFired(timerCounter_++); });
+    (void)timerCounter_;
+    // PENDING(ArrowGuideManager): Every(*this, 1.5, 0.5, [this] { arrowGuideManager->DealNormalArrowGuide(); });
+    Every(*this, kSaveEverySeconds, kSaveEverySeconds, [this] { TrySave(false); });
+}
+
+void GameCenter::TrySave(bool force) {
+    const std::int64_t now = Service<WallClock>().NowMs();
+    // A last save that lies in the future means the clock was set back, which must not stop the saving.
+    const bool savedLately = latelySavedTS_ <= now && now - kLeastSaveGapMs < latelySavedTS_;
+    if (wakeError_ || (savedLately && !force))
+        return;
+    latelySavedTS_ = now;
+
+    // PENDING(GroundManager): Save("GroundManager", *groundManager);
+    // PENDING(ConstructionManager): Save("ConstructionManager", *constructionManager);
+    // PENDING(CoinManager): Save("CoinManager", *coinManage);
+    // PENDING(LevelManager): Save("LevelManager", *levelManager);
+    // PENDING(DiamondManager): Save("DiamondManager", *diamondManager);
+    // PENDING(DinoManager): Save("DinoManager", *dinoManager);
+    // PENDING(NestManager): Save("NestManager", *nestManager);
+    // PENDING(RelicManager): Save("RelicManager", *relicManager);
+    // PENDING(ManagementCenterManager): Save("ManagementCenterManager", *managementCenterManager);
+    // PENDING(BackpackManager): Save("BackpackManager", *backpackManager);
+    // PENDING(ArrowGuideManager): Save("ArrowGuideManager", *arrowGuideManager);
+    Service<Prefs>().Commit();
+}
+
+void GameCenter::ReportProgress() {
+    // PENDING(GroundManager): groundManager->ReportProgress();
+    // PENDING(ConstructionManager): constructionManager->ReportProgress();
+    // PENDING(CoinManager): coinManage->ReportProgress();
+    // PENDING(DiamondManager): diamondManager->ReportProgress();
+    // PENDING(DinoManager): dinoManager->ReportProgress();
+    // PENDING(NestManager): nestManager->ReportProgress();
+}
+
+void GameCenter::OnApplicationPause(bool paused) {
+    if (paused) {
+        // PENDING(PushNotificationManager): Log::Guarded("the storage notice", PushNotificationManager::SetLocalNotification);
+        TrySave(true);
+        ReportProgress();
+    } else {
+        // PENDING(PushNotificationManager): PushNotificationManager::ClearNotification();
+        Bus().PostNotification(Notification::DidEnterForeground);
+    }
+}
+
+Object* GameCenter::PlayerObject() const {
+    return Object::FindWithTag(TWConstant::PLAYER_TAG);
+}
+
+// PENDING(PlayerPresenter): PlayerPresenter& GameCenter::PlayerPresenter() const { return Ref<Object>(PlayerObject())->Require<TWGame::PlayerPresenter>(); }
+
+} // namespace TWGame

@@ -1,0 +1,91 @@
+#include "app/ui/BaseDialog.h"
+
+#include "app/NotificationCenter.h"
+#include "app/helpers/GameHelper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+namespace TWGame {
+namespace {
+
+constexpr float kOpenSeconds = 0.2f;
+constexpr float kCloseSeconds = 0.1f;
+constexpr float kCloseForGoodSeconds = 0.2f;
+
+} // namespace
+
+void BaseDialog::Awake() {
+    canvas->SetActive(false);
+    if (closeButton) {
+        closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
+        closeButton->onClick.Add([this] { Dismiss(); });
+    }
+    Bus().AddObserver(*this, Notification::BuffStatusChanged, [this] { Refresh(); });
+}
+
+void BaseDialog::Show() {
+    if (BeginShow())
+        show_ = Tweens::Fade(*canvasGroup, 1, kOpenSeconds);
+}
+
+void BaseDialog::ShowWithScale(std::function<void()> callback) {
+    if (!BeginShow())
+        return;
+    bgImageRect->SetLocalScale(0);
+    show_ = Sequence(GetObject())
+                .Append(Tweens::Scale(*bgImageRect, 1, kOpenSeconds).Eased(Ease::OutBack))
+                .Join(Tweens::Fade(*canvasGroup, 1, kOpenSeconds).Eased(Ease::OutBack))
+                .OnComplete(std::move(callback));
+}
+
+void BaseDialog::DismissWithDestroy() {
+    if (!BeginDismiss())
+        return;
+    dismiss_ = Tweens::Fade(*canvasGroup, 0, kCloseForGoodSeconds).OnComplete([this] {
+        canvas->SetActive(false);
+        GetObject().Destroy();
+    });
+}
+
+void BaseDialog::Dismiss() {
+    if (BeginDismiss())
+        dismiss_ = Tweens::Fade(*canvasGroup, 0, kCloseSeconds).OnComplete([this] { canvas->SetActive(false); });
+}
+
+void BaseDialog::DismissWithScale() {
+    if (!BeginDismiss())
+        return;
+    dismiss_ = Sequence(GetObject())
+                   .Append(Tweens::Scale(*bgImageRect, 0, kCloseSeconds))
+                   .Join(Tweens::Fade(*canvasGroup, 0, kCloseSeconds))
+                   .OnComplete([this] { canvas->SetActive(false); });
+}
+
+BaseDialog& BaseDialog::SetTitle(std::string newTitle) {
+    title->SetText(std::move(newTitle));
+    return *this;
+}
+
+bool BaseDialog::BeginShow() {
+    if (std::exchange(isShowing_, true))
+        return false;
+    dismiss_.Kill();
+    if (bgImageRect)
+        bgImageRect->SetLocalScale(1);
+    canvasGroup->alpha = 0;
+    canvasGroup->interactable = true;
+    canvas->SetActive(true);
+    return true;
+}
+
+bool BaseDialog::BeginDismiss() {
+    if (!std::exchange(isShowing_, false))
+        return false;
+    show_.Kill();
+    canvasGroup->interactable = false;
+    return true;
+}
+
+} // namespace TWGame

@@ -1,0 +1,94 @@
+#include "app/ui/DialogManager.h"
+
+#include "app/Tags.h"
+#include "app/ui/SettingDialog.h"
+#include "app/ui/TipDialog.h"
+#include "app/ui/WeakTipDialog.h"
+#include "engine/assets/Assets.h"
+
+namespace TWGame {
+namespace {
+
+Object& Tagged(Ref<Object>& cached, std::string_view tag) {
+    if (!cached)
+        cached = Object::FindWithTag(tag);
+    return *cached;
+}
+
+} // namespace
+
+Object& DialogManager::DialogParent() {
+    return Tagged(dialogParent_, TWConstant::DIALOG_PARENT_TAG);
+}
+
+Object& DialogManager::MainUI() {
+    return Tagged(mainUI_, TWConstant::MAIN_UI_CANVAS_TAG);
+}
+
+template <typename Dialog>
+Dialog& DialogManager::Get(std::string_view key, bool aboveOthers) {
+    if (Dialog* dialog = Loaded<Dialog>())
+        return *dialog;
+    Object& parent = aboveOthers ? DialogParent().Ancestor(1) : DialogParent();
+    Dialog& dialog = Instantiate(key, &parent).Require<Dialog>();
+    dialogs_[typeid(Dialog)] = dialog;
+    return dialog;
+}
+
+SettingDialog& DialogManager::GetSettingDialog() { return Get<SettingDialog>("SettingDialog"); }
+
+// PENDING(LevelUpDialog): LevelUpDialog& DialogManager::GetLevelUpDialog() { return Get<LevelUpDialog>("LevelUpDialog"); }
+
+// PENDING(DinoMapDialog): DinoMapDialog& DialogManager::GetDinoMapDialog() { return Get<DinoMapDialog>("DinoMapDialog"); }
+
+// PENDING(DinoNestedDialog): DinoNestedDialog& DialogManager::GetDinoNestedDialog() { return Get<DinoNestedDialog>("DinoNestedDialog"); }
+
+// PENDING(DinoInteractionDialog): DinoInteractionDialog& DialogManager::GetDinoInteractionDialog() { return Get<DinoInteractionDialog>("DinoInteractionDialog"); }
+
+// PENDING(DinoInfoDialog): DinoInfoDialog& DialogManager::GetDinoInfoDialog() { return Get<DinoInfoDialog>("DinoInfoDialog"); }
+
+// PENDING(GateDialog): GateDialog& DialogManager::GetGateDialog() { return Get<GateDialog>("GateDialog"); }
+
+// PENDING(WharfDialog): WharfDialog& DialogManager::GetWharfDialog() { return Get<WharfDialog>("WharfDialog"); }
+
+// PENDING(ResearchCenterDialog): ResearchCenterDialog& DialogManager::GetResearchCenterDialog() { return Get<ResearchCenterDialog>("ResearchCenterDialog"); }
+
+// PENDING(ApronDialog): ApronDialog& DialogManager::GetApronDialog() { return Get<ApronDialog>("ApronDialog"); }
+
+// PENDING(NewDinoDialog): NewDinoDialog& DialogManager::GetNewDinoDialog() { return Get<NewDinoDialog>("NewDinoDialog"); }
+
+// PENDING(ManagementCenterDialog): ManagementCenterDialog& DialogManager::GetManagementCenterDialog() { return Get<ManagementCenterDialog>("ManagementCenterDialog"); }
+
+TipDialog& DialogManager::GetTipDialog() { return Get<TipDialog>("TipDialog"); }
+
+// PENDING(OneTimeGainGoodsDialog): OneTimeGainGoodsDialog& DialogManager::GetOneTimeGainGoodsDialog() { return Get<OneTimeGainGoodsDialog>("OneTimeGainGoodsDialog"); }
+
+// PENDING(OnetimeRaiseDinosUpDialog): OnetimeRaiseDinosUpDialog& DialogManager::GetOnetimeRaiseDionsUp() { return Get<OnetimeRaiseDinosUpDialog>("OnetimeRaiseDinosUpDialog"); }
+
+// PENDING(DoubleCoinDialog): DoubleCoinDialog& DialogManager::GetDoubleCoinDialog() { return Get<DoubleCoinDialog>("DoubleCoinDialog"); }
+
+// PENDING(DoubleNPCDialog): DoubleNPCDialog& DialogManager::GetDoubleNPCDialog() { return Get<DoubleNPCDialog>("DoubleNPCDialog"); }
+
+// PENDING(GainExtraCoinDialog): GainExtraCoinDialog& DialogManager::GetGainExtraCoinDialog() { return Get<GainExtraCoinDialog>("GainExtraCoinDialog"); }
+
+// PENDING(HaveNoMoneyDialog): HaveNoMoneyDialog& DialogManager::GetHaveNoMoneyDialog() { return Get<HaveNoMoneyDialog>("HaveNoMoneyDialog"); }
+
+// PENDING(CosplayDialog): CosplayDialog& DialogManager::GetCosplayDialog() { return Get<CosplayDialog>("CosplayDialog"); }
+
+WeakTipDialog& DialogManager::GetWeakTipDialog() { return Get<WeakTipDialog>("WeakTipDialog", true); }
+
+// PENDING(EventItemDialog): EventItemDialog& DialogManager::GetEventItemDialog() { return Get<EventItemDialog>("EventItemDialog"); }
+
+// PENDING(SteamerDialog): SteamerDialog& DialogManager::GetSteamerDialog() { return Get<SteamerDialog>("SteamerDialog"); }
+
+// PENDING(DinoNestedStarDialog): DinoNestedStarDialog& DialogManager::GetDinoNestedStarDialog() { return Get<DinoNestedStarDialog>("DinoNestedStarDialog"); }
+
+// PENDING(NewNPCDialog): NewNPCDialog& DialogManager::GetNewNPCDialog() { return Get<NewNPCDialog>("NewNPCDialog"); }
+
+// PENDING(ScoringDilaog): ScoringDilaog& DialogManager::GetScoringDilaog() { return Get<ScoringDilaog>("ScoringDilaog"); }
+
+// PENDING(PushDialog): PushDialog& DialogManager::GetPushDialog() { return Get<PushDialog>("PushDilaog"); }
+
+// PENDING(DebugADDialog): DebugADDialog& DialogManager::GetDebugADDialog() { return Get<DebugADDialog>("Debug/DebugADDialog"); }
+
+} // namespace TWGame

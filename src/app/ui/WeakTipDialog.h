@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/ui/BaseDialog.h"
+
+#include <string>
+#include <string_view>
+
+namespace TWGame {
+
+/// The toast: a line of text above all dialogs that goes away by itself.
+class WeakTipDialog : public BaseDialog {
+public:
+    WeakTipDialog& SetDescribe(std::string_view key);
+    WeakTipDialog& SetDescribeText(std::string text);
+    void Show() override;
+
+    Ref<Text> describeText;
+};
+
+/// Turns an action down: the toast with that text, and the error sound and vibration.
+void Refuse(std::string_view textKey);
+
+} // namespace TWGame
