@@ -4,8 +4,9 @@
 
 #include <functional>
 
-/// Runs an action later on behalf of code that is not a component. The action runs even if whoever asked has gone, unless
-/// the returned routine is stopped. An empty action, or a loop that could never run, gives a routine that is not running.
+/// Runs an action later on behalf of code that is not a component. The action runs even if whoever asked has gone,
+/// unless the returned routine is stopped. An empty action, or a loop that could never run, gives a routine that is not
+/// running.
 namespace TWGame::DelayToInvoke {
 
 using Action = std::function<void()>;

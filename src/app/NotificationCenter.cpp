@@ -6,11 +6,28 @@
 namespace TWGame {
 namespace {
 
-constexpr std::array kNames = {
-    "GroundUnlocked", "GroundUpgraded", "NestCompleted", "ConstructionUnlockFinished", "GroundWillUpgraded", "LevelUp",
-    "ConsFunctionCoinChanged", "DinoUnlocked", "DinoSettledNest", "BuffStatusChanged", "DidEnterForeground",
-    "GuideTipUpdated", "InitGroundLoaded", "GuideFinishForNestOrResearchCenter", "WharfUpgraded", "NewGenerateNPC",
-    "NPCLeft", "FossilUnlocked", "CosplayFinish", "NestStarIncrease", "NPCVisitSpeedChanged", "ParkSceneStartFinished"};
+constexpr std::array kNames = {"GroundUnlocked",
+                               "GroundUpgraded",
+                               "NestCompleted",
+                               "ConstructionUnlockFinished",
+                               "GroundWillUpgraded",
+                               "LevelUp",
+                               "ConsFunctionCoinChanged",
+                               "DinoUnlocked",
+                               "DinoSettledNest",
+                               "BuffStatusChanged",
+                               "DidEnterForeground",
+                               "GuideTipUpdated",
+                               "InitGroundLoaded",
+                               "GuideFinishForNestOrResearchCenter",
+                               "WharfUpgraded",
+                               "NewGenerateNPC",
+                               "NPCLeft",
+                               "FossilUnlocked",
+                               "CosplayFinish",
+                               "NestStarIncrease",
+                               "NPCVisitSpeedChanged",
+                               "ParkSceneStartFinished"};
 static_assert(kNames.size() == static_cast<std::size_t>(Notification::ParkSceneStartFinished) + 1);
 
 void LogDestroyed(Notification name, std::string_view what) {
@@ -70,7 +87,7 @@ void NotificationCenter::Post(Name name, const Args& args) {
 
     std::vector<const void*> observersToRemove;
     // Each handler is copied, since it may remove itself.
-    for (const auto [observer, handler] : observers->handlers) {
+    for (auto [observer, handler] : observers->handlers) {
         if (observers->lives.at(observer).expired()) {
             LogDestroyed(name, "observer");
             observersToRemove.push_back(observer);

@@ -3,7 +3,6 @@
 #include "app/audio/SettingManager.h"
 #include "app/helpers/GameHelper.h"
 
-
 namespace TWGame::VibrateHelper {
 namespace {
 

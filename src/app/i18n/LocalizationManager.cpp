@@ -1,6 +1,5 @@
 #include "app/i18n/LocalizationManager.h"
 
-
 #include "app/storage/StaticTable.h"
 #include "engine/ui/text/Fonts.h"
 
@@ -32,8 +31,8 @@ constexpr std::array<Language, 8> kLanguages = {{{"en"},
 // The first match counts.
 constexpr std::pair<std::string_view, Lang> kTagPrefixes[] = {
     {"zh-hant", Lang::ZH_HANT}, {"zh-tw", Lang::ZH_HANT}, {"zh-hk", Lang::ZH_HANT}, {"zh", Lang::ZH},
-    {"ja", Lang::JA}, {"jp", Lang::JA}, {"ko", Lang::KO}, {"en", Lang::EN}, {"ru", Lang::RU}, {"es", Lang::ES},
-    {"pt", Lang::PT}};
+    {"ja", Lang::JA},           {"jp", Lang::JA},         {"ko", Lang::KO},         {"en", Lang::EN},
+    {"ru", Lang::RU},           {"es", Lang::ES},         {"pt", Lang::PT}};
 
 } // namespace
 

@@ -110,7 +110,10 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         Expect(json.is_string(), "a text", json);
         value = json.get<std::string>();
-    } else if constexpr (requires { value.emplace(); value.has_value(); }) {
+    } else if constexpr (requires {
+                             value.emplace();
+                             value.has_value();
+                         }) {
         json.is_null() ? value.reset() : FromJson(json, value.emplace());
     } else if constexpr (Nullable<T>) {
         // Never null, so that the entries of a list or a table can be used unchecked.

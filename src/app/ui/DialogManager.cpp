@@ -35,7 +35,9 @@ Dialog& DialogManager::Get(std::string_view key, bool aboveOthers) {
     return dialog;
 }
 
-SettingDialog& DialogManager::GetSettingDialog() { return Get<SettingDialog>("SettingDialog"); }
+SettingDialog& DialogManager::GetSettingDialog() {
+    return Get<SettingDialog>("SettingDialog");
+}
 
 // PENDING(LevelUpDialog): LevelUpDialog& DialogManager::GetLevelUpDialog() { return Get<LevelUpDialog>("LevelUpDialog"); }
 
@@ -59,7 +61,9 @@ SettingDialog& DialogManager::GetSettingDialog() { return Get<SettingDialog>("Se
 
 // PENDING(ManagementCenterDialog): ManagementCenterDialog& DialogManager::GetManagementCenterDialog() { return Get<ManagementCenterDialog>("ManagementCenterDialog"); }
 
-TipDialog& DialogManager::GetTipDialog() { return Get<TipDialog>("TipDialog"); }
+TipDialog& DialogManager::GetTipDialog() {
+    return Get<TipDialog>("TipDialog");
+}
 
 // PENDING(OneTimeGainGoodsDialog): OneTimeGainGoodsDialog& DialogManager::GetOneTimeGainGoodsDialog() { return Get<OneTimeGainGoodsDialog>("OneTimeGainGoodsDialog"); }
 
@@ -75,7 +79,9 @@ TipDialog& DialogManager::GetTipDialog() { return Get<TipDialog>("TipDialog"); }
 
 // PENDING(CosplayDialog): CosplayDialog& DialogManager::GetCosplayDialog() { return Get<CosplayDialog>("CosplayDialog"); }
 
-WeakTipDialog& DialogManager::GetWeakTipDialog() { return Get<WeakTipDialog>("WeakTipDialog", true); }
+WeakTipDialog& DialogManager::GetWeakTipDialog() {
+    return Get<WeakTipDialog>("WeakTipDialog", true);
+}
 
 // PENDING(EventItemDialog): EventItemDialog& DialogManager::GetEventItemDialog() { return Get<EventItemDialog>("EventItemDialog"); }
 
