@@ -1,5 +1,6 @@
 #include "viewer/ContactSheet.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/display/Display.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,11 +62,27 @@ Object& MakeGround(const Bounds& model, bool onSea) {
     return ground.SetLocalScale(size * 4);
 }
 
+// "name=value", or the name of a trigger.
+void SetParameter(Animator& animator, const std::string& parameter) {
+    const size_t equals = parameter.find('=');
+    if (equals == std::string::npos)
+        animator.SetTrigger(parameter);
+    else
+        animator.SetFloat(parameter.substr(0, equals), std::stof(parameter.substr(equals + 1)));
+}
+
 void Animate(Object& model, const std::string& state, const std::vector<std::string>& parameters, float seconds) {
-    // PENDING(Animator)
-    (void)model, (void)state, (void)parameters;
+    auto* animator = model.GetInChildren<Animator>();
+    if (animator) {
+        if (!state.empty())
+            animator->Play(state);
+        for (const std::string& parameter : parameters)
+            SetParameter(*animator, parameter);
+    }
     for (long frame = 0; frame < std::lround(seconds / kFrame); ++frame)
         Runtime::Current().Step(kFrame);
+    if (animator)
+        animator->ApplyPose();
 }
 
 void Label(Image& picture, std::string text) {

@@ -11,7 +11,7 @@ using namespace Instruments;
 namespace {
 
 /// Low enough for every effect to stand clear of the music.
-constexpr float kMusicPeak = 0.34f;
+constexpr float kMusicPeak = 0.26f;
 
 /// The park's own tune: an unhurried island stroll in four verses, the third of them a bridge.
 Score IslandStroll() {

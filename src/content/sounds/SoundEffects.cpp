@@ -11,9 +11,9 @@ using Engine::Synth;
 namespace {
 
 // Peak levels: the more often a sound is heard, the quieter it is.
-constexpr float kQuiet = 0.22f;
-constexpr float kNormal = 0.36f;
-constexpr float kFestive = 0.5f;
+constexpr float kQuiet = 0.3f;
+constexpr float kNormal = 0.45f;
+constexpr float kFestive = 0.6f;
 
 Samples Click() {
     return Synth(0.13f).Glide(kBubble, 0, {{0, 72}, {0.03f, 79}}).Note(kWoodBlock, 0, 84, 0.02f, 0.5f).Finish(kQuiet);
