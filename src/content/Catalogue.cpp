@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "app/Layers.h"
+#include "content/dinos/models/DinoModels.h"
 #include "content/sounds/Sounds.h"
 #include "engine/assets/Assets.h"
 
@@ -10,6 +11,7 @@ void RegisterAll(Engine::Assets& assets) {
     TWGame::SetUpLayersAndAgentTypes();
     // Each folder of content registers its own.
     RegisterSounds(assets);
+    RegisterDinoModels(assets);
 }
 
 } // namespace Content

@@ -118,6 +118,7 @@ public:
     /// kNoJoint for the empty name; throws for an unknown one.
     int JointIndex(std::string_view name) const;
     bool HasJoint(std::string_view name) const;
+    Vec3 PivotOf(std::string_view joint) const { return joints_.at(JointIndex(joint)).pivot; }
     /// Scales the whole model, joints and all, about its origin.
     void Resize(float factor);
     /// Moves the whole model, joints and all.

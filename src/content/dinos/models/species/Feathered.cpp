@@ -1,0 +1,65 @@
+// The bird-like ones: beaks, plumes and long arms.
+#include "content/dinos/models/Species.h"
+#include "content/dinos/models/anatomy/Limbs.h"
+#include "content/dinos/models/anatomy/Ornaments.h"
+
+namespace Content::Dinos {
+
+using namespace Palette;
+
+namespace {
+
+Model Gallimimus() {
+    Animal dino({.coat = {Peach, White, Brown, Markings::Saddle},
+                 .torso = {1.3f, {0.7f, 0.72f}, 2.6f, 2.75f, 0.75f},
+                 .neck = {.forward = 0.95f, .up = 2.1f, .baseRadius = 0.32f, .topRadius = 0.2f, .bow = 0.55f},
+                 .tail = {.length = 2.7f, .radius = 0.42f, .lift = 0.2f},
+                 .head = {1.05f, {0.44f, 0.43f}, {0.25f, 0.22f}, 0.26f, Mouth::Bill, Orange}});
+    Model& model = dino.model;
+    AddTwoLegs(dino, 0.42f, 0.14f);
+    const Vec3 wrist = AddArms(dino, {.length = 1, .radius = 0.09f});
+    Plume(model, 4, 60, 0.95f, Brown, White).Turn(-50, 0, -115).At(wrist - Vec3(0, 0, 0.2f)).On("ForearmR").Mirror();
+    dino.OnHead([&] { Plume(model, 3, 60, 0.5f, Brown, Red).Turn(-20, 0, 0).At(0, 0.35f, -0.05f); });
+    return dino.model;
+}
+
+Model Oviraptor() {
+    Animal dino({.coat = {Blue, Ice, Navy, Markings::Saddle},
+                 .torso = {1.1f, {0.8f, 0.82f}, 1.7f, 2},
+                 .neck = {.forward = 0.7f, .up = 1.3f, .baseRadius = 0.42f, .topRadius = 0.3f, .bow = 0.3f},
+                 .tail = {.length = 1.6f, .radius = 0.5f, .lift = 0.6f},
+                 .head = {1, {0.6f, 0.6f}, {0.38f, 0.42f}, 0.32f, Mouth::Beak, Yellow}});
+    Model& model = dino.model;
+    AddTwoLegs(dino, 0.42f, 0.15f);
+    const Vec3 wrist = AddArms(dino, {.length = 0.9f, .radius = 0.11f});
+    Plume(model, 4, 70, 1.1f, Teal, Yellow).Turn(-40, 0, -95).At(wrist - Vec3(0, 0, 0.2f)).On("ForearmR").Mirror();
+    dino.OnHead([&] { model.Ellipsoid({0.15f, 0.62f, 0.48f}, Red, 6).Turn(15, 0, 0).At(0, 0.7f, 0.3f); });
+    dino.OnSpine(-0.8f, [&] { Plume(model, 7, 140, 1.6f, Teal, Yellow).Turn(0, 90, 0).Turn(-40, 0, 0); });
+    return dino.model;
+}
+
+Model Therizinosaurus() {
+    Animal dino({.coat = {Lavender, White, Plum, Markings::Saddle},
+                 .torso = {1.4f, {1.25f, 1.25f}, 1.95f, 3, 0.68f},
+                 .neck = {.forward = 0.85f, .up = 2.3f, .baseRadius = 0.48f, .topRadius = 0.28f, .bow = 0.3f},
+                 .tail = {.length = 2.2f, .radius = 0.75f, .lift = -0.2f, .sag = 0.3f},
+                 .head = {1.05f, {0.5f, 0.48f}, {0.3f, 0.28f}, 0.27f, Mouth::Beak, Amber}});
+    Model& model = dino.model;
+    AddTwoLegs(dino, 0.62f, 0.3f);
+    const Vec3 wrist = AddArms(dino, {.length = 1.9f, .radius = 0.21f, .claw = 1.55f, .fingers = 3});
+    Plume(model, 3, 50, 1, Plum, Pink).Turn(-45, 0, -110).At(wrist - Vec3(0, 0, 0.5f)).On("ForearmR").Mirror();
+    dino.Along({.from = -0.3f, .to = 1.1f, .count = 6, .endScale = 0.8f},
+               [&] { Blade(model, 0.85f, 0.5f, Plum, Pink).Turn(0, 90, 0).Turn(-50, 0, 0); });
+    dino.OnSpine(-0.8f, [&] { Plume(model, 4, 80, 1.2f, Plum, Pink).Turn(0, 90, 0).Turn(-65, 0, 0); });
+    return dino.model;
+}
+
+} // namespace
+
+std::vector<Species> FeatheredSpecies() {
+    return {{"gallimimus", Gait::TwoLegs, Length::kSmall, Gallimimus},
+            {"oviraptor", Gait::TwoLegs, Length::kTiny, Oviraptor},
+            {"therizinosaurus", Gait::TwoLegs, Length::kMedium, Therizinosaurus}};
+}
+
+} // namespace Content::Dinos
