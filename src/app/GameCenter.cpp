@@ -2,7 +2,7 @@
 
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
-#include "engine/core/WallClock.h"
+#include "app/net/BaseUtilities.h"
 #include "engine/storage/Prefs.h"
 
 namespace TWGame {
@@ -78,7 +78,7 @@ void GameCenter::Start() {
 }
 
 void GameCenter::TrySave(bool force) {
-    const std::int64_t now = Service<WallClock>().NowMs();
+    const std::int64_t now = BaseUtilities::GetTimestampInMS();
     // A last save that lies in the future means the clock was set back, which must not stop the saving.
     const bool savedLately = latelySavedTS_ <= now && now - kLeastSaveGapMs < latelySavedTS_;
     if (wakeError_ || (savedLately && !force))

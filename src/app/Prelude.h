@@ -11,11 +11,15 @@
 
 #include <cstdint>
 
-// The engine's everyday vocabulary, which the game uses without its namespace.
-namespace TWGame {
-using namespace Engine;
-}
-
+// The everyday vocabulary of the engine and of the app's services, which the game uses without their namespaces.
 namespace ZOLT {
 using namespace Engine;
-}
+namespace Global {}
+namespace Utility {}
+} // namespace ZOLT
+
+namespace TWGame {
+using namespace Engine;
+using namespace ZOLT::Global;
+using namespace ZOLT::Utility;
+} // namespace TWGame

@@ -43,7 +43,3 @@ private:
 };
 
 } // namespace ZOLT::Utility
-
-namespace TWGame {
-using ZOLT::Utility::SEPlayer;
-}

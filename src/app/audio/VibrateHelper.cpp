@@ -2,6 +2,7 @@
 
 #include "app/audio/SettingManager.h"
 #include "app/helpers/GameHelper.h"
+#include "app/net/BaseUtilities.h"
 
 namespace TWGame::VibrateHelper {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kVibrationMs = 20;
 void VibrateAs(std::string_view name) {
     Log::Info("VibrateHelper {}()", name);
     if (SettingManager::Instance().IsVibrationOpen())
-        (void)kVibrationMs; // PENDING(BaseUtilities): BaseUtilities::Vibrate(kVibrationMs);
+        BaseUtilities::Vibrate(kVibrationMs);
 }
 
 } // namespace

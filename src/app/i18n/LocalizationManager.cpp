@@ -1,5 +1,6 @@
 #include "app/i18n/LocalizationManager.h"
 
+#include "app/net/BaseUtilities.h"
 #include "app/storage/StaticTable.h"
 #include "engine/ui/text/Fonts.h"
 
@@ -37,7 +38,7 @@ constexpr std::pair<std::string_view, Lang> kTagPrefixes[] = {
 } // namespace
 
 LocalizationManager::LocalizationManager()
-    : currentLang_(ChooseLanguage("")) { // PENDING(BaseUtilities): GetSystemPreferedLanguages()
+    : currentLang_(ChooseLanguage(Utility::BaseUtilities::GetSystemPreferedLanguages())) {
     const Language& language = kLanguages.at(static_cast<std::size_t>(currentLang_));
     Service<Fonts>().Use(language.font);
     localizedText_ = TWGame::LoadTable<std::string>(fmt::format("Localization/{}", language.table));
