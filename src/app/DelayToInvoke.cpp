@@ -16,7 +16,7 @@ public:
     Routine Loop(int count, double duration, float interval, Action action) {
         const double end = Time::Now() + duration;
         for (int run = 0; run < count; ++run) {
-            co_await Seconds(std::min<double>(interval, end - Time::Now()));
+            co_await Seconds(interval);
             if (Time::Now() >= end)
                 break;
             action();
