@@ -128,7 +128,7 @@ void ParticleEffect::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         const Between across{-0.5f, 0.5f};
         const Vec3 place = settings.area * Vec3{Pick(across), Pick(across), Pick(across)};
-        const Vec3 direction = PickDirection();
+        const Vec3 direction = PickDirection() * Vec3(1, 1, settings.flat ? 0 : 1);
         particles_.push_back(
             {.position = birth * Vec4(place, 1),
              .velocity = birth * Vec4(direction * Pick(settings.speed), 0),

@@ -36,6 +36,7 @@ struct ParticleSettings {
     Between spin{0, 0};       ///< Degrees a second. A particle that spins starts at any angle.
     Vec3 direction{0, 1, 0};
     float spread = 30; ///< Degrees around the direction; 180 is every way.
+    bool flat = false; ///< Directions stay in the plane of x and y.
     Vec3 area{0};      ///< The box in which particles are born.
     Vec3 gravity{0};
     float drag = 0; ///< The share of its speed that a particle loses a second, compounded.

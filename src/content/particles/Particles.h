@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/ParticleEffect.h"
+
+/// The park's particle effects. Each is sized for a figure about 3 tall; scale its object for anything bigger.
+namespace Content {
+
+enum class Particles {
+    // Played once.
+    Dust,     ///< A ring of dust and clods: digging, a mound that vanishes.
+    Poof,     ///< A cloud with stars that hides a figure: a costume change, a crate that opens.
+    Knock,    ///< Chips of eggshell.
+    Payment,  ///< A fountain of coins; set `settings.mesh` for another treasure.
+    Hearts,   ///< Content.
+    Stars,    ///< In high spirits.
+    Sweat,    ///< Awkward.
+    Shock,    ///< A warning sign.
+    Anger,    ///< An angry face over puffs of steam.
+    Question, ///< Puzzled.
+    // Played once inside a dialog, in canvas units.
+    Reveal,   ///< Stars flying from a new dinosaur or visitor.
+    Confetti, ///< Bursts upward and flutters down.
+    // From `Play` until `Stop`.
+    Gleam,    ///< Sparkles round an egg.
+    Stroking, ///< Small hearts left behind by a finger.
+    // Whenever their object is on.
+    Crumbs,       ///< Bits of leaf, as many as `settings.rateOverDistance` asks for.
+    CoinsWaiting, ///< Coins rising from a till that is worth emptying.
+    UpgradeReady, ///< Rising green arrows.
+};
+
+/// Makes a child of `parent` that shows the effect.
+Engine::ParticleEffect& AddParticles(Engine::Object& parent, std::string name, Particles kind,
+                                     Engine::Vec3 localPosition = {});
+
+/// Meshes for `Particles::Payment`, 1 across.
+Engine::MeshPtr CoinParticleMesh();
+Engine::MeshPtr DiamondParticleMesh();
+
+} // namespace Content
