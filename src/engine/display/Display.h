@@ -20,7 +20,6 @@ public:
 
     struct Graphics {
         std::string name;
-        std::string vendor;
         std::string version;
     };
 

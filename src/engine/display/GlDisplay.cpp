@@ -32,7 +32,7 @@ void GlDisplay::DrawFrame() {
 
 Display::Graphics GlDisplay::Describe() const {
     const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
-    return {text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION)};
+    return {text(GL_RENDERER), text(GL_VERSION)};
 }
 
 std::unique_ptr<Display> OpenOffscreenDisplay(glm::ivec2 size) {

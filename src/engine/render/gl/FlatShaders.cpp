@@ -72,16 +72,13 @@ uniform float uAlpha;
 out vec4 oColor;
 
 #ifdef SMOOTH_EDGES
-float Brightness(float x, float y) {
-    return dot(texture(uPicture, vUv + vec2(x, y) * uTexel).rgb, vec3(0.35, 0.5, 0.15));
-}
-
-// Finds which way an edge runs through the pixel and averages two samples along it.
+// Finds which way an edge runs through the pixel and averages two samples along it. Pixels are shaded in blocks of
+// two by two: each looks outward from its block, and together they see the slope of a wider patch for one sample each.
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(-0.5, 0.5) - Brightness(0.5, -0.5);
-    vec2 along = vec2(-rising - falling, rising - falling);
-    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -2.5, 2.5) * uTexel * 0.38;
+    vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
+    float brightness = dot(texture(uPicture, vUv + outward * uTexel).rgb, vec3(0.35, 0.5, 0.15));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.025), -2.5, 2.5) * uTexel * 0.36;
     oColor = 0.5 * (texture(uPicture, vUv + reach) + texture(uPicture, vUv - reach));
 }
 #else

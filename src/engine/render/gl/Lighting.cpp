@@ -4,7 +4,7 @@ namespace Engine::Gl {
 
 Program& Lighting::Use(Device& device, Shaders::Source source, unsigned features) const {
     const Environment& environment = view.environment;
-    Program& program = device.Use(source, features);
+    Program& program = device.Use(source, features | (softShadows ? Shaders::kSoftShadows : 0U));
     program.Set("uWorldToClip", view.worldToClip);
     program.Set("uEye", view.eye);
     program.Set("uTime", view.time);

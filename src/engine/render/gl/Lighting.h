@@ -18,6 +18,7 @@ struct ShadowLookup {
 struct Lighting {
     View view;
     ShadowLookup shadows{};
+    bool softShadows = true;
 
     Program& Use(Device& device, Shaders::Source source, unsigned features = 0) const;
 };

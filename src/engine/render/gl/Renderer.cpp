@@ -94,7 +94,7 @@ void Renderer::DrawFrame(const Output& output, const Quality& quality, bool catc
         Clear(kBlack);
     } else {
         const glm::ivec2 size = glm::max(glm::ivec2(Vec2(output.size) * quality.resolution), 1);
-        DrawCameras(viewers.cameras, size, quality.multisample ? kSamples : 0, catchUp);
+        DrawCameras(viewers.cameras, size, quality, catchUp);
         BindTexture(Unit::Picture, scene_.Finish());
         output.Begin();
         Apply({});
@@ -107,17 +107,18 @@ void Renderer::DrawFrame(const Output& output, const Quality& quality, bool catc
     stats_ = device_.EndFrame();
 }
 
-void Renderer::DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, int samples, bool catchUp) {
+void Renderer::DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, const Quality& quality, bool catchUp) {
     for (const Camera* camera : cameras) {
         const View view = ViewOf(*camera, size);
         Shot shot(view, Visuals::InWorld(view, camera->cullingMask));
+        shot.lighting.softShadows = quality.multisample;
         shot.showsSky = camera->clear == Camera::Clear::Sky;
         // The maps follow one view; any further camera adds something small to it, and does without.
         const bool isFirst = camera == cameras.front();
         if (isFirst)
             shot.lighting.shadows =
                 shadows_.Draw(shot.visuals.meshes, ShadowHull(view), view.environment.towardSun, catchUp);
-        scene_.Begin(size, samples);
+        scene_.Begin(size, quality.multisample ? kSamples : 0);
         shadows_.Bind();
         if (isFirst || camera->clear != Camera::Clear::Depth)
             Clear(shot.showsSky ? view.environment.horizon : camera->background.WithAlpha(1));

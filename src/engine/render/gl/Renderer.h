@@ -31,7 +31,7 @@ public:
 
 private:
     void DrawFrame(const Output& output, const Quality& quality, bool catchUp);
-    void DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, int samples, bool catchUp);
+    void DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, const Quality& quality, bool catchUp);
 
     Device device_;
     WorldPass world_{device_};

@@ -17,9 +17,10 @@ enum Feature : unsigned {
     kBox = 1 << 6,
     kGlyph = 1 << 7,
     kSmoothEdges = 1 << 8,
+    kSoftShadows = 1 << 9,
 };
-constexpr std::array kFeatureMacros{"INSTANCED", "JOINTED", "DEPTH_ONLY", "UNLIT",       "WATER",
-                                    "TEXTURED",  "BOX",     "GLYPH",      "SMOOTH_EDGES"};
+constexpr std::array kFeatureMacros{"INSTANCED", "JOINTED", "DEPTH_ONLY", "UNLIT",        "WATER",
+                                    "TEXTURED",  "BOX",     "GLYPH",      "SMOOTH_EDGES", "SOFT_SHADOWS"};
 
 using Source = std::string (*)();
 

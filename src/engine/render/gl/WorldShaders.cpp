@@ -29,10 +29,14 @@ float Haze(vec3 world) {
 
 #ifdef FRAGMENT
 float StillSun(vec3 at) {
+#ifdef SOFT_SHADOWS
     vec3 a = vec3(0.9, 0.35, 0.0) * uShadowSteps.x;
     vec3 b = vec3(-0.35, 0.9, 0.0) * uShadowSteps.x;
     return 0.25 * (texture(uStillShadows, at + a) + texture(uStillShadows, at - a) +
                    texture(uStillShadows, at + b) + texture(uStillShadows, at - b));
+#else
+    return texture(uStillShadows, at);
+#endif
 }
 
 float MovingSun(vec3 at) {
@@ -129,7 +133,7 @@ void main() {
     oColor = vShade;
 #if defined(JOINTED)
     // A figure would catch the coarse shadow of its own stand-in, so it leaves the moving shadows out.
-    oColor.rgb += vSun * texture(uStillShadows, vShadow);
+    oColor.rgb += vSun * StillSun(vShadow);
 #elif !defined(UNLIT)
     oColor.rgb += vSun * StillSun(vShadow) * MovingSun(vShadow);
 #endif
@@ -190,7 +194,7 @@ void main() {
     float glint = smoothstep(0.68, 0.84, ripples.x * ripples.z) * detail;
     color = mix(color, uFoam.rgb, max(Foam(depth * uShoreReach, ripples), glint * 0.85));
 
-    float sun = texture(uStillShadows, vShadow) * MovingSun(vShadow);
+    float sun = StillSun(vShadow) * MovingSun(vShadow);
     color *= mix(vec3(0.76, 0.88, 0.94), vec3(1.0), sun);
 
     // Seen at a slant, water mirrors the sky.

@@ -1,0 +1,10 @@
+#pragma once
+
+// Turns SIGINT and SIGTERM into a request to quit, so that the game is saved first.
+namespace Launch::StopSignals {
+
+/// From now on, for the rest of the process.
+void Watch();
+bool Arrived();
+
+} // namespace Launch::StopSignals

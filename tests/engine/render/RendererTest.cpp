@@ -1,0 +1,195 @@
+#include "engine/assets/Assets.h"
+#include "engine/display/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Environment.h"
+#include "engine/render/JointedRenderer.h"
+#include "engine/render/ModelIcon.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Sea.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kSide = 128;
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+using Pixel = glm::ivec4;
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kGreenPixel{0, 255, 0, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+
+/// Two by two, facing up.
+MeshPtr Square(std::vector<uint8_t> joints = {}) {
+    return std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}},
+                                       .joints = std::move(joints),
+                                       .indices = {0, 1, 2, 2, 1, 3}});
+}
+
+MaterialPtr Plain(Color color) {
+    return MakeMaterial({.shading = Shading::Unlit, .tint = color});
+}
+
+Pixel PixelAt(const Image& image, Vec2 fromBottomLeft) {
+    const glm::ivec2 at = fromBottomLeft;
+    const uint8_t* pixel = image.At(at.x, image.height - 1 - at.y);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+struct Sketch : Overlay {
+    explicit Sketch(std::function<void(DrawList&)> draw) : draw(std::move(draw)) {}
+    void Draw(DrawList& list) override { draw(list); }
+    std::function<void(DrawList&)> draw;
+};
+
+/// A camera that looks straight down on twenty by twenty of black.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        display.Poll();
+        camera.orthographic = true;
+        camera.orthographicSize = 10;
+        camera.clear = Camera::Clear::Color;
+    }
+
+    static Object& Place(Vec3 position, MaterialPtr material, MeshPtr mesh = Square()) {
+        Object& object = Object::Create("Square").SetPosition(position);
+        object.Add<MeshRenderer>(std::move(mesh), std::move(material));
+        return object;
+    }
+
+    Pixel Seen(Vec3 point) { return PixelAt(display.Screenshot(), camera.WorldToScreen(point)); }
+
+    int TrianglesAfter(int frames) {
+        for (int i = 0; i < frames; ++i)
+            display.DrawFrame();
+        return display.Stats().triangles;
+    }
+
+    Display& display = runtime->Provide<Display>(OpenOffscreenDisplay(glm::ivec2(kSide)));
+    Camera& camera = Object::Create("Camera").SetPosition({0, 30, 0}).SetLocalEuler({90, 0, 0}).Add<Camera>();
+};
+
+TEST_F(RendererTest, ShowsFrontFacesOfActiveObjectsOnTheCamerasLayers) {
+    const Vec3 place{5, 0, 3};
+    Object& square = Place(place, Plain(kRed));
+    EXPECT_EQ(Seen(place), kRedPixel);
+    square.SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen(place), kRedPixel) << "mirrored";
+    square.SetLocalEuler({180, 0, 0});
+    EXPECT_EQ(Seen(place), kBlackPixel) << "from behind";
+    square.SetLocalEuler({}).SetLayer(9);
+    camera.cullingMask = ~(1U << 9);
+    EXPECT_EQ(Seen(place), kBlackPixel) << "masked";
+    square.SetLayer(0).SetActive(false);
+    EXPECT_EQ(Seen(place), kBlackPixel) << "switched off";
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
+    const MeshPtr mesh = Square();
+    const MaterialPtr red = Plain(kRed);
+    for (int i = 0; i < 100; ++i)
+        Place({i % 2 == 0 ? -5 + i / 10 : 500, 0, 0}, red, mesh).Require<MeshRenderer>().castsShadow = false;
+    EXPECT_EQ(Seen({4, 0, 0}), kRedPixel);
+    EXPECT_EQ(display.Stats().drawCalls, 2) << "the squares, and the world onto the screen";
+    EXPECT_EQ(display.Stats().triangles, 50 * 2 + 2);
+}
+
+TEST_F(RendererTest, OnlyTheNearestSurfaceOfATranslucentModelBlends) {
+    const MaterialPtr ghost = MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true});
+    Place({0, 0, 0}, Plain(kGreen));
+    Place({0, 2, 0}, ghost);
+    const Pixel once = Seen({});
+    EXPECT_NEAR(once.g, 153, 2);
+    Place({0, 1, 0}, ghost);
+    EXPECT_EQ(Seen({}), once);
+}
+
+TEST_F(RendererTest, VerticesFollowTheirJointAndHideWithIt) {
+    Object& figure = Object::Create("Figure").SetLocalScale(0.0F);
+    Object& joint = figure.AddChild("Joint", {0, 1, 0});
+    figure.Add<JointedRenderer>(Square({1, 1, 1, 1}), Plain(kRed)).Bind({figure, joint});
+    figure.SetLocalScale(1);
+    joint.SetLocalPosition({5, 1, 0});
+    EXPECT_EQ(Seen({5, 0, 0}), kRedPixel);
+    EXPECT_EQ(Seen({0, 0, 0}), kBlackPixel);
+    joint.SetActive(false);
+    EXPECT_EQ(Seen({5, 0, 0}), kBlackPixel);
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {
+    Place({}, Material::Default()).SetLocalScale(10);
+    Object& roof = Place({0, 5, 0}, Material::Default());
+    const Vec3 sun = Service<Environment>().towardSun;
+    const Vec3 shadow = roof.Position() - sun * (5 / sun.y);
+    EXPECT_LT(Seen(shadow).r, Seen(-shadow).r - 40);
+
+    const int atRest = TrianglesAfter(3);
+    EXPECT_EQ(atRest, 3 * 2) << "two squares, and the world onto the screen";
+    roof.SetPosition({-6, 5, 0});
+    EXPECT_GT(TrianglesAfter(2), atRest);
+    EXPECT_EQ(TrianglesAfter(60), atRest);
+    EXPECT_NEAR(Seen(shadow).r, Seen(-shadow).r, 8);
+}
+
+TEST_F(RendererTest, TheSeaFoamsOnlyAtAnActiveShore) {
+    Object::Create("Sea").Add<Sea>();
+    Object& rock = Object::Create("Rock").SetPosition({5, 0, -5});
+    rock.Add<Shore>(std::vector{Rect::FromCenter({0, 0}, {2, 2})});
+    EXPECT_GT(Seen({4, 0, -5}).r, 200);
+    rock.SetActive(false);
+    EXPECT_LT(Seen({4, 0, -5}).r, 150);
+}
+
+TEST_F(RendererTest, OverlaysAreClippedAndShowEditedTextures) {
+    const auto texture = std::make_shared<Texture>(Image(1, 2));
+    Object::Create("Canvas").Add<Sketch>([&](DrawList& list) {
+        list.SetClip(Rect{{0, 0}, {64, kSide}});
+        list.Quad({{0, 0}, {kSide, kSide}}, kWhite, texture);
+    });
+    EXPECT_EQ(PixelAt(display.Screenshot(), {10, 120}), kBlackPixel);
+    texture->Edit().pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+    const Image picture = display.Screenshot();
+    EXPECT_EQ(PixelAt(picture, {10, 120}), kRedPixel);
+    EXPECT_EQ(PixelAt(picture, {10, 8}), kGreenPixel);
+    EXPECT_EQ(PixelAt(picture, {100, 120}), kBlackPixel);
+}
+
+TEST_F(RendererTest, AModelInADialogStandsBetweenItsPanelsAndNoCameraSeesIt) {
+    Object& dialog = Object::Create("Dialog");
+    dialog.Add<Sketch>([&](DrawList& list) {
+        list.Quad({{0, 0}, {40, 40}}, kWhite);
+        list.Models(dialog);
+        list.Quad({{0, 0}, {20, 40}}, kGreen);
+    });
+    Place({20, 20, 0}, Plain(kRed)).SetParent(&dialog).SetLocalEuler({-90, 0, 0}).SetLocalScale(10);
+    Place({0, -5, 0}, Plain(kRed)).SetParent(&dialog);
+    const Image picture = display.Screenshot();
+    EXPECT_EQ(PixelAt(picture, {25, 20}), kRedPixel);
+    EXPECT_EQ(PixelAt(picture, {15, 20}), kGreenPixel);
+    EXPECT_EQ(PixelAt(picture, {35, 20}), Pixel(255));
+    EXPECT_EQ(PixelAt(picture, {64, 64}), kBlackPixel);
+}
+
+TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {
+    struct Sleeper : Component {
+        void Awake() override { ADD_FAILURE(); }
+    };
+    int built = 0;
+    Service<Assets>().AddTemplate("Square", [&](Object& root) {
+        ++built;
+        root.Add<MeshRenderer>(Square(), Plain(kRed));
+        root.Add<Sleeper>();
+    });
+    const SpritePtr icon = MakeModelIcon("Square", {.size = 32, .pitch = 60});
+    EXPECT_EQ(built, 0);
+    Object::Create("Canvas").Add<Sketch>([&](DrawList& list) { list.Quad({{0, 0}, {32, 32}}, kWhite, icon->texture); });
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(PixelAt(display.Screenshot(), {16, 16}), kRedPixel);
+    EXPECT_EQ(PixelAt(icon->texture->Pixels(), {0, 0}).a, 0);
+    EXPECT_EQ(built, 1);
+}
+
+} // namespace
