@@ -49,7 +49,7 @@ void AddPathOption(CLI::App& app, const std::string& name, std::filesystem::path
 CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
     CommandLine line;
     LaunchOptions& options = line.options;
-    const std::string version = fmt::format("{} {}\n", Platform::AppInfo::kName, Platform::AppInfo::kVersion);
+    const std::string version = fmt::format("{} {}\n", Platform::AppInfo::kName, Platform::AppInfo::Version());
 
     CLI::App app("Build a dinosaur park on a sunny island. Drag with the mouse to walk.", kProgram);
     AddPathOption(app, "--data-dir", options.dataFolder, "DIR", "Where the game is saved (~/.local/share/tarnwick)");

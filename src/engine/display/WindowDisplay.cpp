@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/GlDisplay.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 #include <utility>
 
@@ -15,12 +16,14 @@ public:
     WindowDisplay(const std::string& title, glm::ivec2 size) : GlDisplay(SdlContext::Place::Desktop, title, size) {
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
+        SDL_GetDisplayDPI(0, &dpi_, nullptr, nullptr);
     }
 
     State Poll() override {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;)
             Handle(event, Service<Input>());
         GlDisplay::Poll();
+        Service<Screen>().dpi = dpi_;
         return state_;
     }
 
@@ -100,6 +103,7 @@ private:
     }
 
     State state_ = State::Shown;
+    float dpi_ = Screen{}.dpi;
     bool revealed_ = false;
     Vec2 pointer_{0};
 };
