@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "content/dinos/models/DinoModels.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/layouts/CommonDialogs.h"
 #include "engine/assets/Assets.h"
 
 namespace Content {
@@ -11,6 +12,7 @@ void RegisterAll(Engine::Assets& assets) {
     TWGame::SetUpLayersAndAgentTypes();
     // Each folder of content registers its own.
     RegisterSounds(assets);
+    RegisterCommonDialogs(assets);
     RegisterDinoModels(assets);
 }
 

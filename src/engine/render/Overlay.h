@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/Component.h"
+
+#include <utility>
 
 namespace Engine {
 
@@ -14,6 +17,18 @@ public:
     virtual void Draw(DrawList& list) = 0;
 
     int sortingOrder = 0;
+
+    /// Lowest first. Among overlays of one order, the one switched on last lies on top.
+    std::pair<int, long> StackingKey() const { return {sortingOrder, turn_}; }
+
+    void OnEnable() override { turn_ = ++Service<Turns>().taken; }
+
+private:
+    struct Turns {
+        long taken = 0;
+    };
+
+    long turn_ = 0;
 };
 
 } // namespace Engine

@@ -183,7 +183,7 @@ Viewers Viewers::InWorld() {
     Viewers viewers;
     FindViewers(Service<World>().Roots(), viewers);
     StableSortBy(viewers.cameras, &Camera::depth);
-    StableSortBy(viewers.overlays, &Overlay::sortingOrder);
+    StableSortBy(viewers.overlays, &Overlay::StackingKey);
     return viewers;
 }
 

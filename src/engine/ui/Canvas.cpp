@@ -42,7 +42,6 @@ Mat4 ScreenCanvas::CanvasToScreen() {
 }
 
 void ScreenCanvas::OnAttach() {
-    Overlay::OnAttach();
     Widget& widget = Widget::Of(GetObject());
     widget.parts.isCanvas = true;
     widget.parts.isScreen = true;
@@ -54,7 +53,6 @@ void ScreenCanvas::OnEnable() {
 }
 
 void ScreenCanvas::OnDisable() {
-    Overlay::OnDisable();
     Service<Pointer>().Remove(*this);
 }
 
@@ -63,7 +61,6 @@ void ScreenCanvas::Draw(DrawList& list) {
 }
 
 void WorldCanvas::OnAttach() {
-    Drawable::OnAttach();
     Widget::Of(GetObject()).parts.isCanvas = true;
 }
 

@@ -29,8 +29,9 @@ public:
 /// show: presses pass through them.
 class WorldCanvas : public Drawable {
 public:
-    /// World length of a canvas unit. It is kept apart from the object's scale, which stays free for animation.
-    float unitLength = 0.025f;
+    /// World length of a canvas unit: about its size on the screen, at the distance the camera keeps. It is kept apart
+    /// from the object's scale, which stays free for animation.
+    float unitLength = 0.034f;
 
     void Draw(DrawList& list) override;
 
