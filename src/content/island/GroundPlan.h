@@ -19,7 +19,9 @@ inline constexpr float kTileSize = 17.78F;
 inline constexpr float kHalfTile = kTileSize / 2;
 inline constexpr float kWalkHeight = 3; ///< above a tile's origin
 inline constexpr float kPlateauRise = 8;
-inline constexpr float kPadSize = 3.2F; ///< the square that is kept clear for a price board
+inline constexpr float kPadSize = 3.2F;    ///< the square that is kept clear for a price board
+inline constexpr float kPoolDepth = 0.75F; ///< of the water in a flooded nest, whose bed is at walking height
+inline constexpr float kTurfHeight = kWalkHeight - 0.08F; ///< a little lower, so that roads and nests lie on top of it
 
 enum class Form { Plain, Bridge, Slope };
 
@@ -85,7 +87,7 @@ struct GroundPlan {
     int Seed() const { return row * 101 + column * 7 + 1000; }
 };
 
-inline Vec2 Flat(Vec3 point) {
+inline Vec2 XZ(Vec3 point) {
     return {point.x, point.z};
 }
 

@@ -1,0 +1,115 @@
+// Stone, bones and the landmarks made of them.
+#include "content/island/Scenery.h"
+
+namespace Content::Island {
+namespace {
+
+using namespace Palette;
+
+void Boulders(Model& m, Color stone, Color top) {
+    Lump(m, {1.9F, 1.25F, 1.6F}, stone, 21, 5).Top(top).At(-0.15F, -0.1F, 0.1F);
+    m.Lathe({{0.55F, 0}, {0.3F, 0.6F}}, Shade(stone, 1.08F), 4).Roughen(0.1F, 22).At(0.8F, -0.1F, -0.5F);
+}
+
+void Pebbles(Model& m, Color color) {
+    m.Cone(0.42F, 0.3F, color, 5).Roughen(0.06F).At(-0.2F, -0.04F, 0);
+    m.Cone(0.28F, 0.22F, Shade(color, 1.15F), 4).At(0.4F, -0.04F, -0.25F);
+}
+
+void Crystal(Model& m) {
+    const auto shard = [&](Color color) { return m.Lathe({{0.22F, 0}, {0.36F, 1.2F}, {0, 1.8F}}, color, 4); };
+    shard(Lavender).Turn(0, 20, 6).Dapple(0.08F);
+    shard(Purple).Scale(0.7F).Turn(0, 0, -32).At(0.25F, 0, -0.1F);
+    shard(Sky).Scale(0.55F).Turn(-15, 0, 36).At(-0.2F, 0, -0.15F);
+}
+
+void Crystals(Model& m) {
+    Lump(m, {4.4F, 1.1F, 4}, Clay, 23, 7).At(0, -0.1F, 0);
+    m.Group([&] { Crystal(m); }).Scale(2.5F).At(0, 0.5F, 0.2F);
+    m.Group([&] { Crystal(m); }).Scale(1.1F).Turn(0, 60, 0).At(1.4F, 0.3F, -1).Mirror();
+}
+
+void Spire(Model& m) {
+    const auto layered = [](int band, int) { return band % 2 == 0 ? Stone : StoneLight; };
+    m.Lathe({{1.3F, -0.2F}, {1, 1.5F}, {1.05F, 2.6F}, {0.7F, 4}, {0.8F, 5}}, layered, 5).Roughen(0.16F, 24).Top(Moss);
+}
+
+void Basalt(Model& m) {
+    m.Cylinder(0.75F, 3.8F, Charcoal, 6).Top(Slate);
+    m.Cylinder(0.65F, 2.5F, Charcoal, 6).Top(Slate).At(1, 0, -0.4F);
+    m.Cylinder(0.6F, 1.5F, Charcoal, 6).Top(Slate).At(-0.6F, 0, -0.9F);
+}
+
+void LavaRock(Model& m) {
+    m.Disc(1.25F, Orange, 6).At(0, 0.06F, 0);
+    Boulders(m, Charcoal, Slate);
+}
+
+void Ribs(Model& m) {
+    m.Tube({{-0.6F, -0.1F, 0.7F}, {-0.6F, 0.8F, 0.65F}, {-0.6F, 1.3F, 0.15F}}, 0.15F, 0, Bone, 3)
+        .Repeat(3, {0.6F, -0.15F, 0})
+        .MirrorZ();
+}
+
+void Ruin(Model& m) {
+    m.Box({6, 0.5F, 5}, Stone).Top(StoneLight);
+    m.Box({4.8F, 0.5F, 3.8F}, Stone).Top(Engine::Lerp(StoneLight, Moss, 0.4F)).At(0, 0.5F, 0.3F);
+    m.Box({1.1F, 3.8F, 1.1F}, StoneLight).Taper(0.85F).At(1.6F, 1, 0.9F).Mirror();
+    m.Box({5, 0.8F, 1.5F}, Stone).Roughen(0.1F).Top(Moss).At(0, 4.7F, 0.9F);
+    m.Spike({-1.9F, 5.4F, 0.1F}, {-1.9F, 3.2F, 0.1F}, 0.2F, Leaf, 3).Repeat(3, {0.7F, 0, 0});
+    m.Cylinder(0.7F, 0.5F, StoneDark, 6).At(0, 1, 0.2F);
+    m.Ellipsoid({0.7F, 0.95F, 0.7F}, Gold, 7).At(0, 2.35F, 0.2F);
+}
+
+void Volcano(Model& m) {
+    constexpr int kSides = 12;
+    const auto slopes = [](int band, int side) {
+        const std::array rock{Clay, Shade(Clay, 0.88F), Earth, Mud, Charcoal, OrangeDark, Amber};
+        const bool lavaRuns = (side == 0 && band >= 1) || ((side == 2 || side == 10) && band >= 3);
+        return lavaRuns && band < 5 ? (band % 2 == 0 ? Orange : Red) : rock.at(band);
+    };
+    m.Lathe({{6.4F, -0.4F}, {5.2F, 2}, {4.1F, 4.4F}, {3.1F, 7}, {2.5F, 9.6F}, {2, 9.8F}, {1.6F, 9}, {0, 9}}, slopes,
+            kSides)
+        .Roughen(0.3F, 25)
+        .Dapple(0.05F);
+    m.Ball(0.9F, Silver, 6).At(0.3F, 11, 0.3F);
+    m.Ball(1.3F, White, 6).At(1.2F, 12.6F, 0.8F);
+}
+
+void HotSpring(Model& m) {
+    const auto terrace = [&](float radius, Color water) {
+        return m.Group([&] {
+            m.Lathe({{radius + 0.3F, -0.2F}, {radius, 0.7F}}, Cream, 9).Dapple(0.04F);
+            m.Disc(radius - 0.4F, water, 9).At(0, 0.73F, 0);
+            m.Disc(radius * 0.5F, Shade(water, 0.9F), 9).At(0, 0.76F, 0);
+        });
+    };
+    terrace(3.8F, Shallows);
+    terrace(2.4F, Sea).At(0.7F, 0.7F, 1.2F);
+    terrace(1.3F, Sky).At(1, 1.4F, 2);
+    m.Ball(0.5F, White, 5).At(1, 3, 2);
+    m.Ball(0.75F, White, 5).At(1.4F, 4.2F, 2.2F);
+}
+
+} // namespace
+
+SceneryKinds Rocks() {
+    return {
+        {"rock", {1, 0, [](Model& m) { Boulders(m, Stone, StoneLight); }}},
+        {"mossy_rock", {1, 0, [](Model& m) { Boulders(m, Stone, Moss); }}},
+        {"red_rock", {1, 0, [](Model& m) { Boulders(m, Clay, Cliff); }}},
+        {"lava_rock", {1.2F, 0, LavaRock}},
+        {"pebbles", {0.5F, 0, [](Model& m) { Pebbles(m, Stone); }}},
+        {"embers", {0.5F, 0, [](Model& m) { Pebbles(m, OrangeDark); }}},
+        {"crystal", {0.8F, 0, Crystal}},
+        {"ribs", {1, 0, Ribs}},
+        {"spire", {1.2F, 0.8F, Spire}},
+        {"basalt", {1.2F, 0.8F, Basalt}},
+        {"crystals", {2.3F, 1.6F, Crystals}},
+        {"ruin", {3.6F, 2.5F, Ruin}},
+        {"volcano", {6, 4.8F, Volcano}},
+        {"hot_spring", {4.1F, 3.2F, HotSpring}},
+    };
+}
+
+} // namespace Content::Island
