@@ -5,8 +5,8 @@
 
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Icons.h"
 
 namespace Content {
 
@@ -20,10 +20,6 @@ using Layers = std::vector<ParticleSettings>;
 const Curve<float> kSwellAndShrink{{0, 0.4f}, {0.25f, 1}, {1, 0}};
 const Curve<float> kPopUp{{0, 0}, {0.12f, 1.2f}, {0.22f, 1}, {0.8f, 1}, {1, 0}};
 const Curve<Vec4> kOpaque{{0, Vec4(1)}};
-
-SpritePtr Icon(const std::string& name) {
-    return MakeSprite(Image::LoadPng(Assets::Folder() / "Icons" / (name + ".png")));
-}
 
 ParticleSettings Cloud(int puffs, float size, std::vector<Color> colors) {
     return {.burst = puffs,
@@ -73,7 +69,7 @@ ParticleSettings Emote(const std::string& icon, int count, float size) {
             .spread = many ? 75.0f : 0.0f,
             .gravity = {0, 1, 0},
             .drag = 2.5f,
-            .sprite = Icon(icon),
+            .sprite = IconSprite(icon),
             .sizeOverLife = kPopUp,
             .colorOverLife = kOpaque};
 }
@@ -89,7 +85,7 @@ ParticleSettings Rising(const std::string& icon, float rate) {
             .size = {1.1f, 1.5f},
             .spread = 8,
             .area = {2.5f, 0.3f, 1.5f},
-            .sprite = Icon(icon),
+            .sprite = IconSprite(icon),
             .sizeOverLife = kPopUp,
             .colorOverLife = kOpaque};
 }
