@@ -4,6 +4,8 @@
 #include "app/Tags.h"
 #include "app/net/BaseUtilities.h"
 #include "engine/storage/Prefs.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/avatar/PlayerPresenter.h"
 
 namespace TWGame {
 namespace {
@@ -33,7 +35,7 @@ GameCenter::GameCenter() {
     // PENDING(RelicManager): relicManager = std::make_unique<RelicManager>();
     // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
     // PENDING(ManagementCenterManager): managementCenterManager = std::make_unique<ManagementCenterManager>();
-    // PENDING(CharacterManager): characterManager = std::make_unique<CharacterManager>();
+    characterManager = std::make_unique<CharacterManager>();
     // PENDING(DinoManager): dinoManager = std::make_unique<DinoManager>();
     // PENDING(NestManager): nestManager = std::make_unique<NestManager>();
     // PENDING(BuffManager): buffManager = std::make_unique<BuffManager>();
@@ -62,7 +64,7 @@ void GameCenter::WakeManagers() {
     // PENDING(CoinManager): coinManage->Awake();
     // PENDING(DiamondManager): diamondManager->Awake();
     // PENDING(GroundObjManager): groundObjManage->Awake();
-    // PENDING(CharacterManager): characterManager->Awake();
+    // PENDING(CosplayCharacterController): characterManager->Awake();
     // PENDING(DinoManager): dinoManager->Awake();
     // PENDING(NestManager): nestManager->Awake();
     // PENDING(RelicManager): relicManager->Awake();
@@ -123,6 +125,8 @@ Object* GameCenter::PlayerObject() const {
     return Object::FindWithTag(TWConstant::PLAYER_TAG);
 }
 
-// PENDING(PlayerPresenter): PlayerPresenter& GameCenter::PlayerPresenter() const { return Ref<Object>(PlayerObject())->Require<TWGame::PlayerPresenter>(); }
+PlayerPresenter& GameCenter::PlayerPresenter() const {
+    return Ref<Object>(PlayerObject())->Require<TWGame::PlayerPresenter>();
+}
 
 } // namespace TWGame

@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "app/Layers.h"
+#include "content/avatar/StandIns.h"
 #include "content/dinos/models/DinoModels.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/layouts/CommonDialogs.h"
@@ -11,6 +12,7 @@ namespace Content {
 void RegisterAll(Engine::Assets& assets) {
     TWGame::SetUpLayersAndAgentTypes();
     // Each folder of content registers its own.
+    RegisterAvatarStandIns(assets);
     RegisterSounds(assets);
     RegisterCommonDialogs(assets);
     RegisterDinoModels(assets);

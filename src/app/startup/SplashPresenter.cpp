@@ -26,6 +26,7 @@
 #include "engine/ui/UiTweens.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
+#include "visitors/avatar/CharacterManager.h"
 
 namespace ZOLT::Game {
 
@@ -124,7 +125,7 @@ Routine SplashPresenter::DelayToDestroySplashScene() {
     co_await Until([this] { return parkSceneStartFinished_; });
     SEPlayer::Instance().LoadAudioClipWithLableAsync("Sound");
     SEPlayer::Instance().SetMute(!SettingManager::Instance().IsSoundEffectOpen());
-    // PENDING(CharacterManager): Park().characterManager->TryChangeTouchActiveStatus(true);
+    Park().characterManager->TryChangeTouchActiveStatus(true);
     // PENDING(ArrowGuideManager): Park().arrowGuideManager->RefreshBeginnerProtection(false, false);
     Service<Scenes>().Unload(kSplashScene);
 }

@@ -1,13 +1,14 @@
 #include "app/ui/ModalDialog.h"
 
 #include "app/GameCenter.h"
+#include "visitors/avatar/CharacterManager.h"
 
 namespace TWGame {
 
 void ModalDialog::Show() {
     if (IsShowing())
         return;
-    // PENDING(CharacterManager): Park().characterManager->TryChangeTouchActiveStatus(false);
+    Park().characterManager->TryChangeTouchActiveStatus(false);
     ShowWithScale();
     OnShow();
 }
@@ -15,7 +16,7 @@ void ModalDialog::Show() {
 void ModalDialog::Dismiss() {
     if (!IsShowing())
         return;
-    // PENDING(CharacterManager): Park().characterManager->TryChangeTouchActiveStatus(true);
+    Park().characterManager->TryChangeTouchActiveStatus(true);
     DismissWithScale();
     OnDismiss();
 }

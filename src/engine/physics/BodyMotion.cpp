@@ -30,9 +30,9 @@ BodyMotion::BodyMotion(Ref<RigidBody> body, Collider& collider, btRigidBody& nat
 
 void BodyMotion::BeforeStep() {
     NoticeTeleport();
-    supported_ = supported_ && body_->velocity.y <= 0.0f;
+    body_->supported_ = body_->supported_ && body_->velocity.y <= 0.0f;
     // The ground carries the whole weight of a standing body, so that a frictionless one stays put on a slope.
-    const Vec3 gravity = supported_ ? Vec3(0) : Physics::kGravity;
+    const Vec3 gravity = body_->supported_ ? Vec3(0) : Physics::kGravity;
     native_.setGravity(ToBullet(gravity + std::exchange(body_->force_, Vec3(0)) / body_->mass));
     native_.setLinearVelocity(ToBullet(body_->velocity));
 }
@@ -49,9 +49,9 @@ void BodyMotion::AfterStep(CollisionWorld& world, const CollisionProxy& proxy) {
 }
 
 void BodyMotion::KeepToGround(CollisionWorld& world, const CollisionProxy& proxy) {
-    const std::optional<float> gap = world.GapToGround(proxy, supported_ ? kClingingReach : kLandingReach);
-    supported_ = gap.has_value();
-    if (supported_) {
+    const std::optional<float> gap = world.GapToGround(proxy, body_->supported_ ? kClingingReach : kLandingReach);
+    body_->supported_ = gap.has_value();
+    if (body_->supported_) {
         native_.translate(btVector3(0, -*gap, 0));
         body_->velocity.y = 0.0f;
     }
@@ -73,7 +73,7 @@ void BodyMotion::NoticeTeleport() {
         previous_ = position;
         current_ = position;
         placed_ = position;
-        supported_ = false;
+        body_->supported_ = false;
     }
 }
 

@@ -36,7 +36,6 @@ private:
     Vec3 previous_{0};
     Vec3 current_{0};
     Vec3 placed_{0};
-    bool supported_ = false;
 };
 
 } // namespace Engine

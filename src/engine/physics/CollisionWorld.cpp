@@ -16,8 +16,9 @@ namespace {
 constexpr float kContactDistance = 0.02f;
 // The search for the ground starts this far up, to find ground that a body has sunk into.
 constexpr float kGroundProbeLift = 0.2f;
-// The upward share of the normal of the steepest ground that holds a body: 60 degrees.
-constexpr float kMinGroundNormalY = 0.5f;
+// The upward share of the normal of the steepest ground that holds a body. A capsule meets the edge of a step
+// at a steep angle, so this also sets the highest step: four fifths of its radius.
+constexpr float kMinGroundNormalY = 0.2f;
 constexpr float kPenetrationRecovery = 0.8f;
 
 CollisionProxy& ProxyOf(const btCollisionObject* object) {

@@ -16,11 +16,14 @@ public:
 
     // Pushes for the length of the next physics step.
     void AddForce(Vec3 force) { force_ += force; }
+    // Whether the last physics step left it standing on something.
+    bool IsSupported() const { return supported_; }
 
 private:
     friend class BodyMotion;
 
     Vec3 force_{0};
+    bool supported_ = false;
 };
 
 } // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class Object;
+}
+
+namespace Content {
+
+/// Adds the player's avatar, standing on the first quay, with the main camera above it. Returns its root, which is
+/// tagged "Player". For use while `parent` is being built.
+Engine::Object& AddAvatar(Engine::Object& parent);
+
+} // namespace Content

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "visitors/avatar/CharacterAnimationState.h"
+
+namespace Engine {
+class ParticleEffect;
+}
+
+namespace TWGame {
+
+class BaseCharacterController;
+class NormalCharacterController;
+class TouchController;
+
+/// The hub through which the game reaches the avatar, in its own clothes or in a costume. It keeps the counter by which
+/// dialogs and cut scenes switch walking off and on.
+class CharacterManager : public Tracked {
+public:
+    enum class CharacterStatus { Normal, Cosplay };
+
+    /// Every `false` must be matched by a `true`; touch is on while none is outstanding. Start-up owes the first.
+    void TryChangeTouchActiveStatus(bool isActive);
+    /// Applies a touch state to the avatar, and stops it either way.
+    void ChangeTouchActiveStatus(bool isActive);
+    bool IsTouchActive() const { return enableTouchCount_ >= 0; }
+
+    CharacterStatus CurrentCharacterStatus() const { return status_; }
+    /// These three throw when there is no avatar.
+    NormalCharacterController& CurrentNormalCharacterController() const;
+    TouchController& NormalTouchController() const;
+    /// The avatar's root.
+    Object& CurrentCharacterTransform() const;
+
+    bool IsCurrentCharacterMoving() const;
+    /// Ignored in a costume.
+    void RefreshAnimationState(CharacterAnimationState state);
+
+    float WalkingTotalDuration() const;
+    void ClearWalkingTotalDuration();
+    bool IsCalculatingWalkingDuration() const;
+
+    void SetCharacterController(NormalCharacterController& controller);
+    void SetCosplayParticle(Ref<ParticleEffect> particle) { cosplayParticle_ = std::move(particle); }
+
+private:
+    Ref<NormalCharacterController> normal_;
+    Ref<BaseCharacterController> costume_; ///< empty unless one is worn
+    Ref<ParticleEffect> cosplayParticle_;
+    CharacterStatus status_ = CharacterStatus::Normal;
+    int enableTouchCount_ = -1;
+};
+
+} // namespace TWGame

@@ -1,0 +1,180 @@
+#include "content/avatar/Avatar.h"
+
+#include "app/GameCenter.h"
+#include "content/Catalogue.h"
+#include "content/scene/Solids.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineTest.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/avatar/NormalCharacterController.h"
+
+namespace TWGame {
+namespace {
+
+constexpr float kSpeed = 9;
+constexpr Vec2 kThumbDown{200, 300};
+
+// The avatar on a wide floor at height 3, steered by touches.
+class AvatarTest : public EngineTest {
+protected:
+    AvatarTest() {
+        Content::RegisterAll(Service<Assets>());
+        Object::Create("Park", nullptr, [this](Object& park) {
+            park.Add<GameCenter>();
+            scenery = park.AddChild("Scenery");
+            Content::AddSolidBox(*scenery, "Floor", {0, 1.5f, 0}, {200, 3, 200});
+            root = Content::AddAvatar(park).SetPosition({0, 3, 0});
+        });
+        Hub().TryChangeTouchActiveStatus(true);
+        Run(0.5);
+    }
+
+    static CharacterManager& Hub() { return *Park().characterManager; }
+    static NormalCharacterController& Avatar() { return Hub().CurrentNormalCharacterController(); }
+    Vec3 Velocity() const { return root->Require<RigidBody>().velocity; }
+    void ExpectVelocity(Vec3 expected) const { EXPECT_LT(glm::distance(Velocity(), expected), 0.05f); }
+
+    void Drag(Vec2 offset, int finger = 0) {
+        if (fingersDown.insert(finger).second) {
+            input.Press(finger, kThumbDown);
+            Step();
+        }
+        input.Move(finger, kThumbDown + offset);
+        Run(0.1);
+    }
+
+    void Lift(int finger = 0) {
+        fingersDown.erase(finger);
+        input.Release(finger);
+        Run(0.1);
+    }
+
+    Input& input = Service<Input>();
+    std::set<int> fingersDown;
+    Ref<Object> scenery;
+    Ref<Object> root;
+};
+
+TEST_F(AvatarTest, AnyDragBeyondTenPixelsWalksAtFullSpeedUntilTheFingerLifts) {
+    Drag({10, 0});
+    ExpectVelocity({0, 0, 0});
+    Drag({10.5f, 0});
+    ExpectVelocity({kSpeed, 0, 0});
+    Drag({30, 40});
+    ExpectVelocity(Vec3(0.6f, 0, 0.8f) * kSpeed);
+    Drag({-3, 0});
+    Run(0.3);
+    ExpectVelocity(Vec3(0.6f, 0, 0.8f) * kSpeed);
+    EXPECT_LT(AngleBetween(Avatar().GetObject().Forward(), {0.6f, 0, 0.8f}), 5);
+    EXPECT_EQ(root->Rotation(), kNoRotation);
+    Lift();
+    ExpectVelocity({0, 0, 0});
+}
+
+TEST_F(AvatarTest, ASecondFingerSteersOnlyOnceTheFirstHasLiftedAndFromWhereItIsThen) {
+    Drag({50, 0});
+    Drag({0, 100}, 1);
+    ExpectVelocity({kSpeed, 0, 0});
+    Lift();
+    ExpectVelocity({0, 0, 0});
+    Drag({0, 70}, 1);
+    ExpectVelocity({0, 0, -kSpeed});
+}
+
+TEST_F(AvatarTest, TouchIsOnWhileNoDialogHoldsItOffAndEveryChangeStopsTheAvatar) {
+    Drag({50, 0});
+    for (const auto& [change, walks] :
+         {std::pair{false, false}, {false, false}, {true, false}, {true, true}, {true, true}, {false, true}}) {
+        Hub().TryChangeTouchActiveStatus(change);
+        ExpectVelocity({0, 0, 0});
+        Run(0.1);
+        EXPECT_EQ(Hub().IsCurrentCharacterMoving(), walks);
+    }
+}
+
+TEST_F(AvatarTest, ItHopsThroughAFenceAtReducedSpeed) {
+    Content::AddFence(*scenery, {8, 3.75f, 0}, {0.4f, 1.5f, 20});
+    Drag({50, 0});
+    ASSERT_TRUE(RunUntil([] { return Avatar().IsAcrossing(); }, 2));
+    Run(0.1);
+    ExpectVelocity({kSpeed * 0.6f, 0, 0});
+    Run(0.6);
+    EXPECT_GT(root->Position().x, 9);
+    ExpectVelocity({kSpeed, 0, 0});
+}
+
+TEST_F(AvatarTest, ItStepsOntoAPierAndTakesASlopeBothWaysOnFootAndOnTheCar) {
+    Content::AddSolidBox(*scenery, "Pier", {0, 3.25f, 5}, {8, 0.5f, 4});
+    Content::AddSolidMesh(*scenery, "Slope", {{-5, 3, 10}, {5, 3, 10}, {5, 11, 27}, {-5, 11, 27}}, {0, 1, 2, 0, 2, 3});
+    Content::AddSolidBox(*scenery, "Plateau", {0, 7, 37}, {10, 8, 20});
+    for (const bool driving : {false, true}) {
+        const auto reaches = [&](float z, float within) {
+            return RunUntil(
+                [&] {
+                    if (driving)
+                        Avatar().StartDriving();
+                    EXPECT_TRUE(root->Require<RigidBody>().IsSupported() || root->Position().y < 3.6f);
+                    return std::abs(root->Position().z - z) < 0.5f;
+                },
+                within);
+        };
+        Drag({0, 50});
+        EXPECT_TRUE(reaches(30, 4.2f));
+        EXPECT_NEAR(root->Position().y, 11, 0.05f);
+        Drag({0, -50});
+        EXPECT_TRUE(reaches(0, 3.8f));
+    }
+}
+
+TEST_F(AvatarTest, ItCanWalkOffACrackThatItStandsAcross) {
+    for (const float x : {-5.2f, 5.2f})
+        Content::AddSolidBox(*scenery, "Plank", {x, 10, 0}, {10, 1, 10});
+    root->SetPosition({0, 12, 0});
+    Run(1);
+    Drag({0, 50});
+    EXPECT_GT(Velocity().z, kSpeed - 1);
+}
+
+TEST_F(AvatarTest, AFallOutOfTheWorldEndsOnTheQuay) {
+    root->SetPosition({150, 3, 0});
+    Run(3);
+    EXPECT_LT(glm::distance(root->Position(), Vec3(-3.2f, 3, -7.5f)), 0.05f);
+    Drag({50, 0});
+    ExpectVelocity({kSpeed, 0, 0});
+}
+
+TEST_F(AvatarTest, ItStandsStillWhileFeedingButCanWalkWhileDigging) {
+    Drag({50, 0});
+    Hub().RefreshAnimationState(CharacterAnimationState::FeedDino);
+    Run(0.5);
+    ExpectVelocity({0, 0, 0});
+    EXPECT_TRUE(Avatar().fodder->IsActive());
+    Run(2.5);
+    ExpectVelocity({kSpeed, 0, 0});
+    EXPECT_FALSE(Avatar().fodder->IsActive());
+
+    Hub().RefreshAnimationState(CharacterAnimationState::DigRelics);
+    Run(0.5);
+    ExpectVelocity({kSpeed, 0, 0});
+    EXPECT_TRUE(Avatar().shovel->IsActive());
+    Hub().RefreshAnimationState(CharacterAnimationState::Normal);
+    EXPECT_FALSE(Avatar().shovel->IsActive());
+}
+
+TEST(WalkingMeterTest, APauseWithNoStepBeforeItDoesNotCountTheWholeGameAsWalked) {
+    WalkingMeter meter;
+    meter.Step(100, true);
+    meter.Step(103, true);
+    meter.Step(104, false);
+    EXPECT_EQ(meter.Total(), 3);
+    meter.RestartFromLastStep(104.25);
+    EXPECT_EQ(meter.Total(), 0.25f);
+    meter.ForgetLastStep();
+    meter.RestartFromLastStep(500);
+    EXPECT_EQ(meter.Total(), 0);
+}
+
+} // namespace
+} // namespace TWGame
