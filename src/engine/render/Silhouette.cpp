@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kCellsAcross = 14; // along the diagonal of the mesh's box
+constexpr float kCellsAcross = 18; // along the diagonal of the mesh's box
 
 // For each vertex, the first one that shares its joint and its cell of a coarse grid.
 std::vector<uint32_t> ClusterVertices(const Mesh& mesh) {

@@ -37,8 +37,9 @@ void FlatPass::Load(const DrawList& list) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, list.Indices(), GL_STREAM_DRAW);
 }
 
-void FlatPass::Draw(const DrawList::Batch& batch, const Mat4& toClip, Depth depth, float alpha) {
-    Apply({.depth = depth, .blending = batch.blend == Blend::Additive ? Blending::Add : Blending::Over});
+void FlatPass::Draw(const DrawList::Batch& batch, const Mat4& toClip, State state, float alpha) {
+    state.blending = batch.blend == Blend::Additive ? Blending::Add : Blending::Over;
+    Apply(state);
     Program& program = device_.Use(Shaders::Flat, FeaturesOf(batch.kind));
     program.Set("uToClip", toClip);
     program.Set("uAlpha", alpha);

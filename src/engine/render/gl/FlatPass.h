@@ -13,7 +13,8 @@ public:
 
     // Sends the list whose batches are drawn next.
     void Load(const DrawList& list);
-    void Draw(const DrawList::Batch& batch, const Mat4& toClip, Depth depth, float alpha = 1);
+    // The batch decides the blending.
+    void Draw(const DrawList::Batch& batch, const Mat4& toClip, State state, float alpha = 1);
 
 private:
     Device& device_;

@@ -76,10 +76,11 @@ out vec4 oColor;
 // two by two: each looks outward from its block, and together they see the slope of a wider patch for one sample each.
 void main() {
     vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
-    float brightness = dot(texture(uPicture, vUv + outward * uTexel).rgb, vec3(0.35, 0.5, 0.15));
+    vec4 around = texture(uPicture, vUv + outward * uTexel);
+    float brightness = dot(around.rgb, vec3(0.35, 0.5, 0.15));
     vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
-    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.025), -2.5, 2.5) * uTexel * 0.36;
-    oColor = 0.5 * (texture(uPicture, vUv + reach) + texture(uPicture, vUv - reach));
+    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.025), -2.5, 2.5) * uTexel * 0.36 * around.a;
+    oColor = vec4(0.5 * (texture(uPicture, vUv + reach).rgb + texture(uPicture, vUv - reach).rgb), 1.0);
 }
 #else
 void main() {

@@ -48,7 +48,7 @@ void OverlayPass::Draw(const Output& output) {
             DrawModels(batch, output);
         } else {
             SetScissor(batch.clip);
-            flat_.Draw(batch, ScreenToClip(output.size), Depth::Ignore);
+            flat_.Draw(batch, ScreenToClip(output.size), {});
         }
     }
     SetScissor({});

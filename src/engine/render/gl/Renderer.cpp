@@ -112,6 +112,7 @@ void Renderer::DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, co
         const View view = ViewOf(*camera, size);
         Shot shot(view, Visuals::InWorld(view, camera->cullingMask));
         shot.lighting.softShadows = quality.multisample;
+        shot.isFiltered = !quality.multisample;
         shot.showsSky = camera->clear == Camera::Clear::Sky;
         // The maps follow one view; any further camera adds something small to it, and does without.
         const bool isFirst = camera == cameras.front();

@@ -8,7 +8,7 @@ void Apply(const State& state) {
     glDepthFunc(GL_LEQUAL);
     Switch(GL_BLEND, state.blending != Blending::None);
     const GLenum keep = state.blending == Blending::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(GL_ONE, keep, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, keep, state.keepSharp ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
 }
 

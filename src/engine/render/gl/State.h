@@ -21,6 +21,8 @@ enum class Blending { None, Over, Add }; // colours are always multiplied by the
 struct State {
     Depth depth = Depth::Ignore;
     Blending blending = Blending::None;
+    // Takes alpha out of the picture, which tells the edge filter to leave lettering sharp.
+    bool keepSharp = false;
 };
 
 void Apply(const State& state);

@@ -56,7 +56,7 @@ void WorldPass::DrawFlat(const DrawList& list, const Shot& shot, Depth depth, fl
         return;
     flat_.Load(list);
     for (const DrawList::Batch& batch : list.Batches())
-        flat_.Draw(batch, shot.lighting.view.worldToClip, depth, alpha);
+        flat_.Draw(batch, shot.lighting.view.worldToClip, {.depth = depth, .keepSharp = shot.isFiltered}, alpha);
 }
 
 } // namespace Engine::Gl

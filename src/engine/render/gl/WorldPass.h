@@ -18,6 +18,7 @@ struct Shot {
     DrawList inDepth;
     DrawList onTop;
     bool showsSky = false;
+    bool isFiltered = false; // its edges are smoothed afterward
 };
 
 // Makes sure that every picture of the list exists.
