@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "launch/QuietTerminal.h"
 #include "launch/StopSignals.h"
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
@@ -30,6 +31,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr std::chrono::milliseconds kBackgroundPoll{50};
 
 std::unique_ptr<Display> OpenDisplay(const LaunchOptions& options) {
+    const QuietTerminal quiet;
     if (options.display == DisplayKind::Window)
         return OpenWindow(std::string(Platform::AppInfo::kName), options.screenSize);
     if (options.display == DisplayKind::Offscreen)
@@ -52,8 +54,10 @@ Game::Game(const LaunchOptions& options) {
     ProvideTimeAndChance(options);
     if (!options.dataFolder.empty())
         OpenDataFolder(options.dataFolder, settings);
-    if (options.sound)
+    if (options.sound) {
+        const QuietTerminal quiet;
         runtime_.Provide<Speaker>(OpenDeviceSpeaker());
+    }
 
     runtime_.suspended.Add(CommitSavedState);
     runtime_.suspended.Add([&input = Service<Input>()] { input.CancelAll(); });

@@ -175,7 +175,7 @@ float Foam(float fromLand, vec3 ripples) {
     float wave = fract(wobbly * 0.42 + uTime * 0.2 + ripples.y * 0.7);
     float collar = 1.0 - smoothstep(0.0, 0.12, wobbly - 0.55 - 0.35 * abs(fract(uTime * 0.2) * 2.0 - 1.0));
     float nearness = clamp(1.0 - wobbly / 4.6, 0.0, 1.0);
-    float crest = 1.0 - smoothstep(0.0, 0.04, abs(wave - 0.5) - nearness * 0.2 + 0.03 - (ripples.x - 0.4) * 0.07);
+    float crest = 1.0 - smoothstep(0.0, 0.08, abs(wave - 0.5) - nearness * 0.2 + 0.06 - (ripples.x - 0.4) * 0.07);
     return max(collar * 0.95, crest * min(nearness * 1.6, 0.8));
 }
 
