@@ -7,7 +7,7 @@
 #include "content/kit/Models.h"
 #include "content/sounds/Sounds.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/ModelIcon.h"
+#include "engine/render/Sprite.h"
 
 #include <string>
 #include <utility>
@@ -49,10 +49,8 @@ void RegisterSpecies(Assets& assets, const Species& species) {
         BuildAnimal(root, species);
         AddDinoAnimator(root, species);
     });
-    assets.Add<const Sprite>(kPortraitSheet + key,
-                             [&species] { return MakeModelIcon(species.Key(), PortraitView(species)); });
-    assets.Add<const Sprite>(kWholeBodySheet + key,
-                             [&species] { return MakeModelIcon(species.Key(), WholeBodyView(species)); });
+    assets.Add<const Sprite>(kPortraitSheet + key, [&species] { return MakePortrait(species); });
+    assets.Add<const Sprite>(kWholeBodySheet + key, [&species] { return MakeWholeBodyIcon(species); });
 }
 
 } // namespace

@@ -10,6 +10,10 @@ namespace Content::Dinos {
 /// How a species gets about, which decides its animations.
 enum class Gait { FourLegs, TwoLegs, Paddles, Tail, Wings };
 
+constexpr bool Walks(Gait gait) {
+    return gait == Gait::FourLegs || gait == Gait::TwoLegs;
+}
+
 /// From nose to tail, or from wing tip to wing tip, for each size class of the species table.
 namespace Length {
 inline constexpr float kTiny = 3.4f;

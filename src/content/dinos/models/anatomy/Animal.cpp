@@ -59,10 +59,12 @@ Shape Animal::OnSpine(float station, const std::function<void()>& build) {
 void Animal::Along(const Row& row, const std::function<void()>& build) {
     for (int i = 0; i < row.count; ++i) {
         const float share = row.count > 1 ? static_cast<float>(i) / (row.count - 1) : 0.5f;
-        const float station = glm::mix(row.from, row.to, share);
+        const float station = spine.Between(row.from, row.to, share);
         const float scale = glm::mix(row.endScale, 1.0f, std::sin(Engine::kPi * share));
+        const Engine::Mat4 skin = spine.Surface(station, row.around);
+        const Engine::Quat turn = Engine::Slerp(glm::quat_cast(skin), Engine::Euler(0, 0, -row.around), row.upright);
         Shape shape = model.Group(build);
-        shape.Scale(scale).Transform(spine.Surface(station, row.around)).On(spine.At(station).joint);
+        shape.Transform(Engine::Compose(skin[3], turn, Vec3(scale))).On(spine.At(station).joint);
         if (row.around != 0) {
             shape.Mirror();
         }
@@ -83,9 +85,9 @@ void Animal::AddSkin() {
 void Animal::AddSpots() {
     const float size = 0.24f * physique.torso.radius.y;
     const auto spot = [&] { model.Disc(size, physique.coat.mark, 6).Scale(0.85f, 1, 1.15f).At(0, 0.14f * size, 0); };
-    Along({.from = 0.1f, .to = 0.9f, .count = 3, .around = 19, .endScale = 0.8f}, spot);
-    Along({.from = 0.3f, .to = 0.7f, .count = 2, .around = 55, .endScale = 0.9f}, spot);
-    Along({.from = -0.12f, .to = -0.3f, .count = 2, .around = 19, .endScale = 0.55f}, spot);
+    Along({.from = 0.1f, .to = 0.9f, .count = 3, .around = 19, .endScale = 0.8f, .upright = 0}, spot);
+    Along({.from = 0.3f, .to = 0.7f, .count = 2, .around = 55, .endScale = 0.9f, .upright = 0}, spot);
+    Along({.from = -0.12f, .to = -0.3f, .count = 2, .around = 19, .endScale = 0.55f, .upright = 0}, spot);
 }
 
 } // namespace Content::Dinos

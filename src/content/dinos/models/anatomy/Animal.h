@@ -12,8 +12,9 @@ struct Row {
     float from;
     float to;
     int count;
-    float around = 0;   ///< degrees down the flank; anything but 0 makes a row on each side
-    float endScale = 1; ///< size of the first and the last, against 1 in the middle
+    float around = 0;     ///< degrees down the flank; anything but 0 makes a row on each side
+    float endScale = 1;   ///< size of the first and the last, against 1 in the middle
+    float upright = 0.6f; ///< 0 follows every slope of the skin, 1 stands straight up whatever the slope
 };
 
 /// An animal in the making. It starts as a skinned and jointed body with a head; a species then gives it limbs

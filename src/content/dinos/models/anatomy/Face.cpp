@@ -16,8 +16,8 @@ constexpr int kTeethPerSide = 4;
 const Vec3 kGaze = glm::normalize(Vec3(0.8f, 0.12f, 0.58f));
 /// The level axis on which the right lid rolls over the eye.
 const Vec3 kLidHinge = glm::normalize(glm::cross(Vec3(0, 1, 0), kGaze));
-constexpr float kLidOpenDegrees = -48;
-constexpr float kLidTravelDegrees = 125;
+constexpr float kLidOpenDegrees = -58;
+constexpr float kLidTravelDegrees = 100;
 
 /// The height of the line between the lips.
 float LipHeight(const Head& head) {
@@ -80,12 +80,16 @@ void AddSkull(Model& model, const Head& head, const Coat& coat) {
 }
 
 void AddNostrils(Model& model, const Head& head, const Coat& coat) {
-    const Vec3 place(0.4f * head.snout.x, LipHeight(head) + 1.42f * head.snout.y, 0.91f * head.length);
-    model.Ball(0.16f * head.snout.x, Palette::Shade(coat.hide, 0.45f), 4).At(place).Mirror();
+    const Vec3 place(0.4f * head.snout.x, LipHeight(head) + 1.33f * head.snout.y, 0.91f * head.length);
+    model.Cone(0.2f, 0.2f, Palette::Shade(coat.hide, 0.45f), 5)
+        .Scale(head.snout.x)
+        .Aim({0.4f, 1, 0.45f})
+        .At(place)
+        .Mirror();
 }
 
 void AddTeeth(Model& model, const Head& head) {
-    const float size = std::max(0.5f * head.snout.y, 0.09f * head.length);
+    const float size = std::max(0.42f * head.snout.y, 0.1f * head.length);
     for (int i = 0; i < kTeethPerSide; ++i) {
         const float along = 0.52f + 0.13f * i;
         const float width = head.snout.x * (i == kTeethPerSide - 1 ? 0.66f : 0.8f);
@@ -118,20 +122,24 @@ void AddJaw(Model& model, const Head& head, const Coat& coat) {
 
 Vec3 EyeCenter(const Head& head) {
     const float forward = std::min(0.24f * head.length, 0.5f * head.skull.y);
-    return {0.9f * head.skull.x - 0.42f * head.eye, 0.34f * head.skull.y, forward};
+    return {0.9f * head.skull.x - 0.5f * head.eye, 0.34f * head.skull.y, forward};
 }
 
 /// The right eye, about its own centre: a white ball whose front is the pupil, with a glint.
 void AddEye(Model& model, float radius) {
     const auto painter = [](int band, int) { return band >= 2 ? Palette::Ink : Palette::White; };
-    model.Lathe({{0.9f, -0.4f}, {0.98f, 0.3f}, {0.64f, 0.8f}, {0, 1.02f}}, painter, 8).Scale(radius).Aim(kGaze);
+    model.Lathe({{0.96f, -0.3f}, {0.93f, 0.38f}, {0.62f, 0.8f}, {0, 1}}, painter, 9).Scale(radius).Aim(kGaze);
     const Vec3 glint = glm::normalize(kGaze + Vec3(-0.08f, 0.32f, 0.14f));
     model.Disc(0.2f * radius, Palette::White, 5).At(0, radius, 0).Aim(glint);
 }
 
 void AddLid(Model& model, float radius, Color color) {
     const Engine::Mat4 open = glm::mat4_cast(Engine::AngleAxis(kLidOpenDegrees, kLidHinge));
-    model.Lathe({{1.16f, 0}, {0.85f, 0.82f}, {0, 1.18f}}, color, 7).Scale(radius).Transform(open);
+    // The dark edge is what shows of a shut eye.
+    const auto painter = [color](int band, int) { return band == 0 ? Palette::Shade(color, 0.4f) : color; };
+    model.Lathe({{1.14f, -0.02f}, {1.17f, 0.13f}, {0.85f, 0.85f}, {0, 1.16f}}, painter, 8)
+        .Scale(radius)
+        .Transform(open);
 }
 
 } // namespace

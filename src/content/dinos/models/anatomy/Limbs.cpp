@@ -29,7 +29,7 @@ void AddPillar(Animal& animal, const JointNames& names, float station, float rad
     Model& model = animal.model;
     const Coat& coat = animal.physique.coat;
     const Ring body = animal.spine.At(station);
-    const Vec3 hip = body.at + Vec3(body.radius.x - 0.5f * radius, -0.18f * body.radius.y, 0);
+    const Vec3 hip = body.at + Vec3(body.radius.x - 0.62f * radius, -0.26f * body.radius.y, 0);
     const Vec3 knee(hip.x + 0.1f * radius, 0.52f * hip.y, hip.z + kneeForward * radius);
     const Vec3 ankle(knee.x, std::min(0.7f * radius, 0.26f * hip.y), hip.z);
     const Vec3 sole(knee.x, 0, hip.z);
@@ -39,13 +39,13 @@ void AddPillar(Animal& animal, const JointNames& names, float station, float rad
         .Loft({{sole, Vec2(1.05f * radius), foot},
                {ankle, Vec2(0.86f * radius), foot},
                {knee, Vec2(0.98f * radius), lower},
-               {hip, Vec2(1.08f, 1.4f) * radius, upper},
-               {hip + Vec3(-0.5f, 1.1f, 0) * radius, Vec2(0.5f, 0.8f) * radius, upper}},
+               {hip, Vec2(1.12f, 1.45f) * radius, upper},
+               {hip + Vec3(-0.35f, 1.25f, 0) * radius, Vec2(0.5f, 0.85f) * radius, upper}},
               painter, kLimbSides)
         .Mirror();
     for (const float angle : {-42.0f, 0.0f, 42.0f}) {
         const float out = (angle == 0 ? 0.9f : 0.8f) * radius;
-        model.Cone(0.33f * radius, 0.55f * radius, Palette::Cream, 4)
+        model.Cone(0.42f * radius, 0.55f * radius, Palette::Cream, 3)
             .At(0, 0, out)
             .Turn(0, angle, 0)
             .At(sole)
@@ -57,9 +57,9 @@ void AddPillar(Animal& animal, const JointNames& names, float station, float rad
 void AddToes(Model& model, Vec3 heel, float radius, Color color, const std::string& joint) {
     const auto painter = [&](int band, int) { return band == 0 ? color : Palette::Cream; };
     const std::vector<Ring> toe{
-        {{0, 0.6f, -0.5f}, Vec2(0.7f, 0.6f)}, {{0, 0.45f, 1.7f}, Vec2(0.55f, 0.45f)}, {{0, 0.05f, 2.7f}, Vec2(0)}};
+        {{0, 0.5f, -0.5f}, Vec2(0.95f)}, {{0, 0.35f, 1.9f}, Vec2(0.68f)}, {{0, 0.02f, 3}, Vec2(0)}};
     for (const float angle : {-28.0f, 0.0f, 28.0f}) {
-        model.Loft(toe, painter, 4).Scale(radius).Turn(0, angle, 0).At(heel).On(joint).Mirror();
+        model.Loft(toe, painter, 3).Scale(radius).Turn(0, angle, 0).At(heel).On(joint).Mirror();
     }
 }
 
@@ -143,7 +143,7 @@ Vec3 AddArms(Animal& animal, const Arms& arms) {
         const float spread = finger - (arms.fingers - 1) / 2.0f;
         const Vec3 knuckle = wrist + Vec3(0.8f * spread * arms.radius, 0, -0.3f * arms.radius);
         const Vec3 tip = knuckle + Vec3(0.25f * spread, -0.65f, 0.8f) * arms.claw;
-        model.Spike(knuckle, tip, 0.7f * arms.radius, Palette::Cream, 3).On(hand).Mirror();
+        model.Spike(knuckle, tip, 0.7f * arms.radius, arms.nail, 3).On(hand).Mirror();
     }
     return wrist;
 }
@@ -161,9 +161,9 @@ void AddWings(Animal& animal, const Wings& wings) {
     const auto point = [&](float out, float forward, float up = 0) {
         return shoulder + Vec3(out * wings.span, up * wings.span, forward * wings.chord);
     };
-    const Vec3 wrist = point(0.36f, 0.24f, 0.07f);
-    const Vec3 knuckle = point(0.7f, 0.1f, 0.07f);
-    const Vec3 tip = point(1, -0.4f, 0.02f);
+    const Vec3 wrist = point(0.36f, 0.24f, 0.15f);
+    const Vec3 knuckle = point(0.7f, 0.1f, 0.18f);
+    const Vec3 tip = point(1, -0.4f, 0.15f);
     const auto [arm, forearm, hand] = AddChain(model, kFront, "Body", {shoulder, wrist, knuckle});
     model
         .Loft({{shoulder, Vec2(0.45f * girth), arm},
@@ -178,9 +178,9 @@ void AddWings(Animal& animal, const Wings& wings) {
         return Model::Corner{position, model.JointIndex(joint)};
     };
     const std::array leading{on("Body", shoulder), on(arm, wrist), on(forearm, knuckle), on(hand, tip)};
-    const std::array trailing{on("Body", point(-0.02f, -1, -0.03f)), on(arm, point(0.2f, -0.72f)),
-                              on(arm, point(0.42f, -0.8f)), on(forearm, point(0.56f, -0.52f, 0.02f)),
-                              on(forearm, point(0.74f, -0.56f, 0.01f))};
+    const std::array trailing{on("Body", point(-0.02f, -1, -0.03f)), on(arm, point(0.2f, -0.76f, 0.07f)),
+                              on(arm, point(0.42f, -0.85f, 0.14f)), on(forearm, point(0.56f, -0.56f, 0.16f)),
+                              on(forearm, point(0.74f, -0.62f, 0.17f))};
     model
         .Group([&] {
             model.JointedFace({leading[0], leading[1], trailing[1], trailing[0]}, wings.membrane);

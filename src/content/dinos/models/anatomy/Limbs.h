@@ -16,6 +16,7 @@ struct Arms {
     float radius;
     float claw = 0.2f; ///< length
     int fingers = 2;
+    Color nail = Palette::Cream;
 };
 
 /// Returns the place of the right wrist.

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kFrillSides = 14;
 constexpr float kFrillSpikeArc = 210; // degrees
+constexpr float kFeatherGap = 19;     // degrees
+constexpr float kFrillLean = 38;      // degrees back from upright
+constexpr float kSailFan = 40;        // degrees between the first rib and the last
 
 /// Spreads `count` things evenly from -0.5 to 0.5.
 float Spread(int index, int count) {
@@ -26,7 +29,7 @@ Shape Horn(Model& model, Vec3 base, Vec3 tip, float radius, Color color, Vec3 be
 Shape Blade(Model& model, float height, float width, Color color, Color tip) {
     const Vec2 section(0.13f * width, 0.5f * width);
     return model.Loft(
-        {{{0, -0.15f * height, 0}, 0.5f * section}, {{0, 0.55f * height, 0}, section}, {{0, height, 0}, Vec2(0)}},
+        {{{0, -0.15f * height, 0}, 0.55f * section}, {{0, 0.5f * height, 0}, section}, {{0, height, 0}, Vec2(0)}},
         [&](int band, int) { return band == 0 ? color : tip; }, 4);
 }
 
@@ -43,18 +46,43 @@ Shape Plume(Model& model, int feathers, float degrees, float length, Color color
     });
 }
 
+void AddArmFeathers(Animal& animal, int feathers, float length, Color color, Color tip) {
+    Model& model = animal.model;
+    const Vec3 forearm = glm::mix(model.PivotOf("ForearmR"), model.PivotOf("HandR"), 0.7f);
+    Plume(model, feathers, kFeatherGap * feathers, length, color, tip)
+        .Turn(-52, 0, 0)
+        .Turn(0, 0, -128)
+        .At(forearm)
+        .On("ForearmR")
+        .Mirror();
+}
+
+void AddTailFan(Animal& animal, int feathers, float length, float lean, Color color, Color tip) {
+    animal.OnSpine(-0.85f, [&] {
+        Plume(animal.model, feathers, kFeatherGap * feathers, length, color, tip).Turn(0, 90, 0).Turn(-lean, 0, 0);
+    });
+}
+
 void AddFrill(Animal& animal, const Frill& frill) {
     Model& model = animal.model;
     const Color hide = animal.physique.coat.hide;
     const auto painter = [&](int band, int side) {
         const bool ray = std::min(side, kFrillSides - 2 - side) % 2 == 0;
-        const Color colors[] = {hide, frill.rim, ray ? frill.rays : frill.inner, hide};
-        return colors[band];
+        const Color fromCenter[] = {hide, ray ? frill.rays : frill.inner, frill.rim};
+        return fromCenter[std::min(band, 5 - band)];
     };
     animal.OnHead([&] {
         model
             .Group([&] {
-                model.Lathe({{0, -0.28f}, {1, 0.02f}, {0.8f, 0.1f}, {0.42f, 0.04f}, {0, 0.04f}}, painter, kFrillSides)
+                model
+                    .Lathe({{0, -0.24f},
+                            {0.45f, -0.17f},
+                            {0.8f, -0.09f},
+                            {1, 0.04f},
+                            {0.8f, 0.1f},
+                            {0.42f, 0.04f},
+                            {0, 0.04f}},
+                           painter, kFrillSides)
                     .Turn(90, 0, 0)
                     .Scale(frill.radius.x, frill.radius.y, frill.radius.x);
                 for (int i = 0; i < frill.spikes; ++i) {
@@ -63,11 +91,11 @@ void AddFrill(Animal& animal, const Frill& frill) {
                     const Vec3 out(std::sin(angle), std::cos(angle), 0);
                     const Vec3 base = out * Vec3(0.9f * frill.radius, 0);
                     const float length = 0.1f * frill.radius.x + frill.spikeLength * (1 - 2.4f * spread * spread);
-                    model.Spike(base, base + out * length, 0.15f * frill.radius.x, Palette::Cream);
+                    model.Spike(base, base + out * length, 0.16f * frill.radius.x, frill.spike, 3);
                 }
             })
             .At(0, 0.5f * frill.radius.y, 0)
-            .Turn(-frill.lean, 0, 0)
+            .Turn(-kFrillLean, 0, 0)
             .At(0, 0.1f, -0.3f * animal.physique.head.skull.y);
     });
 }
@@ -77,12 +105,13 @@ void AddSail(Animal& animal, const Sail& sail) {
     using Rib = std::array<Model::Corner, 3>; // foot, where the rim begins, top
     const auto ribAt = [&](int index) {
         const float share = static_cast<float>(index) / sail.panels;
-        const float station = glm::mix(sail.from, sail.to, share);
+        const float station = animal.spine.Between(sail.from, sail.to, share);
         const float swell = std::pow(std::max(0.0f, std::sin(Engine::kPi * share)), 0.55f);
         const float height = sail.height * swell * (index % 2 == 1 ? 1 : 0.86f);
-        const Engine::Mat4 frame = animal.spine.Surface(station, 0);
+        const Vec3 foot = animal.spine.Surface(station, 0)[3];
+        const Engine::Quat fanned = Engine::Euler(kSailFan * (share - 0.5f), 0, 0);
         const int joint = model.JointIndex(animal.spine.At(station).joint);
-        const auto corner = [&](float x, float y) { return Model::Corner{frame * glm::vec4(x, y, 0, 1), joint}; };
+        const auto corner = [&](float x, float y) { return Model::Corner{foot + fanned * Vec3(x, y, 0), joint}; };
         return Rib{corner(0.14f * height, -0.1f * sail.height), corner(0.07f * height, 0.74f * height),
                    corner(0, height)};
     };
@@ -100,7 +129,7 @@ void AddSail(Animal& animal, const Sail& sail) {
 
 void AddRidge(Animal& animal, const Row& row, float height, Color color) {
     animal.Along(row, [&] {
-        animal.model.Cone(0.7f * height, 1.2f * height, color, 4)
+        animal.model.Cone(0.85f * height, 1.25f * height, color, 4)
             .Turn(0, 45, 0)
             .Scale(0.55f, 1, 1)
             .At(0, -0.2f * height, 0);

@@ -16,6 +16,11 @@ Shape Fin(Model& model, const std::vector<Vec2>& outline, float thickness, Color
 /// A fan of feathers about the y axis, spread over `degrees` from front to back.
 Shape Plume(Model& model, int feathers, float degrees, float length, Color color, Color tip);
 
+/// A small wing on each forearm.
+void AddArmFeathers(Animal& animal, int feathers, float length, Color color, Color tip);
+/// A fan across the end of the tail, `lean` degrees back from upright.
+void AddTailFan(Animal& animal, int feathers, float length, float lean, Color color, Color tip);
+
 struct Frill {
     Vec2 radius;
     Color inner;
@@ -23,7 +28,7 @@ struct Frill {
     Color rim;
     int spikes = 9;
     float spikeLength = 0.3f;
-    float lean = 35; ///< degrees back from upright
+    Color spike = Palette::White;
 };
 
 void AddFrill(Animal& animal, const Frill& frill);

@@ -93,6 +93,16 @@ std::vector<float> Spine::Stations() const {
     return stations;
 }
 
+float Spine::Between(float from, float to, float share) const {
+    constexpr int kSteps = 64;
+    const auto stationAt = [&](std::ptrdiff_t step) { return glm::mix(from, to, static_cast<float>(step) / kSteps); };
+    std::array<float, kSteps + 1> walked{};
+    for (int step = 1; step <= kSteps; ++step) {
+        walked[step] = walked[step - 1] + glm::distance(At(stationAt(step - 1)).at, At(stationAt(step)).at);
+    }
+    return stationAt(std::ranges::lower_bound(walked, share * walked.back()) - walked.begin());
+}
+
 Engine::Mat4 Spine::Surface(float station, float around) const {
     constexpr float kStep = 0.03f;
     const auto skinAt = [&](float where, float angle) {

@@ -21,6 +21,8 @@ public:
     Ring At(float station) const;
     /// The stations at which the skin has a ring, from the tail forward.
     std::vector<float> Stations() const;
+    /// The station that lies a share of the way from one station to another, by distance.
+    float Between(float from, float to, float share) const;
     /// Places a shape on the skin, `around` degrees down the right flank from the ridge of the back, with its y axis
     /// pointing out of the body and its z axis towards the head.
     Engine::Mat4 Surface(float station, float around) const;

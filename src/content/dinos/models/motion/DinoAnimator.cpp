@@ -25,7 +25,11 @@ Frame Measure(const Object& root, const Species& species) {
     const auto joint = [&](const char* name) { return root.ToLocal(root.FindDescendant(name)->Position()); };
     const float hipHeight = joint("Body").y;
     const float neckLength = glm::distance(joint("Neck1"), joint("Head"));
-    return {species.gait, species.length, hipHeight, std::clamp(hipHeight / neckLength, 0.7f, 1.0f)};
+    return {.gait = species.gait,
+            .length = species.length,
+            .hipHeight = hipHeight,
+            .neckEase = std::clamp(hipHeight / neckLength, 0.7f, 1.0f),
+            .stoop = std::clamp(joint("Head").y / hipHeight - 0.75f, 0.3f, 1.0f)};
 }
 
 /// Large animals move more slowly: 1 for one of medium size.
@@ -56,7 +60,7 @@ void DefineDino(AnimatorController& controller, const Frame& frame) {
     const PoseClip idle = Loop(frame, Moves::Idle, 4.4f * tempo);
     const PoseClip fly = Loop(frame, Moves::Fly, 0.9f * tempo);
     const PoseClip swim = Loop(frame, Moves::Swim, 1.3f * tempo);
-    const bool walks = frame.gait == Gait::FourLegs || frame.gait == Gait::TwoLegs;
+    const bool walks = Walks(frame.gait);
     const auto stride = [&](Moves::Move move, bool running) {
         const float seconds = Moves::StrideLength(frame, running) / (running ? kRunSpeed : kWalkSpeed);
         return Loop(frame, move, std::max(kQuickestStride, seconds));

@@ -151,7 +151,7 @@ Stance Droop(const Frame& frame, float phase) {
     stance.breath *= 1.6f;
     stance.neckDown = 30 + 3 * Wave(phase);
     stance.head = {4, 7 * Wave(phase), 0};
-    stance.lids = 0.55f + 0.45f * Hump(phase, 0.6f, 0.85f);
+    stance.lids = 0.62f + 0.38f * Hump(phase, 0.6f, 0.85f);
     stance.tailUp = -18 - stance.lean;
     stance.tailSway = 1.5f;
     Gesture(stance, frame, {.swing = 25, .bend = 30});

@@ -36,8 +36,9 @@ void Stance::WriteTo(Pose& pose, const Frame& frame) const {
     pose["Root"] = {.offset = shift, .rotation = {-rear, 0, roll}};
     pose["Body"] = {.offset = {0, -sink * frame.hipHeight, 0}, .rotation = {lean, twist, 0}};
     pose["Belly"].scale = Vec3(1) + Vec3(1, 1, 0) * kBreathSwell * breath;
+    const float neckPitch = neckDown > 0 ? neckDown * frame.stoop : neckDown;
     for (int link = 1; link <= kNeckLinks; ++link) {
-        pose["Neck" + std::to_string(link)].rotation = Vec3(neckDown, neckRight, 0) * (frame.neckEase / kNeckLinks);
+        pose["Neck" + std::to_string(link)].rotation = Vec3(neckPitch, neckRight, 0) * (frame.neckEase / kNeckLinks);
     }
     for (int link = 1; link <= kTailLinks; ++link) {
         const float sway = tailSway * Engine::Wave(tailPhase - kTailLag * link);
@@ -47,7 +48,7 @@ void Stance::WriteTo(Pose& pose, const Frame& frame) const {
     pose["Jaw"].rotation.x = jaw;
     pose["LidR"].rotation = LidTurn(lids);
     pose["LidL"].rotation = LidTurn(lids) * Vec3(1, -1, -1);
-    WriteLimbs(pose, {"Thigh", "Shin", "Foot"}, hind, frame.gait == Gait::FourLegs || frame.gait == Gait::TwoLegs);
+    WriteLimbs(pose, {"Thigh", "Shin", "Foot"}, hind, Walks(frame.gait));
     WriteLimbs(pose, {"Arm", "Forearm", "Hand"}, front, frame.gait == Gait::FourLegs);
 }
 

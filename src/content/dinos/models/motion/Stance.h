@@ -13,6 +13,7 @@ struct Frame {
     float length; ///< of the whole animal
     float hipHeight;
     float neckEase; ///< below 1 for a long neck, which a small bend carries a long way
+    float stoop;    ///< below 1 for a head that is carried low, and has not far to go to the ground
 };
 
 /// One moment of a movement, in terms that fit every body plan. Angles are in degrees.

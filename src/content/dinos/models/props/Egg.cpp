@@ -53,7 +53,7 @@ Vec3 ShellCorner(int ring, int side) {
 void AddShell(Model& model) {
     for (int band = 0; band + 1 < static_cast<int>(EggProfile().size()); ++band) {
         for (int side = 0; side < kShellSides; ++side) {
-            const Color color = band == 2 ? Teal : band == 5 ? Orange : Cream;
+            const Color color = EggColor(band);
             model
                 .Face({ShellCorner(band, side), ShellCorner(band, side + 1), ShellCorner(band + 1, side + 1),
                        ShellCorner(band + 1, side)},
@@ -84,7 +84,7 @@ Model Egg() {
     AddShell(model);
     AddHatchling(model);
     model.Torus(0.4f, 0.12f, Straw, 12, 5).Roughen(0.02f).Dapple(0.1f).At(0, 0.07f, 0);
-    model.Rod({-0.25f, 0.1f, 0.5f}, {0.3f, 0.2f, 0.42f}, 0.015f, WoodDark, 3).Around(7);
+    model.Rod({-0.2f, 0.06f, 0.5f}, {0.24f, 0.19f, 0.39f}, 0.014f, Wood, 3).Around(7);
     model.Resize(kEggHeight);
     return model;
 }

@@ -19,4 +19,8 @@ const std::vector<ProfilePoint>& EggProfile() {
     return profile;
 }
 
+Color EggColor(int band) {
+    return band == 2 ? Palette::Teal : band == 5 ? Palette::Orange : Palette::Cream;
+}
+
 } // namespace Content::Dinos

@@ -10,5 +10,7 @@ Shape LongBone(Model& model, float length);
 
 /// The outline of an egg 1 tall, from the bottom up.
 const std::vector<ProfilePoint>& EggProfile();
+/// The colour of the shell between two points of that outline.
+Color EggColor(int band);
 
 } // namespace Content::Dinos

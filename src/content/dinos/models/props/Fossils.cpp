@@ -23,7 +23,7 @@ Model Ammonite() {
     std::vector<Ring> rings;
     for (int i = 0; i < kRings; ++i) {
         const float size = std::exp(0.075f * (i - kRings + 1));
-        const float angle = glm::radians(28.0f * i + 100);
+        const float angle = glm::radians(28.0f * i + 250);
         rings.push_back({Vec3(0, std::sin(angle), std::cos(angle)) * 0.72f * size, Vec2(0.38f * size)});
     }
     model

@@ -30,15 +30,11 @@ Model FossilMound() {
 
 Model EggMound() {
     Model model = Mound();
-    model
-        .Group([&] {
-            model.Lathe(EggProfile(), Cream, 9);
-            model.Ellipsoid({0.08f, 0.09f, 0.03f}, Teal, 5).Turn(-20, 0, 0).At(0, 0.72f, 0.28f).Around(4);
-            model.Ellipsoid({0.08f, 0.08f, 0.03f}, Orange, 5).At(0, 0.52f, 0.345f).Around(4).Turn(0, 45, 0);
-        })
-        .Scale(2.2f)
+    model.Lathe(
+             EggProfile(), [](int band, int) { return EggColor(band); }, 10)
+        .Scale(2.1f)
         .Turn(-8, 0, -12)
-        .At(0, 0.2f, 0);
+        .At(0, 0.4f, 0);
     return model;
 }
 

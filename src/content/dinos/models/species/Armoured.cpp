@@ -17,12 +17,8 @@ Model Stegosaurus() {
                  .head = {1.2f, {0.58f, 0.56f}, {0.42f, 0.36f}, 0.28f}});
     Model& model = dino.model;
     AddFourLegs(dino, 0.5f, 0.38f);
-    const auto plate = [&] { Blade(model, 1.55f, 1.2f, Orange, Yellow); };
-    dino.Along({.from = -0.3f, .to = 1.3f, .count = 5, .around = 14, .endScale = 0.5f}, plate);
-    dino.Along({.from = -0.12f, .to = -0.12f, .count = 1, .around = 14},
-               [&] { Blade(model, 1.15f, 0.9f, Orange, Yellow); });
-    dino.Along({.from = -0.5f, .to = -0.5f, .count = 1, .around = 14},
-               [&] { Blade(model, 0.6f, 0.5f, Orange, Yellow); });
+    dino.Along({.from = -0.55f, .to = 1.5f, .count = 7, .around = 16, .endScale = 0.38f, .upright = 0.4f},
+               [&] { Blade(model, 1.6f, 1.3f, Orange, Yellow); });
     dino.Along({.from = -0.9f, .to = -0.75f, .count = 2, .around = 50},
                [&] { model.Spike({0, -0.1f, 0}, {0, 1.05f, -0.4f}, 0.16f, White); });
     return dino.model;
@@ -39,9 +35,9 @@ Model Kentrosaurus() {
     dino.Along({.from = 0.5f, .to = 1.45f, .count = 4, .around = 16, .endScale = 0.7f},
                [&] { Blade(model, 0.75f, 0.55f, Plum, Lavender); });
     dino.Along({.from = -0.88f, .to = 0.18f, .count = 6, .around = 26, .endScale = 0.85f},
-               [&] { model.Spike({0, -0.1f, 0}, {0, 1.3f, -0.55f}, 0.17f, White); });
+               [&] { model.Spike({0, -0.1f, 0}, {0, 1.3f, -0.55f}, 0.2f, Amber); });
     dino.Along({.from = 0.85f, .to = 0.85f, .count = 1, .around = 68},
-               [&] { Horn(model, {0, -0.1f, 0}, {0, 1.3f, -1}, 0.22f, White, {0, 0.2f, 0.15f}); });
+               [&] { Horn(model, {0, -0.1f, 0}, {0, 1.3f, -1}, 0.24f, Amber, {0, 0.2f, 0.15f}); });
     return dino.model;
 }
 

@@ -46,20 +46,20 @@ Model Pachycephalosaurus() {
                 model.Spike({0, 0, 0.6f}, {0, 0.2f, 1.05f}, 0.17f, White).Around(9);
             })
             .Turn(-16, 0, 0)
-            .At(0, 0.5f, -0.12f);
+            .At(0, 0.42f, -0.18f);
     });
     return dino.model;
 }
 
 Model Iguanodon() {
-    Animal dino({.coat = {Sky, White, Navy, Markings::Spots},
+    Animal dino({.coat = {Sky, Cream, Navy, Markings::Spots},
                  .torso = {1.6f, {1.1f, 1.15f}, 2, 3.05f, 0.78f},
                  .neck = {.forward = 0.75f, .up = 1.35f, .baseRadius = 0.68f, .topRadius = 0.48f},
                  .tail = {.length = 3.4f, .radius = 0.9f, .lift = -0.9f, .sag = 0.55f},
-                 .head = {1.6f, {0.64f, 0.64f}, {0.5f, 0.5f}, 0.3f, Mouth::Beak, Peach, 10}});
+                 .head = {1.5f, {0.68f, 0.66f}, {0.5f, 0.42f}, 0.32f, Mouth::Lips, Bone, 8}});
     AddTwoLegs(dino, 0.68f, 0.33f);
     const Vec3 wrist = AddArms(dino, {.length = 1.7f, .radius = 0.24f, .claw = 0.35f, .fingers = 3});
-    dino.model.Spike(wrist, wrist + Vec3(0.1f, 0.95f, 0.1f), 0.2f, Yellow, 5).On("HandR").Mirror();
+    dino.model.Spike(wrist, wrist + Vec3(0.1f, 0.95f, 0.1f), 0.22f, Orange, 5).On("HandR").Mirror();
     AddRidge(dino, {.from = -0.75f, .to = 1.7f, .count = 11, .endScale = 0.6f}, 0.28f, Navy);
     return dino.model;
 }

@@ -10,15 +10,15 @@ using namespace Palette;
 namespace {
 
 Model Gallimimus() {
-    Animal dino({.coat = {Peach, White, Brown, Markings::Saddle},
+    Animal dino({.coat = {Tan, White, Brown, Markings::Saddle},
                  .torso = {1.3f, {0.7f, 0.72f}, 2.6f, 2.75f, 0.75f},
                  .neck = {.forward = 0.95f, .up = 2.1f, .baseRadius = 0.32f, .topRadius = 0.2f, .bow = 0.55f},
                  .tail = {.length = 2.7f, .radius = 0.42f, .lift = 0.2f},
                  .head = {1.05f, {0.44f, 0.43f}, {0.25f, 0.22f}, 0.26f, Mouth::Bill, Orange}});
     Model& model = dino.model;
     AddTwoLegs(dino, 0.42f, 0.14f);
-    const Vec3 wrist = AddArms(dino, {.length = 1, .radius = 0.09f});
-    Plume(model, 4, 60, 0.95f, Brown, White).Turn(-50, 0, -115).At(wrist - Vec3(0, 0, 0.2f)).On("ForearmR").Mirror();
+    AddArms(dino, {.length = 1, .radius = 0.09f});
+    AddArmFeathers(dino, 4, 0.95f, Brown, White);
     dino.OnHead([&] { Plume(model, 3, 60, 0.5f, Brown, Red).Turn(-20, 0, 0).At(0, 0.35f, -0.05f); });
     return dino.model;
 }
@@ -31,26 +31,26 @@ Model Oviraptor() {
                  .head = {1, {0.6f, 0.6f}, {0.38f, 0.42f}, 0.32f, Mouth::Beak, Yellow}});
     Model& model = dino.model;
     AddTwoLegs(dino, 0.42f, 0.15f);
-    const Vec3 wrist = AddArms(dino, {.length = 0.9f, .radius = 0.11f});
-    Plume(model, 4, 70, 1.1f, Teal, Yellow).Turn(-40, 0, -95).At(wrist - Vec3(0, 0, 0.2f)).On("ForearmR").Mirror();
+    AddArms(dino, {.length = 0.9f, .radius = 0.11f});
+    AddArmFeathers(dino, 4, 1.1f, Teal, Yellow);
     dino.OnHead([&] { model.Ellipsoid({0.15f, 0.62f, 0.48f}, Red, 6).Turn(15, 0, 0).At(0, 0.7f, 0.3f); });
-    dino.OnSpine(-0.8f, [&] { Plume(model, 7, 140, 1.6f, Teal, Yellow).Turn(0, 90, 0).Turn(-40, 0, 0); });
+    AddTailFan(dino, 7, 1.6f, 40, Teal, Yellow);
     return dino.model;
 }
 
 Model Therizinosaurus() {
-    Animal dino({.coat = {Lavender, White, Plum, Markings::Saddle},
+    Animal dino({.coat = {Lavender, White, Purple, Markings::Saddle},
                  .torso = {1.4f, {1.25f, 1.25f}, 1.95f, 3, 0.68f},
                  .neck = {.forward = 0.85f, .up = 2.3f, .baseRadius = 0.48f, .topRadius = 0.28f, .bow = 0.3f},
                  .tail = {.length = 2.2f, .radius = 0.75f, .lift = -0.2f, .sag = 0.3f},
                  .head = {1.05f, {0.5f, 0.48f}, {0.3f, 0.28f}, 0.27f, Mouth::Beak, Amber}});
     Model& model = dino.model;
     AddTwoLegs(dino, 0.62f, 0.3f);
-    const Vec3 wrist = AddArms(dino, {.length = 1.9f, .radius = 0.21f, .claw = 1.55f, .fingers = 3});
-    Plume(model, 3, 50, 1, Plum, Pink).Turn(-45, 0, -110).At(wrist - Vec3(0, 0, 0.5f)).On("ForearmR").Mirror();
+    AddArms(dino, {.length = 1.6f, .radius = 0.23f, .claw = 1.3f, .fingers = 3, .nail = Amber});
+    AddArmFeathers(dino, 3, 1, Plum, Pink);
     dino.Along({.from = -0.3f, .to = 1.1f, .count = 6, .endScale = 0.8f},
                [&] { Blade(model, 0.85f, 0.5f, Plum, Pink).Turn(0, 90, 0).Turn(-50, 0, 0); });
-    dino.OnSpine(-0.8f, [&] { Plume(model, 4, 80, 1.2f, Plum, Pink).Turn(0, 90, 0).Turn(-65, 0, 0); });
+    AddTailFan(dino, 4, 1.2f, 65, Plum, Pink);
     return dino.model;
 }
 

@@ -15,7 +15,7 @@ Model Pteranodon() {
                  .neck = {.forward = 0.8f, .up = 0.6f, .baseRadius = 0.32f, .topRadius = 0.26f},
                  .tail = {.length = 0.8f, .radius = 0.25f},
                  .head = {2.1f, {0.48f, 0.48f}, {0.27f, 0.25f}, 0.27f, Mouth::Spear, Yellow, 10}});
-    AddWings(dino, {.span = 3.6f, .chord = 1.7f, .membrane = Peach, .tip = Red});
+    AddWings(dino, {.span = 3.6f, .chord = 1.7f, .membrane = Amber, .tip = Red});
     dino.OnHead([&] { Horn(dino.model, {0, 0.2f, 0}, {0, 0.95f, -1.8f}, 0.34f, Red, {0, 0.1f, 0}).Scale(0.6f, 1, 1); });
     return dino.model;
 }
@@ -50,7 +50,7 @@ Model Tapejara() {
                  .neck = {.forward = 0.9f, .up = 0.5f, .baseRadius = 0.32f, .topRadius = 0.26f},
                  .tail = {.length = 0.9f, .radius = 0.25f},
                  .head = {1.6f, {0.46f, 0.46f}, {0.28f, 0.3f}, 0.26f, Mouth::Spear, Amber, 10}});
-    AddWings(dino, {.span = 3.8f, .chord = 1.7f, .membrane = Amber, .tip = Red});
+    AddWings(dino, {.span = 3.8f, .chord = 1.7f, .membrane = Yellow, .tip = Red});
     dino.OnHead(
         [&] { Fin(dino.model, {{0.9f, 0.1f}, {0.5f, 1}, {-0.4f, 1.6f}, {-0.45f, 0.8f}, {-1, 0.3f}}, 0.14f, Red); });
     return dino.model;

@@ -17,7 +17,7 @@ Model Triceratops() {
                  .head = {1.75f, {0.85f, 0.8f}, {0.58f, 0.52f}, 0.34f, Mouth::Beak, Bone, 10}});
     Model& model = dino.model;
     AddFourLegs(dino, 0.48f, 0.42f);
-    AddFrill(dino, {.radius = {1.5f, 1.35f}, .inner = Yellow, .rays = Teal, .rim = OrangeDark, .spikeLength = 0.2f});
+    AddFrill(dino, {.radius = {1.65f, 1.5f}, .inner = Yellow, .rays = Teal, .rim = OrangeDark, .spikeLength = 0.2f});
     dino.OnHead([&] {
         Horn(model, {0.38f, 0.55f, 0.35f}, {0.62f, 1.75f, 1.55f}, 0.22f, White, {0.03f, -0.1f, 0.1f}).Mirror();
         Horn(model, {0, 0.35f, 1.2f}, {0, 0.98f, 1.45f}, 0.2f, White);
@@ -32,7 +32,7 @@ Model Protoceratops() {
                  .tail = {.length = 2.4f, .radius = 0.65f, .lift = 0.5f, .sag = 0.3f},
                  .head = {1.55f, {0.95f, 0.88f}, {0.55f, 0.55f}, 0.43f, Mouth::Beak, Clay, 6}});
     AddFourLegs(dino, 0.4f, 0.32f);
-    AddFrill(dino, {.radius = {1.35f, 1.15f}, .inner = Peach, .rays = Coral, .rim = Clay, .spikes = 0, .lean = 30});
+    AddFrill(dino, {.radius = {1.5f, 1.3f}, .inner = Peach, .rays = Coral, .rim = Clay, .spikes = 0});
     dino.OnHead([&] { dino.model.Spike({0.7f, -0.25f, 0}, {1.3f, -0.45f, -0.15f}, 0.25f, Cream).Mirror(); });
     dino.Along({.from = -0.8f, .to = -0.3f, .count = 5, .endScale = 0.6f},
                [&] { Blade(dino.model, 0.7f, 0.3f, Clay, Coral).Turn(-20, 0, 0); });
@@ -40,15 +40,20 @@ Model Protoceratops() {
 }
 
 Model Styracosaurus() {
-    Animal dino({.coat = {Teal, Mint, TealDark, Markings::Saddle},
+    Animal dino({.coat = {Teal, Mint, Navy, Markings::Stripes},
                  .torso = {.length = 2.1f, .radius = {1.12f, 1.1f}, .hipHeight = 1.9f, .chestHeight = 1.85f},
                  .neck = {.forward = 1.1f, .up = 0.45f, .baseRadius = 0.75f, .topRadius = 0.6f},
                  .tail = {.length = 2.1f, .radius = 0.62f, .lift = -0.5f, .sag = 0.15f},
                  .head = {1.8f, {0.78f, 0.75f}, {0.52f, 0.52f}, 0.32f, Mouth::Beak, Slate, 10}});
     AddFourLegs(dino, 0.44f, 0.38f);
-    AddFrill(dino,
-             {.radius = {1.1f, 1.2f}, .inner = Yellow, .rays = Red, .rim = TealDark, .spikes = 8, .spikeLength = 1.3f});
-    dino.OnHead([&] { Horn(dino.model, {0, 0.3f, 1.1f}, {0, 2, 1.4f}, 0.28f, White, {0, 0, 0.14f}); });
+    AddFrill(dino, {.radius = {1.25f, 1.3f},
+                    .inner = Yellow,
+                    .rays = Red,
+                    .rim = TealDark,
+                    .spikes = 8,
+                    .spikeLength = 1.25f,
+                    .spike = Orange});
+    dino.OnHead([&] { Horn(dino.model, {0, 0.3f, 1.1f}, {0, 2, 1.4f}, 0.28f, Amber, {0, 0, 0.14f}); });
     return dino.model;
 }
 

@@ -12,9 +12,9 @@ namespace {
 Model Diplodocus() {
     Animal dino({.coat = {Lavender, Cream, Purple, Markings::Stripes},
                  .torso = {2.4f, {1.2f, 1.25f}, 2.35f, 2.25f},
-                 .neck = {.forward = 3.8f, .up = 2.2f, .baseRadius = 0.72f, .topRadius = 0.32f, .bow = 0.4f},
+                 .neck = {.forward = 4.3f, .up = 2.3f, .baseRadius = 0.72f, .topRadius = 0.32f, .bow = 0.4f},
                  .tail = {.length = 5.8f, .radius = 0.75f, .lift = 1.1f, .sag = 0.6f},
-                 .head = {1.1f, {0.52f, 0.5f}, {0.42f, 0.3f}, 0.26f}});
+                 .head = {1.25f, {0.6f, 0.57f}, {0.48f, 0.34f}, 0.3f}});
     AddFourLegs(dino, 0.5f, 0.44f);
     AddRidge(dino, {.from = -0.7f, .to = -0.08f, .count = 6, .endScale = 0.7f}, 0.3f, Amber);
     AddRidge(dino, {.from = 0.1f, .to = 1.1f, .count = 5, .endScale = 0.8f}, 0.38f, Amber);
@@ -24,12 +24,15 @@ Model Diplodocus() {
 Model Amargasaurus() {
     Animal dino({.coat = {Amber, Cream, Brick, Markings::Saddle},
                  .torso = {2.3f, {1.15f, 1.2f}, 2.15f, 2.05f},
-                 .neck = {.forward = 2.7f, .up = 1.5f, .baseRadius = 0.68f, .topRadius = 0.36f, .bow = 0.2f},
+                 .neck = {.forward = 3, .up = 1.7f, .baseRadius = 0.68f, .topRadius = 0.36f, .bow = 0.2f},
                  .tail = {.length = 4, .radius = 0.75f, .lift = 0.1f, .sag = 0.4f},
                  .head = {1.1f, {0.56f, 0.54f}, {0.42f, 0.32f}, 0.28f}});
     AddFourLegs(dino, 0.48f, 0.42f);
-    dino.Along({.from = 1.15f, .to = 1.85f, .count = 6, .around = 17, .endScale = 0.6f},
-               [&] { Blade(dino.model, 1.7f, 0.45f, Red, White).Turn(-18, 0, 0); });
+    dino.Along({.from = 1.1f, .to = 1.85f, .count = 5, .around = 17, .endScale = 0.65f}, [&] {
+        dino.model.Loft(
+            {{{0, -0.1f, 0}, Vec2(0.14f, 0.34f)}, {{0, 1.15f, -0.2f}, Vec2(0.08f, 0.17f)}, {{0, 1.9f, -0.5f}, Vec2(0)}},
+            [](int band, int) { return band == 0 ? Red : White; }, 3);
+    });
     AddSail(dino,
             {.from = -0.25f, .to = 0.95f, .panels = 6, .height = 0.6f, .color = Red, .rib = RedDark, .rim = Coral});
     return dino.model;

@@ -17,14 +17,14 @@ Model Velociraptor() {
                  .head = {1.45f, {0.52f, 0.5f}, {0.32f, 0.27f}, 0.27f, Mouth::Teeth}});
     Model& model = dino.model;
     AddTwoLegs(dino, 0.43f, 0.17f);
-    const Vec3 wrist = AddArms(dino, {.length = 1.1f, .radius = 0.11f, .claw = 0.35f});
-    Plume(model, 3, 55, 0.8f, Blue, Ice).Turn(-35, 0, -100).At(wrist - Vec3(0, 0, 0.25f)).On("ForearmR").Mirror();
+    AddArms(dino, {.length = 1.1f, .radius = 0.11f, .claw = 0.35f});
+    AddArmFeathers(dino, 3, 0.8f, Blue, Ice);
     const Vec3 foot = model.PivotOf("FootR");
     Horn(model, foot + Vec3(-0.15f, 0.05f, 0.1f), foot + Vec3(-0.15f, 0.45f, 0.6f), 0.1f, White, {0, 0.15f, -0.1f})
         .On("FootR")
         .Mirror();
     dino.OnHead([&] { Plume(model, 3, 50, 0.85f, Blue, Ice).Turn(-55, 0, 0).At(0, 0.35f, -0.15f); });
-    dino.OnSpine(-0.88f, [&] { Plume(model, 5, 85, 1.15f, Blue, Ice).Turn(0, 90, 0).Turn(-72, 0, 0); });
+    AddTailFan(dino, 5, 1.15f, 72, Blue, Ice);
     return dino.model;
 }
 

@@ -10,19 +10,19 @@ using namespace Palette;
 namespace {
 
 Model Ichthyosaurus() {
-    Animal dino({.coat = {Navy, White, Blue, Markings::Saddle},
+    Animal dino({.coat = {Rose, White, Plum, Markings::Saddle},
                  .torso = {1.7f, {0.85f, 0.95f}, 1.4f, 1.45f, 0.85f},
                  .neck = {.forward = 0.7f, .up = 0.1f, .baseRadius = 0.72f, .topRadius = 0.62f},
                  .tail = {.length = 2.3f, .radius = 0.7f, .lift = 0.1f},
-                 .head = {2.1f, {0.7f, 0.68f}, {0.3f, 0.26f}, 0.38f, Mouth::Spear, Sky, 0}});
+                 .head = {2.1f, {0.7f, 0.68f}, {0.3f, 0.26f}, 0.38f, Mouth::Spear, Pink, 0}});
     Model& model = dino.model;
     AddFlippers(dino, 1.5f, 0.8f);
     dino.Along({.from = 0.45f, .to = 0.45f, .count = 1}, [&] {
-        Fin(model, {{0.6f, -0.1f}, {0.1f, 0.75f}, {-0.65f, 1.15f}, {-0.45f, 0.5f}, {-0.6f, -0.1f}}, 0.16f, Sky);
+        Fin(model, {{0.6f, -0.1f}, {0.1f, 0.75f}, {-0.65f, 1.15f}, {-0.45f, 0.5f}, {-0.6f, -0.1f}}, 0.16f, Plum);
     });
     dino.OnSpine(-0.92f, [&] {
         Fin(model, {{0.3f, 0}, {-0.15f, 0.8f}, {-0.95f, 1.35f}, {-0.45f, 0}, {-0.9f, -1.1f}, {-0.15f, -0.7f}}, 0.16f,
-            Sky);
+            Plum);
     });
     return dino.model;
 }
@@ -49,7 +49,7 @@ Model Archelon() {
 Model Elasmosaurus() {
     Animal dino({.coat = {Purple, Ice, Pink, Markings::Spots},
                  .torso = {2.2f, {1.25f, 0.95f}, 1.05f, 1.1f, 0.72f},
-                 .neck = {.forward = 2.7f, .up = 3.1f, .baseRadius = 0.55f, .topRadius = 0.3f, .bow = 1.1f},
+                 .neck = {.forward = 2.5f, .up = 3.7f, .baseRadius = 0.55f, .topRadius = 0.3f, .bow = 1.1f},
                  .tail = {.length = 2.2f, .radius = 0.6f, .lift = 0.2f},
                  .head = {1.15f, {0.52f, 0.48f}, {0.36f, 0.28f}, 0.26f, Mouth::Lips, Bone, 10}});
     AddFlippers(dino, 2.2f, 1.8f);
@@ -57,11 +57,11 @@ Model Elasmosaurus() {
 }
 
 Model Mosasaurus() {
-    Animal dino({.coat = {Slate, White, Navy, Markings::Stripes},
+    Animal dino({.coat = {Navy, White, Sky, Markings::Stripes},
                  .torso = {2.6f, {0.98f, 0.95f}, 1.05f, 1.1f, 0.88f},
-                 .neck = {.forward = 0.9f, .up = 0.3f, .baseRadius = 0.78f, .topRadius = 0.68f},
+                 .neck = {.forward = 1, .up = 0.55f, .baseRadius = 0.78f, .topRadius = 0.68f},
                  .tail = {.length = 3.7f, .radius = 0.8f, .lift = 0.2f},
-                 .head = {2.3f, {0.8f, 0.7f}, {0.52f, 0.4f}, 0.3f, Mouth::Teeth, Bone, -4}});
+                 .head = {2.4f, {0.9f, 0.8f}, {0.6f, 0.48f}, 0.35f, Mouth::Teeth, Bone, -4}});
     AddFlippers(dino, 1.7f, 1.3f);
     AddRidge(dino, {.from = -0.7f, .to = 1.4f, .count = 10, .endScale = 0.55f}, 0.42f, Coral);
     dino.OnSpine(-0.9f, [&] {
