@@ -4,6 +4,7 @@
 #include "content/avatar/StandIns.h"
 #include "content/dinos/models/DinoModels.h"
 #include "content/sounds/Sounds.h"
+#include "content/splash/SplashScene.h"
 #include "content/ui/layouts/CommonDialogs.h"
 #include "engine/assets/Assets.h"
 
@@ -15,6 +16,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterAvatarStandIns(assets);
     RegisterSounds(assets);
     RegisterCommonDialogs(assets);
+    RegisterSplashScene(assets);
     RegisterDinoModels(assets);
 }
 

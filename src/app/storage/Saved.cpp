@@ -15,13 +15,7 @@ constexpr int kMaxJsonDepth = 64;
 void SetAside(std::string_view key, std::string_view reason) {
     Prefs& prefs = Service<Prefs>();
     const std::string keptKey = fmt::format("{}.damaged", key);
-    const Prefs::Value value = prefs.All().find(key)->second;
-    if (const int* number = std::get_if<int>(&value))
-        prefs.SetInt(keptKey, *number);
-    else if (const float* real = std::get_if<float>(&value))
-        prefs.SetFloat(keptKey, *real);
-    else
-        prefs.SetString(keptKey, std::get<std::string>(value));
+    prefs.Set(keptKey, prefs.All().find(key)->second);
     prefs.Remove(key);
     Log::Error("The saved value {} cannot be read ({}); it is kept as {}", key, reason, keptKey);
 }

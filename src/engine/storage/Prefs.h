@@ -37,6 +37,7 @@ public:
     bool Has(std::string_view key) const;
     const Values& All() const { return values_; }
 
+    void Set(std::string_view key, Value value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
@@ -49,7 +50,6 @@ public:
 private:
     template <typename T>
     const T* Find(std::string_view key) const;
-    void Set(std::string_view key, Value value);
     void Load(const std::filesystem::path& file);
     void KeepCopy(const std::filesystem::path& copy) const;
 
