@@ -3,9 +3,15 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/net/BaseUtilities.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/storage/Prefs.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/PlayerPresenter.h"
+#include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundManager.h"
+#include "world/scene/GroundObjManager.h"
 
 namespace TWGame {
 namespace {
@@ -26,12 +32,12 @@ void Save(std::string_view name, Manager& manager) {
 } // namespace
 
 GameCenter::GameCenter() {
-    // PENDING(LevelManager): levelManager = std::make_unique<LevelManager>();
-    // PENDING(GroundManager): groundManager = std::make_unique<GroundManager>();
-    // PENDING(ConstructionManager): constructionManager = std::make_unique<ConstructionManager>();
-    // PENDING(CoinManager): coinManage = std::make_unique<CoinManager>();
-    // PENDING(DiamondManager): diamondManager = std::make_unique<DiamondManager>();
-    // PENDING(GroundObjManager): groundObjManage = std::make_unique<GroundObjManager>();
+    levelManager = std::make_unique<LevelManager>();
+    groundManager = std::make_unique<GroundManager>();
+    constructionManager = std::make_unique<ConstructionManager>();
+    coinManage = std::make_unique<CoinManager>();
+    diamondManager = std::make_unique<DiamondManager>();
+    groundObjManage = std::make_unique<GroundObjManager>();
     // PENDING(RelicManager): relicManager = std::make_unique<RelicManager>();
     // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
     // PENDING(ManagementCenterManager): managementCenterManager = std::make_unique<ManagementCenterManager>();
@@ -58,12 +64,11 @@ void GameCenter::Awake() {
 void GameCenter::WakeManagers() {
     // PENDING(BuffManager): buffManager->Awake();
     // PENDING(ManagementCenterManager): managementCenterManager->Awake();
-    // PENDING(LevelManager): levelManager->Awake();
-    // PENDING(GroundManager): groundManager->Awake();
-    // PENDING(ConstructionManager): constructionManager->Awake();
-    // PENDING(CoinManager): coinManage->Awake();
-    // PENDING(DiamondManager): diamondManager->Awake();
-    // PENDING(GroundObjManager): groundObjManage->Awake();
+    levelManager->Awake();
+    groundManager->Awake();
+    constructionManager->Awake();
+    coinManage->Awake();
+    diamondManager->Awake();
     // PENDING(CosplayCharacterController): characterManager->Awake();
     // PENDING(DinoManager): dinoManager->Awake();
     // PENDING(NestManager): nestManager->Awake();
@@ -87,11 +92,11 @@ void GameCenter::TrySave(bool force) {
         return;
     latelySavedTS_ = now;
 
-    // PENDING(GroundManager): Save("GroundManager", *groundManager);
-    // PENDING(ConstructionManager): Save("ConstructionManager", *constructionManager);
-    // PENDING(CoinManager): Save("CoinManager", *coinManage);
-    // PENDING(LevelManager): Save("LevelManager", *levelManager);
-    // PENDING(DiamondManager): Save("DiamondManager", *diamondManager);
+    Save("GroundManager", *groundManager);
+    Save("BuildingManager", *constructionManager);
+    Save("CoinManager", *coinManage);
+    Save("LevelManager", *levelManager);
+    Save("DiamondManager", *diamondManager);
     // PENDING(DinoManager): Save("DinoManager", *dinoManager);
     // PENDING(NestManager): Save("NestManager", *nestManager);
     // PENDING(RelicManager): Save("RelicManager", *relicManager);
@@ -102,10 +107,10 @@ void GameCenter::TrySave(bool force) {
 }
 
 void GameCenter::ReportProgress() {
-    // PENDING(GroundManager): groundManager->ReportProgress();
-    // PENDING(ConstructionManager): constructionManager->ReportProgress();
-    // PENDING(CoinManager): coinManage->ReportProgress();
-    // PENDING(DiamondManager): diamondManager->ReportProgress();
+    groundManager->ReportProgress();
+    constructionManager->ReportProgress();
+    coinManage->ReportProgress();
+    diamondManager->ReportProgress();
     // PENDING(DinoManager): dinoManager->ReportProgress();
     // PENDING(NestManager): nestManager->ReportProgress();
 }

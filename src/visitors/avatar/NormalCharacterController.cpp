@@ -5,6 +5,7 @@
 #include "app/Tags.h"
 #include "app/audio/SEPlayer.h"
 #include "app/audio/VibrateHelper.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/async/Timers.h"
@@ -242,7 +243,7 @@ void NormalCharacterController::PlayShoveParticle() {
 
 bool NormalCharacterController::IsCalculatingWalkingDuration() const {
     const Vec3 velocity = actorRigidbody->velocity;
-    const int level = 1; // PENDING(LevelManager): Park().levelManager->Level()
+    const int level = Park().levelManager->Level();
     return level > kLastLevelWithoutMeter && meter_.HasLastStep() &&
            currentAnimationState_ == CharacterAnimationState::Normal && !IsAcrossing() &&
            glm::dot(velocity, velocity) > kWalkingSpeedSquared && GetObject().IsActive();

@@ -1,0 +1,62 @@
+#include "economy/ledger/LevelManager.h"
+
+#include "app/GameCenter.h"
+#include "app/NotificationCenter.h"
+#include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
+#include "app/telemetry/Tracker.h"
+#include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace TWGame {
+
+void LevelManager::Awake() {
+    level_ = Level();
+    exp_ = std::max<std::int64_t>(0, Saved::Int64(Keys::EXP_KEY, 0));
+    levelInfos_ = LoadTable<LevelInfoModel>("Data/Level");
+    OnLevelChanged(level_);
+    OnExpChanged(exp_);
+}
+
+void LevelManager::Save() const {
+    Saved::SetInt(Keys::LEVEL_KEY, Level());
+    Saved::SetInt64(Keys::EXP_KEY, exp_);
+}
+
+int LevelManager::Level() const {
+    return level_ > 0 ? level_ : std::max(1, Saved::Int(Keys::LEVEL_KEY, 1));
+}
+
+std::int64_t LevelManager::CurrentLvMaxExp() const {
+    const LevelInfoModel* info = levelInfos_.Find(std::to_string(Level()));
+    return info ? info->exp : std::numeric_limits<std::int64_t>::max();
+}
+
+const LevelInfoModel* LevelManager::LevelInfo(int level) const {
+    Log::Info("level{}", level);
+    return levelInfos_.Find(std::to_string(level));
+}
+
+void LevelManager::IncreaseExp(std::int64_t value) {
+    exp_ = std::max<std::int64_t>(0, SaturatingAdd(exp_, value));
+    const std::int64_t needed = CurrentLvMaxExp();
+    if (exp_ >= needed && needed != std::numeric_limits<std::int64_t>::max()) {
+        exp_ -= needed;
+        LevelUP();
+    }
+    // PENDING(CollectionAnimationPresenter): the avatar's PlayCollectionAnimation(expTemplate, ExpTarget, Exp, value, {}, true);
+    OnExpChanged(exp_);
+}
+
+void LevelManager::LevelUP() {
+    level_ = SaturatingAdd(Level(), 1);
+    Tracker::Send("attribute", "level", "up", {.extra = {{"level", level_}}});
+    Bus().PostNotification(Notification::LevelUp);
+    OnLevelChanged(level_);
+    // PENDING(LevelUpDialog): if (const LevelInfoModel* info = LevelInfo(level_)) take the dialog, SetInfo(*info), Show().
+}
+
+} // namespace TWGame

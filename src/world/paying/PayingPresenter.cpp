@@ -1,0 +1,71 @@
+#include "world/paying/PayingPresenter.h"
+
+#include "app/GameCenter.h"
+#include "app/audio/SEPlayer.h"
+#include "app/helpers/TwHelper.h"
+#include "economy/ledger/CoinManager.h"
+#include "engine/core/WallClock.h"
+
+#include <algorithm>
+
+namespace TWGame {
+
+namespace {
+
+constexpr char kPayingSound[] = "SpendMoney";
+
+std::int64_t CurrentCoin() {
+    return Park().coinManage->CurrentCoin();
+}
+
+} // namespace
+
+void PayingPresenter::OnDisable() {
+    while (!boards_.empty())
+        LeaveBoard(std::string(boards_.begin()->first));
+}
+
+void PayingPresenter::EnterBoard(const std::string& id, bool takesCoins) {
+    if (!boards_.try_emplace(id).second)
+        return;
+    // PENDING(BuffManager): Park().buffManager->GainTriggerEntered();
+    if (takesCoins && CurrentCoin() == 0) {
+        // PENDING(BuffManager): Park().buffManager->TryShowGainTriggerExtraCoinDialog();
+    }
+}
+
+std::int64_t PayingPresenter::NextPayment(const std::string& id, [[maybe_unused]] const Object& volume,
+                                          std::int64_t remaining, std::int64_t price) {
+    EnterBoard(id, false);
+    Stretch& stretch = boards_.at(id);
+    if (CurrentCoin() <= 0) {
+        EndStretch(stretch);
+        return 0;
+    }
+    const std::int64_t now = Service<WallClock>().NowMs();
+    if (!stretch.startMs) {
+        stretch.startMs = now;
+        // PENDING(CostAnimatorPresenter): stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Position());
+    }
+    SEPlayer::Instance().PlayContinuesSound(kPayingSound);
+    return std::min(TwHelper::OnceConsumeCoin(remaining, price, now - *stretch.startMs), CurrentCoin());
+}
+
+void PayingPresenter::LeaveBoard(const std::string& id) {
+    auto board = boards_.extract(id);
+    if (!board)
+        return;
+    EndStretch(board.mapped());
+    // PENDING(BuffManager): Park().buffManager->GainTriggerExited();
+    // PENDING(BuffManager): Park().buffManager->TryDestroyGainTriggerExtraCoinDialog();
+}
+
+void PayingPresenter::EndStretch(Stretch& stretch) {
+    if (!stretch.startMs)
+        return;
+    stretch.startMs.reset();
+    stretch.costAnimation.Cancel();
+    SEPlayer::Instance().TryStopContinuesSound(kPayingSound);
+}
+
+} // namespace TWGame

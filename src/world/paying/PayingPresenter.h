@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/async/Timers.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace TWGame {
+
+/// The base of the avatar's components that pay into a price board for as long as it stands there. It keeps what they
+/// have in common: how long each board has been held, the flying coins, the sound and the offer made to a player who
+/// has run out. A board is known by the id of what it sells.
+class PayingPresenter : public Component {
+public:
+    void OnDisable() override;
+
+protected:
+    /// With `takesCoins`, an empty balance brings up the no-money offer.
+    void EnterBoard(const std::string& id, bool takesCoins);
+    /// The coins for this physics step, more the longer the board has been held; 0 when the balance is empty.
+    std::int64_t NextPayment(const std::string& id, const Object& volume, std::int64_t remaining, std::int64_t price);
+    /// Also for a board that has been paid off, whose volume vanishes without an exit.
+    void LeaveBoard(const std::string& id);
+
+private:
+    struct Stretch {
+        std::optional<std::int64_t> startMs;
+        Engine::Timer costAnimation;
+    };
+
+    void EndStretch(Stretch& stretch);
+
+    std::map<std::string, Stretch> boards_; ///< those that the avatar stands on
+};
+
+} // namespace TWGame

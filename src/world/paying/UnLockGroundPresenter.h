@@ -1,0 +1,15 @@
+#pragma once
+
+#include "world/paying/PayingPresenter.h"
+
+namespace TWGame {
+
+/// On the avatar: pays for the closed ground behind the price board that it stands on, and has that ground rise.
+class UnLockGroundPresenter : public PayingPresenter {
+public:
+    void OnTriggerEnter(Engine::Collider& volume) override;
+    void OnTriggerStay(Engine::Collider& volume) override;
+    void OnTriggerExit(Engine::Collider& volume) override;
+};
+
+} // namespace TWGame

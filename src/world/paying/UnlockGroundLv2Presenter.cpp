@@ -1,0 +1,49 @@
+#include "world/paying/UnlockGroundLv2Presenter.h"
+
+#include "app/GameCenter.h"
+#include "app/Tags.h"
+#include "economy/ledger/CoinManager.h"
+#include "engine/physics/Collider.h"
+#include "world/grounds/GroundItemPresenter.h"
+#include "world/grounds/GroundManager.h"
+#include "world/paying/VolumeOwner.h"
+#include "world/scene/GroundObjManager.h"
+
+namespace TWGame {
+
+namespace {
+
+std::string GroundOf(const Collider& volume) {
+    return VolumeOwner::Ground(volume, TWConstant::GROUND_TO_LV2_TRIGGER_TAG, VolumeOwner::kUpgradeBoardDepth,
+                               "UnlockGroundLv2Presenter");
+}
+
+} // namespace
+
+void UnlockGroundLv2Presenter::OnTriggerEnter(Collider& volume) {
+    if (const std::string id = GroundOf(volume); !id.empty())
+        EnterBoard(id, true);
+}
+
+void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
+    const std::string id = GroundOf(volume);
+    GroundItemPresenter* view = Park().groundObjManage->GroundItemPresenterForGID(id);
+    if (!view || view->IsAnimating())
+        return;
+    GroundItemModel& ground = *Park().groundManager->ItemModel(id);
+    if (!ground.IsUpgradable())
+        return;
+    const std::int64_t coin =
+        NextPayment(id, volume.GetObject(), ground.RemainingUpgradePrice(), ground.UpgradeL2Price);
+    Park().coinManage->ConsumeCoinForUpgradeGroundToLv2(coin, ground);
+    if (ground.IsAtMaxLevel())
+        LeaveBoard(id);
+    else
+        view->RefreshStatus();
+}
+
+void UnlockGroundLv2Presenter::OnTriggerExit(Collider& volume) {
+    LeaveBoard(GroundOf(volume));
+}
+
+} // namespace TWGame
