@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "launch/Game.h"
+#include "playtest/Failure.h"
+#include "playtest/Wayfinder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Button;
+class Object;
+} // namespace Engine
+
+namespace Playtest {
+
+struct Options {
+    std::filesystem::path dataFolder;  ///< empty: a new one that is removed afterwards
+    std::filesystem::path shotsFolder; ///< empty: no pictures, and nothing is drawn
+    std::uint64_t seed = 1;
+};
+
+/// A scripted person playing the real game on a simulated clock, as fast as it will go. It acts only as a person can:
+/// by touches, by waiting, and by leaving the game and coming back. A script may read the game's state as it likes.
+/// Whatever the player cannot do throws a Failure that says where it stood and what was on the screen.
+class Player {
+public:
+    using Condition = std::function<bool()>;
+
+    explicit Player(Options options = {});
+    ~Player();
+
+    // Starting and leaving. Nothing that pointed into the game is good after a quit.
+
+    /// Starts the game and waits until the park is shown. `prepare` runs before the first scene: the place for a script
+    /// that does not begin at the beginning to write its saved state.
+    void Launch(std::function<void()> prepare = {});
+    void Quit();
+    void Relaunch(std::chrono::seconds away = {});
+    void GoToBackground(std::chrono::seconds away);
+
+    // Waiting.
+
+    void Wait(double seconds);
+    void WaitUntil(std::string_view what, const Condition& condition, double seconds = 30);
+    /// As WaitUntil, but only tells whether it came about.
+    bool Await(const Condition& condition, double seconds);
+
+    // Walking.
+
+    Engine::Vec3 Position() const;
+    /// Finds a way round whatever blocks, and round the price boards and doorsteps that it is not making for, and
+    /// stops within `reach` of the point, heights aside, or as soon as `done` holds. A dialog that stops it on the way
+    /// goes to `onInterruption`; one that opens close to the goal ends the walk.
+    void WalkTo(Engine::Vec3 point, float reach = 0.5f, const Condition& done = {});
+    /// Makes for an object, even a moving one, and is content if that disappears.
+    void WalkTo(Engine::Object& target, float reach = 0.5f, const Condition& done = {});
+    /// Holds the joystick one way, whatever is there: x east, y north.
+    void Push(Engine::Vec2 direction, double seconds);
+
+    /// Called again and again while a walk is held up because the park takes no touches.
+    std::function<void()> onInterruption = [this] { CloseTopDialog(); };
+
+    // Pressing. A button is known by the end of its path ("Close", "SettingDialog/Close") or by a text on it.
+
+    /// Waits a moment for the button to be visible and on top, and taps it.
+    void Press(std::string_view name);
+    void Press(Engine::Button& button);
+    bool CanPress(std::string_view name) const;
+    bool CanPress(const Engine::Button& button) const;
+    /// Presses the close button of the dialog on top, or its only button, and tells whether there was one.
+    bool CloseTopDialog();
+    /// Screen pixels from the bottom left.
+    void Tap(Engine::Vec2 position);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.3);
+
+    // Reporting.
+
+    /// Saves a numbered picture, if pictures were asked for.
+    void Shot(std::string_view name);
+    void Expect(bool condition, std::string_view what) const;
+    /// Whatever a scenario wants in its result line.
+    nlohmann::ordered_json notes = nlohmann::ordered_json::object();
+    /// Seconds of game that have been run, over all launches.
+    double SecondsPlayed() const { return secondsPlayed_; }
+
+private:
+    using Goal = std::function<std::optional<Engine::Vec3>()>;
+
+    [[noreturn]] void Fail(std::string_view what) const;
+    void Step();
+
+    void Walk(const Goal& goal, float reach, const Condition& done);
+    void FollowWay(Engine::Vec3 goal, const Condition& stop);
+    void Steer(Engine::Vec2 direction);
+    void LetGo();
+    void PressWhenReady(std::string_view name, const std::function<bool(const Engine::Button&)>& matches);
+
+    Options options_;
+    bool ownsDataFolder_;
+    std::optional<Launch::Game> game_;
+    std::optional<Wayfinder> wayfinder_;
+    std::optional<std::int64_t> clockMs_; ///< the wall clock while the game is not running
+    std::optional<Engine::Vec2> joystickOrigin_;
+    double secondsPlayed_ = 0;
+    int launches_ = 0;
+    int shots_ = 0;
+};
+
+} // namespace Playtest

@@ -1,0 +1,87 @@
+#include "playtest/Wayfinder.h"
+
+#include "app/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+
+#include <array>
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace TWGame;
+
+namespace {
+
+const NavAgentType kAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
+// A larger volume shows a billboard or a preview, and does no harm.
+constexpr float kLargestAvoidedVolume = 7;
+// A volume this near an end of the way counts as holding it.
+constexpr float kEndMargin = 1.2f;
+
+// The box that a convex shape fills.
+Vec3 SizeOf(const ColliderShape& shape) {
+    if (const auto* box = std::get_if<BoxShape>(&shape))
+        return box->size;
+    if (const auto* capsule = std::get_if<CapsuleShape>(&shape))
+        return {2 * capsule->radius, capsule->height, 2 * capsule->radius};
+    return Vec3(2 * std::get<SphereShape>(shape).radius);
+}
+
+void AppendTriangles(const Collider& collider, std::vector<Vec3>& triangles) {
+    const auto append = [&](Vec3 point) {
+        triangles.push_back(collider.GetObject().ToWorld(collider.Center() + point));
+    };
+    if (const auto* mesh = std::get_if<MeshShape>(&collider.Shape())) {
+        for (const std::uint32_t index : mesh->indices)
+            append(mesh->points[index]);
+        return;
+    }
+    // Bits 0, 1 and 2 of a corner say east, up and north. The underside is left out, or it would count as a floor.
+    constexpr std::array kTopAndSides{2, 3, 7, 2, 7, 6, 0, 1, 3, 0, 3, 2, 4, 5, 7,
+                                      4, 7, 6, 0, 4, 6, 0, 6, 2, 1, 5, 7, 1, 7, 3};
+    for (const int corner : kTopAndSides)
+        append((Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f) * SizeOf(collider.Shape()));
+}
+
+bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
+    const Vec3 size = SizeOf(volume.Shape());
+    const auto holds = [&](Vec3 point) {
+        const Vec3 offset = glm::abs(volume.GetObject().ToLocal(point) - volume.Center());
+        return offset.x <= size.x / 2 + kEndMargin && offset.z <= size.z / 2 + kEndMargin;
+    };
+    return std::max(size.x, size.z) <= kLargestAvoidedVolume && !holds(from) && !holds(to);
+}
+
+} // namespace
+
+Wayfinder::Wayfinder() : careful_(kAvatar), direct_(kAvatar) {}
+
+std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to) {
+    std::vector<Vec3> solids;
+    std::vector<Vec3> everything;
+    for (const Collider* collider : Service<World>().FindAll<Collider>()) {
+        const int layer = collider->GetObject().Layer();
+        const bool moves = layer == Layers::kAvatar || layer == Layers::kCreature;
+        if (!collider->IsRunning() || moves || !Service<Physics>().layers.Meet(layer, Layers::kAvatar))
+            continue;
+        if (!collider->IsTrigger())
+            AppendTriangles(*collider, solids);
+        if (!collider->IsTrigger() || IsWorthAvoiding(*collider, from, to))
+            AppendTriangles(*collider, everything);
+    }
+
+    careful_.Rebuild(everything);
+    NavPath path = careful_.FindPath(from, to);
+    if (!path.complete) {
+        direct_.Rebuild(solids);
+        path = direct_.FindPath(from, to);
+    }
+    if (!path.corners.empty())
+        path.corners.erase(path.corners.begin());
+    path.corners.push_back(to);
+    return path.corners;
+}
+
+} // namespace Playtest

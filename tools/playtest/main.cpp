@@ -1,0 +1,32 @@
+#include "playtest/Scenario.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace Playtest;
+
+    std::vector<std::string> names;
+    for (const Scenario& scenario : AllScenarios())
+        names.emplace_back(scenario.name);
+
+    std::string name;
+    Options options;
+    CLI::App app("Plays a scenario of Tarnwick by touch, on a simulated clock.", "tarnwick-playtest");
+    app.add_option("SCENARIO", name, "What to play")->required()->check(CLI::IsMember(names));
+    app.add_option("--data-dir", options.dataFolder, "Where the game is saved (a temporary folder)")->type_name("DIR");
+    app.add_option("--seed", options.seed, "The seed of the game's chance (1)")->type_name("N");
+    app.add_option("--shots", options.shotsFolder, "Where to save pictures")->type_name("DIR");
+    CLI11_PARSE(app, argc, argv);
+
+    Outcome outcome{.scenario = name};
+    try {
+        outcome = Run(*std::ranges::find(AllScenarios(), name, &Scenario::name), options);
+    } catch (const std::exception& error) {
+        outcome.failure = error.what();
+    }
+    std::cout << outcome.ToJsonLine() << std::endl;
+    return outcome.Passed() ? 0 : 1;
+}
