@@ -1,5 +1,6 @@
 #include "launch/CommandLine.h"
 
+#include "engine/display/Display.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/AppInfo.h"
 
@@ -9,11 +10,12 @@
 #include <charconv>
 #include <stdexcept>
 
+using Engine::kSmallestWindow;
+
 namespace Launch {
 namespace {
 
 constexpr const char* kProgram = "tarnwick";
-constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr int kLongestSide = 8192;
 
 // 0 for anything but a whole number.

@@ -39,6 +39,8 @@ public:
     virtual Graphics Describe() const = 0;
 };
 
+inline constexpr glm::ivec2 kSmallestWindow{180, 320};
+
 /// These two throw one line fit for the player when there is no screen or no usable OpenGL ES 3.
 std::unique_ptr<Display> OpenWindow(const std::string& title, glm::ivec2 size);
 std::unique_ptr<Display> OpenOffscreenDisplay(glm::ivec2 size);

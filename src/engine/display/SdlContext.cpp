@@ -1,5 +1,7 @@
 #include "engine/display/SdlContext.h"
 
+#include "engine/display/Display.h"
+
 #include <fmt/format.h>
 
 #include <malloc.h>
@@ -11,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr glm::ivec2 kSmallestWindow{180, 320};
+constexpr std::string_view kNoGl = "OpenGL ES 3 is not available";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -33,9 +35,11 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
     return glm::max(size * (desktop.h - kRoomForTitle) / size.y, kSmallestWindow);
 }
 
-} // namespace
-
-SdlContext::Video::Video(Place place) {
+// SDL and the graphics driver stay until the process ends: Mesa leaks whenever it is unloaded.
+void StartVideo(SdlContext::Place place) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return;
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -43,7 +47,7 @@ SdlContext::Video::Video(Place place) {
     // Without a driver GLX ends the process, where EGL reports a failure.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Left to itself SDL settles for its offscreen driver, and the game would run where nobody can see it.
-    if (place == Place::Desktop)
+    if (place == SdlContext::Place::Desktop)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     else
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -51,19 +55,22 @@ SdlContext::Video::Video(Place place) {
         Fail("there is no screen to open a window on");
 }
 
-SdlContext::Video::~Video() {
-    SDL_Quit();
-}
-
-SdlContext::SdlContext(Place place, const std::string& title, glm::ivec2 size) : video_(place) {
-    KeepFreedMemory();
+void ChooseOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        Fail(kNoGl);
+}
 
+} // namespace
+
+SdlContext::SdlContext(Place place, const std::string& title, glm::ivec2 size) {
+    StartVideo(place);
+    ChooseOpenGlEs3();
     if (place == Place::Desktop)
         size = FitToDesktop(size);
     window_.reset(
@@ -72,7 +79,7 @@ SdlContext::SdlContext(Place place, const std::string& title, glm::ivec2 size) :
     if (window_)
         context_.reset(SDL_GL_CreateContext(Window()));
     if (!context_)
-        Fail("OpenGL ES 3 is not available");
+        Fail(kNoGl);
     SDL_SetWindowMinimumSize(Window(), kSmallestWindow.x, kSmallestWindow.y);
 }
 

@@ -9,12 +9,12 @@
 
 namespace Engine {
 
-/// SDL, one window, and its OpenGL ES 3 context, which is current for as long as this lives. The window starts hidden.
+/// One SDL window and its OpenGL ES 3 context, which is current for as long as this lives. The window starts hidden.
 class SdlContext {
 public:
     enum class Place { Desktop, Memory };
 
-    /// Throws one line fit for the player.
+    /// A process keeps to the place it asks for first. Throws one line fit for the player.
     SdlContext(Place place, const std::string& title, glm::ivec2 size);
 
     SDL_Window* Window() const { return window_.get(); }
@@ -23,12 +23,6 @@ public:
     glm::ivec2 PixelSize() const;
 
 private:
-    struct Video {
-        explicit Video(Place place);
-        ~Video();
-    };
-
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(SDL_GLContext)> context_{nullptr, SDL_GL_DeleteContext};
 };
