@@ -1,5 +1,6 @@
 #include "content/splash/Poster.h"
 
+#include "content/island/Scenery.h"
 #include "content/kit/Model.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
@@ -23,17 +24,36 @@ struct Sitter {
 };
 
 constexpr Sitter kSitters[] = {{"Dinos/brachiosaurus", {3.5f, kLawnHeight, 6}, 235, 0.85f},
-                               {"Dinos/tyrannosaurus", {-4.6f, kLawnHeight, 2}, 140, 0.62f},
+                               {"Dinos/tyrannosaurus", {-4.6f, kLawnHeight, 1}, 125, 0.85f},
                                {"Dinos/triceratops", {2.2f, kLawnHeight, -4.5f}, 215, 1},
                                {"Dinos/compsognathus", {-2.8f, kLawnHeight, -6.2f}, 140, 1},
-                               {"Dinos/pteranodon", {-5, 12, 8}, 130, 0.8f}};
+                               {"Dinos/pteranodon", {-5, 13, 8}, 150, 1.1f}};
 
 Model Islet() {
     Model model;
     model.Lathe({{12.6f, -0.5f}, {11.6f, 0.5f}, {10.4f, 0.7f}}, Palette::Sand, 14).Roughen(0.25f).Dapple(0.03f);
     model.Lathe({{10.2f, 0.5f}, {10, 1.5f}}, Palette::Cliff, 14);
     model.Lathe({{10.3f, 1.4f}, {10.3f, 1.8f}, {9.9f, kLawnHeight}}, Palette::Grass, 14).Dapple(0.03f);
+    const Island::Placement scenery[] = {
+        {"palm", {-7.6f, 5}, 20, 1.3f},     {"palm", {-4, 8.4f}, 140, 1.1f},        {"palm", {8, 3.4f}, 250, 1.15f},
+        {"tree_fern", {-0.5f, 8.6f}, 0, 1}, {"hibiscus", {-7.4f, -2}, 0, 1},        {"cycad", {7.2f, -2}, 40, 1},
+        {"fern", {-5.6f, -6}, 0, 0.9f},     {"mossy_rock", {5.6f, -6.6f}, 0, 0.6f}, {"poppies", {-0.6f, -8.4f}, 0, 1},
+        {"daisies", {2.8f, -8.4f}, 0, 1},   {"buttercups", {-1.4f, -1}, 0, 1},      {"tuft", {-3.8f, -8.2f}, 0, 1}};
+    for (const Island::Placement& placement : scenery)
+        Island::Place(model, placement, kLawnHeight);
+    Island::Place(model, {"starfish", {-3, -10.6f}, 20, 1}, 0.65f);
     return model;
+}
+
+/// The round beach, as rectangles with their corners on it.
+std::vector<Rect> Waterline() {
+    constexpr float kRadius = 12;
+    std::vector<Rect> land;
+    for (int degrees = 10; degrees < 90; degrees += 10) {
+        const Vec3 corner = Euler(0, static_cast<float>(degrees), 0) * kForward * kRadius;
+        land.push_back({{-corner.x, -corner.z}, {corner.x, corner.z}});
+    }
+    return land;
 }
 
 } // namespace
@@ -41,7 +61,7 @@ Model Islet() {
 void AddPoster(Object& scene) {
     Object& poster = scene.AddChild("Poster", kOutOfSightOfThePark);
     poster.Add<Sea>();
-    poster.Add<Shore>(std::vector<Rect>{{{-11, -5}, {11, 5}}, {{-8.5f, -8.5f}, {8.5f, 8.5f}}, {{-5, -11}, {5, 11}}});
+    poster.Add<Shore>(Waterline());
     AttachModel(poster.AddChild("Islet"), "Splash/Islet", Islet);
     for (const Sitter& sitter : kSitters) {
         Instantiate(sitter.key, &poster)
