@@ -62,10 +62,11 @@ def draw_names(grounds):
     functions = load("Data/ConstructionFunctionalItems")
     for key, building in load("Data/ConstructionMetaItems").items():
         if "replace_id" not in functions[key] and "nest_id" not in functions[key]:
-            yield label(places[key]["x"], places[key]["z"], texts[building["display_key"]])
+            for line, word in enumerate(texts[building["display_key"]].rsplit(" ", 1)):
+                yield label(places[key]["x"], places[key]["z"] + 1.1 - 2.2 * line, word)
     for nest in load("Data/NestMetadata").values():
         x, z = centre(grounds[nest["init_ground_id"]])
-        yield label(x, z - 6, f'{nest["id"][-1]}. {texts[nest["name"]]}', 2, "#623f91")
+        yield label(x, z - 5.8, f'{nest["id"][-1]}. {texts[nest["name"]]}', 2, "#623f91")
 
 
 def main():

@@ -6,10 +6,11 @@ namespace {
 
 using namespace Palette;
 
+constexpr float kOnTheFloor = 0.05F; ///< just clear of roads and nest floors
+
 void Lamp(Model& m) {
-    m.Lathe({{0.42F, 0}, {0.15F, 0.7F}, {0.12F, 3.5F}}, TealDark, 4);
-    m.Lathe({{0.3F, 3.5F}, {0.5F, 4.3F}}, Lemon, 4);
-    m.Cone(0.72F, 0.55F, TealDark, 4).At(0, 4.3F, 0);
+    m.Lathe({{0.42F, 0}, {0.14F, 0.7F}, {0.11F, 3.2F}, {0.34F, 3.5F}}, TealDark, 4);
+    m.Ball(0.52F, Lemon, 6).At(0, 3.9F, 0);
 }
 
 void Bench(Model& m) {
@@ -64,6 +65,36 @@ void Lighthouse(Model& m) {
     m.Box({0.8F, 1.4F, 0.4F}, Navy).At(0, 0, -1.42F);
 }
 
+void Flag(Model& m) {
+    m.Lathe({{0.3F, 0}, {0.1F, 0.5F}, {0.08F, 5.6F}}, White, 4);
+    m.Ball(0.2F, Gold, 4).At(0, 5.7F, 0);
+    m.Face({{0, 5.4F, 0}, {1, 5.3F, 0.25F}, {1, 4.4F, 0.25F}, {0, 4.1F, 0}}, Coral).TwoSided();
+    m.Face({{1, 5.3F, 0.25F}, {2.3F, 4.9F, -0.1F}, {1, 4.4F, 0.25F}}, Yellow).TwoSided();
+}
+
+/// A three-toed footprint, toes to the north.
+Shape Print(Model& m, Color color) {
+    return m.Group([&] {
+        m.Face({{0, 0, -0.6F}, {-0.3F, 0, -0.25F}, {-0.2F, 0, 0.1F}, {0, 0, 0.8F}, {0.2F, 0, 0.1F}, {0.3F, 0, -0.25F}},
+               color);
+        m.Face({{0.1F, 0, -0.5F}, {0.05F, 0, 0}, {0.68F, 0, 0.45F}, {0.45F, 0, -0.2F}}, color).Mirror();
+    });
+}
+
+void Tracks(Model& m) {
+    const Color trodden = Engine::Lerp(Earth, Moss, 0.5F);
+    Print(m, trodden).Scale(0.7F).At(-0.45F, kOnTheFloor, -0.6F);
+    Print(m, trodden).Scale(0.7F).At(0.45F, kOnTheFloor, 0.6F);
+}
+
+/// The park's emblem, set into the paving.
+void Medallion(Model& m) {
+    m.Disc(2.8F, Teal, 20).At(0, kOnTheFloor, 0);
+    m.Disc(2.45F, Cream, 20).At(0, kOnTheFloor + 0.005F, 0);
+    m.Face({{-0.3F, 0, 1.9F}, {0, 0, 2.4F}, {0.3F, 0, 1.9F}}, Amber).Around(12).At(0, kOnTheFloor + 0.01F, 0);
+    Print(m, Coral).Scale(1.9F).At(0, kOnTheFloor + 0.01F, -0.15F);
+}
+
 void Stake(Model& m) {
     m.Cylinder(0.1F, 1.7F, WoodLight, 3);
     m.Face({{0, 1.7F, 0}, {0.85F, 1.4F, 0}, {0, 1.1F, 0}}, Orange).TwoSided();
@@ -81,6 +112,9 @@ SceneryKinds Furniture() {
         {"crates", {1.3F, 0.8F, Crates}},
         {"fountain", {2.6F, 2, Fountain}},
         {"lighthouse", {1.8F, 1.4F, Lighthouse}},
+        {"flag", {0.5F, 0, Flag}},
+        {"tracks", {1.1F, 0, Tracks}},
+        {"medallion", {2.8F, 0, Medallion}},
         {"stake", {0.6F, 0, Stake}},
     };
 }

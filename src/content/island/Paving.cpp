@@ -1,6 +1,8 @@
 #include "content/island/Paving.h"
 
+#include "content/island/IslandPlan.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +20,8 @@ constexpr float kKerbWidth = 0.36F;
 constexpr float kKerbHeight = 0.26F;
 constexpr float kHair = 0.02F;
 
-bool IsPaved(const GroundPlan& ground, Vec2 point) {
-    return std::ranges::any_of(ground.roads, [&](const Rect& road) { return road.Contains(point); });
+bool IsPaved(const std::vector<Rect>& roads, Vec2 point) {
+    return std::ranges::any_of(roads, [&](const Rect& road) { return road.Contains(point); });
 }
 
 /// The slabs lie on one grid for the whole island, cut to the roads' edges.
@@ -38,22 +40,28 @@ void LaySlabs(Model& model, const GroundPlan& ground, const Landscape& landscape
     }
 }
 
-/// Kerbs the stretches of one edge of a road that neither meet another road nor run on into the next tile.
+/// Kerbs the stretches of one edge of a road that meet turf, on this tile or the next.
 void LayKerb(Model& model, const GroundPlan& ground, const Rect& road, Side side, Color color) {
     const Vec2 outward = Outward(side);
     const Vec2 forward = Outward(Turned(side, 1));
     const float depth = std::max(glm::dot(road.min, outward), glm::dot(road.max, outward));
-    if (depth > kHalfTile - kHair)
-        return;
+    std::vector<Rect> roads = ground.roads;
+    if (depth > kHalfTile - kHair) {
+        const GroundPlan* next = Engine::Service<IslandPlan>().Neighbour(ground, side);
+        if (!next || next->nest || next->form != Form::Plain)
+            return;
+        for (const Rect& onward : next->roads)
+            roads.push_back({onward.min + outward * kTileSize, onward.max + outward * kTileSize});
+    }
     const auto [start, end] = std::minmax({Along(side, road.min), Along(side, road.max)});
     std::set<float> cuts;
-    for (const Rect& other : ground.roads)
+    for (const Rect& other : roads)
         cuts.insert({std::clamp(Along(side, other.min), start, end), std::clamp(Along(side, other.max), start, end)});
 
     for (auto to = std::next(cuts.begin()); to != cuts.end(); ++to) {
         const float from = *std::prev(to);
         const float middle = (from + *to) / 2;
-        if (IsPaved(ground, outward * (depth + kHair) + forward * middle))
+        if (IsPaved(roads, outward * (depth + kHair) + forward * middle))
             continue;
         model.Box({*to - from + kKerbWidth, kKerbHeight, kKerbWidth}, color)
             .At(middle, kTurfHeight, depth)
@@ -97,9 +105,23 @@ void LayRoads(Model& model, const GroundPlan& ground, const Landscape& landscape
 }
 
 void LayPlots(Model& model, const GroundPlan& ground, const Landscape& landscape) {
+    constexpr float kMarkInset = 0.55F;
+    constexpr float kMarkLength = 1.3F;
+    constexpr float kMarkWidth = 0.22F;
     for (const Rect& plot : ground.plots) {
-        LayPatch(model, plot, kWalkHeight - 0.04F, landscape.stratum);
-        LayPatch(model, plot.Expanded(-0.3F), kWalkHeight - 0.028F, landscape.beach);
+        if (IsPaved(ground.roads, plot.Center()))
+            continue;
+        const Color gravel = Engine::Lerp(Palette::SandDark, landscape.terrain.turf, 0.22F);
+        LayPatch(model, plot, kWalkHeight - 0.04F, gravel);
+        const Vec2 corner = plot.Size() / 2.0F - kMarkInset;
+        model
+            .Group([&] {
+                LayPatch(model, {corner - Vec2(kMarkLength, kMarkWidth), corner}, 0, Palette::Cream);
+                LayPatch(model, {corner - Vec2(kMarkWidth, kMarkLength), corner}, 0, Palette::Cream);
+            })
+            .Mirror()
+            .MirrorZ()
+            .At(AtHeight(plot.Center(), kWalkHeight - 0.025F));
     }
 }
 

@@ -16,7 +16,7 @@ void LayTurf(Model& model, const Terrain& terrain, float y, int seed);
 /// The ground's roads, as one paved area with a kerb wherever it meets the turf.
 void LayRoads(Model& model, const GroundPlan& ground, const Landscape& landscape);
 
-/// Levelled gravel where a building will stand.
+/// Levelled gravel with chalked corners where a building will stand, unless it stands across a road.
 void LayPlots(Model& model, const GroundPlan& ground, const Landscape& landscape);
 
 } // namespace Content::Island

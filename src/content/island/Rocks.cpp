@@ -62,18 +62,21 @@ void Ruin(Model& m) {
 }
 
 void Volcano(Model& m) {
-    constexpr int kSides = 12;
-    const auto slopes = [](int band, int side) {
-        const std::array rock{Clay, Shade(Clay, 0.88F), Earth, Mud, Charcoal, OrangeDark, Amber};
-        const bool lavaRuns = (side == 0 && band >= 1) || ((side == 2 || side == 10) && band >= 3);
-        return lavaRuns && band < 5 ? (band % 2 == 0 ? Orange : Red) : rock.at(band);
+    const auto layered = [](int band, int) {
+        return std::array{Clay, Shade(Clay, 0.88F), Earth, Mud, Charcoal, Red, Amber}.at(band);
     };
-    m.Lathe({{6.4F, -0.4F}, {5.2F, 2}, {4.1F, 4.4F}, {3.1F, 7}, {2.5F, 9.6F}, {2, 9.8F}, {1.6F, 9}, {0, 9}}, slopes,
-            kSides)
-        .Roughen(0.3F, 25)
+    m.Lathe({{6.6F, -0.4F}, {5, 1.8F}, {3.8F, 4}, {2.9F, 6.3F}, {2.4F, 8.4F}, {1.95F, 8.6F}, {1.6F, 8.1F}, {0, 8.2F}},
+            layered, 12)
+        .Roughen(0.18F, 25)
         .Dapple(0.05F);
-    m.Ball(0.9F, Silver, 6).At(0.3F, 11, 0.3F);
-    m.Ball(1.3F, White, 6).At(1.2F, 12.6F, 0.8F);
+    const std::vector<Vec3> flow{
+        {0, 8.35F, -1.6F}, {0, 8.3F, -2.3F}, {0.35F, 6.3F, -2.8F}, {-0.3F, 4, -3.7F}, {0.4F, 1.8F, -4.9F}};
+    m.Tube(flow, 0.6F, 0.3F, Orange).Turn(0, 12, 0);
+    m.Tube({flow.begin(), flow.end() - 1}, 0.5F, 0.2F, Coral).Turn(0, -45, 0);
+    m.Tube({flow.begin(), flow.end() - 2}, 0.5F, 0.25F, Coral).Turn(0, 65, 0);
+    m.Ball(0.7F, Silver, 6).At(0.3F, 9.9F, 0.3F);
+    m.Ball(1.1F, White, 6).At(1.1F, 11.2F, 0.8F);
+    m.Ball(0.8F, White, 6).At(2.2F, 11.6F, 0.9F);
 }
 
 void HotSpring(Model& m) {

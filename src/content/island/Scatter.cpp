@@ -10,7 +10,7 @@ namespace Content::Island {
 namespace {
 
 constexpr int kTries = 260;
-constexpr int kMostTall = 5;
+constexpr int kMostTall = 4;
 constexpr int kMostMiddling = 12;
 constexpr int kMostLow = 34;
 constexpr float kTallShare = 0.42F; ///< of the triangles
@@ -18,7 +18,7 @@ constexpr float kTallAndMiddlingShare = 0.74F;
 constexpr float kEdgeMargin = 0.5F;
 constexpr float kRelicSize = 3.8F;
 constexpr float kLowestTall = 3;
-constexpr float kTallestUnderfoot = 1.1F;
+constexpr float kTallestUnderfoot = 1.15F;
 constexpr float kCrownGap = 3.4F;
 constexpr float kCrownHeight = 0.8F;      ///< as a share of a tree's height
 constexpr float kHiddenPerHeight = 1.19F; ///< the camera looks north and 40 degrees down
@@ -81,6 +81,8 @@ void Scatter::Survey(const GroundPlan& ground, Vec2 offset) {
         taken_.push_back({spot.min + offset, spot.max + offset});
         inView_.push_back(taken_.back());
     }
+    for (const Rect& plot : ground.plots)
+        plots_.push_back({plot.min + offset, plot.max + offset});
     if (ground.nest)
         inView_.push_back(Rect{ground.nest->pen.min + offset, ground.nest->pen.max + offset}.Expanded(-1));
 }
@@ -109,11 +111,15 @@ bool Scatter::Fits(const Placement& candidate) const {
     const float farthest = std::max(std::abs(candidate.at.x), std::abs(candidate.at.y));
     if (farthest + radius * 0.7F > kHalfTile - kEdgeMargin || AnyWithin(taken_, candidate.at, radius))
         return false;
-    if (scenery.height > kTallestUnderfoot && !pen_.IsEmpty() && pen_.Expanded(-0.6F).Contains(candidate.at))
+    const bool tall = scenery.height > kLowestTall;
+    if (tall && AnyWithin(plots_, candidate.at, scenery.reach * candidate.scale * 0.7F))
+        return false;
+    if (scenery.height > kTallestUnderfoot && !pen_.IsEmpty() &&
+        pen_.Expanded(tall ? 1.5F : -0.6F).Contains(candidate.at))
         return false;
     return std::ranges::none_of(placed_, [&](const Placement& other) {
         const Scenery& otherScenery = SceneryNamed(other.kind);
-        const bool bothTall = std::min(scenery.height, otherScenery.height) > kLowestTall;
+        const bool bothTall = tall && otherScenery.height > kLowestTall;
         const float gap = std::max(radius + otherScenery.radius * other.scale, bothTall ? kCrownGap : 0);
         return glm::distance(candidate.at, other.at) < gap;
     });

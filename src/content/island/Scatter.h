@@ -27,6 +27,7 @@ private:
     Engine::Random random_;
     Rect pen_;
     std::vector<Rect> taken_;
+    std::vector<Rect> plots_;
     std::vector<Rect> inView_;
     std::vector<Placement> placed_;
     int spent_ = 0; ///< triangles

@@ -1,5 +1,6 @@
 #include "content/island/Seascape.h"
 
+#include "content/island/IslandPlan.h"
 #include "content/island/Landscape.h"
 #include "content/island/Scenery.h"
 #include "content/kit/Models.h"
@@ -18,9 +19,8 @@ namespace Content::Island {
 namespace {
 
 constexpr float kIsletTop = 1.7F;
+constexpr int kShoalPattern = 5;         ///< of every five grounds, two have a sandbank and one a reef
 constexpr float kSmallestGreenIslet = 3; ///< a smaller one is bare rock
-constexpr int kClouds = 14;
-constexpr float kCloudDistance = 430;
 
 /// A row of "Data/IsletItems".
 struct Islet {
@@ -35,9 +35,14 @@ Vec2 Bearing(float radians) {
     return {std::sin(radians), std::cos(radians)};
 }
 
-Model ReefModel(const Islet& islet, int seed) {
+/// Three rectangles make a round enough outline for the foam.
+std::vector<Rect> RoundOutline(float radius) {
+    return {Rect::FromCenter(Vec2(0), radius * Vec2(1.9F, 0.8F)), Rect::FromCenter(Vec2(0), Vec2(radius * 1.46F)),
+            Rect::FromCenter(Vec2(0), radius * Vec2(0.8F, 1.9F))};
+}
+
+Model ReefModel(float r, int seed) {
     Model model;
-    const float r = islet.radius;
     Lump(model, {r * 1.5F, r * 1.4F, r * 1.3F}, Palette::Stone, seed).Top(Palette::StoneLight).At(0, -0.4F, 0);
     Lump(model, Vec3(r * 0.8F), Palette::StoneDark, seed + 1, 5).Top(Palette::Stone).At(r * 0.7F, -0.4F, -r * 0.45F);
     model.Group([&] { Place(model, {"rock", {-r * 0.8F, -r * 0.4F}}, -0.2F); })
@@ -81,33 +86,40 @@ void AddIslet(Engine::Object& parent, const std::string& name, const Islet& isle
     const int seed = static_cast<int>(parent.Children().size());
     Engine::Object& object = parent.AddChild(name, islet.at).SetLocalScale(islet.scale);
     object.Add<Engine::MeshRenderer>(
-        ToMesh(islet.radius < kSmallestGreenIslet ? ReefModel(islet, seed) : IsletModel(islet, seed)));
-    // Three rectangles make a round enough outline for the foam.
-    const float width = 2 * islet.radius;
-    object.Add<Engine::Shore>(std::vector{Rect::FromCenter({}, width * Vec2(0.95F, 0.4F)),
-                                          Rect::FromCenter({}, width * Vec2(0.73F)),
-                                          Rect::FromCenter({}, width * Vec2(0.4F, 0.95F))});
+        ToMesh(islet.radius < kSmallestGreenIslet ? ReefModel(islet.radius, seed) : IsletModel(islet, seed)));
+    object.Add<Engine::Shore>(RoundOutline(islet.radius));
 }
 
-/// Far out and low, where only the views that reach the horizon see them.
-void AddClouds(Engine::Object& parent) {
-    Engine::Random random(kClouds);
-    const Engine::MaterialPtr unlit = Engine::MakeMaterial({.shading = Engine::Shading::Unlit});
-    for (int i = 0; i < kClouds; ++i) {
-        const float bearing = 2 * Engine::kPi * static_cast<float>(i) / kClouds;
-        Engine::Object& cloud =
-            parent.AddChild("Cloud", AtHeight(Bearing(bearing) * kCloudDistance, random.Range(28.0F, 75.0F)));
-        cloud.SetLocalEuler({0, glm::degrees(bearing), 0}).SetLocalScale(random.Range(9.0F, 15.0F));
-        Engine::MeshRenderer& renderer = AttachModel(cloud, "Island/Cloud", [] {
-            Model model;
-            model.Dome({1.3F, 1.25F, 1}, Engine::kWhite, 10);
-            model.Dome({1.1F, 0.75F, 0.8F}, Engine::kWhite, 10).At(-1.4F, 0, 0);
-            model.Dome({1.4F, 0.6F, 0.8F}, Engine::kWhite, 10).At(1.5F, 0, 0);
-            return model;
-        });
-        renderer.materials = {unlit};
-        renderer.castsShadow = false;
-    }
+Model SandbankModel(float radius, const Landscape& look, Engine::Random& random) {
+    Model model;
+    model.Lathe({{radius * 1.2F, -0.3F}, {radius * 0.65F, 0.4F}, {0, 0.55F}}, look.beach, 9)
+        .Scale(1, 5, 1)
+        .Roughen(radius * 0.12F, random.Range(0, 100))
+        .Scale(1, 0.2F, 1)
+        .Dapple(0.02F);
+    const std::array<std::string_view, 4> finds{"ribs", "rock", "log", "ribs"};
+    Place(model, {std::string(random.Pick(finds)), {-radius * 0.3F, 0}, random.Range(0.0F, 360.0F), 1.1F}, 0.4F);
+    Place(model, {std::string(random.Pick(look.terrain.flora.middling)), {radius * 0.3F, 0.6F}}, 0.4F);
+    Place(model, {"starfish", {radius * 0.2F, -radius * 0.35F}}, 0.42F);
+    return model;
+}
+
+/// Now and then a sandbank or a reef where a ground is still to come, so that the water beyond the park is not bare. It
+/// is low and small enough to be buried when the ground rises.
+void AddShoal(Engine::Object& parent, const GroundPlan& ground) {
+    Engine::Random random(ground.Seed());
+    const int pattern = (ground.row * 2 + ground.column + kShoalPattern) % kShoalPattern;
+    if (pattern % 2 == 1)
+        return;
+    const bool reef = pattern == 2;
+    const float radius = reef ? random.Range(1.2F, 1.8F) : random.Range(2.6F, 4.4F);
+    const Model model =
+        reef ? ReefModel(radius, ground.Seed()) : SandbankModel(radius, LandscapeNamed(ground.landscape), random);
+    const float room = kHalfTile - radius * 1.4F;
+    const Vec2 offset{random.Range(-room, room), random.Range(0.0F, room)};
+    Engine::Object& shoal = parent.AddChild("Shoal", AtHeight(XZ(ground.Origin()) + offset, 0));
+    shoal.Add<Engine::MeshRenderer>(ToMesh(model)).castsShadow = false;
+    shoal.Add<Engine::Shore>(RoundOutline(radius));
 }
 
 } // namespace
@@ -123,7 +135,10 @@ void AddSeascape(Engine::Object& parent) {
                   row.value("landscape", ""),
                   row.value("landmark", "")});
     }
-    AddClouds(parent);
+    for (const GroundPlan& ground : Engine::Service<IslandPlan>().Grounds()) {
+        if (ground.form == Form::Plain && !ground.pier)
+            AddShoal(parent, ground);
+    }
 }
 
 } // namespace Content::Island

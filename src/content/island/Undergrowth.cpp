@@ -17,6 +17,12 @@ void Hibiscus(Model& m) {
     m.Disc(0.25F, Lemon, 5).Turn(20, 0, 0).At(0, 1.52F, 0.36F).Around(2).Turn(0, 45, 0);
 }
 
+void Heather(Model& m) {
+    Lump(m, {1.9F, 0.8F, 1.9F}, Moss, 14, 5);
+    m.Spike({0.5F, 0.45F, 0}, {0.8F, 1.35F, 0}, 0.26F, Purple, 3).Around(5);
+    m.Spike({0.15F, 0.6F, 0}, {0.25F, 1.65F, 0}, 0.26F, Lavender, 3).Around(2);
+}
+
 void Fern(Model& m) {
     Frond(m, {0.65F, 0.7F, 1.45F}, 0.45F, Leaf).Around(6);
     Frond(m, {0.5F, 0.85F, 0.85F}, 1.15F, Green).TwoSided().Around(3).Turn(0, 30, 0);
@@ -102,8 +108,8 @@ SceneryKinds Undergrowth() {
     constexpr float kClump = 0.55F;
     return {
         {"bush", {kShrub, 0, [](Model& m) { Bush(m, Leaf); }}},
-        {"juniper", {kShrub, 0, [](Model& m) { Bush(m, Olive); }}},
-        {"heather", {kShrub, 0, [](Model& m) { Bush(m, Engine::Lerp(Purple, Pink, 0.45F)); }}},
+        {"juniper", {kShrub, 0, [](Model& m) { Bush(m, Engine::Lerp(Olive, Leaf, 0.6F)); }}},
+        {"heather", {kShrub, 0, Heather}},
         {"hibiscus", {kShrub, 0, Hibiscus}},
         {"fern", {kShrub, 0, Fern}},
         {"broadleaf", {kShrub, 0, Broadleaf}},

@@ -1,0 +1,167 @@
+// Builds the shipped island and walks it.
+#include "content/island/Land.h"
+
+#include "app/Layers.h"
+#include "content/island/IslandPlan.h"
+#include "content/island/Seascape.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/Navigation.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace Content::Island {
+namespace {
+
+using Engine::Json;
+using Engine::Object;
+using Engine::Service;
+
+constexpr float kOnMesh = 0.45F;
+constexpr float kLongestWalk = 280; ///< a visitor gives up after about 300
+const Vec3 kMainWharf{0, 3.5F, -16};
+const Vec3 kWayOut{-3.4F, 3.09F, 17};
+
+Json Table(const std::string& name) {
+    return Json::parse(Service<Engine::Assets>().Text("Data/" + name));
+}
+
+Vec3 PointOf(const Json& record) {
+    return {record.at("x").get<float>(), record.at("y").get<float>(), record.at("z").get<float>()};
+}
+
+class LandTest : public EngineTest {
+protected:
+    LandTest() { TWGame::SetUpLayersAndAgentTypes(); }
+
+    static void Open(const GroundPlan& ground) {
+        Object::Create(ground.id, nullptr, [&](Object& object) {
+            object.SetPosition(ground.Origin());
+            AddLand(object, ground);
+            AddLevel2(object, ground);
+        });
+    }
+
+    static const Engine::NavMesh& Bake(std::string_view agentType) {
+        auto& navigation = Service<Engine::Navigation>();
+        navigation.Build(navigation.AgentTypeId(agentType));
+        return navigation.Mesh(navigation.AgentTypeId(agentType));
+    }
+
+    /// The ends of every visit path, by the ground they lie on.
+    static std::multimap<std::string, Vec3> Stops() {
+        std::multimap<std::string, Vec3> stops;
+        const Json visits = Table("VisitMetaData");
+        for (const auto& [id, visit] : visits.items()) {
+            for (const Json& position : visit.at("positions")) {
+                const Vec3 at = PointOf(position) + Vec3(0, id.starts_with("nest") ? 0 : kWalkHeight, 0);
+                stops.emplace(fmt::format("Ground_{}_{}", std::lround(at.z / kTileSize), std::lround(at.x / kTileSize)),
+                              at);
+            }
+        }
+        for (const GroundPlan& ground : Service<IslandPlan>().Grounds()) {
+            for (const Vec3& point : ground.roadPoints)
+                stops.emplace(ground.id, ground.Origin() + point);
+        }
+        return stops;
+    }
+
+    static void ExpectWalk(const Engine::NavMesh& mesh, Vec3 from, Vec3 to) {
+        SCOPED_TRACE(fmt::format("from ({}, {}) to ({}, {})", from.x, from.z, to.x, to.z));
+        EXPECT_TRUE(mesh.Sample(to, kOnMesh));
+        const Engine::NavPath path = mesh.FindPath(from, to);
+        EXPECT_TRUE(path.complete);
+        EXPECT_LT(path.Length(), kLongestWalk);
+    }
+};
+
+TEST_F(LandTest, EveryStopIsWithinAVisitorsReachAsTheGroundsOpenOneByOne) {
+    const auto stops = Stops();
+    std::vector<Vec3> open{kMainWharf};
+    for (const GroundPlan& ground : Service<IslandPlan>().Grounds()) {
+        Open(ground);
+        const Engine::NavMesh& roads = Bake(TWGame::AgentTypes::kHumanoid);
+        for (auto [stop, end] = stops.equal_range(ground.id); stop != end; ++stop) {
+            for (const Vec3& earlier : open)
+                ExpectWalk(roads, earlier, stop->second);
+            open.push_back(stop->second);
+        }
+    }
+    EXPECT_EQ(open.size(), stops.size() + 1);
+}
+
+TEST_F(LandTest, ThePlacesThatTheRulesFixLieOnTheRoads) {
+    std::ranges::for_each(Service<IslandPlan>().Grounds(), Open);
+    const Engine::NavMesh& roads = Bake(TWGame::AgentTypes::kHumanoid);
+    for (const Vec3& place : {kMainWharf, Vec3(16, 3.5F, -16), Vec3(-16, 3.5F, -16), Vec3(-21, 3, 28.7F),
+                              Vec3(-33.3F, 3, 41.5F), Vec3(39.92F, 3, 33.72F)})
+        ExpectWalk(roads, kWayOut, place);
+    for (const float lane : {-23.9F, -13.7F, -5.6F, -1.2F, 1.25F, 6.1F, 13.7F, 24.0F}) {
+        for (const float z : {8.0F, 11.0F, 15.0F, 17.0F})
+            ExpectWalk(roads, kMainWharf, {lane, 3.09F, z});
+    }
+}
+
+TEST_F(LandTest, DinosaursReachAllOfTheirOwnNestAndNoOther) {
+    const std::vector<GroundPlan>& grounds = Service<IslandPlan>().Grounds();
+    std::ranges::for_each(grounds, Open);
+    const Engine::NavMesh& pens = Bake(TWGame::AgentTypes::kDinosaur);
+    std::map<std::string, Vec3> homes;
+    for (const GroundPlan& ground : grounds) {
+        if (!ground.nest)
+            continue;
+        homes.emplace(ground.nest->id, ground.Origin() + ground.nest->dinoPoints.front());
+        for (const Vec3& point : ground.nest->dinoPoints)
+            ExpectWalk(pens, homes[ground.nest->id], ground.Origin() + point);
+    }
+    for (const auto& [nest, home] : homes) {
+        for (const auto& [other, away] : homes)
+            EXPECT_EQ(pens.FindPath(home, away).complete, nest == other) << nest << " to " << other;
+    }
+}
+
+TEST_F(LandTest, EachGroundHasItsBoardsAndNoTwoPadsOverlap) {
+    const IslandPlan& plan = Service<IslandPlan>();
+    const Json items = Table("GroundItems");
+    for (const GroundPlan& ground : plan.Grounds()) {
+        SCOPED_TRACE(ground.id);
+        std::vector<Vec3> pads = ground.clearings;
+        for (const Side side : kSides) {
+            const GroundPlan* neighbour = plan.Neighbour(ground, side);
+            const bool opens = neighbour && items[neighbour->id]["source_trigger_direction"].get<std::string>() ==
+                                                NameOf(Turned(side, 2));
+            EXPECT_EQ(ground.boards.contains(side), opens) << NameOf(side);
+            // A nest's decorations are offered only when all its grounds are open.
+            if (opens && !ground.nest)
+                pads.push_back(ground.boards.at(side));
+        }
+        if (ground.nest)
+            pads.push_back(ground.nest->upgradeBoard);
+        std::vector<Rect> taken = ground.plots;
+        for (const Vec3& at : pads) {
+            const Rect pad = Rect::FromCenter(XZ(at), Vec2(kPadSize - 0.1F));
+            for (const Rect& other : taken)
+                EXPECT_TRUE(pad.Intersection(other).IsEmpty()) << at.x << ", " << at.z;
+            taken.push_back(pad);
+        }
+    }
+}
+
+TEST_F(LandTest, SandbanksAreBuriedByTheGroundsThatRiseOverThem) {
+    Object& sea = Object::Create("Seascape", nullptr, AddSeascape);
+    for (Object* shoal : sea.Children()) {
+        if (shoal->Name() != "Shoal")
+            continue;
+        const Engine::Bounds bounds = shoal->Require<Engine::MeshRenderer>().mesh->ComputeBounds();
+        EXPECT_LT(bounds.max.y, kTurfHeight);
+    }
+}
+
+} // namespace
+} // namespace Content::Island
