@@ -66,7 +66,7 @@ void BuildList(Object& root) {
     Dialog(dialog, Panel(dialog.bgImageRect, Column({.gap = 20},
         Title(dialog.title, Tone::Green),
         Stars(dialog.stars, 64),
-        Well(List(dialog.list, 770))),
+        ListInWell(dialog.list, 800)),
         CloseButton(dialog.closeButton)));
     dialog.SetTitle("Sunny Meadow");
     dialog.stars->SetRating(7);
@@ -78,11 +78,14 @@ void BuildOffer(Object& root) {
     auto& dialog = root.Add<SampleDialog>();
     Dialog(dialog, Panel(dialog.bgImageRect, Column({.gap = 24},
         Title(dialog.title),
-        Showcase(Icon("coins", 190).With(Badge(Tone::Red, Literal("x2", TextStyle::Hud)).At(Anchor::kBottomRight, {30, 0}))),
+        Showcase(Icon("coins", 190).With(
+            Badge(Tone::Red, Literal("x2", TextStyle::Hud)).At(Anchor::kBottomRight, {30, 0}))),
         IconLabel("coin", Literal("12.5K", TextStyle::Amount), 72),
         Literal("Every visitor pays <color=#35A017>twice as much</color> for the next five minutes."),
-        Card(Column(Stat("ticket", "setting_sound", Literal("120", TextStyle::Value)), Divider(),
-            Stat("visitor", "setting_music", Literal("5 / min", TextStyle::Value)))),
+        Card(Column(
+            Stat("ticket", "building_gate_1", Literal("120", TextStyle::Value)),
+            Divider(),
+            Stat("visitor", "building_wharf_1", Literal("5 / min", TextStyle::Value)))),
         ProgressBar(dialog.slider, dialog.sliderText),
         Row({.gap = 20},
             PlainButton(dialog.button, Literal("Later", TextStyle::Button)).MinSize(200, 0),
@@ -105,10 +108,15 @@ void BuildPark(Object& root) {
             RoundButton(Tone::Teal, dialog.button, "gear")),
         Literal("New dinosaur!", TextStyle::Banner),
         Ribbon(Literal("トリケラトプス", TextStyle::Title), Tone::Purple),
-        ModelStage(dialog.pedestal, 500, 340),
-        Literal("Подойдите к воротам, чтобы собрать монеты 收集金币", TextStyle::Notice).MaxWidth(600),
-        Row({.gap = 40}, Bubble(IconLabel("coin", Literal("860", TextStyle::Value))), Bubble(Icon("mood_sad")), Spinner()))
-        .Bind(dialog.bgImageRect));
+        ModelStage(dialog.pedestal, 500, 250),
+        Literal("Соберите монеты у ворот 在大门收集金币", TextStyle::Notice).MaxWidth(600),
+        Row({.gap = 40}, Bubble(Icon("mood_sad")), Spinner()))
+        .At(Anchor::kTop, {0, -40}));
+    Billboard(Bubble(Column({.gap = 6},
+        Literal("Ice Cream Cart", TextStyle::Value),
+        Row(Icon("coin", 44), ProgressBar(dialog.slider, dialog.sliderText, Tone::Gold, 36)).Stretch())))
+        .Build(root.AddChild("Building", {0, 0, -22.5f}));
+    dialog.slider->SetValue(0.4f);
     dialog.ring->SetFillAmount(0.7f);
     dialog.pedestal->SetLocalScale(60).SetLocalEuler({0, 130, 0});
     Instantiate("Dinos/triceratops", dialog.pedestal.Get());

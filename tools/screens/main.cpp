@@ -17,6 +17,8 @@ using namespace Engine;
 namespace {
 
 constexpr Color kGrass = Color::Hex(0x7CC654);
+constexpr Vec3 kCameraPlace{0, 35.35f, -42.13f}; // as in the park, looking at the origin
+constexpr float kCameraPitch = 40;
 constexpr int kSettlingFrames = 24;
 
 Image Picture(const std::string& key, const std::string& standIn) {
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
         runtime.Provide<Display>(OpenOffscreenDisplay(size));
         Content::RegisterAll(Service<Assets>());
         Screens::RegisterSamplers(Service<Assets>());
-        Camera& camera = Object::Create("Camera").Add<Camera>();
+        Camera& camera =
+            Object::Create("Camera").SetPosition(kCameraPlace).SetLocalEuler({kCameraPitch, 0, 0}).Add<Camera>();
         camera.clear = Camera::Clear::Color;
         camera.background = kGrass;
 

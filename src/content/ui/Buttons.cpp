@@ -79,7 +79,7 @@ Element RoundButton(Tone tone, ButtonField& field, std::string_view icon, float 
 }
 
 Element CloseButton(ButtonField& field) {
-    return RoundButton(Tone::Red, field, "close").Named("Close").Floating(Anchor::kTopRight, {24, 26});
+    return RoundButton(Tone::Red, field, "close").Named("Close").Floating(Anchor::kTopRight, {30, 32});
 }
 
 Element LinkButton(ButtonField& field, const Element& label) {

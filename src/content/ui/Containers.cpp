@@ -10,6 +10,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr float kWellPadding = 18;
+
 /// A stack whose only member is a strut, so that `height` is a wish rather than a rule.
 Element Viewport(std::string name, float height) {
     return Stack(Element("Strut").Height(height)).Named(std::move(name)).Stretch().Grow();
@@ -48,7 +50,7 @@ Element Card(const Element& content) {
 }
 
 Element Well(const Element& content) {
-    return Stack({.padding = 18}, content.Fill()).Named("Well").Backed(Skins::Well()).Stretch();
+    return Stack({.padding = kWellPadding}, content.Fill()).Named("Well").Backed(Skins::Well()).Stretch();
 }
 
 Element Pill(const Element& content) {
@@ -60,6 +62,16 @@ Element List(Ref<ListView>& field, float height, float spacing) {
         field = AddView<ListView>(object);
         field->spacing = spacing;
     });
+}
+
+Element ListInWell(Ref<ListView>& field, float height, float spacing) {
+    const Element list =
+        List(field, height, spacing).Do([&field](Object&) { field->paddingTop = field->paddingBottom = kWellPadding; });
+    return Stack({.padding = {kWellPadding, Skins::Well().edgeWidth}}, list.Fill())
+        .Named("Well")
+        .Backed(Skins::Well())
+        .Stretch()
+        .Grow();
 }
 
 Element Scroll(const Element& content, float height) {

@@ -65,6 +65,8 @@ Element Pill(const Element& content);
 
 /// A recycling list, as wide as its column. It is `height` high where there is room, and grows with a fixed panel.
 Element List(Engine::Ref<Engine::ListView>& field, float height, float spacing = 12);
+/// A list in a hollow of the panel, whose cells slide under its rim.
+Element ListInWell(Engine::Ref<Engine::ListView>& field, float height, float spacing = 12);
 /// As List, for content that is built whole.
 Element Scroll(const Element& content, float height);
 

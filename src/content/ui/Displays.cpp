@@ -56,7 +56,7 @@ Element Rays(float size) {
 }
 
 Element Showcase(const Element& picture) {
-    return Stack({.padding = 24}, Turning(Rays(380), kRaysTurnSeconds), picture).Named("Showcase");
+    return Stack({.padding = 24}, Turning(Rays(340), kRaysTurnSeconds), picture).Named("Showcase");
 }
 
 Element ProgressBar(Ref<Slider>& field, Tone tone, float height) {

@@ -15,7 +15,7 @@ constexpr float kPanelMaxHeight = 1160;
 constexpr Insets kPanelPadding{40, 40, 40, 54};
 constexpr Vec2 kRibbonSize{420, 100};
 constexpr float kRibbonEndSize = 104;
-constexpr float kRibbonEndReach = 58;
+constexpr float kRibbonEndReach = 50;
 constexpr float kTitleRise = 84; // from the top of the panel's content to the top of the ribbon
 constexpr float kCameraPitch = 40;
 constexpr float kBubbleTailSize = 44;

@@ -51,7 +51,7 @@ Look LookOf(TextStyle style) {
     case TextStyle::Banner:
         return Outlined(68, 2);
     }
-    return {Ink::kBrown, {.size = 30, .minScale = 0.6f}};
+    return {Ink::kBrown, {.size = 29, .minScale = 0.6f}};
 }
 
 Element Formatted(const Element& label, std::function<void(TextFormat&)> change) {

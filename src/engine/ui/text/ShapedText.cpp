@@ -8,6 +8,7 @@
 namespace Engine {
 namespace {
 
+constexpr float kTracking = 0.03f;        // ems: gives back the room that the thickened letters take
 constexpr float kWidthTolerance = 0.001f; // ems: a text must fit the box that was measured for it
 
 bool IsHangul(char32_t character) {
@@ -45,7 +46,11 @@ ShapedText::ShapedText(std::string_view markup, Fonts& fonts) {
         const FontFace& face = fonts.FaceFor(text[first]);
         while (end < text.size() && &fonts.FaceFor(text[end]) == &face)
             ++end;
-        for (const FontFace::Glyph& glyph : face.Shape(text, first, end - first)) {
+        for (FontFace::Glyph glyph : face.Shape(text, first, end - first)) {
+            if (glyph.advance > 0) {
+                glyph.advance += kTracking;
+                glyph.offsetX += kTracking / 2;
+            }
             const char32_t character = text[glyph.cluster];
             glyphs_.push_back({glyph, &face, marked.colors[glyph.cluster], Break::Never, IsBlank(character)});
             if (glyph.id == 0 && !IsBlank(character))

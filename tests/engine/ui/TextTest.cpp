@@ -1,0 +1,85 @@
+#include "engine/render/DrawList.h"
+#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/Markup.h"
+#include "support/UiTest.h"
+
+using namespace Engine;
+using namespace Content;
+
+namespace {
+
+class TextTest : public UiTest {
+protected:
+    Text& Shown(const Element& label) { return Show(label).GetObject().Require<Text>(); }
+};
+
+TEST(Markup, ColoursNestAndAnythingElseIsText) {
+    const MarkedText marked = ParseMarkup("a<color=#FF0000>b<color=#00ff0080>я</color>d</color>e");
+    EXPECT_EQ(marked.characters, U"abяde");
+    const Color red{1, 0, 0, 1};
+    EXPECT_EQ(marked.colors, (std::vector<std::optional<Color>>{{}, red, Color{0, 1, 0, 128 / 255.0f}, red, {}}));
+
+    EXPECT_EQ(ParseMarkup("1<2</color><color=#12><color=#123456").characters, U"1<2</color><color=#12><color=#123456");
+    EXPECT_EQ(ParseMarkup("\xFF"
+                          "a\xE4\xB8")
+                  .characters,
+              U"\uFFFDa\uFFFD");
+}
+
+TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
+    const struct {
+        const char* text;
+        float ems;
+        std::vector<std::size_t> lineEnds;
+    } cases[] = {
+        {"one two three", 4.6f, {8, 13}}, {"one\n\ntwo", 100, {4, 5, 8}},
+        {"один два", 3.5f, {5, 8}},       {"恐龙公园。好", 4.5f, {3, 6}}, // a full stop never begins a line
+        {"공룡 공원으로", 5, {3, 7}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::size_t> ends;
+        for (const ShapedText::Line& line : ShapedText(c.text, Service<Fonts>()).Wrap(c.ems))
+            ends.push_back(line.end);
+        EXPECT_EQ(ends, c.lineEnds) << c.text;
+    }
+}
+
+TEST_F(TextTest, ShrinksBeforeItSplitsAWordAndOwnsUpWhenItCannotFit) {
+    Text& text = Shown(Literal("Pachycephalosaurus"));
+    const float width = text.PreferredWidth();
+    EXPECT_EQ(text.FittedSize(), text.Format().size);
+
+    text.GetWidget().SetWidth(width * 0.8f);
+    EXPECT_NEAR(text.FittedSize() / text.Format().size, 0.78f, 0.02f);
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_EQ(text.VisibleCharacters(), 18);
+
+    text.GetWidget().SetSize({width * 0.3f, 25});
+    EXPECT_TRUE(text.Overflows());
+    EXPECT_NEAR(text.VisibleCharacters(), 9, 1);
+
+    text.SetText("<color=#35A017>Rex</color>");
+    EXPECT_FALSE(text.Overflows());
+}
+
+TEST_F(TextTest, EveryLanguageHasItsGlyphs) {
+    Text& text = Shown(Literal("Ação ¿ñ? Ёжик 恐龙 恐龍 きょうりゅう 공룡 …×\u00A0\n"));
+    EXPECT_EQ(text.MissingGlyphs(), U"");
+    text.SetText("a\U0010FFFD");
+    EXPECT_EQ(text.MissingGlyphs(), U"\U0010FFFD");
+}
+
+TEST_F(TextTest, GlyphsAreRasterisedOnlyWhenDrawnAndOnlyOnce) {
+    Text& text = Shown(Literal("abba ab"));
+    text.Overflows();
+    Step();
+    EXPECT_EQ(Service<GlyphAtlas>().GlyphCount(), 0U);
+
+    DrawList list;
+    text.GetObject().GetInParents<ScreenCanvas>()->Draw(list);
+    EXPECT_EQ(Service<GlyphAtlas>().GlyphCount(), 2U);
+    EXPECT_EQ(list.Vertices().size(), 6U * 4);
+}
+
+} // namespace
