@@ -82,7 +82,7 @@ Shape Print(Model& m, Color color) {
 }
 
 void Tracks(Model& m) {
-    const Color trodden = Engine::Lerp(Earth, Moss, 0.5F);
+    const Color trodden = Engine::Lerp(Tan, Olive, 0.6F);
     Print(m, trodden).Scale(0.7F).At(-0.45F, kOnTheFloor, -0.6F);
     Print(m, trodden).Scale(0.7F).At(0.45F, kOnTheFloor, 0.6F);
 }
