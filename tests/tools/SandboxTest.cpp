@@ -34,7 +34,7 @@ TEST(SandboxTest, TheFigureClimbsToThePadWhichOpensTheDialogAndLetsTheCrowdOntoA
     Service<Input>().Move(0, {200, 300});
     game.Run(4.5);
     EXPECT_NEAR(scene.Child(kFigureName).Position().y, pad.y, 0.1f);
-    EXPECT_EQ(Service<Pointer>().PressableButtons().size(), 1U);
+    EXPECT_FALSE(Service<Pointer>().PressableButtons().empty());
 
     for (int second = 0; second < 60 && !someoneIsBeyondThePad(); ++second)
         game.Run(1);

@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "app/Layers.h"
+#include "app/ui/BaseDialog.h"
 #include "content/island/IslandPlan.h"
 #include "content/island/Land.h"
 #include "content/kit/Models.h"
@@ -16,8 +17,8 @@
 #include "engine/render/Sea.h"
 #include "engine/tween/Tweens.h"
 #include "sandbox/Figure.h"
-#include "sandbox/ScriptsDialog.h"
 #include "sandbox/Wanderer.h"
+#include "screens/Sampler.h"
 #include "world/joystick/TouchController.h"
 
 #include <algorithm>
@@ -43,10 +44,10 @@ public:
     Ref<Object> newTile;
     Ref<Object> wallInBetween;
     Ref<NavSurface> surface;
-    Ref<ScriptsDialog> dialog;
+    Ref<BaseDialog> dialog;
 
     void OnTriggerEnter(Collider& /*other*/) override {
-        dialog->Show();
+        dialog->ShowWithScale();
         if (newTile->IsActive())
             return;
         Tweens::MoveY(newTile->SetActive(true), newTile->Position().y - kRiseDepth, kRiseSeconds)
@@ -135,7 +136,7 @@ void BuildScene(Object& scene) {
     pad.newTile = AddTile(scene, beyond, {Side::Down}).SetActive(false);
     pad.wallInBetween = topTile.Child(NameOf(Side::Up));
     pad.surface = scene.Add<NavSurface>(AgentTypes::kHumanoid);
-    pad.dialog = scene.AddChild("Dialog").Add<ScriptsDialog>();
+    pad.dialog = Instantiate("Sampler/List", &scene).Require<BaseDialog>();
     After(scene, 0, [surface = pad.surface] { surface->Build(); });
 }
 
@@ -143,7 +144,10 @@ void BuildScene(Object& scene) {
 
 Launch::LaunchOptions InSandbox(Launch::LaunchOptions options) {
     options.dataFolder.clear();
-    options.prepare = [] { Service<Assets>().AddTemplate(kScene, BuildScene); };
+    options.prepare = [] {
+        Screens::RegisterSamplers(Service<Assets>());
+        Service<Assets>().AddTemplate(kScene, BuildScene);
+    };
     options.firstScene = kScene;
     return options;
 }

@@ -15,8 +15,8 @@ constexpr float kArrivalDistance = 0.1f;  // units
 constexpr float kApproachDistance = 2.5f; // units from the end of the path within which an agent stops giving way
 constexpr float kSqueezedRadius = 0.15f;
 constexpr float kSwellSpeed = 0.6f;       // units a second at which the radius returns, so that nobody is flung aside
-constexpr float kHemmedSpeedShare = 0.3f; // of its speed, below which a walking agent counts as hemmed in
-constexpr float kPatienceSeconds = 0.8f;
+constexpr float kHemmedSpeedShare = 0.7f; // of its speed, below which a walking agent counts as hemmed in
+constexpr float kPatienceSeconds = 0.5f;
 constexpr float kSqueezeSeconds = 1.5f;
 constexpr float kMinTurningSpeed = 0.3f; // units a second
 
