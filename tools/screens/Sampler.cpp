@@ -109,7 +109,7 @@ void BuildPark(Object& root) {
         Literal("New dinosaur!", TextStyle::Banner),
         Ribbon(Literal("トリケラトプス", TextStyle::Title), Tone::Purple),
         ModelStage(dialog.pedestal, 500, 250),
-        Literal("Соберите монеты у ворот 在大门收集金币", TextStyle::Notice).MaxWidth(600),
+        Literal("Соберите монеты у ворот\n在大门收集金币", TextStyle::Notice).MaxWidth(600),
         Row({.gap = 40}, Bubble(Icon("mood_sad")), Spinner()))
         .At(Anchor::kTop, {0, -40}));
     Billboard(Bubble(Column({.gap = 6},
@@ -117,6 +117,7 @@ void BuildPark(Object& root) {
         Row(Icon("coin", 44), ProgressBar(dialog.slider, dialog.sliderText, Tone::Gold, 36)).Stretch())))
         .Build(root.AddChild("Building", {0, 0, -22.5f}));
     dialog.slider->SetValue(0.4f);
+    dialog.sliderText->SetText("860");
     dialog.ring->SetFillAmount(0.7f);
     dialog.pedestal->SetLocalScale(60).SetLocalEuler({0, 130, 0});
     Instantiate("Dinos/triceratops", dialog.pedestal.Get());

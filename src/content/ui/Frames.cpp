@@ -41,9 +41,8 @@ Element ScreenLayer(int sortOrder) {
 }
 
 Element Backdrop() {
-    // Past the edges of the screen, where its own soft rim cannot be seen.
     return Element("Backdrop")
-        .Fill(-4)
+        .Fill()
         .Backed(Skins::Flat(Color::Hex(0x10202E)))
         .Tinted(kWhite.WithAlpha(kDimming))
         .Solid();

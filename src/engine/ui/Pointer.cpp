@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -151,7 +152,7 @@ void Pointer::Follow(const Touch& touch) {
     if (view && view->IsRunning() && (view->IsDragging() || strayed)) {
         if (const Ref<Button> button = std::exchange(press_->button, nullptr))
             button->ShowPressed(false);
-        view->Drag(touch.delta / pixelsPerUnit);
+        view->Drag(touch.delta.y / pixelsPerUnit);
     }
     if (press_->button)
         press_->button->ShowPressed(IsOnPressedButton(touch));

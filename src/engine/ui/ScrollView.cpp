@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,55 +36,43 @@ void ScrollView::OnAttach() {
     placement.anchorMax = Anchor::kTopRight;
 }
 
-void ScrollView::AllowSideways() {
-    axes_.x = 1;
-    Placement& placement = content_->EditPlacement();
-    placement.anchorMin = placement.anchorMax = Anchor::kTop;
-}
-
 void ScrollView::OnDisable() {
-    velocity_ = {};
+    velocity_ = 0;
     Release();
 }
 
-Rect ScrollView::OffsetRange() const {
-    const Vec2 spare = glm::max(content_->Size() - Widget::Of(GetObject()).Size(), 0.0f);
-    return {{-spare.x / 2, 0}, {spare.x / 2, spare.y}};
+float ScrollView::EndPosition() const {
+    return std::max(content_->Height() - Widget::Of(GetObject()).Height(), 0.0f);
 }
 
-Vec2 ScrollView::NearestInRange(Vec2 offset) const {
-    const Rect range = OffsetRange();
-    return glm::clamp(offset, range.min, range.max);
+float ScrollView::Overshoot(float position) const {
+    return position - std::clamp(position, 0.0f, EndPosition());
 }
 
 void ScrollView::SetScrollPosition(float position) {
-    JumpTo({offset_.x, position});
+    velocity_ = 0;
+    MoveTo(std::clamp(position, 0.0f, EndPosition()));
 }
 
 void ScrollView::SetNormalizedPosition(float position) {
-    SetScrollPosition((1 - position) * OffsetRange().max.y);
-}
-
-void ScrollView::CenterOn(Vec2 point) {
-    const Rect content = content_->LocalRect();
-    JumpTo({content.Center().x - point.x, content.max.y - point.y - Widget::Of(GetObject()).Height() / 2});
+    SetScrollPosition((1 - position) * EndPosition());
 }
 
 bool ScrollView::IsGliding() const {
-    return !held_ && glm::length(velocity_) > kGlideSpeed;
+    return !held_ && std::abs(velocity_) > kGlideSpeed;
 }
 
 void ScrollView::Hold() {
     held_ = true;
-    velocity_ = {};
+    velocity_ = 0;
 }
 
-void ScrollView::Drag(Vec2 movement) {
+void ScrollView::Drag(float upward) {
     SetDragging(true);
-    movement *= axes_ / (1.0f + glm::abs(offset_ - NearestInRange(offset_)) / kOvershootGive);
+    const float movement = upward / (1 + std::abs(Overshoot(position_)) / kOvershootGive);
     if (Time::Delta() > 0)
-        velocity_ = glm::mix(movement / Time::Delta(), velocity_, Decay(kVelocitySmoothing));
-    MoveTo(offset_ + movement);
+        velocity_ = Lerp(movement / Time::Delta(), velocity_, Decay(kVelocitySmoothing));
+    MoveTo(position_ + movement);
 }
 
 void ScrollView::Release() {
@@ -92,33 +81,26 @@ void ScrollView::Release() {
 }
 
 void ScrollView::Wheel(float notches) {
-    SetScrollPosition(offset_.y - notches * kUnitsPerNotch);
+    SetScrollPosition(position_ - notches * kUnitsPerNotch);
 }
 
 void ScrollView::Update() {
     if (held_)
         return;
-    Vec2 offset = offset_ + velocity_ * Time::Delta();
-    const Vec2 overshoot = offset - NearestInRange(offset);
-    for (int axis = 0; axis < 2; ++axis) {
-        velocity_[axis] *= Decay(overshoot[axis] == 0 ? kFriction : kOvershootBraking);
-        if (std::abs(velocity_[axis]) < kRestSpeed)
-            velocity_[axis] = 0;
-        offset[axis] -= overshoot[axis] * (std::abs(overshoot[axis]) < kRestDistance ? 1 : 1 - Decay(kSpring));
-    }
-    MoveTo(offset);
+    const float position = position_ + velocity_ * Time::Delta();
+    const float overshoot = Overshoot(position);
+    velocity_ *= Decay(overshoot == 0 ? kFriction : kOvershootBraking);
+    if (std::abs(velocity_) < kRestSpeed)
+        velocity_ = 0;
+    const float takenBack = std::abs(overshoot) < kRestDistance ? 1 : 1 - Decay(kSpring);
+    MoveTo(position - overshoot * takenBack);
 }
 
-void ScrollView::JumpTo(Vec2 offset) {
-    velocity_ = {};
-    MoveTo(NearestInRange(offset));
-}
-
-void ScrollView::MoveTo(Vec2 offset) {
-    if (std::exchange(offset_, offset) == offset)
+void ScrollView::MoveTo(float position) {
+    if (std::exchange(position_, position) == position)
         return;
-    content_->SetAnchoredPosition(offset);
-    scrolled(offset.y);
+    content_->SetAnchoredPosition({0, position});
+    scrolled(position);
 }
 
 void ScrollView::SetDragging(bool dragging) {

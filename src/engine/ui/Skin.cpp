@@ -17,6 +17,10 @@ constexpr float kGlossHeight = 0.48f; // of the face
 
 void PaintSkin(DrawList& list, const Rect& rect, const Skin& skin, Color color, Tint tint) {
     const auto shaded = [&](Color own) { return tint.Apply(own * color); };
+    // A plain quad is cheaper to fill, which tells when it covers the whole screen.
+    if (skin == Skin{.top = skin.top})
+        return list.Quad(rect, shaded(skin.top));
+
     const Rect face = Insets(0, 0, 0, skin.lipHeight).Inside(rect);
     const float radius = std::min({skin.radius, face.Size().x / 2, face.Size().y / 2});
 

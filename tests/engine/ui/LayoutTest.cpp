@@ -79,6 +79,17 @@ TEST_F(LayoutTest, ListGivesWayToAPanelOfFixedHeight) {
     }
 }
 
+TEST_F(LayoutTest, ScrollShowsTallContentFromEndToEnd) {
+    Ref<ScrollView> view;
+    const Rect window =
+        Show(Scroll(Column({.gap = 0}, Block(50, 300).Bind(a), Block(50, 400).Bind(b)), 200).Width(100).Bind(view))
+            .ScreenRect();
+    EXPECT_EQ(window.Size(), Vec2(100, 200));
+    EXPECT_EQ(a->ScreenRect().max.y, window.max.y);
+    view->SetNormalizedPosition(0);
+    EXPECT_EQ(b->ScreenRect().min.y, window.min.y);
+}
+
 TEST_F(LayoutTest, TweenedMemberKeepsItsOffsetWhenTheGroupIsLaidOutAgain) {
     Widget& row = Show(Row({.gap = 0}, Block(100, 10).Bind(a), Block(100, 10).Bind(b)));
     Tweens::AnchoredMoveY(*b, 40, 0.2f);
