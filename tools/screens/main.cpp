@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
     try {
         Runtime runtime;
-        runtime.Provide<Display>(OpenOffscreenDisplay(size));
+        runtime.Provide<Display>(OpenOffscreenDisplay(size)).Poll();
         Content::RegisterAll(Service<Assets>());
         Screens::RegisterSamplers(Service<Assets>());
         Camera& camera =
