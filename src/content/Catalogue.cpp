@@ -6,6 +6,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/splash/SplashScene.h"
 #include "content/ui/layouts/CommonDialogs.h"
+#include "content/world/ParkScene.h"
 #include "engine/assets/Assets.h"
 
 namespace Content {
@@ -15,6 +16,7 @@ void RegisterAll(Engine::Assets& assets) {
     // Each folder of content registers its own.
     RegisterAvatarStandIns(assets);
     RegisterSounds(assets);
+    RegisterParkScene(assets);
     RegisterCommonDialogs(assets);
     RegisterSplashScene(assets);
     RegisterDinoModels(assets);

@@ -2,11 +2,13 @@
 
 namespace Playtest {
 
+void PlayBuild(Player& player);
 void PlayStroll(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll},
+        {"build", PlayBuild},
     };
     return kScenarios;
 }

@@ -66,10 +66,10 @@ Vec3 MiddleOfRoad(const GroundPlan& ground) {
 Object& AddTile(Object& scene, const GroundPlan& ground, std::initializer_list<Side> open) {
     Object& tile = scene.AddChild(ground.id, ground.Origin());
     AddLand(tile, ground);
-    for (const Side side : kSides) {
+    for (const Side side : Island::kSides) {
         if (std::ranges::count(open, side) > 0)
             continue;
-        Object& wall = tile.AddChild(std::string(NameOf(side)));
+        Object& wall = tile.AddChild(std::string(TWGame::SideName(side)));
         AddBaseWall(wall, ground, side);
         AddColliderWall(wall, side);
     }
@@ -134,7 +134,7 @@ void BuildScene(Object& scene) {
     AttachModel(volume.AddChild("Model"), "Sandbox/Pad", PadModel);
     auto& pad = volume.Add<Pad>();
     pad.newTile = AddTile(scene, beyond, {Side::Down}).SetActive(false);
-    pad.wallInBetween = topTile.Child(NameOf(Side::Up));
+    pad.wallInBetween = topTile.Child(TWGame::SideName(Side::Up));
     pad.surface = scene.Add<NavSurface>(AgentTypes::kHumanoid);
     pad.dialog = Instantiate("Sampler/List", &scene).Require<BaseDialog>();
     After(scene, 0, [surface = pad.surface] { surface->Build(); });

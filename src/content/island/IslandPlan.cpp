@@ -40,7 +40,7 @@ std::vector<Item> ReadList(const Json& record, const char* name, Item (*read)(co
 }
 
 Side ReadSide(const std::string& name) {
-    const auto side = std::ranges::find(kSides, name, NameOf);
+    const auto side = std::ranges::find(kSides, name, TWGame::SideName);
     if (side == kSides.end())
         throw Engine::AssetError(fmt::format("A ground has no side \"{}\"", name));
     return *side;

@@ -1,22 +1,16 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "world/grounds/GroundTypes.h"
 
 #include <array>
-#include <string_view>
 
 namespace Content::Island {
 
-/// An edge of a tile, clockwise from the north.
-enum class Side { Up, Right, Down, Left };
+using TWGame::Side;
 
+/// Clockwise from the north.
 inline constexpr std::array kSides{Side::Up, Side::Right, Side::Down, Side::Left};
-
-/// As the tables and the ground templates spell it.
-constexpr std::string_view NameOf(Side side) {
-    constexpr std::array names{"Up", "Right", "Down", "Left"};
-    return names[static_cast<int>(side)];
-}
 
 /// The turn about y, in degrees, that brings what was built on the north edge to this one.
 constexpr float YawOf(Side side) {

@@ -13,8 +13,8 @@ enum class GroundAltitude { Altitude1 = 1, Altitude2 };
 enum class GroundType { Ground = 1, Bridge, Slope };
 enum class GroundPartType { Part1 = 1, Part2, Part3 };
 
-/// An edge of a tile. Up is north, toward the next row; Right is east, toward the next column.
-enum class Side { Up, Down, Left, Right };
+/// An edge of a tile, clockwise. Up is north, toward the next row; Right is east, toward the next column.
+enum class Side { Up, Right, Down, Left };
 inline constexpr std::array kSides{Side::Up, Side::Down, Side::Left, Side::Right};
 
 /// One value for each edge of a tile.
@@ -30,7 +30,7 @@ struct PerSide {
 
 private:
     static constexpr auto MemberFor(Side side) {
-        return std::array{&PerSide::up, &PerSide::down, &PerSide::left, &PerSide::right}[static_cast<int>(side)];
+        return std::array{&PerSide::up, &PerSide::right, &PerSide::down, &PerSide::left}[static_cast<int>(side)];
     }
 };
 

@@ -135,8 +135,8 @@ TEST_F(LandTest, EachGroundHasItsBoardsAndNoTwoPadsOverlap) {
         for (const Side side : kSides) {
             const GroundPlan* neighbour = plan.Neighbour(ground, side);
             const bool opens = neighbour && items[neighbour->id]["source_trigger_direction"].get<std::string>() ==
-                                                NameOf(Turned(side, 2));
-            EXPECT_EQ(ground.boards.contains(side), opens) << NameOf(side);
+                                                TWGame::SideName(Turned(side, 2));
+            EXPECT_EQ(ground.boards.contains(side), opens) << SideName(side);
             // A nest's decorations are offered only when all its grounds are open.
             if (opens && !ground.nest)
                 pads.push_back(ground.boards.at(side));

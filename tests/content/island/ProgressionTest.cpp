@@ -40,7 +40,7 @@ std::vector<Purchase> AllPurchases() {
     for (const auto& [id, row] : grounds.items()) {
         Purchase opening{id, row["unlock_price"], row["unlock_level"], row["unlock_ground_count"]};
         for (const Side side : kSides) {
-            if (row["source_trigger_direction"].get<std::string>() == NameOf(side))
+            if (row["source_trigger_direction"].get<std::string>() == SideName(side))
                 opening.after.push_back(plan.Neighbour(plan.Ground(id), side)->id);
         }
         purchases.push_back(opening);

@@ -1,0 +1,98 @@
+#include "content/world/BuildingTemplates.h"
+
+#include "app/GameCenter.h"
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "app/storage/StaticTable.h"
+#include "content/island/IslandPlan.h"
+#include "content/scene/Solids.h"
+#include "content/world/BuildingPlan.h"
+#include "content/world/ParkHooks.h"
+#include "content/world/PriceBoards.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
+#include "world/constructions/ConstructionItemPresenter.h"
+#include "world/constructions/ConstructionManager.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace TWGame;
+
+namespace {
+
+using Keys = ConstructionItemPresenter::Keys;
+
+constexpr float kBulkHeight = 6;
+constexpr float kBulkInset = 0.5f; // from the edge of the plot
+
+void AddModel(Object& container, const BuildingPiece& piece) {
+    const std::string key = "Models/Constructions/" + piece.model;
+    // PENDING(Models/Constructions): instantiate without asking
+    Object& model =
+        Service<Assets>().Has<Template>(key) ? Instantiate(key, &container) : container.AddChild(piece.model);
+    model.SetLocalPosition(piece.position).SetLocalRotation(piece.rotation);
+}
+
+/// People walk into or through these, so they fill no plot.
+bool IsOpenToWalkers(FunctionType type) {
+    return type == FunctionType::Wharf || type == FunctionType::TicketGate || type == FunctionType::LandingField ||
+           type == FunctionType::EntertainmentFacilities;
+}
+
+/// Makes the plot that the building stands on solid.
+void AddBulk(Object& container, Vec3 position) {
+    for (const Island::GroundPlan& ground : Service<Island::IslandPlan>().Grounds()) {
+        for (const Rect& plot : ground.plots) {
+            if (!plot.Contains(Island::XZ(position - ground.Origin())))
+                continue;
+            const Vec2 size = plot.Expanded(-kBulkInset).Size();
+            AddSolidBox(container, "Bulk", kUp * kBulkHeight / 2.0f, {size.x, kBulkHeight, size.y});
+        }
+    }
+}
+
+Object* AddFunctionVolume(Object& functions, std::string name, std::string_view tag,
+                          const std::optional<BuildingPiece>& piece) {
+    if (!piece)
+        return nullptr;
+    Object& volume = functions.AddChild(std::move(name), piece->position).SetTag(tag).SetLayer(Layers::kVolume);
+    volume.Add<Collider>(CapsuleShape{piece->radius, piece->height}, Vec3(0), Collider::Kind::Trigger);
+    return &volume;
+}
+
+void BuildBuilding(Object& root, const ConstructionItemModel& item, const BuildingPlan& plan) {
+    root.Add<ConstructionItemPresenter>();
+    AddBuildingBoard(root.AddChild(Keys::TRIGGER_CONTAINER, plan.priceBoard));
+
+    Object& container = root.AddChild(Keys::CONSTRUCTION_CONTAINER);
+    for (const BuildingPiece& piece : plan.models)
+        AddModel(container, piece);
+    if (!IsOpenToWalkers(item.Type()) && !container.GetInChildren<Collider>())
+        AddBulk(container, item.MetaData.Position.Position());
+
+    Object& functions = root.AddChild(Keys::CONS_FUNC_TRIGGER_CONTAINER);
+    RunHooks(BuildingParts{
+        .item = item,
+        .root = root,
+        .container = container,
+        .model = *container.Children().at(0),
+        .functions = functions,
+        .interactionTrigger = AddFunctionVolume(functions, Keys::INTERACTION_TRIGGER,
+                                                TWConstant::CONS_INTERACTION_TRIGGER, plan.interactionTrigger),
+        .infoTrigger = AddFunctionVolume(functions, "InfoTrigger", TWConstant::CONS_INFO_TRIGGER, plan.infoTrigger),
+        .billboard = plan.billboard ? &functions.AddChild("ConsBillboard", plan.billboard->position) : nullptr,
+    });
+}
+
+} // namespace
+
+void RegisterBuildingTemplates(Assets& assets) {
+    for (const auto& [id, plan] : LoadTable<BuildingPlan>("Data/BuildingItems")) {
+        assets.AddTemplate("Prefabs/ConstructionsNew/" + id, [id, plan](Object& root) {
+            BuildBuilding(root, Park().constructionManager->ConstructionItemModels().at(id), plan);
+        });
+    }
+}
+
+} // namespace Content

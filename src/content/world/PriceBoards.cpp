@@ -1,0 +1,133 @@
+#include "content/world/PriceBoards.h"
+
+#include "app/Tags.h"
+#include "content/kit/Models.h"
+#include "content/kit/Palette.h"
+#include "content/scene/Solids.h"
+#include "content/ui/Ui.h"
+#include "content/world/PriceTagMotion.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "world/constructions/ConstructionItemPresenter.h"
+#include "world/constructions/ConstructionPriceBoardPresenter.h"
+#include "world/grounds/GroundNames.h"
+#include "world/grounds/PriceBoardPresenter.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace TWGame;
+
+namespace {
+
+constexpr float kPadSize = 3.2f;
+constexpr float kRimWidth = 0.26f;
+constexpr float kPadHeight = 0.2f;
+constexpr float kEmblemHeight = kPadHeight + 0.08f;
+constexpr Vec3 kPayingVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the pad
+constexpr Vec3 kPreviewVolume{9, 3, 9};
+constexpr float kIconSize = 58;
+constexpr float kPriceSize = 46;
+
+std::vector<Vec2> RoundedSquare(float size, float radius) {
+    constexpr int kCornerSteps = 3;
+    std::vector<Vec2> outline;
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        const float start = std::atan2(corner.y, corner.x) - kPi / 4;
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float angle = start + kPi / 2 * static_cast<float>(step) / kCornerSteps;
+            outline.push_back(corner * (size / 2 - radius) + radius * Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    return outline;
+}
+
+Model Pad(Color color) {
+    Model model;
+    model.Slab(RoundedSquare(kPadSize, 0.7f), kPadHeight, Palette::Shade(color, 0.8f)).Top(Palette::White);
+    model.Slab(RoundedSquare(kPadSize - 2 * kRimWidth, 0.48f), kPadHeight + 0.03f, color);
+    return model;
+}
+
+Model ArrowPad() {
+    Model model = Pad(Palette::Blue);
+    model.Slab({{0, 1}, {0.9f, 0}, {0.38f, 0}, {0.38f, -0.9f}, {-0.38f, -0.9f}, {-0.38f, 0}, {-0.9f, 0}}, kEmblemHeight,
+               Palette::White);
+    return model;
+}
+
+Model FootprintPad() {
+    Model model = Pad(Palette::Purple);
+    model.Cylinder(0.46f, kEmblemHeight, Palette::White, 10).At(0, 0, -0.55f);
+    for (const float yaw : {-36.0f, 0.0f, 36.0f}) {
+        model
+            .Slab({{0, 0}, {0.25f, 0.75f}, {0, yaw == 0 ? 1.7f : 1.5f}, {-0.25f, 0.75f}}, kEmblemHeight, Palette::White)
+            .Turn(0, yaw, 0)
+            .At(0, 0, -0.65f);
+    }
+    return model;
+}
+
+Model HammerPad() {
+    Model model = Pad(Palette::Orange);
+    model
+        .Group([&] {
+            model.Box({0.36f, kEmblemHeight, 1.5f}, Palette::White).At(0, 0, -0.35f);
+            model.Slab(RoundedSquare(0.7f, 0.15f), kEmblemHeight, Palette::White).Scale(2, 1, 1).At(0, 0, 0.55f);
+        })
+        .Turn(0, 40, 0);
+    return model;
+}
+
+void AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, float yaw = 0) {
+    AttachModel(board.AddChild("Pad").SetLocalEuler(kUp * yaw), "PriceBoards/" + key, recipe).castsShadow = false;
+}
+
+/// Hangs the tag over the board and returns the volume that pays, a sibling of the board.
+Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& price, std::string_view volumeTag) {
+    const Element label = TextSize(kPriceSize, Label(price, TextStyle::Value));
+    Object& tag = board.AddChild("Tag");
+    Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag);
+    Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
+                               kUp * kPayingVolume.y / 2.0f, kPayingVolume);
+    volume.Add<PriceTagMotion>(tag);
+    return volume;
+}
+
+void AddPreviewVolume(Object& group, std::string_view tag) {
+    AddVolume(group, "PreviewTrigger", tag, kUp * kPreviewVolume.y / 2.0f, kPreviewVolume);
+}
+
+} // namespace
+
+void AddOpeningBoard(Object& group, float yaw) {
+    Object& board = group.AddChild(TWConstant::PRICE_BOARD);
+    auto& presenter = board.Add<PriceBoardPresenter>();
+    AddPad(board, "Opening", ArrowPad, yaw);
+    presenter.priceBoardTrigger = AddTagAndVolume(board,
+                                                  {Icon("coin", kIconSize).Bind(presenter.coinSprite),
+                                                   Icon("parcel", kIconSize).Bind(presenter.parcelSprite),
+                                                   Icon("lock", kIconSize).Bind(presenter.levelSprite)},
+                                                  presenter.priceText, TWConstant::UNLOCK_GROUND_TRIGGER_TAG);
+}
+
+void AddUpgradeBoard(Object& group) {
+    Object& board = group.AddChild(TWConstant::PRICE_BOARD);
+    auto& presenter = board.Add<PriceBoardPresenter>();
+    AddPad(board, "Upgrade", FootprintPad);
+    const Element arrow = Icon("arrow_up", kIconSize * 0.6f).Floating(Anchor::kTopLeft, {-12, 10});
+    presenter.priceBoardTrigger =
+        AddTagAndVolume(board, {Icon("coin", kIconSize).With(arrow).Bind(presenter.groundLv2Sprite)},
+                        presenter.priceText, TWConstant::GROUND_TO_LV2_TRIGGER_TAG);
+    AddPreviewVolume(group, TWConstant::PREVIEW_GROUND_LV2_TRIGGER);
+}
+
+void AddBuildingBoard(Object& group) {
+    Object& board = group.AddChild(ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ);
+    auto& presenter = board.Add<ConstructionPriceBoardPresenter>();
+    AddPad(board, "Building", HammerPad);
+    AddTagAndVolume(board, {Icon("coin", kIconSize)}, presenter.priceText, TWConstant::UNLOCK_CONSTRUCTION_TRIGGER);
+    AddPreviewVolume(group, TWConstant::PREVIEW_CONSTRUCTION_TRIGGER);
+}
+
+} // namespace Content
