@@ -4,10 +4,12 @@ namespace Playtest {
 
 void PlayBuild(Player& player);
 void PlayStroll(Player& player);
+void PlayTour(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll},
+        {"tour", PlayTour},
         {"build", PlayBuild},
     };
     return kScenarios;

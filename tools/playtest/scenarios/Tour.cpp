@@ -1,0 +1,48 @@
+#include "app/storage/Saved.h"
+#include "content/island/IslandPlan.h"
+#include "playtest/Player.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
+
+#include <cmath>
+
+namespace Playtest {
+
+using namespace Content::Island;
+using namespace TWGame;
+
+namespace {
+
+void SaveEveryGroundComplete() {
+    Table<GroundItemModel::RestrictionModel> progress;
+    for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels())
+        progress[id].level = ground.MaxLevel;
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+}
+
+// Where a player has business on a ground: at its price boards, in its nest and on its roads.
+std::vector<Vec3> SightsOf(const GroundPlan& ground) {
+    std::vector<Vec3> sights = ground.roadPoints;
+    for (const auto& [side, board] : ground.boards)
+        sights.push_back(board);
+    if (ground.nest)
+        sights.push_back(ground.nest->upgradeBoard);
+    return sights;
+}
+
+} // namespace
+
+// With all the land open, the player walks the whole island: over every bridge, up every slope and into every nest.
+void PlayTour(Player& player) {
+    player.Launch(SaveEveryGroundComplete);
+    for (const GroundPlan& ground : Engine::Service<IslandPlan>().Grounds()) {
+        for (const Vec3& sight : SightsOf(ground)) {
+            const Vec3 point = ground.Origin() + sight;
+            player.WalkTo(point, 1);
+            player.Expect(std::abs(player.Position().y - point.y) < 1, "to stand on " + ground.id);
+        }
+        player.Shot(ground.id);
+    }
+}
+
+} // namespace Playtest
