@@ -1,8 +1,8 @@
 #include "content/Catalogue.h"
 
 #include "app/Layers.h"
-#include "content/avatar/StandIns.h"
 #include "content/dinos/models/DinoModels.h"
+#include "content/figures/Figures.h"
 #include "content/sounds/Sounds.h"
 #include "content/splash/SplashScene.h"
 #include "content/ui/layouts/CommonDialogs.h"
@@ -14,7 +14,7 @@ namespace Content {
 void RegisterAll(Engine::Assets& assets) {
     TWGame::SetUpLayersAndAgentTypes();
     // Each folder of content registers its own.
-    RegisterAvatarStandIns(assets);
+    RegisterFigures(assets);
     RegisterSounds(assets);
     RegisterParkScene(assets);
     RegisterCommonDialogs(assets);

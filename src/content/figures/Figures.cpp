@@ -1,0 +1,13 @@
+#include "content/figures/Figures.h"
+
+#include "content/figures/ranger/RangerModels.h"
+#include "content/figures/visitors/VisitorModels.h"
+
+namespace Content {
+
+void RegisterFigures(Engine::Assets& assets) {
+    Figures::RegisterRanger(assets);
+    Figures::RegisterVisitors(assets);
+}
+
+} // namespace Content
