@@ -20,13 +20,18 @@ void SaveEveryGroundComplete() {
     Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
 }
 
-// Where a player has business on a ground: at its price boards, in its nest and on its roads.
+// Where a player has business on a ground: at its price boards and relics, in its nest and on its roads.
 std::vector<Vec3> SightsOf(const GroundPlan& ground) {
     std::vector<Vec3> sights = ground.roadPoints;
     for (const auto& [side, board] : ground.boards)
         sights.push_back(board);
+    sights.insert(sights.end(), ground.clearings.begin(), ground.clearings.end());
+    for (const RelicPlan& relic : ground.relics)
+        sights.push_back(relic.at);
     if (ground.nest)
         sights.push_back(ground.nest->upgradeBoard);
+    if (ground.nest && ground.nest->entrance)
+        sights.push_back(ground.nest->entrance->at);
     return sights;
 }
 
