@@ -28,7 +28,8 @@ void BaseAdLoaderManager::Update(const ADConfigItem& item) {
     adLoader_ = std::make_unique<BatchADLoader>(item, logEvent_);
     adLoader_->finishHandler.Add([this](const ADException* error) {
         if (error)
-            LoadAfterDelay(SaturatingAdd(baseDelayIntervalSecond_, Service<Random>().Range(0, kLongestRetryJitterSeconds + 1)));
+            LoadAfterDelay(
+                SaturatingAdd(baseDelayIntervalSecond_, Service<Random>().Range(0, kLongestRetryJitterSeconds + 1)));
     });
     adLoader_->closeHandler.Add([this] { RunOnce(closeHandler_); });
     adLoader_->rewardHandler.Add([this] { RunOnce(rewardHandler_); });

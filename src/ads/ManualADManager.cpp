@@ -20,7 +20,8 @@ void ManualADManager::Show(Handler reward, Handler close) {
 
 std::int64_t ManualADManager::ManualADRewardTS() {
     if (!manualADRewardTS_)
-        manualADRewardTS_ = std::max(TWGame::Saved::Int64(Keys::MANUAL_AD_REWARD_TS_KEY), BaseUtilities::GetTimestampInMS());
+        manualADRewardTS_ =
+            std::max(TWGame::Saved::Int64(Keys::MANUAL_AD_REWARD_TS_KEY), BaseUtilities::GetTimestampInMS());
     return *manualADRewardTS_;
 }
 

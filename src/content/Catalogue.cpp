@@ -5,6 +5,7 @@
 #include "content/figures/Figures.h"
 #include "content/sounds/Sounds.h"
 #include "content/splash/SplashScene.h"
+#include "content/ui/layouts/AdScreens.h"
 #include "content/ui/layouts/CommonDialogs.h"
 #include "content/world/ParkScene.h"
 #include "engine/assets/Assets.h"
@@ -16,6 +17,7 @@ void RegisterAll(Engine::Assets& assets) {
     // Each folder of content registers its own.
     RegisterFigures(assets);
     RegisterSounds(assets);
+    RegisterAdScreens(assets);
     RegisterParkScene(assets);
     RegisterCommonDialogs(assets);
     RegisterSplashScene(assets);

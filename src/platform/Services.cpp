@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "platform/NativeSigner.h"
+#include "platform/local/LocalAdmobKit.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAndroidBridge.h"
 #include "platform/local/LocalAttribution.h"
@@ -10,6 +11,7 @@
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalHttpClient.h"
 #include "platform/local/LocalLinkOpener.h"
+#include "platform/local/LocalMopubKit.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalVibrator.h"
 
@@ -21,6 +23,7 @@ Services::Services()
       signer(std::make_unique<NativeSigner>()), dependencyCheck(std::make_unique<LocalDependencyCheck>()),
       remoteConfig(std::make_unique<LocalRemoteConfig>()), crashReporter(std::make_unique<LocalCrashReporter>()),
       analytics(std::make_unique<LocalAnalytics>()), attribution(std::make_unique<LocalAttribution>("local")),
+      admob(std::make_unique<LocalAdmobKit>()), mopub(std::make_unique<LocalMopubKit>()),
       http(std::make_unique<LocalHttpClient>()) {
     Engine::Runtime::Current().On(Engine::Phase::Dispatch, [this] { http->Poll(); });
 }

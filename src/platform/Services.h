@@ -11,6 +11,7 @@ class HttpClient;
 
 namespace Platform {
 
+class AdmobKit;
 class Analytics;
 class AndroidBridge;
 class Attribution;
@@ -18,6 +19,7 @@ class CrashReporter;
 class DependencyCheck;
 class Device;
 class LinkOpener;
+class MopubKit;
 class RemoteConfig;
 class RequestSigner;
 class Vibrator;
@@ -43,6 +45,8 @@ struct Services {
     std::unique_ptr<CrashReporter> crashReporter;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Attribution> attribution;
+    std::unique_ptr<AdmobKit> admob;
+    std::unique_ptr<MopubKit> mopub;
     std::unique_ptr<Engine::HttpClient> http; // polled once a frame
 };
 

@@ -49,7 +49,8 @@ ADConfig ADConfigManager::GetDefalutADConfig() {
 
 Task<> ADConfigManager::FetchAsync() {
     try {
-        const HttpResponse response = co_await NetworkHelper::Send({.url = URLHelper::AssembleGetURLStr(URLHelper::ADS_CONFIG)});
+        const HttpResponse response =
+            co_await NetworkHelper::Send({.url = URLHelper::AssembleGetURLStr(URLHelper::ADS_CONFIG)});
         if (const auto data = NetworkHelper::DataInResponse(response)) {
             ADConfig fetched;
             FromJson(*data, fetched);

@@ -89,13 +89,15 @@ void BatchADLoader::FireTimeout() {
 }
 
 void BatchADLoader::TrackShow(const BaseAdLoader& loader, bool hasFinished) const {
-    const std::string label = fmt::format("{}_{}", loader.type == ADType::Interstitial ? "interstitial" : "rewarded_video",
-                                          hasFinished ? "finish" : "impression");
+    const std::string label =
+        fmt::format("{}_{}", loader.type == ADType::Interstitial ? "interstitial" : "rewarded_video",
+                    hasFinished ? "finish" : "impression");
     const MopubPlatform& mopub = MopubPlatform::Instance();
     if (loader.source != ADSource::Mopub)
         ADManager::SendLog(logEvent_, label, NameOf(loader.source), "", "");
     else if (hasFinished)
-        ADManager::SendLog(logEvent_, label, mopub.GetLastImpressionDataPlatform(), "mopub", mopub.GetLastImpressionData());
+        ADManager::SendLog(logEvent_, label, mopub.GetLastImpressionDataPlatform(), "mopub",
+                           mopub.GetLastImpressionData());
     else
         ADManager::SendLog(logEvent_, label, "", "mopub", "");
 }

@@ -59,6 +59,12 @@ void SettingManager::NeedTempChangeBgmNeedSilence(bool needSilence) {
     ApplyMusic();
 }
 
+void SettingManager::SetAdSilence(bool needSilence) {
+    NeedTempChangeBgmNeedSilence(needSilence);
+    NeedTempChangeSoundEffectNeedSilence(needSilence);
+    NeedTempChangeVibrationNeedSilence(needSilence);
+}
+
 void SettingManager::ApplySoundEffect() {
     const bool open = IsSoundEffectOpen();
     SEPlayer::Instance().SetMute(!open);

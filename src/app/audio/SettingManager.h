@@ -25,6 +25,8 @@ public:
     void NeedTempChangeSoundEffectNeedSilence(bool needSilence);
     void NeedTempChangeBgmNeedSilence(bool needSilence);
     void NeedTempChangeVibrationNeedSilence(bool needSilence) { isTmpVibrationNeedSilence_ = needSilence; }
+    /// All three.
+    void SetAdSilence(bool needSilence);
 
     /// For views with audio sources of their own.
     Event<> onSoundEffectClose;

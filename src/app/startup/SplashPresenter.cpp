@@ -1,5 +1,7 @@
 #include "app/startup/SplashPresenter.h"
 
+#include "ads/ADManager.h"
+#include "ads/config/ADConfigManager.h"
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
 #include "app/audio/SEPlayer.h"
@@ -84,7 +86,8 @@ Task<> SplashPresenter::TryShowMainListAsync() {
         co_await AppConfigManager::Instance().DidFinishLaunchAsync(kFirstRunConfigTimeoutSeconds);
     else
         AppConfigManager::Instance().DidFinishLaunch();
-    // PENDING(ADManager): ADConfigManager::Instance().DidFinishLaunch(); ADManager::Instance().DidFinishLaunch();
+    Ads::ADConfigManager::Instance().DidFinishLaunch();
+    Ads::ADManager::Instance().DidFinishLaunch();
 
     SpriteManager::Instance().LoadSpriteSheet(SpriteManager::IconType::DinoWholeBodyIconArea1);
     LoadPlayRoom();

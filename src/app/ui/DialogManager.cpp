@@ -1,5 +1,6 @@
 #include "app/ui/DialogManager.h"
 
+#include "ads/DebugADDialog.h"
 #include "app/Tags.h"
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
@@ -95,6 +96,8 @@ WeakTipDialog& DialogManager::GetWeakTipDialog() {
 
 // PENDING(PushDialog): PushDialog& DialogManager::GetPushDialog() { return Get<PushDialog>("PushDilaog"); }
 
-// PENDING(DebugADDialog): DebugADDialog& DialogManager::GetDebugADDialog() { return Get<DebugADDialog>("Debug/DebugADDialog"); }
+DebugADDialog& DialogManager::GetDebugADDialog() {
+    return Get<DebugADDialog>("Debug/DebugADDialog");
+}
 
 } // namespace TWGame

@@ -21,7 +21,9 @@ public:
     void SilenceLog() override {}
     void LoadPlugins(AdFormat format, const std::string& unitId) override { withPlugins_.emplace(format, unitId); }
     void Request(AdFormat format, const std::string& unitId) override;
-    bool IsReady(AdFormat format, const std::string& unitId) const override { return ready_.contains({format, unitId}); }
+    bool IsReady(AdFormat format, const std::string& unitId) const override {
+        return ready_.contains({format, unitId});
+    }
     void Show(AdFormat format, const std::string& unitId) override;
 
 private:
