@@ -22,6 +22,7 @@
 #include "world/joystick/TouchController.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Sandbox {
 
@@ -33,8 +34,10 @@ using namespace TWGame;
 namespace {
 
 constexpr char kScene[] = "SandboxScene";
-constexpr int kCrowdSize = 24;
-constexpr float kCrowdScale = 0.7f;
+constexpr int kCrowdSize = 16;
+constexpr std::array kCrowdModels{"Cat_B_Casual_C", "Dog_A_Casual_B", "Chicken_Casual_A", "Rabbit_Gardener",
+                                  "Frog_Swimmer"};
+constexpr int kWalking = 1; // the state of a visitor's animator
 constexpr float kRiseDepth = 14;
 constexpr float kRiseSeconds = 0.8f;
 
@@ -76,19 +79,14 @@ Object& AddTile(Object& scene, const GroundPlan& ground, std::initializer_list<S
     return tile;
 }
 
-Animator& AddModel(Object& parent) {
-    Animator& animator = *Instantiate("Models/Avatar", &parent).GetInChildren<Animator>();
-    animator.SetBool("OnGround", true);
-    return animator;
-}
-
 void AddFigure(Object& scene, Vec3 position) {
     Object& root = scene.AddChild(kFigureName, position).SetLayer(Layers::kAvatar);
     root.Add<Collider>(CapsuleShape{0.7f, 3}, Vec3(0, 1.5f, 0));
     Object& character = root.AddChild("Character");
     auto& figure = character.Add<Figure>();
     figure.actorRigidbody = root.Add<RigidBody>();
-    figure.animator = AddModel(character);
+    figure.animator = Instantiate("Models/Avatar", &character).GetInChildren<Animator>();
+    figure.animator->SetBool("OnGround", true);
     figure.moveSpeedMultiplier = 1.8f;
     character.Add<TouchController>().SetNeedTouchRespond(true);
     root.AddChild("Camera", {0, 35, -42}).SetTag(Camera::kMainTag).SetLocalEuler({36, 0, 0}).Add<Camera>();
@@ -102,8 +100,8 @@ void AddCrowd(Object& scene, const std::vector<const GroundPlan*>& grounds) {
     }
     for (int i = 0; i < kCrowdSize; ++i) {
         const Vec3 start = MiddleOfRoad(*grounds[i % 2]) + kForward * (static_cast<float>(i) * 0.5f - 5);
-        Object& walker = scene.AddChild("Walker", start).SetLocalScale(kCrowdScale);
-        AddModel(walker);
+        Object& walker = scene.AddChild("Walker", start);
+        Instantiate(kCrowdModels[i % kCrowdModels.size()], &walker).Require<Animator>().SetInteger("state", kWalking);
         walker.Add<NavAgent>();
         walker.Add<Wanderer>(points);
     }

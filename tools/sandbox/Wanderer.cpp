@@ -1,6 +1,5 @@
 #include "sandbox/Wanderer.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavAgent.h"
@@ -12,12 +11,10 @@ using namespace Engine;
 
 void Wanderer::Update() {
     constexpr float kNearEnough = 1.5f;
-    constexpr float kFullStrideSpeed = 6;
 
     auto& agent = GetObject().Require<NavAgent>();
     if (agent.RemainingDistance() < kNearEnough)
         agent.SetDestination(Service<Random>().Pick(*points_));
-    GetObject().GetInChildren<Animator>()->SetFloat("Forward", glm::length(agent.Velocity()) / kFullStrideSpeed);
 }
 
 } // namespace Sandbox

@@ -86,7 +86,7 @@ void AddCharacter(Object& root) {
     controller.balanceCarAnimator = car.Require<Animator>();
     controller.shovel = PartOf(figure, "Shovel");
     controller.fodder = PartOf(figure, "Fodder");
-    controller.shoveParticle = character.AddChild("Dust", {0.4f, 0, 1.4f}).Add<ParticleEffect>(DiggingDust());
+    controller.shoveParticle = character.AddChild("Dust", {1.2f, 0, 1.2f}).Add<ParticleEffect>(DiggingDust());
     controller.feedParticle = controller.fodder->Parent()->AddChild("Crumbs").Add<ParticleEffect>(Crumbs());
     // On the root, as the character is switched off while a costume is worn.
     controller.cosplayParticle = root.AddChild("CostumeSmoke", kUp * 1.5f).Add<ParticleEffect>(CostumeSmoke());
