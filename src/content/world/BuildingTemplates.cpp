@@ -5,12 +5,15 @@
 #include "app/Tags.h"
 #include "app/storage/StaticTable.h"
 #include "content/island/IslandPlan.h"
+#include "content/kit/Models.h"
+#include "content/kit/Palette.h"
 #include "content/scene/Solids.h"
 #include "content/world/BuildingPlan.h"
 #include "content/world/ParkHooks.h"
 #include "content/world/PriceBoards.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 
@@ -61,6 +64,22 @@ Object* AddFunctionVolume(Object& functions, std::string name, std::string_view 
     return &volume;
 }
 
+Model DoorstepRing() {
+    constexpr int kDashes = 10;
+    Model model;
+    model.Box({0.46f, 0.16f, 0.2f}, Palette::White).At(0, 0, 1).Around(kDashes);
+    model.Cylinder(0.72f, 0.14f, Palette::Gold, 2 * kDashes);
+    model.Cylinder(0.5f, 0.16f, Palette::Lemon, 2 * kDashes);
+    return model;
+}
+
+/// Marks the spot where the avatar must stand to use the building.
+void AddDoorstep(Object& functions, const BuildingPiece& volume) {
+    Object& ring = functions.AddChild("Doorstep", Flat(volume.position));
+    ring.SetLocalScale({volume.radius, 1, volume.radius});
+    AttachModel(ring, "Doorstep", DoorstepRing).castsShadow = false;
+}
+
 void BuildBuilding(Object& root, const ConstructionItemModel& item, const BuildingPlan& plan) {
     root.Add<ConstructionItemPresenter>();
     AddBuildingBoard(root.AddChild(Keys::TRIGGER_CONTAINER, plan.priceBoard));
@@ -72,6 +91,8 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const Buildi
         AddBulk(container, item.MetaData.Position.Position());
 
     Object& functions = root.AddChild(Keys::CONS_FUNC_TRIGGER_CONTAINER);
+    if (plan.interactionTrigger)
+        AddDoorstep(functions, *plan.interactionTrigger);
     RunHooks(BuildingParts{
         .item = item,
         .root = root,

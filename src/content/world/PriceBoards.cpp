@@ -28,6 +28,7 @@ constexpr Vec3 kPayingVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;
+constexpr float kTagScale = 0.86f;
 
 std::vector<Vec2> RoundedSquare(float size, float radius) {
     constexpr int kCornerSteps = 3;
@@ -49,8 +50,8 @@ Model Pad(Color color) {
     return model;
 }
 
-Model ArrowPad() {
-    Model model = Pad(Palette::Blue);
+Model ArrowPad(Color color) {
+    Model model = Pad(color);
     model.Slab({{0, 1}, {0.9f, 0}, {0.38f, 0}, {0.38f, -0.9f}, {-0.38f, -0.9f}, {-0.38f, 0}, {-0.9f, 0}}, kEmblemHeight,
                Palette::White);
     return model;
@@ -79,15 +80,17 @@ Model HammerPad() {
     return model;
 }
 
-void AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, float yaw = 0) {
-    AttachModel(board.AddChild("Pad").SetLocalEuler(kUp * yaw), "PriceBoards/" + key, recipe).castsShadow = false;
+Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, float yaw = 0) {
+    Object& pad = board.AddChild(key).SetLocalEuler(kUp * yaw);
+    AttachModel(pad, "PriceBoards/" + key, recipe).castsShadow = false;
+    return pad;
 }
 
 /// Hangs the tag over the board and returns the volume that pays, a sibling of the board.
 Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& price, std::string_view volumeTag) {
     const Element label = TextSize(kPriceSize, Label(price, TextStyle::Value));
     Object& tag = board.AddChild("Tag");
-    Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag);
+    Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
                                kUp * kPayingVolume.y / 2.0f, kPayingVolume);
     volume.Add<PriceTagMotion>(tag);
@@ -103,7 +106,8 @@ void AddPreviewVolume(Object& group, std::string_view tag) {
 void AddOpeningBoard(Object& group, float yaw) {
     Object& board = group.AddChild(TWConstant::PRICE_BOARD);
     auto& presenter = board.Add<PriceBoardPresenter>();
-    AddPad(board, "Opening", ArrowPad, yaw);
+    presenter.payingPad = AddPad(board, "OpeningPad", [] { return ArrowPad(Palette::Blue); }, yaw);
+    presenter.lockedPad = AddPad(board, "LockedPad", [] { return ArrowPad(Palette::Steel); }, yaw);
     presenter.priceBoardTrigger = AddTagAndVolume(board,
                                                   {Icon("coin", kIconSize).Bind(presenter.coinSprite),
                                                    Icon("parcel", kIconSize).Bind(presenter.parcelSprite),
@@ -114,7 +118,7 @@ void AddOpeningBoard(Object& group, float yaw) {
 void AddUpgradeBoard(Object& group) {
     Object& board = group.AddChild(TWConstant::PRICE_BOARD);
     auto& presenter = board.Add<PriceBoardPresenter>();
-    AddPad(board, "Upgrade", FootprintPad);
+    AddPad(board, "UpgradePad", FootprintPad);
     const Element arrow = Icon("arrow_up", kIconSize * 0.6f).Floating(Anchor::kTopLeft, {-12, 10});
     presenter.priceBoardTrigger =
         AddTagAndVolume(board, {Icon("coin", kIconSize).With(arrow).Bind(presenter.groundLv2Sprite)},
@@ -125,7 +129,7 @@ void AddUpgradeBoard(Object& group) {
 void AddBuildingBoard(Object& group) {
     Object& board = group.AddChild(ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ);
     auto& presenter = board.Add<ConstructionPriceBoardPresenter>();
-    AddPad(board, "Building", HammerPad);
+    AddPad(board, "BuildingPad", HammerPad);
     AddTagAndVolume(board, {Icon("coin", kIconSize)}, presenter.priceText, TWConstant::UNLOCK_CONSTRUCTION_TRIGGER);
     AddPreviewVolume(group, TWConstant::PREVIEW_CONSTRUCTION_TRIGGER);
 }

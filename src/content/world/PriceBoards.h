@@ -8,7 +8,7 @@ class Object;
 // volumes to `group`, which stands on the ground in the middle of the pad.
 namespace Content {
 
-/// Blue, with an arrow turned by `yaw` toward the ground that it opens.
+/// Blue, or grey while it is locked, with an arrow turned by `yaw` toward the ground that it opens.
 void AddOpeningBoard(Engine::Object& group, float yaw);
 /// Purple, with a dinosaur's footprint.
 void AddUpgradeBoard(Engine::Object& group);

@@ -36,6 +36,10 @@ void PriceBoardPresenter::Show(const Ref<Object>& icon, std::string text) {
         if (each)
             each->SetActive(each == icon);
     }
+    if (lockedPad) {
+        payingPad->SetActive(icon == coinSprite);
+        lockedPad->SetActive(icon != coinSprite);
+    }
     priceText->SetText(std::move(text));
     SetShown(true);
 }

@@ -22,6 +22,8 @@ public:
     Ref<Object> levelSprite;     ///< the player's level is too low
     Ref<Object> groundLv2Sprite; ///< the price of the second level
     Ref<Object> priceBoardTrigger;
+    Ref<Object> payingPad; ///< the two looks of a board that can be locked
+    Ref<Object> lockedPad;
 
     /// For the board that opens a neighbour, which is null where there is only sea.
     void RefreshModelForUnlockLv1(const GroundItemModel* targetModel);

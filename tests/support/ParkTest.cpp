@@ -1,0 +1,67 @@
+#include "support/ParkTest.h"
+
+#include "app/storage/Saved.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/LevelManager.h"
+#include "engine/assets/Assets.h"
+#include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundItemPresenter.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
+#include "world/scene/GroundObjManager.h"
+
+using namespace TWGame;
+
+void ParkTest::PatchTable(const std::string& path, std::string_view patch) {
+    Json table = Json::parse(Service<Assets>().Text(path));
+    table.merge_patch(Json::parse(patch));
+    Service<Assets>().SetText(path, table.dump());
+}
+
+void ParkTest::SaveLedger(std::int64_t coins, int level) {
+    Saved::SetInt64(CoinManager::Keys::COIN_KEY, coins);
+    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, level);
+}
+
+void ParkTest::SaveGrounds(std::initializer_list<const char*> ids) {
+    const auto catalogue = GroundManagerHelper::ObtainGroundItemModels();
+    auto progress = GroundManagerHelper::SavedPoint();
+    for (const char* id : ids)
+        progress[id].level = catalogue.at(id).MaxLevel;
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+}
+
+void ParkTest::SaveBuildings(std::initializer_list<const char*> ids) {
+    Table<ConstructionItemModel::RestrictionModel> records;
+    for (const char* id : ids)
+        records[id].IsUnlocked = true;
+    Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, records);
+}
+
+GroundItemModel& ParkTest::Ground(std::string_view id) {
+    return Park().groundManager->GroundItemModels().at(id);
+}
+
+ConstructionItemModel& ParkTest::Building(std::string_view id) {
+    return Park().constructionManager->ConstructionItemModels().at(id);
+}
+
+Object& ParkTest::ViewPart(std::string_view id, std::string_view path) {
+    if (const GroundItemPresenter* ground = Park().groundObjManage->GroundItemPresenterForGID(id))
+        return ground->GetObject().Child(path);
+    return Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(id))->Child(path);
+}
+
+std::int64_t ParkTest::Coins() {
+    return Park().coinManage->CurrentCoin();
+}
+
+void ParkTest::StandAt(Vec3 place) {
+    Park().PlayerObject()->SetPosition(place);
+    Step(3);
+}
+
+const int& ParkTest::CountPosts(Notification name) {
+    Bus().AddObserver(*this, name, [this, name] { ++posts_[name]; });
+    return posts_[name];
+}
