@@ -16,7 +16,7 @@ void BuildAdCard(Object& root) {
     ScreenLayer(SortOrder::kCover)
         .With(Stack().Backed(Skins::Flat(ShadesOf(Tone::Blue).base)).Fill().Solid(),
             Column({.gap = 44},
-                Showcase(Icon("ad", 300)),
+                Icon("logo", 560),
                 Label("ad_placeholder_title", TextStyle::Banner),
                 Label("ad_placeholder_text", TextStyle::Notice),
                 Stack(ProgressRing(card.countRing, Tone::Gold, 170), Label(card.countText, TextStyle::Banner)))
