@@ -26,6 +26,7 @@ namespace {
 
 using Keys = ConstructionItemPresenter::Keys;
 
+constexpr float kLargestDoorstep = 1.6f;
 constexpr float kBulkHeight = 6;
 constexpr float kBulkInset = 0.5f; // from the edge of the plot
 
@@ -64,20 +65,29 @@ Object* AddFunctionVolume(Object& functions, std::string name, std::string_view 
     return &volume;
 }
 
-Model DoorstepRing() {
-    constexpr int kDashes = 10;
+/// A round mat with two shoe prints.
+Model DoorstepMat() {
+    constexpr int kMatSides = 20;
     Model model;
-    model.Box({0.46f, 0.16f, 0.2f}, Palette::White).At(0, 0, 1).Around(kDashes);
-    model.Cylinder(0.72f, 0.14f, Palette::Gold, 2 * kDashes);
-    model.Cylinder(0.5f, 0.16f, Palette::Lemon, 2 * kDashes);
+    model.Cylinder(1, 0.13f, Palette::White, kMatSides);
+    model.Cylinder(0.86f, 0.15f, Palette::Green, kMatSides);
+    model
+        .Group([&] {
+            model.Cylinder(0.19f, 0.18f, Palette::White, 10).Scale(1, 1, 1.65f).At(0, 0, 0.2f);
+            model.Cylinder(0.15f, 0.18f, Palette::White, 10).At(0, 0, -0.37f);
+        })
+        .Turn(0, 10, 0)
+        .At(0.28f, 0, 0)
+        .Mirror();
     return model;
 }
 
 /// Marks the spot where the avatar must stand to use the building.
 void AddDoorstep(Object& functions, const BuildingPiece& volume) {
-    Object& ring = functions.AddChild("Doorstep", Flat(volume.position));
-    ring.SetLocalScale({volume.radius, 1, volume.radius});
-    AttachModel(ring, "Doorstep", DoorstepRing).castsShadow = false;
+    Object& mat = functions.AddChild("Doorstep", Flat(volume.position));
+    const float radius = std::min(volume.radius, kLargestDoorstep);
+    mat.SetLocalScale({radius, 1, radius});
+    AttachModel(mat, "Doorstep", DoorstepMat).castsShadow = false;
 }
 
 void BuildBuilding(Object& root, const ConstructionItemModel& item, const BuildingPlan& plan) {

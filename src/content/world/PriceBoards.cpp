@@ -7,6 +7,7 @@
 #include "content/ui/Ui.h"
 #include "content/world/PriceTagMotion.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
@@ -90,10 +91,11 @@ Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe,
 Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& price, std::string_view volumeTag) {
     const Element label = TextSize(kPriceSize, Label(price, TextStyle::Value));
     Object& tag = board.AddChild("Tag");
-    Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
+    Object& canvas =
+        Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
                                kUp * kPayingVolume.y / 2.0f, kPayingVolume);
-    volume.Add<PriceTagMotion>(tag);
+    volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());
     return volume;
 }
 

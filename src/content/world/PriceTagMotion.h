@@ -3,13 +3,17 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+
 namespace Content {
 
-/// On a price board's volume: pops the board's tag up when it appears, lets it bob, and lifts it over the head of an
-/// avatar that steps on the board.
+/// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
+/// avatar that steps on the board, and thins it out while it would hide an avatar that stands behind.
 class PriceTagMotion : public Engine::Component {
 public:
-    explicit PriceTagMotion(Engine::Object& tag);
+    PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
 
     void OnEnable() override;
     void Update() override;
@@ -17,7 +21,10 @@ public:
     void OnTriggerExit(Engine::Collider& /*avatar*/) override { isStoodOn_ = false; }
 
 private:
+    bool HidesAvatar() const;
+
     Engine::Ref<Engine::Object> tag_;
+    Engine::Ref<Engine::CanvasGroup> fade_;
     float lift_ = 0; ///< 0 at rest, 1 over the avatar
     bool isStoodOn_ = false;
 };
