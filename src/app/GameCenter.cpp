@@ -3,6 +3,8 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/net/BaseUtilities.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
@@ -42,8 +44,8 @@ GameCenter::GameCenter() {
     // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
     // PENDING(ManagementCenterManager): managementCenterManager = std::make_unique<ManagementCenterManager>();
     characterManager = std::make_unique<CharacterManager>();
-    // PENDING(DinoManager): dinoManager = std::make_unique<DinoManager>();
-    // PENDING(NestManager): nestManager = std::make_unique<NestManager>();
+    dinoManager = std::make_unique<DinoManager>();
+    nestManager = std::make_unique<NestManager>();
     // PENDING(BuffManager): buffManager = std::make_unique<BuffManager>();
     // PENDING(BackpackManager): backpackManager = std::make_unique<BackpackManager>();
 }
@@ -70,16 +72,15 @@ void GameCenter::WakeManagers() {
     coinManage->Awake();
     diamondManager->Awake();
     // PENDING(CosplayCharacterController): characterManager->Awake();
-    // PENDING(DinoManager): dinoManager->Awake();
-    // PENDING(NestManager): nestManager->Awake();
+    dinoManager->Awake();
+    nestManager->Awake();
     // PENDING(RelicManager): relicManager->Awake();
     // PENDING(ArrowGuideManager): arrowGuideManager->Awake();
     // PENDING(BackpackManager): backpackManager->Awake();
 }
 
 void GameCenter::Start() {
-    // PENDING(DinoManager): Every(*this, 0.01, 1, [this] { dinoManager->TimerFired(timerCounter_++); });
-    (void)timerCounter_;
+    Every(*this, 0.01, 1, [this] { dinoManager->TimerFired(timerCounter_++); });
     // PENDING(ArrowGuideManager): Every(*this, 1.5, 0.5, [this] { arrowGuideManager->DealNormalArrowGuide(); });
     Every(*this, kSaveEverySeconds, kSaveEverySeconds, [this] { TrySave(false); });
 }
@@ -97,8 +98,8 @@ void GameCenter::TrySave(bool force) {
     Save("CoinManager", *coinManage);
     Save("LevelManager", *levelManager);
     Save("DiamondManager", *diamondManager);
-    // PENDING(DinoManager): Save("DinoManager", *dinoManager);
-    // PENDING(NestManager): Save("NestManager", *nestManager);
+    Save("DinoManager", *dinoManager);
+    Save("NestManager", *nestManager);
     // PENDING(RelicManager): Save("RelicManager", *relicManager);
     // PENDING(ManagementCenterManager): Save("ManagementCenterManager", *managementCenterManager);
     // PENDING(BackpackManager): Save("BackpackManager", *backpackManager);
@@ -111,8 +112,8 @@ void GameCenter::ReportProgress() {
     constructionManager->ReportProgress();
     coinManage->ReportProgress();
     diamondManager->ReportProgress();
-    // PENDING(DinoManager): dinoManager->ReportProgress();
-    // PENDING(NestManager): nestManager->ReportProgress();
+    dinoManager->ReportProgress();
+    nestManager->ReportProgress();
 }
 
 void GameCenter::OnApplicationPause(bool paused) {

@@ -2,6 +2,7 @@
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
 #include "app/telemetry/Tracker.h"
+#include "dinos/nests/NestManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/Saturate.h"
 #include "world/constructions/ConstructionItemPresenter.h"
@@ -24,7 +25,7 @@ void AddStarsToNest(const ConstructionItemModel& model) {
     if (!function || function->NestID.empty() || function->NestWeight <= 0)
         return;
     Tracker::Send("nest", "build", "construction", {.extra = {{"construction_id", model.ConstructionID}}});
-    // PENDING(NestManager): Park().nestManager->NestConstructionCompleted(function->NestID, function->NestWeight);
+    Park().nestManager->NestConstructionCompleted(function->NestID, function->NestWeight);
     Bus().PostNotification(Notification::NestStarIncrease, function->NestID);
 }
 

@@ -4,6 +4,7 @@
 #include "app/NotificationCenter.h"
 #include "app/storage/Saved.h"
 #include "app/telemetry/Tracker.h"
+#include "dinos/nests/NestManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/Log.h"
@@ -196,7 +197,7 @@ void GroundManager::TryUnlockGroundLv2(GroundItemModel& model) {
     if (model.MaxLevel != GroundLevel::Level2 || !model.IsUpgradable() || model.RemainingUpgradePrice() > 0)
         return;
     ProgressOf(model).level = GroundLevel::Level2;
-    // PENDING(NestManager): Park().nestManager->NestGroundCompleted(model.GroundID);
+    Park().nestManager->NestGroundCompleted(model.GroundID);
     Park().levelManager->ConsumedCoinExchangeExp(model.UpgradeL2Price);
     Bus().PostNotification(Notification::GroundWillUpgraded, model.GroundID);
     Tracker::Send("ground", "lv2", "upgrade", {.extra = {{"ground_id", model.GroundID}}});

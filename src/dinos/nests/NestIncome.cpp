@@ -1,0 +1,156 @@
+// The side of NestManager that prices visits, and fills and empties the stores. Every conversion here is deliberate:
+// the figures depend on what is rounded in single precision, and in which order.
+#include "dinos/nests/NestManager.h"
+
+#include "app/GameCenter.h"
+#include "app/audio/VibrateHelper.h"
+#include "app/net/BaseUtilities.h"
+#include "app/storage/Saved.h"
+#include "app/telemetry/Tracker.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace TWGame {
+namespace {
+
+constexpr float kDecorationOfAllGrounds = 50;
+constexpr float kDecorationPerStar = 25;
+constexpr int kMostStars = 10;
+constexpr std::int64_t kLongestOnlineGapMs = 60'000;
+
+void AddTo(Table<std::int64_t>& totals, const NestModel& nest, std::int64_t amount) {
+    std::int64_t& total = totals[std::to_string(static_cast<int>(nest.metadataModel.Part))];
+    total = SaturatingAdd(total, amount);
+}
+
+/// Visitors a minute, each weighed by the rate of its kind.
+float VisitsPerMinute() {
+    // PENDING(WharfManager): return (wharves.NPCTotalCountPerMin + buffs.CurrentRateFor(ManyTouristsComing)) * wharves.NPCAvgRate;
+    return 0;
+}
+
+} // namespace
+
+int NestManager::DecorateValueForNestID(std::string_view nestID) const {
+    const NestModel& nest = nestModels_.at(nestID);
+    const NestModel::StorageModel& store = nest.CurrentStorageModel;
+    const float completed =
+        static_cast<float>(store.NestGroundCompleteCount) / static_cast<float>(nest.metadataModel.groundCount);
+    return SaturatingAdd(store.ConstructDecorateValue, Saturate<int>(completed * kDecorationOfAllGrounds));
+}
+
+int NestManager::StarValueForNestID(std::string_view nestID) const {
+    const float stars = static_cast<float>(DecorateValueForNestID(nestID)) / kDecorationPerStar;
+    return std::clamp(Saturate<int>(stars), 1, kMostStars);
+}
+
+std::int64_t NestManager::NestDinoVisitPrice(std::string_view nestID) const {
+    std::int64_t price = 0;
+    for (const DinoModelPtr& dino : NestedDinoModelsWithNestID(nestID)) {
+        const std::int64_t hundredths = SaturatingMultiply(dino->metadata.visitPrice, dino->emotion);
+        price = SaturatingAdd(price, hundredths / DinoModel::kContentEmotion);
+    }
+    return price;
+}
+
+float NestManager::CurrentEarningRate() const {
+    // PENDING(BuffManager): return (1 + DinoVisit / 100) * (1 + NPCVisitSpeedRate / 100) * DoubleNPC * DoubleCoin;
+    return 1;
+}
+
+std::int64_t NestManager::NestVisitPrice(std::string_view nestID) const {
+    const std::int64_t decorated = SaturatingMultiply(NestDinoVisitPrice(nestID), DecorateValueForNestID(nestID));
+    const float hundredths = CurrentEarningRate() * static_cast<float>(decorated);
+    return Saturate<std::int64_t>(static_cast<double>(hundredths) / 100);
+}
+
+std::int64_t NestManager::CreateCoinsPerMin() {
+    const float visits = VisitsPerMinute();
+    std::int64_t coins = 0;
+    for (const NestModel* nest : UnlockedNestModels()) {
+        const auto price = static_cast<float>(NestVisitPrice(nest->nestID));
+        coins = SaturatingAdd(coins, Saturate<std::int64_t>(visits * price));
+    }
+    return coins;
+}
+
+void NestManager::RefreshGoods() {
+    const std::int64_t now = BaseUtilities::GetTimestampInMS();
+    const std::int64_t gap = SaturatingSubtract(now, std::exchange(latestRefreshGoodsTS_, now));
+    if (gap < 0) {
+        Saved::SetInt64(Keys::REFRESH_GOODS_TS_KEY, now);
+        return;
+    }
+
+    // PENDING(ManagementCenterManager): Park().managementCenterManager->OfflineGainRate() in place of the second 1.
+    const double factor = gap <= kLongestOnlineGapMs ? 1 : 1;
+    const float visitsPerSecond = VisitsPerMinute() / 60;
+    for (NestModel* nest : UnlockedNestModels()) {
+        const auto priceTimesMs = static_cast<float>(SaturatingMultiply(NestVisitPrice(nest->nestID), gap));
+        const auto gain = Saturate<std::int64_t>(factor * static_cast<double>(visitsPerSecond * priceTimesMs / 1000));
+        std::int64_t& stored = nest->CurrentStorageModel.StoredCoin;
+        stored = std::max<std::int64_t>(0, std::min(SaturatingAdd(stored, gain), nest->metadataModel.CoinCapacity));
+    }
+    RecountTotals();
+}
+
+void NestManager::RecountTotals() {
+    CurrentTotalCoinCountDictionary.clear();
+    CurrentTotalDiamondCountDictionary.clear();
+    CurrentTotalCoinCapacityDictionary.clear();
+    for (const NestModel* nest : UnlockedNestModels()) {
+        AddTo(CurrentTotalCoinCountDictionary, *nest, nest->CurrentStorageModel.StoredCoin);
+        AddTo(CurrentTotalDiamondCountDictionary, *nest, nest->CurrentStorageModel.StoredDiamond);
+        AddTo(CurrentTotalCoinCapacityDictionary, *nest, nest->metadataModel.CoinCapacity);
+    }
+}
+
+void NestManager::IncreaseGoodsForNestID(std::string_view nestID, std::int64_t coin, std::int64_t diamond) {
+    NestModel& nest = NestModelForID(nestID);
+    if (!nest.IsUnlocked())
+        return;
+    NestModel::StorageModel& store = nest.CurrentStorageModel;
+    const std::int64_t before = store.StoredCoin;
+    store.StoredCoin = std::min(SaturatingAdd(before, coin), nest.metadataModel.CoinCapacity);
+    AddTo(CurrentTotalCoinCountDictionary, nest, store.StoredCoin - before);
+    IncreaseDiamondForNestID(nestID, diamond);
+}
+
+void NestManager::IncreaseDiamondForNestID(std::string_view nestID, std::int64_t diamondCount) {
+    NestModel& nest = NestModelForID(nestID);
+    if (!nest.IsUnlocked())
+        return;
+    NestModel::StorageModel& store = nest.CurrentStorageModel;
+    store.StoredDiamond = SaturatingAdd(store.StoredDiamond, diamondCount);
+    // At once, or collecting a tip before the next accrual would take the total below zero.
+    AddTo(CurrentTotalDiamondCountDictionary, nest, diamondCount);
+}
+
+void NestManager::GainSingleGoodsFor(NestModel& nestModel, bool isManual) {
+    NestModel::StorageModel& store = nestModel.CurrentStorageModel;
+    const std::int64_t coins = std::max<std::int64_t>(0, store.StoredCoin);
+    if (coins > 0) {
+        AddTo(CurrentTotalCoinCountDictionary, nestModel, -coins);
+        Park().coinManage->IncreaseCoin(std::exchange(store.StoredCoin, 0));
+    }
+    if (store.StoredDiamond > 0) {
+        AddTo(CurrentTotalDiamondCountDictionary, nestModel, -store.StoredDiamond);
+        Park().diamondManager->IncreaseDiamond(std::exchange(store.StoredDiamond, 0));
+    }
+    if (isManual) {
+        Tracker::Send("nest", "collect", "coin", {.extra = {{"amount", coins}}});
+        VibrateHelper::Vibrate();
+    }
+}
+
+void NestManager::GainAllGoods(GroundPartType partType) {
+    for (auto& [id, nest] : nestModels_) {
+        if (nest.metadataModel.Part == partType)
+            GainSingleGoodsFor(nest, false);
+    }
+}
+
+} // namespace TWGame
