@@ -5,9 +5,11 @@
 #include "app/net/BaseUtilities.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
+#include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/management/ManagementCenterManager.h"
 #include "engine/storage/Prefs.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/PlayerPresenter.h"
@@ -42,11 +44,11 @@ GameCenter::GameCenter() {
     groundObjManage = std::make_unique<GroundObjManager>();
     // PENDING(RelicManager): relicManager = std::make_unique<RelicManager>();
     // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
-    // PENDING(ManagementCenterManager): managementCenterManager = std::make_unique<ManagementCenterManager>();
+    managementCenterManager = std::make_unique<ManagementCenterManager>();
     characterManager = std::make_unique<CharacterManager>();
     dinoManager = std::make_unique<DinoManager>();
     nestManager = std::make_unique<NestManager>();
-    // PENDING(BuffManager): buffManager = std::make_unique<BuffManager>();
+    buffManager = std::make_unique<BuffManager>();
     // PENDING(BackpackManager): backpackManager = std::make_unique<BackpackManager>();
 }
 
@@ -64,8 +66,8 @@ void GameCenter::Awake() {
 
 // The order matters: the guide reads the level, and the constructions read the grounds, as they wake.
 void GameCenter::WakeManagers() {
-    // PENDING(BuffManager): buffManager->Awake();
-    // PENDING(ManagementCenterManager): managementCenterManager->Awake();
+    buffManager->Awake();
+    managementCenterManager->Awake();
     levelManager->Awake();
     groundManager->Awake();
     constructionManager->Awake();
@@ -101,7 +103,7 @@ void GameCenter::TrySave(bool force) {
     Save("DinoManager", *dinoManager);
     Save("NestManager", *nestManager);
     // PENDING(RelicManager): Save("RelicManager", *relicManager);
-    // PENDING(ManagementCenterManager): Save("ManagementCenterManager", *managementCenterManager);
+    Save("ManagementCenterManager", *managementCenterManager);
     // PENDING(BackpackManager): Save("BackpackManager", *backpackManager);
     // PENDING(ArrowGuideManager): Save("ArrowGuideManager", *arrowGuideManager);
     Service<Prefs>().Commit();

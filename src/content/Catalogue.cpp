@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "content/dinos/models/DinoModels.h"
+#include "content/facilities/Facilities.h"
 #include "content/figures/Figures.h"
 #include "content/sounds/Sounds.h"
 #include "content/splash/SplashScene.h"
@@ -19,6 +20,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterSounds(assets);
     RegisterAdScreens(assets);
     RegisterParkScene(assets);
+    RegisterFacilities(assets);
     RegisterCommonDialogs(assets);
     RegisterSplashScene(assets);
     RegisterDinoModels(assets);

@@ -9,6 +9,8 @@
 #include "app/telemetry/Tracker.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
+#include "economy/revenue/Accrual.h"
+#include "economy/management/ManagementCenterManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,15 +23,8 @@ constexpr float kDecorationPerStar = 25;
 constexpr int kMostStars = 10;
 constexpr std::int64_t kLongestOnlineGapMs = 60'000;
 
-void AddTo(Table<std::int64_t>& totals, const NestModel& nest, std::int64_t amount) {
-    std::int64_t& total = totals[std::to_string(static_cast<int>(nest.metadataModel.Part))];
-    total = SaturatingAdd(total, amount);
-}
-
-/// Visitors a minute, each weighed by the rate of its kind.
-float VisitsPerMinute() {
-    // PENDING(WharfManager): return (wharves.NPCTotalCountPerMin + buffs.CurrentRateFor(ManyTouristsComing)) * wharves.NPCAvgRate;
-    return 0;
+void AddTo(PartTotals& totals, const NestModel& nest, std::int64_t amount) {
+ totals.Add(nest.metadataModel.Part, amount);
 }
 
 } // namespace
@@ -57,8 +52,7 @@ std::int64_t NestManager::NestDinoVisitPrice(std::string_view nestID) const {
 }
 
 float NestManager::CurrentEarningRate() const {
-    // PENDING(BuffManager): return (1 + DinoVisit / 100) * (1 + NPCVisitSpeedRate / 100) * DoubleNPC * DoubleCoin;
-    return 1;
+    return EarningRate(AbilityType::DinoVisit);
 }
 
 std::int64_t NestManager::NestVisitPrice(std::string_view nestID) const {
@@ -68,7 +62,7 @@ std::int64_t NestManager::NestVisitPrice(std::string_view nestID) const {
 }
 
 std::int64_t NestManager::CreateCoinsPerMin() {
-    const float visits = VisitsPerMinute();
+    const float visits = PayingVisitorsPerMin();
     std::int64_t coins = 0;
     for (const NestModel* nest : UnlockedNestModels()) {
         const auto price = static_cast<float>(NestVisitPrice(nest->nestID));
@@ -85,9 +79,8 @@ void NestManager::RefreshGoods() {
         return;
     }
 
-    // PENDING(ManagementCenterManager): Park().managementCenterManager->OfflineGainRate() in place of the second 1.
-    const double factor = gap <= kLongestOnlineGapMs ? 1 : 1;
-    const float visitsPerSecond = VisitsPerMinute() / 60;
+        const double factor = gap <= kLongestOnlineGapMs ? 1 : Park().managementCenterManager->OfflineGainRate();
+    const float visitsPerSecond = PayingVisitorsPerMin() / 60;
     for (NestModel* nest : UnlockedNestModels()) {
         const auto priceTimesMs = static_cast<float>(SaturatingMultiply(NestVisitPrice(nest->nestID), gap));
         const auto gain = Saturate<std::int64_t>(factor * static_cast<double>(visitsPerSecond * priceTimesMs / 1000));
@@ -98,9 +91,9 @@ void NestManager::RefreshGoods() {
 }
 
 void NestManager::RecountTotals() {
-    CurrentTotalCoinCountDictionary.clear();
-    CurrentTotalDiamondCountDictionary.clear();
-    CurrentTotalCoinCapacityDictionary.clear();
+    CurrentTotalCoinCountDictionary = {};
+    CurrentTotalDiamondCountDictionary = {};
+    CurrentTotalCoinCapacityDictionary = {};
     for (const NestModel* nest : UnlockedNestModels()) {
         AddTo(CurrentTotalCoinCountDictionary, *nest, nest->CurrentStorageModel.StoredCoin);
         AddTo(CurrentTotalDiamondCountDictionary, *nest, nest->CurrentStorageModel.StoredDiamond);

@@ -4,6 +4,7 @@
 #include "app/Table.h"
 #include "dinos/nests/NestModel.h"
 #include "dinos/registry/DinoModel.h"
+#include "economy/revenue/PartTotals.h"
 
 #include <string>
 #include <string_view>
@@ -24,9 +25,9 @@ public:
     static constexpr char NEST_1_ID[] = "nest_1";
 
     /// What the open nests hold and can hold, by the number of their park part. A part without one has no entry.
-    Table<std::int64_t> CurrentTotalCoinCountDictionary;
-    Table<std::int64_t> CurrentTotalDiamondCountDictionary;
-    Table<std::int64_t> CurrentTotalCoinCapacityDictionary;
+    PartTotals CurrentTotalCoinCountDictionary;
+    PartTotals CurrentTotalDiamondCountDictionary;
+    PartTotals CurrentTotalCoinCapacityDictionary;
 
     void Awake();
     bool Save() const;

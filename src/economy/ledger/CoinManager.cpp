@@ -1,6 +1,7 @@
 #include "economy/ledger/CoinManager.h"
 
 #include "app/GameCenter.h"
+#include "economy/boosts/BuffManager.h"
 #include "engine/core/Saturate.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
@@ -50,7 +51,7 @@ std::int64_t CoinManager::TakeStep(std::int64_t coin, std::int64_t owed) {
 void CoinManager::OfferHelpIfEmpty() const {
     if (CurrentCoin() > 0)
         return;
-    // PENDING(BuffManager): Park().buffManager->TryShowGainTriggerExtraCoinDialog();
+    Park().buffManager->TryShowGainTriggerExtraCoinDialog();
     // PENDING(ArrowGuideManager): Park().arrowGuideManager->needJudgeGuideBank = true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "app/telemetry/Tracker.h"
+#include "economy/collection/FlyGoods.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 
@@ -47,7 +48,7 @@ void LevelManager::IncreaseExp(std::int64_t value) {
         exp_ -= needed;
         LevelUP();
     }
-    // PENDING(CollectionAnimationPresenter): the avatar's PlayCollectionAnimation(expTemplate, ExpTarget, Exp, value, {}, true);
+    FlyGoods(CollectionType::Exp, value);
     OnExpChanged(exp_);
 }
 

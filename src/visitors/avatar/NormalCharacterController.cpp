@@ -5,6 +5,7 @@
 #include "app/Tags.h"
 #include "app/audio/SEPlayer.h"
 #include "app/audio/VibrateHelper.h"
+#include "economy/boosts/BuffManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
@@ -87,7 +88,10 @@ void NormalCharacterController::OnAnimationEvent(std::string_view name) {
 
 void NormalCharacterController::HalfSecondTick() {
     dinoPrompt_.Refresh({RayOrigin(), GetObject().Forward()}, creatureCheckDistance);
-    // PENDING(BuffManager): if (the VehicleDriving boost is active) StartDriving(); else StopDriving();
+    if (Park().buffManager->CurrentBuffModelFor(GrowthType::VehicleDriving).IsActive())
+        StartDriving();
+    else
+        StopDriving();
 }
 
 void NormalCharacterController::Move(Vec3 move, bool crouch, bool jump) {
@@ -193,7 +197,7 @@ float NormalCharacterController::SpeedMultiplier() const {
 void NormalCharacterController::StartDriving() {
     if (isDriving_)
         return;
-    // PENDING(BuffManager): driveSpeedMultiplier_ = buffManager.CurrentRateFor(VehicleDriving);
+    driveSpeedMultiplier_ = Park().buffManager->CurrentRateFor(GrowthType::VehicleDriving);
     isDriving_ = true;
 }
 

@@ -1,16 +1,18 @@
 #include "visitors/avatar/PlayerPresenter.h"
 
+#include "economy/collection/CollectionAnimationPresenter.h"
+#include "economy/collection/CostAnimatorPresenter.h"
+
 namespace TWGame {
 
-void PlayerPresenter::PlayCollectionAnimation(const std::string& /*itemKey*/, Object* /*target*/,
-                                              CollectionType /*type*/, std::int64_t /*count*/,
-                                              std::function<void()> /*onCompleted*/, bool /*targetIsUI*/) {
-    // PENDING(CollectionAnimationPresenter): GetObject().Child("ExpAnimator/CollectionAnimation").Require<CollectionAnimationPresenter>().Play(itemKey, target, type, count, std::move(onCompleted), targetIsUI);
+void PlayerPresenter::PlayCollectionAnimation(const std::string& itemKey, Object* target, CollectionType type,
+                                              std::int64_t count, std::function<void()> onCompleted, bool targetIsUI) {
+    auto& animation = GetObject().Child("ExpAnimator/CollectionAnimation").Require<CollectionAnimationPresenter>();
+    animation.Play(itemKey, target, type, count, std::move(onCompleted), targetIsUI);
 }
 
-Timer PlayerPresenter::PlayCostAnimation(Vec3 /*target*/) {
-    // PENDING(CostAnimatorPresenter): costAnimatorPresenter->GetObject().SetActive(true); return costAnimatorPresenter->StartPlay(target);
-    return {};
+Timer PlayerPresenter::PlayCostAnimation(Vec3 target) {
+    return costAnimatorPresenter->StartPlay(target);
 }
 
 } // namespace TWGame

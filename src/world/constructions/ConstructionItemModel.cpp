@@ -1,13 +1,15 @@
 #include "world/constructions/ConstructionItemModel.h"
 
 #include "app/GameCenter.h"
+#include "economy/management/ManagementCenterManager.h"
 #include "engine/core/Saturate.h"
 
 namespace TWGame {
 
 namespace {
 
-std::int64_t WithBonus(std::int64_t amount, std::int64_t percent) {
+std::int64_t WithBonus(std::int64_t amount, AbilityType ability) {
+    const std::int64_t percent = Park().managementCenterManager->CurrentBonus(ability).Bonus;
     return SaturatingMultiply(amount, SaturatingAdd(percent, 100)) / 100;
 }
 
@@ -19,11 +21,9 @@ std::int64_t CFunctionalModel::MaxGains() const {
     case FunctionType::ExpEarning:
         return maxGains;
     case FunctionType::GoldEarning:
-        // PENDING(ManagementCenterManager): in place of 0, the Bonus of CurrentBonus(BusinessConsReserves)
-        return WithBonus(maxGains, 0);
+        return WithBonus(maxGains, AbilityType::BusinessConsReserves);
     case FunctionType::EntertainmentFacilities:
-        // PENDING(ManagementCenterManager): in place of 0, the Bonus of CurrentBonus(EntertainmentReserves)
-        return WithBonus(maxGains, 0);
+        return WithBonus(maxGains, AbilityType::EntertainmentReserves);
     default:
         return 0;
     }

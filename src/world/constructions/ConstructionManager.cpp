@@ -6,6 +6,7 @@
 #include "app/telemetry/Tracker.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/Log.h"
 #include "world/LeastCost.h"
 #include "world/constructions/ConstructionItemPresenter.h"
@@ -15,7 +16,9 @@
 
 namespace TWGame {
 
-ConstructionManager::ConstructionManager() : ObjManager(std::make_unique<ConstructionObjManager>()) {}
+ConstructionManager::ConstructionManager()
+    : ObjManager(std::make_unique<ConstructionObjManager>()), FunctionManager(std::make_unique<ConsFunctionManager>()) {
+}
 
 ConstructionManager::~ConstructionManager() = default;
 
@@ -29,7 +32,7 @@ void ConstructionManager::Awake() {
     restrictionModels_ = ConstructionManagerHelper::SavedRestrictionModels();
     AttachSavedRecords();
     UpdateConstructionsInfos();
-    // PENDING(ConsFunctionManager): FunctionManager->Awake();
+    FunctionManager->Awake();
     RefreshEarningBuildings();
     RefreshEnableForNpcToVisitCons();
 }
@@ -48,7 +51,7 @@ void ConstructionManager::AttachSavedRecords() {
 }
 
 void ConstructionManager::Save() const {
-    // PENDING(ConsFunctionManager): FunctionManager->Save();
+    FunctionManager->Save();
     Saved::Write(Keys::PLAYER_PREFS_KEY, restrictionModels_);
 }
 

@@ -16,6 +16,8 @@
 
 namespace TWGame {
 
+class ConsFunctionManager;
+
 /// The catalogue of the park's buildings with what has been paid for each. It tells the views which buildings stand
 /// and which are on offer, reveals a building when what it waits for arrives, and sets the rest of the game going
 /// when one is bought (that half is in ConstructionUnlocking.cpp). A building's record stays put for the whole game.
@@ -35,7 +37,7 @@ public:
     ~ConstructionManager();
 
     const std::unique_ptr<ConstructionObjManager> ObjManager;
-    // PENDING(ConsFunctionManager): const std::unique_ptr<ConsFunctionManager> FunctionManager;
+    const std::unique_ptr<ConsFunctionManager> FunctionManager;
     std::vector<std::string> DisplayedConstructionIDs;       ///< those that have, or are getting, a view
     Table<ConstructionItemModel*> DisplayedConstructionDict; ///< those that stand and do their work
 

@@ -4,6 +4,7 @@
 #include "app/telemetry/Tracker.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/Saturate.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
@@ -171,7 +172,7 @@ void ConstructionManager::RefreshEnableForNpcToVisitCons() {
 }
 
 void ConstructionManager::RefreshEarningBuildings() {
-    // PENDING(ConsFunctionManager): FunctionManager->RefreshFunctionModels();
+    FunctionManager->RefreshFunctionModels();
 }
 
 } // namespace TWGame

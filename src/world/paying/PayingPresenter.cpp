@@ -3,8 +3,10 @@
 #include "app/GameCenter.h"
 #include "app/audio/SEPlayer.h"
 #include "app/helpers/TwHelper.h"
+#include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "engine/core/WallClock.h"
+#include "visitors/avatar/PlayerPresenter.h"
 
 #include <algorithm>
 
@@ -28,14 +30,14 @@ void PayingPresenter::OnDisable() {
 void PayingPresenter::EnterBoard(const std::string& id, bool takesCoins) {
     if (!boards_.try_emplace(id).second)
         return;
-    // PENDING(BuffManager): Park().buffManager->GainTriggerEntered();
+    Park().buffManager->GainTriggerEntered();
     if (takesCoins && CurrentCoin() == 0) {
-        // PENDING(BuffManager): Park().buffManager->TryShowGainTriggerExtraCoinDialog();
+        Park().buffManager->TryShowGainTriggerExtraCoinDialog();
     }
 }
 
-std::int64_t PayingPresenter::NextPayment(const std::string& id, [[maybe_unused]] const Object& volume,
-                                          std::int64_t remaining, std::int64_t price) {
+std::int64_t PayingPresenter::NextPayment(const std::string& id, const Object& volume, std::int64_t remaining,
+                                          std::int64_t price) {
     EnterBoard(id, false);
     Stretch& stretch = boards_.at(id);
     if (CurrentCoin() <= 0) {
@@ -45,7 +47,7 @@ std::int64_t PayingPresenter::NextPayment(const std::string& id, [[maybe_unused]
     const std::int64_t now = Service<WallClock>().NowMs();
     if (!stretch.startMs) {
         stretch.startMs = now;
-        // PENDING(CostAnimatorPresenter): stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Position());
+        stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Position());
     }
     SEPlayer::Instance().PlayContinuesSound(kPayingSound);
     return std::min(TwHelper::OnceConsumeCoin(remaining, price, now - *stretch.startMs), CurrentCoin());
@@ -56,8 +58,8 @@ void PayingPresenter::LeaveBoard(const std::string& id) {
     if (!board)
         return;
     EndStretch(board.mapped());
-    // PENDING(BuffManager): Park().buffManager->GainTriggerExited();
-    // PENDING(BuffManager): Park().buffManager->TryDestroyGainTriggerExtraCoinDialog();
+    Park().buffManager->GainTriggerExited();
+    Park().buffManager->TryDestroyGainTriggerExtraCoinDialog();
 }
 
 void PayingPresenter::EndStretch(Stretch& stretch) {

@@ -1,0 +1,87 @@
+#include "content/facilities/Billboards.h"
+
+#include "content/facilities/FlyingGoods.h"
+#include "content/particles/Particles.h"
+#include "content/ui/Ui.h"
+#include "engine/tween/Tweens.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr float kPanelWidth = 270;
+constexpr float kBobHeight = 0.5f;
+constexpr float kBobSeconds = 0.8f;
+/// Collected goods burst from the front of the roof, clear of the panel.
+constexpr Vec3 kBurstOffset{0, -5, -3};
+
+class Bobbing : public Component {
+    void Start() override {
+        Tweens::LocalMoveY(GetObject(), kBobHeight, kBobSeconds).Eased(Ease::InOutSine).Yoyo(kForever);
+    }
+};
+
+Element StoreBar(RevenueBillBord::StoreRow& field, std::string_view icon, Tone tone) {
+    return Row({.gap = 6}, Icon(icon, 50), ProgressBar(field.slider, field.text, tone, 40).Grow())
+        .Stretch()
+        .Bind(field.row);
+}
+
+} // namespace
+
+void BuildBillboard(ConstructionBillboardPresenter& presenter, std::vector<Element> details) {
+    Object& root = presenter.GetObject();
+    auto& billboard = root.AddChild("Panel").Add<RevenueBillBord>();
+    presenter.billBord = billboard;
+    presenter.bubbles = billboard.bubbles = root.AddChild("Bubbles");
+    billboard.collectionAnimationPresenter = AddCollectionAnimation(root, kBurstOffset);
+
+    const Element revenue = Column({.gap = 4})
+                                .With(std::move(details))
+                                .With(StoreBar(billboard.coinCapacity, "coin", Tone::Gold),
+                                    StoreBar(billboard.diamondCapacity, "diamond", Tone::Blue).Hidden())
+                                .MinSize(kPanelWidth, 0)
+                                .Stretch()
+                                .Bind(presenter.revenueGroup);
+    Billboard(Bubble(
+                  Column({.gap = 4},
+                      Row(Label(billboard.title, TextStyle::Heading).MaxWidth(380),
+                          Label(billboard.levelText, TextStyle::Value).Tinted(ShadesOf(Tone::Orange).dark)),
+                      revenue)))
+        .Bind(billboard.canvas)
+        .Bind(billboard.canvasGroup)
+        .Hidden()
+        .Build(billboard.GetObject());
+}
+
+void BuildRevenueBillboard(RevenueConstructionBillboardPresenter& presenter) {
+    BuildBillboard(presenter, {Row({.gap = 6},
+                                  Icon("coin", 32),
+                                  TextSize(28, Label(presenter.fareText, TextStyle::Value)),
+                                  TextSize(22, Label("billboard_per_visitor", TextStyle::Small)))});
+    presenter.coinParticle = AddEarningsBubble(*presenter.bubbles);
+}
+
+Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
+    Object& bubble = parent.AddChild(std::string(icon), position).SetActive(false);
+    Object& floating = bubble.AddChild("Float");
+    floating.Add<Bobbing>();
+    Billboard(Bubble(Icon(icon, 64))).Build(floating);
+    return bubble;
+}
+
+Object& AddEarningsBubble(Object& parent, Vec3 position) {
+    Object& bubble = AddIconBubble(parent, "coins", position);
+    AddParticles(bubble, "Coins", Particles::CoinsWaiting);
+    return bubble;
+}
+
+Object& AddUpgradeBubble(Object& parent, Vec3 position) {
+    Object& bubble = AddIconBubble(parent, "arrow_up", position);
+    AddParticles(bubble, "Arrows", Particles::UpgradeReady);
+    return bubble;
+}
+
+} // namespace Content

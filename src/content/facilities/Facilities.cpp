@@ -1,0 +1,58 @@
+#include "content/facilities/Facilities.h"
+
+#include "content/facilities/Billboards.h"
+#include "content/facilities/FlyingGoods.h"
+#include "content/world/ParkHooks.h"
+#include "economy/collection/CollectionInfoManager.h"
+#include "economy/collection/CostAnimatorPresenter.h"
+#include "economy/facilities/BankBillboardPresenter.h"
+#include "economy/facilities/BankPresenter.h"
+#include "economy/facilities/BankTriggerPresenter.h"
+#include "economy/facilities/BusinessConsPresenter.h"
+#include "economy/facilities/ConsFunctionDisplayPresenter.h"
+#include "visitors/avatar/PlayerPresenter.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr Vec3 kAvatarHead{0, 3, 0};
+
+void AddBankView(const BuildingParts& building) {
+    auto& billboard = building.billboard->Add<BankBillboardPresenter>();
+    BuildBillboard(billboard);
+    billboard.coinParticle = AddEarningsBubble(*billboard.bubbles);
+
+    auto& bank = building.root.Add<BankPresenter>();
+    bank.groundPartType = building.item.MetaData.Part;
+    bank.billBoardPresenter = billboard;
+    // Without its tag, or the avatar would report the same step a second time.
+    building.interactionTrigger->SetTag("").Add<ZOLT::Game::PlayRoom::BankTriggerPresenter>();
+}
+
+void EquipAvatar(const SceneParts& scene) {
+    scene.root.AddChild("CollectionInfo").Add<CollectionInfoManager>();
+    scene.avatar.Add<ZOLT::TWGame::PlayRoom::ConsFunctionDisplayPresenter>();
+    AddCollectionAnimation(scene.avatar.AddChild("ExpAnimator"), kAvatarHead);
+    scene.avatar.Require<PlayerPresenter>().costAnimatorPresenter =
+        scene.avatar.AddChild("CostAnimator", kAvatarHead).Add<CostAnimatorPresenter>();
+}
+
+} // namespace
+
+void AddShopView(const BuildingParts& building) {
+    auto& billboard = building.billboard->Add<RevenueConstructionBillboardPresenter>();
+    BuildRevenueBillboard(billboard);
+    building.root.Add<BusinessConsPresenter>().billboardPresenter = billboard;
+}
+
+void RegisterFacilities(Assets& assets) {
+    RegisterFlyingGoods(assets);
+    ExtendParkScene(EquipAvatar);
+    ExtendBuildings(FunctionType::GoldEarning, AddShopView);
+    ExtendBuildings(FunctionType::Bank, AddBankView);
+}
+
+} // namespace Content

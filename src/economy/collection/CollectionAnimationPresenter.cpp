@@ -1,0 +1,163 @@
+#include "economy/collection/CollectionAnimationPresenter.h"
+
+#include "app/audio/SEPlayer.h"
+#include "app/audio/VibrateHelper.h"
+#include "app/net/BaseUtilities.h"
+#include "app/telemetry/ExceptionHelper.h"
+#include "economy/collection/CollectionInfoManager.h"
+#include "economy/collection/CollectionPiece.h"
+#include "economy/collection/CountTip.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelIcon.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+namespace TWGame {
+namespace {
+
+constexpr std::int64_t kUnitsPerPiece = 100; // of coins and experience
+constexpr std::int64_t kMostPieces = 50;
+
+/// A hop lands up to `steps` steps away along both x and z.
+struct Hop {
+    int steps;
+    float rise;
+    float height;
+    float seconds;
+};
+constexpr Hop kBurst{.steps = 70, .rise = 2, .height = 5, .seconds = 0.4f};
+constexpr Hop kBounce{.steps = 30, .rise = 0, .height = 1, .seconds = 0.1f};
+constexpr float kStepsPerUnit = 20;
+
+constexpr std::int64_t kStartSoundGapMs = 50;
+constexpr std::int64_t kCollectSoundGapMs = 80;
+constexpr float kPictureSize = 60; // canvas units
+
+Vec3 Reach(const Hop& hop, Vec2 direction, Random& random) {
+    const auto stepsX = static_cast<float>(random.Range(0, hop.steps));
+    const auto stepsZ = static_cast<float>(random.Range(0, hop.steps));
+    return {direction.x * stepsX / kStepsPerUnit, hop.rise, direction.y * stepsZ / kStepsPerUnit};
+}
+
+void PlaySparingly(const char* sound, std::int64_t& lastTime, std::int64_t gapMs) {
+    const std::int64_t now = BaseUtilities::GetTimestampInMS();
+    if (lastTime <= now && now - lastTime < gapMs)
+        return;
+    lastTime = now;
+    SEPlayer::Instance().PlayOneShot(sound);
+}
+
+SpritePtr PictureOf(const Object& piece, const std::string& itemKey) {
+    const auto* own = piece.Get<CollectionPiece>();
+    return own ? own->sprite : MakeModelIcon(itemKey);
+}
+
+/// Swaps the piece for its picture, at the same place on the screen, and flies that to a widget.
+Tween FlyToWidget(Object& piece, const std::string& itemKey, Object& target, const Camera& camera, float seconds) {
+    Widget& canvas = CollectionInfoManager::Instance().FlightCanvas().Require<Widget>();
+    const Vec2 from = canvas.ScreenToLocal(Vec2(camera.WorldToScreen(piece.Position())));
+    const Vec2 to = canvas.ScreenToLocal(Widget::Of(target).ScreenRect().Center());
+
+    Object& picture = canvas.GetObject().AddChild("Piece", Vec3(from, 0));
+    picture.Add<ImageView>().SetSprite(PictureOf(piece, itemKey));
+    Widget::Of(picture).SetSize(Vec2(kPictureSize));
+    piece.SetActive(false);
+    return Sequence(picture).Append(Tweens::LocalMove(picture, Vec3(to, 0), seconds)).Call([&picture] {
+        picture.Destroy();
+    });
+}
+
+Tween FlyToObject(Object& piece, const Object& target, float seconds) {
+    return Sequence(piece)
+        .Append(Tweens::Move(piece, target.Position(), seconds))
+        .Join(Tweens::Scale(piece, target.WorldScale(), seconds));
+}
+
+} // namespace
+
+int CollectionAnimationPresenter::PieceCount(CollectionType type, std::int64_t count) {
+    const bool isBulk = type == CollectionType::Coin || type == CollectionType::Exp;
+    return static_cast<int>(std::clamp<std::int64_t>(isBulk ? count / kUnitsPerPiece : count, 1, kMostPieces));
+}
+
+void CollectionAnimationPresenter::PlayToHud(CollectionType type, std::int64_t count,
+                                             std::function<void()> onCompleted) {
+    CollectionInfoManager& info = CollectionInfoManager::Instance();
+    Play(CollectionInfoManager::TemplateFor(type), info.TargetFor(type), type, count, std::move(onCompleted));
+}
+
+void CollectionAnimationPresenter::Play(const std::string& itemKey, Object* target, CollectionType type,
+                                        std::int64_t count, std::function<void()> onCompleted, bool targetIsUI) {
+    if (!target)
+        return;
+    if (count <= 0) {
+        if (onCompleted)
+            onCompleted();
+        return;
+    }
+    needShowCount_ += PieceCount(type, count);
+    VibrateHelper::Vibrate();
+
+    const Flight flight{itemKey, GetObject().Position(), target, targetIsUI, type, count, std::move(onCompleted)};
+    const auto stream = std::make_shared<Timer>();
+    *stream = EveryFrame(*this, [this, flight, stream] {
+        ExceptionHelper::Guarded([&] { Emit(flight); });
+        if (needShowCount_ == 0)
+            stream->Cancel();
+    });
+}
+
+void CollectionAnimationPresenter::Emit(const Flight& flight) {
+    for (int started = 0; started < emitSpeed && needShowCount_ > 0; ++started)
+        PlayOnce(flight, --needShowCount_ == 0);
+}
+
+void CollectionAnimationPresenter::PlayOnce(const Flight& flight, bool isLast) {
+    if (!flight.target || !Camera::Main() || !Service<Assets>().Has<Template>(flight.itemKey))
+        return;
+    const Vec3 turn{random_.Range(0, 180), random_.Range(0, 90), random_.Range(0, 180)};
+    Object& piece = Instantiate(flight.itemKey, &CollectionInfoManager::Instance().GetObject());
+    piece.SetPosition(flight.start).SetLocalEuler(turn);
+
+    const Vec2 direction{random_.Range(0, 2) * 2 - 1, random_.Range(0, 2) * 2 - 1};
+    const Vec3 landing = flight.start + Reach(kBurst, direction, random_);
+    const Vec3 rest = landing + Reach(kBounce, direction, random_);
+    PlaySparingly("BubblePop", lastSoundTime1_, kStartSoundGapMs);
+
+    // The piece outlives a presenter that is destroyed under it, as a shop's is by an upgrade.
+    const auto flyOn = [self = Ref(*this), &piece, flight, isLast, seconds = flySpeed] {
+        const Ref<Camera> camera = Camera::Main();
+        const auto land = [self, piece = Ref(piece), onCompleted = isLast ? flight.onCompleted : nullptr] {
+            piece->Destroy();
+            if (self && onCompleted)
+                onCompleted();
+        };
+        if (self)
+            self->EndHover(flight, isLast);
+        if (!flight.target || !camera)
+            land();
+        else if (flight.targetIsUI)
+            FlyToWidget(piece, flight.itemKey, *flight.target, *camera, seconds).OnComplete(land);
+        else
+            FlyToObject(piece, *flight.target, seconds).OnComplete(land);
+    };
+    Sequence(piece)
+        .Append(Tweens::Jump(piece, landing, kBurst.height, kBurst.seconds).Eased(Ease::Linear))
+        .Append(Tweens::Jump(piece, rest, kBounce.height, kBounce.seconds).Eased(Ease::Linear))
+        .Join(Tweens::Rotate(piece, Vec3(90, 0, piece.LocalEuler().z), kBounce.seconds))
+        .Wait(stayDuration)
+        .OnComplete(flyOn);
+}
+
+void CollectionAnimationPresenter::EndHover(const Flight& flight, bool isLast) {
+    const bool isMoney = flight.type == CollectionType::Coin || flight.type == CollectionType::Diamond;
+    PlaySparingly(isMoney ? "SingleCoin" : "AddExp", lastSoundTime2_, kCollectSoundGapMs);
+    if (isLast && countTip)
+        countTip->ShowCountTip(flight.type, flight.count);
+}
+
+} // namespace TWGame
