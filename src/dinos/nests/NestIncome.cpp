@@ -9,8 +9,8 @@
 #include "app/telemetry/Tracker.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
-#include "economy/revenue/Accrual.h"
 #include "economy/management/ManagementCenterManager.h"
+#include "economy/revenue/Accrual.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,7 +24,7 @@ constexpr int kMostStars = 10;
 constexpr std::int64_t kLongestOnlineGapMs = 60'000;
 
 void AddTo(PartTotals& totals, const NestModel& nest, std::int64_t amount) {
- totals.Add(nest.metadataModel.Part, amount);
+    totals.Add(nest.metadataModel.Part, amount);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void NestManager::RefreshGoods() {
         return;
     }
 
-        const double factor = gap <= kLongestOnlineGapMs ? 1 : Park().managementCenterManager->OfflineGainRate();
+    const double factor = gap <= kLongestOnlineGapMs ? 1 : Park().managementCenterManager->OfflineGainRate();
     const float visitsPerSecond = PayingVisitorsPerMin() / 60;
     for (NestModel* nest : UnlockedNestModels()) {
         const auto priceTimesMs = static_cast<float>(SaturatingMultiply(NestVisitPrice(nest->nestID), gap));

@@ -5,11 +5,11 @@
 #include "app/net/ABManager.h"
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoManager.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
-#include "dinos/nests/NestManager.h"
-#include "dinos/registry/DinoManager.h"
 
 #include <algorithm>
 
@@ -103,15 +103,18 @@ void BuffManager::DisplayedManyTouristsDialog() {
 }
 
 std::int64_t BuffManager::CurrentTotalNeedGainCoins(GroundPartType partType) const {
-    return SaturatingAdd(Revenue().CurrentTotalCoinCountDictionary()[partType], Park().nestManager->CurrentTotalCoinCountDictionary[partType]);
+    return SaturatingAdd(Revenue().CurrentTotalCoinCountDictionary()[partType],
+                         Park().nestManager->CurrentTotalCoinCountDictionary[partType]);
 }
 
 std::int64_t BuffManager::CurrentTotalNeedGainDiamonds(GroundPartType partType) const {
-    return SaturatingAdd(Revenue().CurrentTotalDiamondCountDictionary()[partType], Park().nestManager->CurrentTotalDiamondCountDictionary[partType]);
+    return SaturatingAdd(Revenue().CurrentTotalDiamondCountDictionary()[partType],
+                         Park().nestManager->CurrentTotalDiamondCountDictionary[partType]);
 }
 
 std::int64_t BuffManager::CurrentTotalCoinCapacity(GroundPartType partType) const {
-    return SaturatingAdd(Revenue().CurrentTotalCoinCapacityDictionary()[partType], Park().nestManager->CurrentTotalCoinCapacityDictionary[partType]);
+    return SaturatingAdd(Revenue().CurrentTotalCoinCapacityDictionary()[partType],
+                         Park().nestManager->CurrentTotalCoinCapacityDictionary[partType]);
 }
 
 void BuffManager::DoOneTimeGainGoods(GroundPartType part) {
@@ -123,7 +126,8 @@ void BuffManager::DoOneTimeGainGoods(GroundPartType part) {
 }
 
 std::int64_t BuffManager::GainUpgradeExtraCoinWishedCoins() const {
-        const std::int64_t coinsPerMin = SaturatingAdd(Revenue().CreateCoinsPerMin(), Park().nestManager->CreateCoinsPerMin());
+    const std::int64_t coinsPerMin =
+        SaturatingAdd(Revenue().CreateCoinsPerMin(), Park().nestManager->CreateCoinsPerMin());
     return Saturate<std::int64_t>(static_cast<float>(coinsPerMin) * kGainUpgradeExtraCoinTotalMinutes);
 }
 
