@@ -58,6 +58,10 @@ Model BalanceCar(Color paint, Color trim) {
     return model;
 }
 
+Model HireCar() {
+    return BalanceCar(White, Blue);
+}
+
 Motion BalanceCarMotion() {
     return {"Motion/BalanceCar", [](AnimatorController& controller) {
                 controller.State("Still", {.seconds = 1.6f, .pose = Balance})

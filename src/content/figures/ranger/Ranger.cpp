@@ -64,6 +64,7 @@ void AddHat(Model& model) {
 }
 
 void AddHair(Model& model) {
+    model.Dome({0.52f, 0.3f, 0.5f}, kHair).At(kHead + Vec3(0, 0.36f, -0.04f)).On("Head");
     model.Ellipsoid({0.72f, 0.54f, 0.6f}, kHair, 10).At(kHead + Vec3(0, -0.02f, -0.13f)).On("Head");
     model.Ball(0.13f, kSkin, 6).At(kHead + Vec3(0.66f, -0.06f, 0.08f)).Mirror().On("Head");
     model.Ellipsoid({0.2f, 0.26f, 0.2f}, kHair, 6).Turn(0, 0, 40).At(0.76f, 2.06f, -0.24f).On("BraidR").Mirror();

@@ -24,8 +24,7 @@ void RegisterRanger(Assets& assets) {
     });
     AddAnimatedTemplate("Models/Costume", Costume, CostumeMotion());
     AddAnimatedTemplate("Models/CostumeSenior", SeniorCostume, CostumeMotion());
-    AddAnimatedTemplate(
-        "Models/BalanceCar", [] { return BalanceCar(Palette::White, Palette::Blue); }, BalanceCarMotion());
+    AddAnimatedTemplate("Models/BalanceCar", HireCar, BalanceCarMotion());
 }
 
 } // namespace Content::Figures

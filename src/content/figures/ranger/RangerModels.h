@@ -17,6 +17,8 @@ Model Ranger();
 Model Costume();
 Model SeniorCostume();
 Model BalanceCar(Color paint, Color trim);
+/// The balance car in the park's own colours.
+Model HireCar();
 
 /// The joints and the face, which the ranger keeps in a costume.
 void AddRangerSkeleton(Model& model);
