@@ -5,6 +5,8 @@
 #include "app/net/BaseUtilities.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
+#include "dinos/relics/RelicManager.h"
+#include "dinos/research/BackpackManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
@@ -42,14 +44,14 @@ GameCenter::GameCenter() {
     coinManage = std::make_unique<CoinManager>();
     diamondManager = std::make_unique<DiamondManager>();
     groundObjManage = std::make_unique<GroundObjManager>();
-    // PENDING(RelicManager): relicManager = std::make_unique<RelicManager>();
+    relicManager = std::make_unique<RelicManager>();
     // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
     managementCenterManager = std::make_unique<ManagementCenterManager>();
     characterManager = std::make_unique<CharacterManager>();
     dinoManager = std::make_unique<DinoManager>();
     nestManager = std::make_unique<NestManager>();
     buffManager = std::make_unique<BuffManager>();
-    // PENDING(BackpackManager): backpackManager = std::make_unique<BackpackManager>();
+    backpackManager = std::make_unique<BackpackManager>();
 }
 
 GameCenter::~GameCenter() = default;
@@ -76,9 +78,9 @@ void GameCenter::WakeManagers() {
     // PENDING(CosplayCharacterController): characterManager->Awake();
     dinoManager->Awake();
     nestManager->Awake();
-    // PENDING(RelicManager): relicManager->Awake();
+    relicManager->Awake();
     // PENDING(ArrowGuideManager): arrowGuideManager->Awake();
-    // PENDING(BackpackManager): backpackManager->Awake();
+    backpackManager->Awake();
 }
 
 void GameCenter::Start() {
@@ -102,9 +104,9 @@ void GameCenter::TrySave(bool force) {
     Save("DiamondManager", *diamondManager);
     Save("DinoManager", *dinoManager);
     Save("NestManager", *nestManager);
-    // PENDING(RelicManager): Save("RelicManager", *relicManager);
+    Save("RelicManager", *relicManager);
     Save("ManagementCenterManager", *managementCenterManager);
-    // PENDING(BackpackManager): Save("BackpackManager", *backpackManager);
+    Save("BackpackManager", *backpackManager);
     // PENDING(ArrowGuideManager): Save("ArrowGuideManager", *arrowGuideManager);
     Service<Prefs>().Commit();
 }

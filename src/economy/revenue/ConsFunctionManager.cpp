@@ -5,6 +5,7 @@
 #include "app/audio/VibrateHelper.h"
 #include "app/storage/Saved.h"
 #include "app/telemetry/Tracker.h"
+#include "dinos/research/ResearchCreatureManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
@@ -42,7 +43,7 @@ void ConsFunctionManager::WakeFacilities() {
 
     // PENDING(TicketGateManager): TicketGateManager = std::make_shared<TWGame::TicketGateManager>();
 
-    // PENDING(ResearchCreatureManager): ResearchManager = std::make_shared<ResearchCreatureManager>();
+    ResearchManager = std::make_shared<ResearchCreatureManager>();
 
     // PENDING(LandingFieldManager): LandingManager = std::make_shared<LandingFieldManager>();
 
@@ -52,7 +53,7 @@ void ConsFunctionManager::WakeFacilities() {
 
     // PENDING(TicketGateManager): TicketGateManager->Awake();
 
-    // PENDING(ResearchCreatureManager): ResearchManager->Awake();
+    ResearchManager->Awake();
 
     // PENDING(LandingFieldManager): LandingManager->Awake();
 
@@ -64,7 +65,7 @@ bool ConsFunctionManager::Save() {
 
     // PENDING(TicketGateManager): TicketGateManager->Save();
 
-    // PENDING(ResearchCreatureManager): ResearchManager->Save();
+    ResearchManager->Save();
 
     // PENDING(LandingFieldManager): LandingManager->Save();
 

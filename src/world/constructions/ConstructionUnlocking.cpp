@@ -3,6 +3,7 @@
 #include "app/NotificationCenter.h"
 #include "app/telemetry/Tracker.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/research/ResearchCreatureManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/Saturate.h"
@@ -119,7 +120,7 @@ void ConstructionManager::SetUpFacility(const ConstructionItemModel& model) {
         // PENDING(TicketGateManager): FunctionManager->TicketGateManager->TryCreateTicketDataForConstructionID(model.ConstructionID);
         break;
     case FunctionType::ResearchCenter:
-        // PENDING(ResearchCreatureManager): FunctionManager->ResearchCreatureManager->TryInitializeWorkbench();
+        FunctionManager->ResearchManager->TryInitializeWorkbench();
         break;
     case FunctionType::LandingField:
         // PENDING(LandingFieldManager): FunctionManager->LandingFieldManager->TryInitialize();
