@@ -13,6 +13,7 @@
 #include "economy/ledger/LevelManager.h"
 #include "economy/management/ManagementCenterManager.h"
 #include "engine/storage/Prefs.h"
+#include "hud/push/PushNotificationManager.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/PlayerPresenter.h"
 #include "world/constructions/ConstructionManager.h"
@@ -122,11 +123,11 @@ void GameCenter::ReportProgress() {
 
 void GameCenter::OnApplicationPause(bool paused) {
     if (paused) {
-        // PENDING(PushNotificationManager): Log::Guarded("the storage notice", PushNotificationManager::SetLocalNotification);
+        Log::Guarded("the storage notice", PushNotificationManager::SetLocalNotification);
         TrySave(true);
         ReportProgress();
     } else {
-        // PENDING(PushNotificationManager): PushNotificationManager::ClearNotification();
+        PushNotificationManager::ClearNotification();
         Bus().PostNotification(Notification::DidEnterForeground);
     }
 }

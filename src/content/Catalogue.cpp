@@ -8,6 +8,7 @@
 #include "content/splash/SplashScene.h"
 #include "content/ui/layouts/AdScreens.h"
 #include "content/ui/layouts/CommonDialogs.h"
+#include "content/ui/layouts/RequestDialogs.h"
 #include "content/world/ParkScene.h"
 #include "engine/assets/Assets.h"
 
@@ -19,6 +20,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterFigures(assets);
     RegisterSounds(assets);
     RegisterAdScreens(assets);
+    RegisterRequestDialogs(assets);
     RegisterParkScene(assets);
     RegisterFacilities(assets);
     RegisterCommonDialogs(assets);

@@ -13,6 +13,8 @@
 #include "launch/QuietTerminal.h"
 #include "launch/StopSignals.h"
 #include "platform/AppInfo.h"
+#include "platform/Notifier.h"
+#include "platform/Services.h"
 #include "platform/desktop/DesktopServices.h"
 
 #include <algorithm>
@@ -99,6 +101,8 @@ void Game::Play() {
         if (state == Display::State::Closed)
             return;
         SetInBackground(state == Display::State::Minimized);
+        if (runtime_.IsPaused())
+            Platform::Current().notifier->ShowDue();
 
         const Clock::time_point now = Clock::now();
         Step(Seconds(now - std::exchange(lastFrame, now)).count());

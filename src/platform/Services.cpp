@@ -12,6 +12,8 @@
 #include "platform/local/LocalHttpClient.h"
 #include "platform/local/LocalLinkOpener.h"
 #include "platform/local/LocalMopubKit.h"
+#include "platform/local/LocalNotifier.h"
+#include "platform/local/LocalPushMessaging.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalVibrator.h"
 
@@ -24,6 +26,7 @@ Services::Services()
       remoteConfig(std::make_unique<LocalRemoteConfig>()), crashReporter(std::make_unique<LocalCrashReporter>()),
       analytics(std::make_unique<LocalAnalytics>()), attribution(std::make_unique<LocalAttribution>("local")),
       admob(std::make_unique<LocalAdmobKit>()), mopub(std::make_unique<LocalMopubKit>()),
+      messaging(std::make_unique<LocalPushMessaging>("local")), notifier(std::make_unique<LocalNotifier>()),
       http(std::make_unique<LocalHttpClient>()) {
     Engine::Runtime::Current().On(Engine::Phase::Dispatch, [this] { http->Poll(); });
 }

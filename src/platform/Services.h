@@ -20,6 +20,8 @@ class DependencyCheck;
 class Device;
 class LinkOpener;
 class MopubKit;
+class Notifier;
+class PushMessaging;
 class RemoteConfig;
 class RequestSigner;
 class Vibrator;
@@ -47,6 +49,8 @@ struct Services {
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<AdmobKit> admob;
     std::unique_ptr<MopubKit> mopub;
+    std::unique_ptr<PushMessaging> messaging;
+    std::unique_ptr<Notifier> notifier;
     std::unique_ptr<Engine::HttpClient> http; // polled once a frame
 };
 

@@ -26,6 +26,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
+#include "hud/push/PushManager.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -55,7 +56,7 @@ void SplashPresenter::Awake() {
     FirebaseHelper::Init();
     CrashlyticsHelper::Init();
     ABManager::Init();
-    // PENDING(PushManager): PushManager::Instance().TryInit();
+    PushManager::Instance().TryInit();
 }
 
 void SplashPresenter::Start() {

@@ -6,6 +6,8 @@
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
 #include "engine/assets/Assets.h"
+#include "hud/push/PushDialog.h"
+#include "hud/rating/ScoringDilaog.h"
 
 namespace TWGame {
 namespace {
@@ -92,9 +94,13 @@ WeakTipDialog& DialogManager::GetWeakTipDialog() {
 
 // PENDING(NewNPCDialog): NewNPCDialog& DialogManager::GetNewNPCDialog() { return Get<NewNPCDialog>("NewNPCDialog"); }
 
-// PENDING(ScoringDilaog): ScoringDilaog& DialogManager::GetScoringDilaog() { return Get<ScoringDilaog>("ScoringDilaog"); }
+ScoringDilaog& DialogManager::GetScoringDilaog() {
+    return Get<ScoringDilaog>("ScoringDilaog");
+}
 
-// PENDING(PushDialog): PushDialog& DialogManager::GetPushDialog() { return Get<PushDialog>("PushDilaog"); }
+PushDialog& DialogManager::GetPushDialog() {
+    return Get<PushDialog>("PushDilaog");
+}
 
 DebugADDialog& DialogManager::GetDebugADDialog() {
     return Get<DebugADDialog>("Debug/DebugADDialog");

@@ -17,7 +17,7 @@ void ModalDialog::Dismiss() {
     if (!IsShowing())
         return;
     Park().characterManager->TryChangeTouchActiveStatus(true);
-    DismissWithScale();
+    Close();
     OnDismiss();
 }
 

@@ -14,6 +14,8 @@ protected:
     /// Each runs once for an opening or a closing, after it has begun.
     virtual void OnShow() {}
     virtual void OnDismiss() {}
+    /// The way it closes.
+    virtual void Close() { DismissWithScale(); }
 };
 
 } // namespace TWGame

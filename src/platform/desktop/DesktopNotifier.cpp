@@ -25,7 +25,8 @@ void DesktopNotifier::CancelAll() {
 void DesktopNotifier::Present(const LocalNotification& notification) {
     if (!notify_is_initted())
         notify_init(notification.title.c_str());
-    NotifyNotification* bubble = notify_notification_new(notification.title.c_str(), notification.text.c_str(), kIconName);
+    NotifyNotification* bubble =
+        notify_notification_new(notification.title.c_str(), notification.text.c_str(), kIconName);
     if (notify_notification_show(bubble, nullptr)) {
         bubbles_.emplace_back(bubble, Withdraw);
     } else {

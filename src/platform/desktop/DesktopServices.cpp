@@ -6,10 +6,12 @@
 #include "platform/Services.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinkOpener.h"
+#include "platform/desktop/DesktopNotifier.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAndroidBridge.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalCrashReporter.h"
+#include "platform/local/LocalPushMessaging.h"
 #include "platform/local/LocalRemoteConfig.h"
 
 #include <memory>
@@ -27,6 +29,7 @@ void InstallDesktopServices(const Settings& settings, const std::filesystem::pat
 
     auto device = std::make_unique<DesktopDevice>(dataFolder, graphics);
     services.attribution = std::make_unique<LocalAttribution>(device->InstallationId(), dataFolder / "attribution.log");
+    services.messaging = std::make_unique<LocalPushMessaging>(device->InstallationId());
     services.device = std::move(device);
 
     auto android = std::make_unique<LocalAndroidBridge>();
@@ -35,6 +38,7 @@ void InstallDesktopServices(const Settings& settings, const std::filesystem::pat
     services.android = std::move(android);
 
     services.links = std::make_unique<DesktopLinkOpener>();
+    services.notifier = std::make_unique<DesktopNotifier>();
     services.remoteConfig = std::make_unique<LocalRemoteConfig>(dataFolder / "remote_config.json");
     services.crashReporter = std::make_unique<LocalCrashReporter>(dataFolder / "crashes.log");
     services.analytics = std::make_unique<LocalAnalytics>(dataFolder / "analytics.log");

@@ -2,11 +2,14 @@
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
 #include "app/telemetry/Tracker.h"
+#include "app/ui/DialogManager.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/research/ResearchCreatureManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/Saturate.h"
+#include "hud/push/PushDialog.h"
+#include "hud/push/PushNotificationManager.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
@@ -32,7 +35,10 @@ void AddStarsToNest(const ConstructionItemModel& model) {
 }
 
 void AskToAllowNotifications() {
-    // PENDING(PushNotificationManager): if (NeedAutoDisplay()) { SetHasAutoDisplayedDialog(); show the PushDialog; }
+    if (!PushNotificationManager::NeedAutoDisplay())
+        return;
+    PushNotificationManager::SetHasAutoDisplayedDialog();
+    Dialogs().GetPushDialog().Show();
 }
 
 } // namespace
