@@ -13,6 +13,7 @@ namespace {
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.1f;
 constexpr float kCloseForGoodSeconds = 0.2f;
+constexpr double kLingerSeconds = 0.6;
 
 } // namespace
 
@@ -63,12 +64,18 @@ void BaseDialog::DismissWithScale() {
                    .OnComplete([this] { canvas->SetActive(false); });
 }
 
+void BaseDialog::DismissAfterLingering() {
+    if (isShowing_ && !lingering_.IsRunning())
+        lingering_ = After(*this, kLingerSeconds, [this] { DismissWithScale(); });
+}
+
 BaseDialog& BaseDialog::SetTitle(std::string newTitle) {
     title->SetText(std::move(newTitle));
     return *this;
 }
 
 bool BaseDialog::BeginShow() {
+    lingering_.Cancel();
     if (std::exchange(isShowing_, true))
         return false;
     dismiss_.Kill();

@@ -28,6 +28,8 @@ public:
     virtual void DismissWithDestroy();
     virtual void Dismiss();
     virtual void DismissWithScale();
+    /// For a dialog that the avatar walks away from: it stays a moment longer, and for good if it is shown again.
+    void DismissAfterLingering();
 
     BaseDialog& SetTitle(std::string newTitle);
 
@@ -50,6 +52,7 @@ private:
     bool isShowing_ = false;
     Tween show_;
     Tween dismiss_;
+    Timer lingering_;
 };
 
 } // namespace TWGame
