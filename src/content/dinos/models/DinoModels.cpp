@@ -67,7 +67,7 @@ void RegisterDinoModels(Assets& assets) {
     RegisterRelicMounds();
     RegisterEgg(assets);
     RegisterFossils();
-    RegisterDrone(assets);
+    RegisterDrone();
     RegisterKeeperProps();
 }
 

@@ -13,6 +13,9 @@ constexpr float kBeam = 9.6f;
 constexpr float kMainDeck = 4;
 constexpr float kStorey = 1.9f;
 constexpr float kSunDeck = kMainDeck + 2 * kStorey + 0.2f;
+/// Small enough for the narrow view of a phone, and then moved over so that it still lies against the pier.
+constexpr float kToyScale = 0.56f;
+constexpr Vec3 kTowardsThePier{0, 0, 2.3f};
 
 void AddDeckhouse(Model& model) {
     AddCabin(model, {.size = {25, kStorey, 7}, .wall = White, .roof = White, .windows = 16}).At(-2.5f, kMainDeck, 0);
@@ -20,7 +23,7 @@ void AddDeckhouse(Model& model) {
         .At(-2, kMainDeck + kStorey, 0);
     model.Box({20.6f, 0.06f, 5.5f}, WoodLight).At(-2, kSunDeck - 0.05f, 0);
     std::vector<Vec2> rail;
-    for (const float x : {8.5f, 4.3f, 0.1f, -4.1f, -8.3f, -12.5f}) {
+    for (const float x : {4.6f, 0.1f, -4.1f, -8.3f, -12.5f}) {
         rail.emplace_back(x, 2.9f);
         rail.insert(rail.begin(), {x, -2.9f});
     }
@@ -84,6 +87,8 @@ Model Liner() {
     AddLifeboats(model);
     AddLidos(model);
     AddRigging(model);
+    model.Resize(kToyScale);
+    model.Shift(kTowardsThePier);
     return model;
 }
 

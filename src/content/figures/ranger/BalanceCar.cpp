@@ -51,7 +51,7 @@ Model BalanceCar(Color paint, Color trim) {
             model.Box({0.3f, 0.12f, 0.08f}, Yellow).At(0.42f, 0.37f, 0.69f).Mirror();
             model.Box({0.3f, 0.12f, 0.08f}, Red).At(0.42f, 0.37f, -0.59f).Mirror();
             model.Rod({0, 0.5f, 0.58f}, {0, 1.65f, 0.8f}, 0.09f, paint, 6);
-            model.Tube({{0, 1.65f, 0.8f}, {0.4f, 1.68f, 0.72f}, {0.7f, 1.68f, 0.2f}}, 0.08f, 0.1f, trim, 6).Mirror();
+            model.Tube({{0, 1.65f, 0.8f}, {0.4f, 1.68f, 0.72f}, {0.8f, 1.76f, 0.2f}}, 0.08f, 0.1f, trim, 6).Mirror();
             model.Ball(0.16f, Yellow, 6).At(0, 1.65f, 0.88f);
         })
         .On("Deck");

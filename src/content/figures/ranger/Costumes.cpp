@@ -49,8 +49,8 @@ void AddPaws(Model& model, const Plush& plush) {
 
 void AddHood(Model& model, const Plush& plush) {
     model.Ellipsoid({0.92f, 0.9f, 0.76f}, plush.hide, 12).At(0, 2.6f, -0.24f);
-    model.Box({1.2f, 0.2f, 0.8f}, plush.hide, 0.09f).At(0, 1.76f, 0.4f);
-    model.Cone(0.09f, 0.18f, White, 4).At(0.42f, 1.94f, 0.66f).Mirror();
+    model.Box({1.2f, 0.2f, 0.8f}, plush.hide, 0.09f).At(0, 1.68f, 0.32f);
+    model.Cone(0.09f, 0.18f, White, 4).At(0.42f, 1.86f, 0.58f).Mirror();
     model
         .Group([&] {
             model.Box({1.3f, 0.52f, 1.15f}, plush.hide, 0.2f).At(0, 0, 0.42f);

@@ -10,8 +10,11 @@ namespace {
 constexpr Vec3 kHead{0, 2.42f, 0};
 constexpr Color kSkin = Peach;
 constexpr Color kHair = Color::Hex(0x8A3F24);
-constexpr Color kShirt = Cream;
-constexpr Color kShorts = TealDark;
+constexpr Color kHat = Color::Hex(0xFF6A1F);
+constexpr Color kShirt = Teal;
+constexpr Color kShorts = Navy;
+/// A head above the crowd.
+constexpr float kStature = 1.12f;
 
 void AddLegs(Model& model) {
     model.Lathe({{0.26f, 0.62f}, {0.24f, 1.05f}}, kShorts).At(0.25f, 0, 0).On("LegR").Mirror();
@@ -43,20 +46,20 @@ void AddTorso(Model& model) {
     model.Lathe({{0.48f, 0.85f}, {0.52f, 1.02f}, {0.52f, 1.15f}, {0.5f, 1.55f}, {0.3f, 1.85f}}, painter, 10)
         .Scale(1, 1, 0.8f);
     model.Box({0.2f, 0.17f, 0.06f}, Gold).At(0, 1, 0.4f);
-    model.Box({0.2f, 0.18f, 0.06f}, Tan).Turn(0, 24, 0).At(0.25f, 1.27f, 0.33f).Mirror();
-    model.Torus(0.3f, 0.12f, Red, 8, 4).At(0, 1.82f, 0);
-    model.Extrude({{-0.27f, 0}, {0.27f, 0}, {0, -0.4f}}, 0.08f, Red).Turn(-16, 0, 0).At(0, 1.8f, 0.35f);
+    model.Box({0.2f, 0.18f, 0.06f}, Mint).Turn(0, 24, 0).At(0.25f, 1.27f, 0.33f).Mirror();
+    model.Torus(0.3f, 0.12f, Yellow, 8, 4).At(0, 1.82f, 0);
+    model.Extrude({{-0.27f, 0}, {0.27f, 0}, {0, -0.4f}}, 0.08f, Yellow).Turn(-16, 0, 0).At(0, 1.8f, 0.35f);
 }
 
 void AddRucksack(Model& model) {
-    model.Box({0.8f, 0.78f, 0.46f}, Teal, 0.13f).At(0, 0.98f, -0.56f);
-    model.Box({0.5f, 0.34f, 0.16f}, Yellow, 0.06f).At(0, 1.08f, -0.82f);
+    model.Box({0.8f, 0.78f, 0.46f}, Yellow, 0.13f).At(0, 0.98f, -0.56f);
+    model.Box({0.5f, 0.34f, 0.16f}, Amber, 0.06f).At(0, 1.08f, -0.82f);
     model.Rod({-0.52f, 1.82f, -0.62f}, {0.52f, 1.82f, -0.62f}, 0.17f, Red, 8);
     model.Rod({0.24f, 1.82f, -0.62f}, {0.33f, 1.82f, -0.62f}, 0.19f, Cream, 8).Mirror();
 }
 
 void AddHat(Model& model) {
-    const auto painter = [](int band, int) { return band == 3 ? White : band < 1 ? OrangeDark : Orange; };
+    const auto painter = [](int band, int) { return band == 3 ? White : kHat; };
     model.Lathe({{0.55f, 0}, {1.0f, 0.02f}, {1.0f, 0.08f}, {0.6f, 0.1f}, {0.57f, 0.28f}, {0.47f, 0.58f}, {0, 0.68f}},
                 painter, 12);
     model.Rod({0, 0.3f, 0.5f}, {0, 0.33f, 0.62f}, 0.15f, Gold, 6);
@@ -117,6 +120,7 @@ Model Ranger() {
     AddHair(model);
     // Pushed back, so that the face shows from above.
     model.Group([&] { AddHat(model); }).Turn(-22, 0, 0).At(0, 2.74f, -0.14f).On("Hat");
+    model.Resize(kStature);
     return model;
 }
 

@@ -216,7 +216,7 @@ Model Elephant() {
                     .striped = true})
         .Eyes()
         .RoundEars({1.02f, 0.05f, 0}, {0.52f, 0.64f}, 10, Lavender, Pink)
-        .Hat({{0.58f, 0.04f}, {0.34f, 0.16f}, {0.3f, 0.42f}}, {Yellow, Coral})
+        .Hat({{0.62f, 0.1f}, {0.36f, 0.22f}, {0.3f, 0.5f}}, {Yellow, Coral})
         .OnHead([](Model& head) {
             head.Tube({{0, -0.1f, 0.55f}, {0, -0.45f, 1.05f}, {0, -0.3f, 1.45f}}, 0.27f, 0.14f, Lavender, 4);
             head.Spike({0.3f, -0.36f, 0.5f}, {0.44f, -0.42f, 1.0f}, 0.1f, White, 3).Mirror();

@@ -1,7 +1,6 @@
 #include "content/dinos/models/props/Props.h"
-#include "content/kit/Models.h"
+#include "content/kit/AnimatedModels.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/Assets.h"
 
 namespace Content::Dinos {
 
@@ -126,18 +125,11 @@ void DefineCrate(AnimatorController& controller) {
     controller.State("Still", {}).Action("Shake", {.seconds = kUntilItBursts, .pose = Rattle, .loops = false}, 0.05f);
 }
 
-void AddAnimated(Assets& assets, const std::string& key, Model (*recipe)(), void (*define)(AnimatorController&)) {
-    assets.AddTemplate(key, [=](Object& root) {
-        AttachModel(root.AddChild("Skin"), key, recipe);
-        root.Add<Animator>(AnimatorController::Shared(key, define));
-    });
-}
-
 } // namespace
 
-void RegisterDrone(Assets& assets) {
-    AddAnimated(assets, "Props/Drone", Drone, DefineDrone);
-    AddAnimated(assets, "Props/Crate", Crate, DefineCrate);
+void RegisterDrone() {
+    AddAnimatedTemplate("Props/Drone", Drone, {"Props/Drone", DefineDrone});
+    AddAnimatedTemplate("Props/Crate", Crate, {"Props/Crate", DefineCrate});
 }
 
 } // namespace Content::Dinos

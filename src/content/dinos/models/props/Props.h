@@ -19,7 +19,7 @@ void RegisterFossils();
 
 /// "Props/Drone" (trigger "PutDown") and "Props/Crate" (trigger "Shake"). The origin of both is under the crate, so at
 /// the same place the one carries the other.
-void RegisterDrone(Engine::Assets& assets);
+void RegisterDrone();
 
 /// "Props/Shovel" and "Props/Fodder", held at their origins and modelled for the scales 0.017 and 0.015 at which the
 /// avatar shows them, and "Props/Pedestal", whose top is at y 0.
