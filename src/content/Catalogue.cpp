@@ -9,6 +9,7 @@
 #include "content/ui/layouts/AdScreens.h"
 #include "content/ui/layouts/CommonDialogs.h"
 #include "content/ui/layouts/RequestDialogs.h"
+#include "content/visitors/Visitors.h"
 #include "content/world/ParkScene.h"
 #include "engine/assets/Assets.h"
 
@@ -25,6 +26,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterFacilities(assets);
     RegisterCommonDialogs(assets);
     RegisterSplashScene(assets);
+    RegisterVisitorsAndWharves(assets);
     RegisterDinoModels(assets);
 }
 

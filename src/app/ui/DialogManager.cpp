@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "hud/push/PushDialog.h"
 #include "hud/rating/ScoringDilaog.h"
+#include "visitors/wharves/WharfDialog.h"
 
 namespace TWGame {
 namespace {
@@ -54,7 +55,9 @@ SettingDialog& DialogManager::GetSettingDialog() {
 
 // PENDING(GateDialog): GateDialog& DialogManager::GetGateDialog() { return Get<GateDialog>("GateDialog"); }
 
-// PENDING(WharfDialog): WharfDialog& DialogManager::GetWharfDialog() { return Get<WharfDialog>("WharfDialog"); }
+WharfDialog& DialogManager::GetWharfDialog() {
+    return Get<WharfDialog>("WharfDialog");
+}
 
 // PENDING(ResearchCenterDialog): ResearchCenterDialog& DialogManager::GetResearchCenterDialog() { return Get<ResearchCenterDialog>("ResearchCenterDialog"); }
 

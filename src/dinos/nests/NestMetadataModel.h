@@ -22,6 +22,7 @@ struct NestMetadataModel {
     std::array<std::string, kGroundMembers.size()> groundIDs; ///< the unused ones are empty
     GroundPartType Part = GroundPartType::Part1;
     std::int64_t CoinCapacity = 0;
+    int Rate = 0; ///< its weight as a destination for visitors
 
     const std::string& InitGroundID() const { return groundIDs.front(); }
 
@@ -42,6 +43,7 @@ struct NestMetadataModel {
             member(kGroundMembers[i], groundIDs[i]);
         member("part", Part);
         member("coin_capacity", CoinCapacity);
+        member("rate", Rate);
     }
 };
 

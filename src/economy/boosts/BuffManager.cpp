@@ -10,6 +10,7 @@
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "visitors/npc/NPCManager.h"
 
 #include <algorithm>
 
@@ -82,7 +83,7 @@ void BuffManager::ExtendByWatchedAd(GrowthType type, int& watchCount, const char
 }
 
 void BuffManager::IncreaseManyTourists() {
-    const float visitSeconds = 40; // PENDING(NPCManager): the spawner's SingleNPCVisitTotalTime
+    const float visitSeconds = NPCManager::Instance().SingleNPCVisitTotalTime();
     const std::int64_t end = BaseUtilities::GetTimestampInMS() + Saturate<int>(visitSeconds) * kMsPerSecond;
     manyTouristsTimeList_.push_back(end);
     Buff(GrowthType::ManyTouristsComing).BuffEndTs = end;

@@ -6,6 +6,7 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/management/ManagementCenterManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "visitors/wharves/WharfManager.h"
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ constexpr float kMsPerSecond = 1000;
 } // namespace
 
 float PayingVisitorsPerMin() {
-    const float perMin = 5;      // PENDING(WharfManager): Revenue().WharfManager->NPCTotalCountPerMin
-    const float averageRate = 1; // PENDING(WharfManager): Revenue().WharfManager->NPCAvgRate
+    const float perMin = Wharves().NPCTotalCountPerMin;
+    const float averageRate = Wharves().NPCAvgRate;
     return (perMin + Park().buffManager->CurrentRateFor(GrowthType::ManyTouristsComing)) * averageRate;
 }
 

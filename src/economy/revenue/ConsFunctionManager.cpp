@@ -9,6 +9,8 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "visitors/npc/NPCManager.h"
+#include "visitors/wharves/WharfManager.h"
 #include "world/constructions/ConstructionManager.h"
 
 #include <algorithm>
@@ -37,9 +39,9 @@ void ConsFunctionManager::Awake() {
 }
 
 void ConsFunctionManager::WakeFacilities() {
-    // PENDING(NPCManager): NPCManager::LoadData();
+    NPCManager::Instance().LoadData();
 
-    // PENDING(WharfManager): WharfManager = std::make_shared<TWGame::WharfManager>();
+    WharfManager = std::make_shared<TWGame::WharfManager>();
 
     // PENDING(TicketGateManager): TicketGateManager = std::make_shared<TWGame::TicketGateManager>();
 
@@ -49,7 +51,7 @@ void ConsFunctionManager::WakeFacilities() {
 
     // PENDING(PirateShipManager): PirateShipManager = std::make_shared<TWGame::PirateShipManager>();
 
-    // PENDING(WharfManager): WharfManager->Awake();
+    WharfManager->Awake();
 
     // PENDING(TicketGateManager): TicketGateManager->Awake();
 
@@ -61,7 +63,7 @@ void ConsFunctionManager::WakeFacilities() {
 }
 
 bool ConsFunctionManager::Save() {
-    // PENDING(WharfManager): WharfManager->Save();
+    WharfManager->Save();
 
     // PENDING(TicketGateManager): TicketGateManager->Save();
 

@@ -42,7 +42,7 @@ public:
 
     /// A visitor with its stops but no way in or out. None for an unknown kind, and in a park without roads.
     std::optional<NPCModel> GenerateBasicRouteNPCModel(std::string_view kindId, NPCModel::Level level) const;
-    /// A visitor with the whole route: the gate, its stops, the way out and a pier.
+    /// A visitor with the whole route: the gate, its stops, the way out and a pier. None too without a gate.
     std::optional<NPCModel> GenSingleNPCModel(std::string_view kindId) const;
 
     /// Sends an extra visitor by ship.
@@ -68,16 +68,19 @@ private:
     void RefreshSpeeds() const;
 
     void Tick();
-    std::vector<std::string> GenNpcModelIDs(int count) const;
+    static std::vector<std::string> GenNpcModelIDs(int count);
     void PlanMinute();
     void PlanLinerParty();
     int SendPlannedVisitors();
     int LandLinerParty();
-
-    int TryGenerateWharfNPC(std::string_view kindId, Vec3 start);
     void SendBonusVisitor();
-    void IntroduceKind(std::string_view kindId);
-    void Count(const NPCModel& model);
+    void IntroduceKind(std::string_view kindId) const;
+
+    // In NPCArrivals.cpp. Those that give a number tell how many visitors they sent.
+    static bool HasGate();
+    int TryGenerateWharfNPC(std::string_view kindId, Vec3 start);
+    int GenerateLinerNPC(std::string_view kindId);
+    int& CountOf(const NPCModel& model);
     void GenerateWharfNPC(NPCModel model, Vec3 start);
     void GenerateNPCAndMove(NPCModel model, Vec3 start);
 

@@ -64,6 +64,7 @@ private:
     void RefreshMoveStatus();
     void RefreshDoSomethingStatus();
     bool IsWithin(float squaredReach, Vec3 position) const;
+    void Arrive(const NPCModel::PurposeModel& step);
     void GiveUp(const NPCModel::PurposeModel& step);
     void Finish();
 

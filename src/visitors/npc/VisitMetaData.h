@@ -2,7 +2,6 @@
 
 #include "app/Prelude.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ struct VisitMetaData {
 
     std::string ID;
     std::vector<PositionInfo> positionInfos; ///< a path, anywhere along which a visitor may stand
-    std::optional<PositionInfo> lookAtPositionInfo;
+    PositionInfo lookAtPositionInfo{0, 0, 1};
 
     std::vector<Vec3> Positions() const {
         std::vector<Vec3> points;
@@ -35,7 +34,7 @@ struct VisitMetaData {
         return points;
     }
 
-    Vec3 LookAtPosition() const { return lookAtPositionInfo ? lookAtPositionInfo->Point() : kForward; }
+    Vec3 LookAtPosition() const { return lookAtPositionInfo.Point(); }
 
     void Members(auto& member) {
         member("id", ID);

@@ -71,10 +71,15 @@ public:
 private:
     const WharfMetaModel* Row(std::string_view key, int level) const;
     void LoadLevels();
+    void CountWatchedAd();
     void Reach(const WharfMetaModel& level);
     void RefreshWharfSavedDict();
+
+    // In WharfFlow.cpp, with all else that deals with the kinds of visitor.
     void RefreshFlow();
+    std::vector<std::string> KindsUpTo(const WharfMetaModel& record) const;
     std::vector<const NPCMetaData*> BestKinds() const;
+
     void InitializeWharfSegments();
     void RemoveWharfSegment(const std::string& key);
 
@@ -83,5 +88,8 @@ private:
     Table<Ref<Object>> wharfSegmentObjectDictionary_;
     int wharfWatchedADCount_ = 0;
 };
+
+/// The running park's.
+WharfManager& Wharves();
 
 } // namespace TWGame

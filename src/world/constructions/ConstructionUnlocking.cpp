@@ -10,6 +10,7 @@
 #include "engine/core/Saturate.h"
 #include "hud/push/PushDialog.h"
 #include "hud/push/PushNotificationManager.h"
+#include "visitors/wharves/WharfManager.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
@@ -120,7 +121,7 @@ void ConstructionManager::UnlockedConstruction(ConstructionItemModel& model) {
 void ConstructionManager::SetUpFacility(const ConstructionItemModel& model) {
     switch (model.Type()) {
     case FunctionType::Wharf:
-        // PENDING(WharfManager): FunctionManager->WharfManager->TryCreateAndSaveWharfDataForConstructionID(model.ConstructionID);
+        FunctionManager->WharfManager->TryCreateAndSaveWharfDataForConstructionID(model.ConstructionID);
         break;
     case FunctionType::TicketGate:
         // PENDING(TicketGateManager): FunctionManager->TicketGateManager->TryCreateTicketDataForConstructionID(model.ConstructionID);

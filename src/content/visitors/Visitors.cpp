@@ -1,0 +1,104 @@
+#include "content/visitors/Visitors.h"
+
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "app/audio/SoundEffectSwitch.h"
+#include "content/facilities/Billboards.h"
+#include "content/particles/Particles.h"
+#include "content/sounds/Sounds.h"
+#include "content/ui/Ui.h"
+#include "content/ui/layouts/WharfLayout.h"
+#include "content/world/ParkHooks.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/Navigation.h"
+#include "engine/render/MeshRenderer.h"
+#include "visitors/npc/NPCDropMoneyPresenter.h"
+#include "visitors/npc/NPCManager.h"
+#include "visitors/npc/NPCPhonePresenter.h"
+#include "visitors/npc/NPCPresenter.h"
+#include "visitors/npc/NPCUIPresenter.h"
+#include "visitors/wharves/WharfBillboardPresenter.h"
+#include "visitors/wharves/WharfPresenter.h"
+#include "world/billboards/FaceToCamera.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace TWGame;
+
+namespace {
+
+constexpr Vec3 kOverhead{0, 3.9f, 0};
+constexpr Vec3 kPurse{0, 2.4f, 0};
+constexpr Vec3 kPhoneHand{0, 1.95f, 1.05f};
+constexpr float kRingSize = 44; // canvas units
+constexpr std::uint32_t kPhoneCases[] = {0x3A4252, 0xF4F1EA, 0xF4574A, 0x3FB6F5, 0xFFCB2E, 0xB07CF2};
+
+NPCUIPresenter& AddOverhead(Object& visitor) {
+    Object& object = visitor.AddChild("Overhead", kOverhead);
+    auto& overhead = object.Add<NPCUIPresenter>();
+    const Element ring = Stack({.padding = {4, 4}}, ProgressRing(overhead.progressBar, Tone::Green, kRingSize),
+                               Icon("coin", kRingSize / 2))
+                             .Backed(Skins::Flat(Color::Hex(0xFFFFFF), Skins::kRound));
+    overhead.progressBarGO = Billboard(ring).Hidden().Build(object);
+    overhead.progressBarGO->Add<FaceToCamera>();
+    overhead.angry = AddParticles(object, "Angry", Particles::Anger);
+    overhead.wtf = AddParticles(object, "Puzzled", Particles::Question);
+    return overhead;
+}
+
+NPCDropMoneyPresenter& AddPayment(Object& visitor) {
+    ParticleEffect& effect = AddParticles(visitor, "Payment", Particles::Payment, kPurse);
+    auto& payment = effect.GetObject().Add<NPCDropMoneyPresenter>();
+    payment.effect = effect;
+    payment.coin = CoinParticleMesh();
+    payment.diamond = DiamondParticleMesh();
+    return payment;
+}
+
+NPCPhonePresenter& AddPhone(Object& visitor) {
+    Object& object = Instantiate("Models/Phone", &visitor).SetLocalPosition(kPhoneHand).SetActive(false);
+    auto& phone = object.Add<NPCPhonePresenter>();
+    phone.light = object.Child("Flash");
+    phone.meshRenderer = object.Child("Body").Require<MeshRenderer>();
+    for (const std::uint32_t color : kPhoneCases)
+        phone.materials.push_back(MakeMaterial({.tint = Color::Hex(color)}));
+    return phone;
+}
+
+AudioSource& AddVoice(Object& visitor) {
+    Object& object = visitor.AddChild("Voice").SetActive(false);
+    AudioSource& source = AddSound(object, "VisitorPay");
+    object.Add<SoundEffectSwitch>();
+    return source;
+}
+
+void BuildVisitor(Object& root) {
+    root.SetTag(TWConstant::NPC_TAG).SetLayer(Layers::kVisitor);
+    auto& visitor = root.Add<NPCPresenter>();
+    visitor.Agent = root.Add<NavAgent>();
+    visitor.Agent->SetAgentType(Service<Navigation>().AgentTypeId(AgentTypes::kHumanoid));
+    visitor.NpcUIPresenter = AddOverhead(root);
+    visitor.NpcDropMoneyPresenter = AddPayment(root);
+    visitor.npcPhonePresenter = AddPhone(root);
+    visitor.AnimationAudioSource = AddVoice(root);
+}
+
+void AddWharfView(const BuildingParts& wharf) {
+    auto& billboard = wharf.billboard->Add<WharfBillboardPresenter>();
+    billboard.upgradeParticle = AddUpgradeBubble(*wharf.billboard);
+    wharf.root.Add<WharfPresenter>().billboardPresenter = billboard;
+}
+
+} // namespace
+
+void RegisterVisitorsAndWharves(Assets& assets) {
+    assets.AddTemplate("Prefabs/NPC/NPCPlayer", BuildVisitor);
+    assets.AddTemplate("WharfDialog", BuildWharfDialog);
+    ExtendParkScene([](const SceneParts& scene) { scene.root.AddChild("Visitors").Add<NPCManager>(); });
+    ExtendBuildings(FunctionType::Wharf, AddWharfView);
+}
+
+} // namespace Content

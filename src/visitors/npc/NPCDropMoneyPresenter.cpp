@@ -1,0 +1,18 @@
+#include "visitors/npc/NPCDropMoneyPresenter.h"
+
+#include "engine/anim/ParticleEffect.h"
+#include "visitors/npc/NPCPresenter.h"
+
+namespace TWGame {
+
+void NPCDropMoneyPresenter::PlayOnce(float startDelay) {
+    const auto* visitor = GetObject().GetInParents<NPCPresenter>();
+    const bool isSenior = visitor && visitor->NpcModel->MetaData->IsSeniorTourist();
+    effect->settings.mesh = isSenior ? diamond : coin;
+    if (startDelay == 0)
+        effect->Play();
+    else
+        After(*this, startDelay, [this] { effect->Play(); });
+}
+
+} // namespace TWGame
