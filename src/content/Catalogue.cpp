@@ -8,6 +8,7 @@
 #include "content/splash/SplashScene.h"
 #include "content/ui/layouts/AdScreens.h"
 #include "content/ui/layouts/CommonDialogs.h"
+#include "content/ui/layouts/Hud.h"
 #include "content/ui/layouts/RequestDialogs.h"
 #include "content/visitors/Visitors.h"
 #include "content/world/ParkScene.h"
@@ -25,6 +26,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterParkScene(assets);
     RegisterFacilities(assets);
     RegisterCommonDialogs(assets);
+    RegisterHud();
     RegisterSplashScene(assets);
     RegisterVisitorsAndWharves(assets);
     RegisterDinoModels(assets);

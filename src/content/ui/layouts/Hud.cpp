@@ -1,0 +1,168 @@
+#include "content/ui/layouts/Hud.h"
+
+#include "app/Tags.h"
+#include "content/ui/Ui.h"
+#include "content/world/ParkHooks.h"
+#include "hud/main/GuideHandPresenter.h"
+#include "hud/main/GuideTextPresenter.h"
+#include "hud/main/HidableButtonPresenter.h"
+#include "hud/main/SideButtonsPresenter.h"
+#include "hud/main/UIPanelPresenter.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr float kMargin = 18;
+constexpr float kCounterHeight = 52;
+constexpr float kCounterIconSize = 70;
+constexpr Vec2 kTabSize{290, 104};
+constexpr float kTabPitch = 122;
+constexpr float kTabIconRoom = 112;
+constexpr float kTabShakeStrength = 14;
+
+/// A cream plate with a number on it and an icon over its left end. Its width is fixed, so nothing jumps as it counts.
+Element Counter(const Element& icon, Ref<Text>& value, float width) {
+    Skin plate = Skins::Bubble();
+    plate.radius = Skins::kRound;
+    plate.lipHeight = 5;
+    plate.shadow = 5;
+    const Element number = TextSize(29, Label(value, TextStyle::Value)).Fill({46, 0, 14, plate.lipHeight});
+    return Element("Counter").Size(width, kCounterIconSize).With(Element("Plate").Fill({22, (kCounterIconSize - kCounterHeight) / 2, 0, (kCounterIconSize - kCounterHeight) / 2}).Backed(plate).With(number), icon.At(Anchor::kLeft));
+}
+
+Element LevelGauge(UIPanelPresenter& hud) {
+    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, 42).With(TextSize(22, Label(hud.expText, TextStyle::HudSmall)).Fill({36, 0, 12, 0}));
+    const Element rim = Stack({.padding = 4}, bar.Fill()).Backed(Skins::Flat(kWhite, Skins::kRound));
+    const Element badge = Icon("level_badge", 92).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
+    return Element("Level").Size(250, 92).With(rim.Fill({54, 21, 0, 21}), badge.At(Anchor::kLeft));
+}
+
+Element TopBar(UIPanelPresenter& hud) {
+    return Row({.gap = 10},
+        LevelGauge(hud),
+        Spacer(),
+        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 186),
+        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 166),
+        RoundButton(Tone::Teal, hud.settingButton, "gear", 76).Named("Settings"))
+        .Named("TopBar")
+        .Do([](Object& object) {
+            Placement& placement = Widget::Of(object).EditPlacement();
+            placement.anchorMin = Anchor::kTopLeft;
+            placement.anchorMax = Anchor::kTopRight;
+            placement.margin = {kMargin - 6, kMargin - 4, kMargin, 0};
+        });
+}
+
+Element Visitors(UIPanelPresenter& hud) {
+    return Row({.gap = 8},
+        Counter(Icon("visitor", 64), hud.touristCount, 146).Bind(hud.touristUIShiny),
+        Label(hud.touristIncremental, TextStyle::Hud).Tinted(ShadesOf(Tone::Green).light))
+        .Named("Visitors")
+        .At(Anchor::kTopLeft, {kMargin + 6, -110});
+}
+
+Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const Element& caption) {
+    return Pressable(field, Element("Button").Size(116, 120).Backed(Skins::Button(tone, 34)).With(icon.At(Anchor::kCenter, {0, 14}), caption.Width(108).At(Anchor::kBottom, {0, 6})));
+}
+
+Element GuideText(GuideTextPresenter& guide) {
+    return Stack({.padding = {28, 14}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
+        .Named("GuideText")
+        .Backed(Skins::Glass(30))
+        .MaxWidth(620)
+        .At(Anchor::kTop, {0, -196})
+        .Bind(guide.plate);
+}
+
+Element GuideHand() {
+    return Element("GuideHand").At(Anchor::kBottom, {0, 120}).Size(280, 64).Do([](Object& object) {
+        auto& guide = object.Add<GuideHandPresenter>();
+        guide.reach = 104;
+        const Element knob = Element("Knob").Size(52, 52).Backed(Skins::Flat(kWhite, Skins::kRound));
+        Element().Backed(Skins::Glass()).Bind(guide.group).With(Label("hud_drag_to_walk", TextStyle::Hud).MaxWidth(460).Floating(Anchor::kTop, {0, 56}), knob.Bind(guide.hand).With(Icon("hand", 120).At(Anchor::kCenter, {32, -50}))).BuildOn(object);
+    });
+}
+
+Element LinerBanner(UIPanelPresenter& hud) {
+    return Column({.gap = -16}, Icon("ship", 130), Ribbon(Label("hud_liner_coming", TextStyle::Title), Tone::Blue))
+        .Named("LinerBanner")
+        .At(Anchor::kCenter, {0, 250})
+        .Hidden()
+        .Bind(hud.manyTouristComingTip)
+        .Do([](Object& object) { object.Child("Ribbon").Require<Widget>().catchesTouches = false; });
+}
+
+/// How much of a side button is on the screen in each of its states.
+struct Reach {
+    float tucked = -12; // its shadow too is out of sight
+    float peeking = kTabIconRoom;
+    float slidIn = 184;
+};
+
+/// A drawer at the right edge of the screen, in the given slot from the top: a picture, and behind it a label.
+Element SideTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, const Element& picture,
+    const Element& label) {
+    const float labelRoom = std::max(reach.slidIn, reach.peeking) - kTabIconRoom;
+    return Element().Size(kTabSize.x, kTabSize.y).Backed(Skins::Button(tone, 36)).At(Anchor::kRight, {0, 270 - static_cast<float>(slot) * kTabPitch}).With(picture.At(Anchor::kLeft, {14, 5}), label.Width(labelRoom - 8).At(Anchor::kLeft, {kTabIconRoom, 4})).Bind(field).Do([&field, reach](Object&) {
+        field->hidedX = kTabSize.x - reach.tucked;
+        field->shakeStartX = kTabSize.x - reach.peeking;
+        field->showX = kTabSize.x - reach.slidIn;
+        field->shakeStrength = kTabShakeStrength;
+    });
+}
+
+Element OfferTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, std::string_view icon,
+    const Element& label) {
+    return SideTab(field, slot, tone, reach, Icon(icon, 80), label)
+        .With(Icon("ad", 42).At(Anchor::kTopLeft, {-10, 12}))
+        .Do([](Object& object) { object.Add<Button>(); });
+}
+
+std::vector<Element> SideTabs(SideButtonsPresenter& side) {
+    const Element twice = TextSize(36, Literal("x2", TextStyle::Hud));
+    return {
+        // The first link of the chain never leaves the screen, so that it can be had at any time.
+        OfferTab(side.doubleNPCButtonPresenter, 0, Tone::Green, {.tucked = 104}, "visitors", twice).Named("DoubleNPC"),
+        OfferTab(side.doubleCoinButtonPresenter, 1, Tone::Orange, {}, "coins", twice).Named("DoubleCoin"),
+        OfferTab(side.gainExtraCoinButtonPresenter, 2, Tone::Purple, {.peeking = 220}, "coin_sack",
+            Label(side.gainExtraCoinText, TextStyle::Hud))
+            .Named("ExtraCoin"),
+        OfferTab(side.onetimeRasiseDionsUpButtonPresenter, 3, Tone::Teal, {}, "mood_happy", Icon("arrow_up", 52))
+            .Named("RaiseMoods"),
+        SideTab(side.vehicleButtonPresenter, 4, Tone::Blue, {.slidIn = 220},
+            ProgressRing(side.vehicleCountDownImage, Tone::Gold, 82).With(Icon("car", 50)),
+            Label(side.vehicleCountDownText, TextStyle::Hud))
+            .Named("Vehicle"),
+    };
+}
+
+void BuildHud(Object& root) {
+    auto& hud = root.Add<UIPanelPresenter>();
+    ScreenLayer(SortOrder::kHud)
+        .With(TopBar(hud), Visitors(hud), GuideHand())
+        .With(SideTabs(root.Add<SideButtonsPresenter>()))
+        .With(
+            CornerButton(Tone::Gold, hud.dinoMapButton, Icon("dino", 84).Named("FossilTarget"),
+                Label(hud.dinoButtonLable, TextStyle::HudSmall))
+                .Named("Collection")
+                .At(Anchor::kBottomLeft, {kMargin, kMargin + 6})
+                .Bind(hud.dinoMapUIShiny),
+            CornerButton(Tone::Blue, hud.mapButton, Icon("map", 84), Label("hud_map", TextStyle::HudSmall))
+                .Named("Map")
+                .At(Anchor::kBottomRight, {-kMargin, kMargin + 6}),
+            GuideText(root.Add<GuideTextPresenter>()),
+            LinerBanner(hud))
+        .Build(root)
+        .SetTag(TWConstant::MAIN_UI_CANVAS_TAG);
+}
+
+} // namespace
+
+void RegisterHud() {
+    ExtendParkScene([](const SceneParts& scene) { BuildHud(scene.root.AddChild("Hud")); });
+}
+
+} // namespace Content

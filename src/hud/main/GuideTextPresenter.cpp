@@ -1,0 +1,72 @@
+#include "hud/main/GuideTextPresenter.h"
+
+#include "app/GameCenter.h"
+#include "app/i18n/I18N.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+namespace TWGame {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kBreathSeconds = 1;
+constexpr float kBreathScale = 1.05f;
+constexpr float kPopScale = 2;
+
+} // namespace
+
+void GuideTextPresenter::Start() {
+    plate->alpha = 0;
+    Bus().AddObserver(*this, Notification::GuideTipUpdated,
+                      [this](const NotificationCenter::Args& args) { RefreshGuiderText(args); });
+    RefreshGuiderText({});
+}
+
+void GuideTextPresenter::RefreshGuiderText(const NotificationCenter::Args& args) {
+    if (!args.empty()) {
+        const auto* text = std::any_cast<std::string>(&args.front());
+        ShowText(text ? *text : "");
+        return;
+    }
+    // PENDING(ArrowGuideManager): if (!Park().arrowGuideManager->IsBeginningOver()) return ShowText(I18N::OptionalText(Park().arrowGuideManager->CurrentNeedShow()).value_or(""));
+    FadeAway();
+}
+
+void GuideTextPresenter::ShowText(std::string text) {
+    const bool wasFading = fade_.IsActive();
+    if (text == guiderText->GetText() && !wasFading)
+        return;
+    fade_.Kill();
+    guiderBreathAnim_.Kill();
+    Object& object = plate->GetObject().SetLocalScale(1);
+    const bool replacesAnother = !guiderText->GetText().empty();
+    plate->alpha = text.empty() ? 0 : 1;
+    guiderText->SetText(std::move(text));
+    if (guiderText->GetText().empty())
+        return;
+    if (!replacesAnother)
+        return Breathe();
+    guiderBreathAnim_ = Sequence(object)
+                            .Append(Tweens::Scale(object, 0, 0.15f))
+                            .Append(Tweens::Scale(object, kPopScale, 0.075f))
+                            .Append(Tweens::Scale(object, 1, 0.3f))
+                            .OnComplete([this] { Breathe(); });
+}
+
+void GuideTextPresenter::FadeAway() {
+    guiderBreathAnim_.Kill();
+    plate->GetObject().SetLocalScale(1);
+    if (!guiderText->GetText().empty() && !fade_.IsActive())
+        fade_ = Tweens::Fade(*plate, 0, kFadeSeconds).OnComplete([this] { guiderText->SetText(""); });
+}
+
+void GuideTextPresenter::Breathe() {
+    Object& object = plate->GetObject();
+    guiderBreathAnim_ = Sequence(object)
+                            .Append(Tweens::Scale(object, kBreathScale, kBreathSeconds).Eased(Ease::InOutQuad))
+                            .Append(Tweens::Scale(object, 1, kBreathSeconds).Eased(Ease::InOutQuad))
+                            .Loops(kForever);
+}
+
+} // namespace TWGame

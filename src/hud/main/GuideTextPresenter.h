@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/NotificationCenter.h"
+#include "engine/tween/Sequence.h"
+
+#include <string>
+
+namespace Engine {
+class CanvasGroup;
+class Text;
+} // namespace Engine
+
+namespace TWGame {
+
+/// The line on the HUD that tells a beginner what to do next. It breathes while it shows, and pops when it changes.
+class GuideTextPresenter : public Component {
+public:
+    Ref<Text> guiderText;
+    Ref<CanvasGroup> plate; ///< holds the text; unseen while there is none
+
+    /// Shows the text among the arguments, or without any the guide's next step.
+    void RefreshGuiderText(const NotificationCenter::Args& args);
+
+private:
+    void Start() override;
+
+    void ShowText(std::string text);
+    void FadeAway();
+    void Breathe();
+
+    Sequence guiderBreathAnim_; ///< the pop, and then the breathing
+    Tween fade_;
+};
+
+} // namespace TWGame

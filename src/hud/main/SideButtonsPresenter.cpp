@@ -1,0 +1,9 @@
+#include "hud/main/SideButtonsPresenter.h"
+
+namespace TWGame {
+
+void SideButtonsPresenter::StartUpdateCommercialButtons() {
+    // PENDING(BuffManager): the tick
+}
+
+} // namespace TWGame
