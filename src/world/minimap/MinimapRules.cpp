@@ -27,13 +27,13 @@ BuildingMark IconThatShinesIf(bool shines) {
 }
 
 bool WharfCanGrow(const ConstructionItemModel& building) {
-    WharfManager& wharves = *Revenue().wharfManager;
+    WharfManager& wharves = *Revenue().WharfManager;
     const WharfMetaModel* wharf = wharves.ItemModel(building.ConstructionID);
     return wharf && wharf->Level < wharves.MaxLevelForFunctionKey(wharf->WharfFunctionKey);
 }
 
 bool ResearchIsWaiting() {
-    const auto hasFinishedClone = [now = BaseUtilities::GetTimestampInMS()](const WorkbenchModel& bench) {
+    const auto hasFinishedClone = [now = BaseUtilities::GetTimestampInMS()](const ResearchModel::WorkbenchModel& bench) {
         return bench.CloningFossilModel && bench.CloningFossilModel->EndCloningTSUseMS < now;
     };
     return !Park().backpackManager->CurrentFossilModels().empty() ||
@@ -44,7 +44,7 @@ bool IsWorthCollecting(const ConstructionItemModel& building) {
     const ConsFunctionStoredModel store = Revenue().CurrentStorageModelFor(building);
     const std::int64_t amount = building.Type() == FunctionType::ExpEarning ? store.Exp() : store.Coin();
     const std::int64_t capacity = building.Type() == FunctionType::TicketGate
-                                      ? Revenue().ticketGateManager->CoinCapacity(building)
+                                      ? Revenue().TicketGateManager->CoinCapacity(building)
                                       : building.MetaData.FunctionalModel->MaxGains();
     return capacity >= 1 && amount >= 1 && capacity / amount < kCapacityPerAmountWorthCollecting;
 }
