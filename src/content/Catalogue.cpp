@@ -9,6 +9,7 @@
 #include "content/ui/layouts/AdScreens.h"
 #include "content/ui/layouts/CommonDialogs.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/ui/layouts/Minimap.h"
 #include "content/ui/layouts/RequestDialogs.h"
 #include "content/visitors/Visitors.h"
 #include "content/world/ParkScene.h"
@@ -30,6 +31,8 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterSplashScene(assets);
     RegisterVisitorsAndWharves(assets);
     RegisterDinoModels(assets);
+
+    RegisterMinimap(assets); // last, for it has an icon of every building
 }
 
 } // namespace Content

@@ -30,8 +30,7 @@ TEST_F(PushTest, TheStorageNoticeIsDueWithinADayAndInTheAllowedHours) {
     EXPECT_EQ(JudgeToAvailableDateTime(midnight + 3h + 15min), midnight + 10h);
 }
 
-// PENDING(lead): enable once gates earn
-TEST_F(PushTest, DISABLED_AnEarningParkLeavesANoticeThatComingBackCancels) {
+TEST_F(PushTest, AnEarningParkLeavesANoticeThatComingBackCancels) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0"});
         SaveBuildings({"Constructions_1_damen1"});

@@ -35,6 +35,7 @@ public:
 
     // The nests, in the table's order.
 
+    bool HasNest(std::string_view nestID) const { return nestModels_.contains(nestID); }
     NestModel& NestModelForID(std::string_view nestID) { return nestModels_.at(nestID); }
     std::vector<NestModel*> UnlockedNestModels();
     /// Open, and with a dinosaur to look at.

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "visitors/npc/NPCManager.h"
+#include "world/minimap/MinimapPresenter.h"
 
 namespace TWGame {
 namespace {
@@ -143,7 +144,7 @@ void UIPanelPresenter::TouristPanelShiny() const {
 }
 
 void UIPanelPresenter::MapButtonClicked() {
-    // PENDING(MinimapPresenter): Instantiate("Prefabs/MiniMap/MiniMap");
+    Instantiate(ZOLM::TWGame::PlayRoom::MinimapPresenter::kTemplate);
     SEPlayer::Instance().PlayOneShot("MapOpening");
 }
 

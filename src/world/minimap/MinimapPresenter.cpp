@@ -52,7 +52,8 @@ void Shine(ImageView& image, Color ground) {
     for (const Color step : {Color{0.53f, 1, 0.33f}, Color{0.8f, 1, 0.33f}, kYellow})
         steps.Append(Tweens::Recolor(image, step, kShineStepSeconds));
     for (const float yellowShare : {0.6f, 0.4f, 0.2f})
-        steps.Append(Tweens::Recolor(image, BaseUtilities::ColorOverlay(kYellow, ground, yellowShare), kShineStepSeconds));
+        steps.Append(
+            Tweens::Recolor(image, BaseUtilities::ColorOverlay(kYellow, ground, yellowShare), kShineStepSeconds));
     steps.Loops(kForever);
 }
 

@@ -33,7 +33,8 @@ bool WharfCanGrow(const ConstructionItemModel& building) {
 }
 
 bool ResearchIsWaiting() {
-    const auto hasFinishedClone = [now = BaseUtilities::GetTimestampInMS()](const ResearchModel::WorkbenchModel& bench) {
+    const auto hasFinishedClone = [now =
+                                       BaseUtilities::GetTimestampInMS()](const ResearchModel::WorkbenchModel& bench) {
         return bench.CloningFossilModel && bench.CloningFossilModel->EndCloningTSUseMS < now;
     };
     return !Park().backpackManager->CurrentFossilModels().empty() ||
@@ -77,11 +78,11 @@ BuildingMark MarkOfBuilding(const std::string& highestID) {
 
 bool NestNeedsPlayer(const std::string& nestID) {
     NestManager& nests = *Park().nestManager;
-    const NestModel* nest = nests.NestModels().Find(nestID);
-    if (!nest)
+    if (!nests.HasNest(nestID))
         return false;
-    const auto capacity = static_cast<double>(nest->metadataModel.CoinCapacity);
-    const auto stored = static_cast<double>(nest->CurrentStorageModel.StoredCoin);
+    const NestModel& nest = nests.NestModelForID(nestID);
+    const auto capacity = static_cast<double>(nest.metadataModel.CoinCapacity);
+    const auto stored = static_cast<double>(nest.CurrentStorageModel.StoredCoin);
     return (capacity >= 1 && stored / capacity > kNestShareWorthCollecting) ||
            !nests.UnNestedDinoModelsWithNestID(nestID).empty();
 }

@@ -37,13 +37,12 @@ void BuildMinimap(Object& root) {
     map.specialQuestionMarkSprite = IconSprite("plot_cheapest");
 
     const Element island = Element("Island")
-        .With(Element("Beaches").Bind(map.groundBgContainer),
-            Element("Tiles").Bind(map.groundFrontContainer),
-            Patch(ShadesOf(Tone::Red).base.WithAlpha(0.4f), 17, Skins::kRound).Bind(map.currentUserImageBgShadowObj),
-            Patch(kWhite, 17, Skins::kRound).With(Patch(ShadesOf(Tone::Red).base, 11, Skins::kRound))
-                .Bind(map.currentUserImageObj))
-        .Floating(Anchor::kCenter, -kIslandMiddle * kTile * kZoom)
-        .Do([](Object& object) { object.SetLocalScale(kZoom); });
+                               .With(Element("Beaches").Bind(map.groundBgContainer),
+                                   Element("Tiles").Bind(map.groundFrontContainer),
+                                   Patch(ShadesOf(Tone::Red).base.WithAlpha(0.4f), 17, Skins::kRound).Bind(map.currentUserImageBgShadowObj),
+                                   Patch(kWhite, 17, Skins::kRound).With(Patch(ShadesOf(Tone::Red).base, 11, Skins::kRound)).Bind(map.currentUserImageObj))
+                               .Floating(Anchor::kCenter, -kIslandMiddle * kTile * kZoom)
+                               .Do([](Object& object) { object.SetLocalScale(kZoom); });
 
     ScreenLayer(SortOrder::kDialog)
         .With(Backdrop(),
