@@ -32,8 +32,8 @@ TEST_F(PushTest, TheStorageNoticeIsDueWithinADayAndInTheAllowedHours) {
 
 TEST_F(PushTest, AnEarningParkLeavesANoticeThatComingBackCancels) {
     EnterPark([] {
-        SaveGrounds({"Ground_1_0"});
-        SaveBuildings({"Constructions_1_damen1"});
+        SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1"});
     });
     Run(7);
     auto& notifier = dynamic_cast<Platform::LocalNotifier&>(*Platform::Current().notifier);

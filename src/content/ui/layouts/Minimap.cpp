@@ -19,7 +19,7 @@ constexpr std::string_view kBuildingModels = "Models/Constructions/";
 constexpr float kTile = MinimapPresenter::SINGLE_GROUND_WIDTH;
 constexpr float kZoom = 1.6f;
 constexpr Vec2 kIslandMiddle{0.5f, 5.5f}; ///< column and row
-constexpr Color kSea = Color::Hex(0x3CC3DD);
+constexpr Color kSea = Color::Hex(0x2B9BD8);
 constexpr Color kBeach = Color::Hex(0xF8E2A6);
 
 Element Patch(Color color, float size, float radius) {
@@ -46,7 +46,7 @@ void BuildMinimap(Object& root) {
 
     ScreenLayer(SortOrder::kDialog)
         .With(Backdrop(),
-            Column({.gap = 4, .padding = {18, 0, 18, 26}},
+            Column({.gap = 24, .padding = {18, 0, 18, 26}},
                 Ribbon(Label("map_title", TextStyle::Title), Tone::Teal),
                 Stack(island).Backed(Skins::Flat(kSea, 34)).Size(650, 960))
                 .Backed(Skins::Panel())
