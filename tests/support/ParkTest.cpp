@@ -9,6 +9,7 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 #include "world/scene/GroundObjManager.h"
+#include "playtest/PreparedPark.h"
 
 using namespace TWGame;
 
@@ -32,10 +33,7 @@ void ParkTest::SaveGrounds(std::initializer_list<const char*> ids) {
 }
 
 void ParkTest::SaveBuildings(std::initializer_list<const char*> ids) {
-    Table<ConstructionItemModel::RestrictionModel> records;
-    for (const char* id : ids)
-        records[id].IsUnlocked = true;
-    Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, records);
+    Playtest::SaveBuildings(ids);
 }
 
 GroundItemModel& ParkTest::Ground(std::string_view id) {

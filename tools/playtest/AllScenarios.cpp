@@ -4,12 +4,14 @@ namespace Playtest {
 
 void PlayBuild(Player& player);
 void PlayStroll(Player& player);
+void PlayTakings(Player& player);
 void PlayTour(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll},
         {"tour", PlayTour},
+        {"takings", PlayTakings},
         {"build", PlayBuild},
     };
     return kScenarios;

@@ -9,6 +9,7 @@
 #include "hud/push/PushDialog.h"
 #include "hud/rating/ScoringDilaog.h"
 #include "visitors/wharves/WharfDialog.h"
+#include "economy/management/ManagementCenterDialog.h"
 
 namespace TWGame {
 namespace {
@@ -65,7 +66,7 @@ WharfDialog& DialogManager::GetWharfDialog() {
 
 // PENDING(NewDinoDialog): NewDinoDialog& DialogManager::GetNewDinoDialog() { return Get<NewDinoDialog>("NewDinoDialog"); }
 
-// PENDING(ManagementCenterDialog): ManagementCenterDialog& DialogManager::GetManagementCenterDialog() { return Get<ManagementCenterDialog>("ManagementCenterDialog"); }
+ManagementCenterDialog& DialogManager::GetManagementCenterDialog() { return Get<ManagementCenterDialog>("ManagementCenterDialog"); }
 
 TipDialog& DialogManager::GetTipDialog() {
     return Get<TipDialog>("TipDialog");

@@ -2,6 +2,7 @@
 
 #include "content/facilities/Billboards.h"
 #include "content/facilities/FlyingGoods.h"
+#include "content/facilities/ManagementCentre.h"
 #include "content/world/ParkHooks.h"
 #include "economy/collection/CollectionInfoManager.h"
 #include "economy/collection/CostAnimatorPresenter.h"
@@ -50,6 +51,7 @@ void AddShopView(const BuildingParts& building) {
 
 void RegisterFacilities(Assets& assets) {
     RegisterFlyingGoods(assets);
+    RegisterManagementCentre(assets);
     ExtendParkScene(EquipAvatar);
     ExtendBuildings(FunctionType::GoldEarning, AddShopView);
     ExtendBuildings(FunctionType::Bank, AddBankView);

@@ -1,24 +1,15 @@
-#include "app/storage/Saved.h"
 #include "content/island/IslandPlan.h"
 #include "playtest/Player.h"
-#include "world/grounds/GroundManager.h"
-#include "world/grounds/GroundManagerHelper.h"
+#include "playtest/PreparedPark.h"
 
 #include <cmath>
 
 namespace Playtest {
 
 using namespace Content::Island;
-using namespace TWGame;
+using Engine::Vec3;
 
 namespace {
-
-void SaveEveryGroundComplete() {
-    Table<GroundItemModel::RestrictionModel> progress;
-    for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels())
-        progress[id].level = ground.MaxLevel;
-    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
-}
 
 // Where a player has business on a ground: at its price boards and relics, in its nest and on its roads.
 std::vector<Vec3> SightsOf(const GroundPlan& ground) {

@@ -1,0 +1,93 @@
+#include "content/facilities/FlyingGoods.h"
+
+#include "economy/collection/CollectionInfoManager.h"
+#include "economy/collection/CollectionPiece.h"
+#include "economy/collection/CostAnimatorPresenter.h"
+#include "economy/collection/CountTip.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "support/ParkTest.h"
+#include "visitors/avatar/PlayerPresenter.h"
+
+namespace TWGame {
+namespace {
+
+using Type = CollectionType;
+
+class FlyingGoodsTest : public ParkTest {
+protected:
+    void SetUp() override {
+        EnterPark();
+        flyer = Content::AddCollectionAnimation(Object::Create("Source"));
+    }
+
+    void Play(Type type, std::int64_t count) {
+        flyer->Play(CollectionInfoManager::coinTemplate, Park().PlayerObject(), type, count, [this] { ++completions; },
+                    false);
+    }
+    static std::size_t Pieces() { return Service<World>().FindAll<CollectionPiece>().size(); }
+
+    Ref<CollectionAnimationPresenter> flyer;
+    int completions = 0;
+};
+
+TEST(FlyingGoodsRulesTest, CoinsFlyByTheHundredAndDiamondsSinglyUpToFifty) {
+    const std::tuple<Type, std::int64_t, int> cases[] = {{Type::Coin, 250, 2},  {Type::Coin, 99, 1},
+                                                         {Type::Exp, 1'000'000, 50}, {Type::Diamond, 3, 3},
+                                                         {Type::Diamond, 80, 50}};
+    for (const auto& [type, count, pieces] : cases)
+        EXPECT_EQ(CollectionAnimationPresenter::PieceCount(type, count), pieces) << count;
+}
+
+TEST(FlyingGoodsRulesTest, PayingThrowsCoinsEverFaster) {
+    std::vector<int> ticks;
+    for (int tick = 0; tick < 60; ++tick) {
+        if (CostAnimatorPresenter::ThrowsAtTick(tick))
+            ticks.push_back(tick);
+    }
+    EXPECT_EQ(ticks, (std::vector{0, 10, 20, 21, 28, 35, 42, 49, 51, 54, 57}));
+}
+
+TEST_F(FlyingGoodsTest, TheLastPieceShowsItsOwnCountAndCompletesAndNothingIsLeft) {
+    Play(Type::Coin, 12'500);
+    ASSERT_TRUE(RunUntil([] { return Pieces() == 50; }));
+    Play(Type::Diamond, 0);
+    EXPECT_EQ(completions, 1);
+    Run(0.3);
+    Play(Type::Custom, 1);
+    ASSERT_TRUE(RunUntil([this] { return flyer->countTip->countTipGO->GetObject().IsActive(); }));
+    EXPECT_EQ(flyer->countTip->countTipText->GetText(), "+12.5K");
+    Run(2);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(Pieces(), 0);
+}
+
+TEST_F(FlyingGoodsTest, PlaysThatOverlapCompleteOnceAndOneWithoutATargetNever) {
+    flyer->Play(CollectionInfoManager::coinTemplate, nullptr, Type::Coin, 0, [this] { ++completions; });
+    Play(Type::Coin, 1000);
+    Play(Type::Coin, 1000);
+    Run(3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(FlyingGoodsTest, PiecesOutliveTheirSource) {
+    Play(Type::Diamond, 3);
+    Run(0.2);
+    flyer->GetObject().Destroy();
+    Run(2);
+    EXPECT_EQ(Pieces(), 0);
+}
+
+TEST_F(FlyingGoodsTest, CoinsThrownAtABoardAreUsedAgain) {
+    const Timer paying = Park().PlayerPresenter().PlayCostAnimation({3, 3, 0});
+    Run(10);
+    paying.Cancel();
+    Run(1);
+    const std::size_t idle = Park().PlayerPresenter().costAnimatorPresenter->GetObject().Children().size();
+    EXPECT_GT(idle, 0);
+    EXPECT_LE(idle, 22);
+    EXPECT_LE(Pieces(), idle);
+}
+
+} // namespace
+} // namespace TWGame

@@ -1,0 +1,92 @@
+#include "economy/facilities/BankBillboardPresenter.h"
+#include "economy/facilities/BankPresenter.h"
+#include "economy/facilities/BusinessConsPresenter.h"
+#include "economy/facilities/RevenueBillBord.h"
+#include "economy/facilities/RevenueConstructionBillboardPresenter.h"
+#include "economy/ledger/DiamondManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "support/ParkTest.h"
+#include "support/UiChecks.h"
+#include "world/constructions/ConstructionManager.h"
+
+namespace TWGame {
+namespace {
+
+constexpr char kShop[] = "Constructions_ice_cream_1";
+
+class FacilityViewsTest : public ParkTest {
+protected:
+    void SetUp() override {
+        EnterPark([] {
+            // The shop makes nothing by itself, so its store holds just what a test puts in.
+            PatchTable("Data/ConstructionFunctionalItems",
+                       R"({"Constructions_ice_cream_1": {"unit_gains": 0, "max_gains": 2000}})");
+            SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
+            SaveBuildings({kShop, ConstructionManager::kBankID});
+        });
+        ASSERT_TRUE(RunUntil([] { return View<BusinessConsPresenter>(kShop) && Bank(); }));
+    }
+
+    template <typename Presenter>
+    static Ref<Presenter> View(const char* id) {
+        return Park().constructionManager->ObjManager->PresenterForConstructionID<Presenter>(id);
+    }
+    static Ref<BankPresenter> Bank() { return View<BankPresenter>(ConstructionManager::kBankID); }
+    static auto& ShopSigns() { return *View<BusinessConsPresenter>(kShop)->billboardPresenter; }
+    static void Give(std::int64_t coins, std::int64_t diamonds = 0) {
+        Revenue().IncreaseSingleGoods(&Building(kShop), coins, diamonds);
+    }
+};
+
+TEST_F(FacilityViewsTest, AShopsBubbleShowsFromAFullTwentiethAndTheBanksJustAbove) {
+    struct Case {
+        int coinsAdded;
+        bool shop;
+        bool bank;
+    };
+    for (const Case& step : {Case{99, false, false}, Case{1, true, false}, Case{1, true, true}}) {
+        Give(step.coinsAdded);
+        Run(5.1);
+        EXPECT_EQ(ShopSigns().coinParticle->IsActive(), step.shop);
+        EXPECT_EQ(Bank()->billBoardPresenter->coinParticle->IsActive(), step.bank);
+    }
+}
+
+TEST_F(FacilityViewsTest, WalkingUpShowsTheStoreAndWalkingInEmptiesIt) {
+    Give(500, 3);
+    const std::int64_t before = Coins();
+    const Vec3 counter = ViewPart(kShop, "ConsFuncTriggerContainer/InteractionTrigger").Position() - kUp * 1.5f;
+    RevenueBillBord& billboard = *ShopSigns().billBord;
+    StandAt(counter + Vec3(-4, 0, 0));
+    EXPECT_TRUE(billboard.canvas->IsActive());
+    EXPECT_EQ(billboard.coinCapacity.slider->Value(), 0.25f);
+    EXPECT_TRUE(billboard.diamondCapacity.IsShown());
+    EXPECT_EQ(UnreadableTexts(billboard.GetObject()), std::vector<std::string>());
+    EXPECT_EQ(Coins(), before);
+
+    StandAt(counter);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Park().diamondManager->Diamond(), 3);
+    Run(1.1);
+    EXPECT_EQ(billboard.coinCapacity.text->GetText(), "0");
+    EXPECT_FALSE(billboard.diamondCapacity.IsShown());
+
+    StandAt({0, 3, 0});
+    Run(0.2);
+    EXPECT_FALSE(billboard.canvas->IsActive());
+    EXPECT_FALSE(ShopSigns().coinParticle->IsActive());
+}
+
+TEST_F(FacilityViewsTest, ABankIsSilentUntilSomethingWaits) {
+    const Object& panel = *Bank()->billBoardPresenter->billBord->canvas;
+    Bank()->OnInfoTriggerEntered();
+    EXPECT_FALSE(panel.IsActive());
+    Give(0, 1);
+    Bank()->OnInfoTriggerEntered();
+    EXPECT_TRUE(panel.IsActive());
+}
+
+} // namespace
+} // namespace TWGame
