@@ -4,12 +4,12 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/assets/Assets.h"
+#include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundItemPresenter.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 #include "world/scene/GroundObjManager.h"
-#include "playtest/PreparedPark.h"
 
 using namespace TWGame;
 

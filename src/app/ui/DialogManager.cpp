@@ -5,11 +5,11 @@
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
+#include "economy/management/ManagementCenterDialog.h"
 #include "engine/assets/Assets.h"
 #include "hud/push/PushDialog.h"
 #include "hud/rating/ScoringDilaog.h"
 #include "visitors/wharves/WharfDialog.h"
-#include "economy/management/ManagementCenterDialog.h"
 
 namespace TWGame {
 namespace {
@@ -66,7 +66,9 @@ WharfDialog& DialogManager::GetWharfDialog() {
 
 // PENDING(NewDinoDialog): NewDinoDialog& DialogManager::GetNewDinoDialog() { return Get<NewDinoDialog>("NewDinoDialog"); }
 
-ManagementCenterDialog& DialogManager::GetManagementCenterDialog() { return Get<ManagementCenterDialog>("ManagementCenterDialog"); }
+ManagementCenterDialog& DialogManager::GetManagementCenterDialog() {
+    return Get<ManagementCenterDialog>("ManagementCenterDialog");
+}
 
 TipDialog& DialogManager::GetTipDialog() {
     return Get<TipDialog>("TipDialog");

@@ -47,7 +47,7 @@ void BuildBillboard(ConstructionBillboardPresenter& presenter, std::vector<Eleme
                                 .Bind(presenter.revenueGroup);
     Billboard(Bubble(
                   Column({.gap = 4},
-                      Row(Label(billboard.title, TextStyle::Heading).MaxWidth(380),
+                      Row(TextSize(32, Label(billboard.title, TextStyle::Value)).MaxWidth(400),
                           Label(billboard.levelText, TextStyle::Value).Tinted(ShadesOf(Tone::Orange).dark)),
                       revenue)))
         .Bind(billboard.canvas)

@@ -17,12 +17,13 @@ namespace {
 
 constexpr float kRowGap = 8;
 constexpr float kRowHeight = (ManagementCenterDialog::CELL_HEIGHT - 2 * kRowGap) / AbilityCellView::kRows;
-constexpr float kListHeight = 660; // cuts a row, which shows that there are more
+constexpr float kListHeight = 650; // cuts a row, which shows that there are more
 
 void BuildAbilityRow(AbilityRowCellView& row) {
-    Row({.gap = 14, .padding = {14, 6, 10, 12}},
+    Row({.gap = 14, .padding = {20, 6, 10, 12}},
         Stack(Icon(row.icon, 80),
-            Badge(Tone::Purple, Label(row.levelText, TextStyle::HudSmall)).Floating(Anchor::kBottomLeft, {-10, -8})),
+            Badge(Tone::Purple, TextSize(20, Label(row.levelText, TextStyle::HudSmall)))
+                .Floating(Anchor::kBottomLeft, {-20, -14})),
         Column({.gap = 2, .align = Align::Stretch},
             LeftAligned(TextSize(24, Label(row.description, TextStyle::Heading))),
             Row({.gap = 8},
@@ -51,14 +52,14 @@ void BuildManagementDialog(Object& root) {
                 Title(dialog.title, "management_title", Tone::Purple),
                 ListInWell(dialog.scroller, kListHeight, kRowGap)),
             CloseButton(dialog.closeButton))
-            .Width(700)
-            .At(Anchor::kCenter, {0, 20}));
+            .Width(670)
+            .At(Anchor::kCenter, {0, 80}));
 }
 
 void AddManagementView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<ManagementBillboardPresenter>();
     BuildBillboard(billboard);
-    billboard.upgradeable = AddUpgradeBubble(billboard.GetObject(), {0, 2.6f, 2.2f});
+    billboard.upgradeable = AddUpgradeBubble(billboard.GetObject(), {0, 2.3f, 1.9f});
     building.root.Add<ManagementCenterPresenter>().billboardPresenter = billboard;
 }
 
@@ -69,7 +70,7 @@ void RegisterManagementCentre(Assets& assets) {
     assets.AddTemplate(ManagementCenterDialog::kCellTemplate, BuildAbilityCell);
     for (const std::string_view name : kAbilityNames) {
         assets.Add<const Sprite>(fmt::format("Icons/Management/management/{}", name),
-                                 [name] { return IconSprite(fmt::format("Abilities/{}", name)); });
+            [name] { return IconSprite(fmt::format("Abilities/{}", name)); });
     }
     ExtendBuildings(FunctionType::ManagementCenter, AddManagementView);
 }

@@ -15,7 +15,8 @@ void ManagementCenterDialog::Awake() {
     closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
     closeButton->onClick.Add([this] { DismissWithScale(); });
     scroller->SetDataSource(*this);
-    scroller->draggingChanged.Add([](bool dragging) { Park().characterManager->TryChangeTouchActiveStatus(!dragging); });
+    scroller->draggingChanged.Add(
+        [](bool dragging) { Park().characterManager->TryChangeTouchActiveStatus(!dragging); });
 }
 
 void ManagementCenterDialog::Show() {

@@ -22,8 +22,8 @@ protected:
     }
 
     void Play(Type type, std::int64_t count) {
-        flyer->Play(CollectionInfoManager::coinTemplate, Park().PlayerObject(), type, count, [this] { ++completions; },
-                    false);
+        flyer->Play(
+            CollectionInfoManager::coinTemplate, Park().PlayerObject(), type, count, [this] { ++completions; }, false);
     }
     static std::size_t Pieces() { return Service<World>().FindAll<CollectionPiece>().size(); }
 
@@ -32,8 +32,10 @@ protected:
 };
 
 TEST(FlyingGoodsRulesTest, CoinsFlyByTheHundredAndDiamondsSinglyUpToFifty) {
-    const std::tuple<Type, std::int64_t, int> cases[] = {{Type::Coin, 250, 2},  {Type::Coin, 99, 1},
-                                                         {Type::Exp, 1'000'000, 50}, {Type::Diamond, 3, 3},
+    const std::tuple<Type, std::int64_t, int> cases[] = {{Type::Coin, 250, 2},
+                                                         {Type::Coin, 99, 1},
+                                                         {Type::Exp, 1'000'000, 50},
+                                                         {Type::Diamond, 3, 3},
                                                          {Type::Diamond, 80, 50}};
     for (const auto& [type, count, pieces] : cases)
         EXPECT_EQ(CollectionAnimationPresenter::PieceCount(type, count), pieces) << count;

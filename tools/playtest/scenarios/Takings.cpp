@@ -9,8 +9,8 @@
 #include "economy/management/ManagementCenterDialog.h"
 #include "economy/management/ManagementCenterManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
-#include "playtest/PreparedPark.h"
 #include "playtest/Player.h"
+#include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
 
 namespace Playtest {
