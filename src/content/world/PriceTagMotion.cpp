@@ -21,7 +21,7 @@ constexpr float kLiftSeconds = 0.18f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kBobHeight = 0.13f;
 constexpr double kBobSpeed = 3; // radians a second
-constexpr float kThinnedAlpha = 0.4f;
+constexpr float kThinnedAlpha = 0.62f;
 constexpr float kFadeSpeed = 4;                      // alpha a second
 constexpr Rect kBehindTag{{-2.6f, 1.5f}, {2.6f, 5}}; // x and z from the board
 
