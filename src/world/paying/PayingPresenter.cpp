@@ -15,6 +15,8 @@ namespace TWGame {
 namespace {
 
 constexpr char kPayingSound[] = "SpendMoney";
+// A corner of the pad on the camera's side: in the middle, the avatar would hide the coins.
+constexpr Vec3 kCoinLanding{1.5f, 0, -1.3f};
 
 std::int64_t CurrentCoin() {
     return Park().coinManage->CurrentCoin();
@@ -31,9 +33,8 @@ void PayingPresenter::EnterBoard(const std::string& id, bool takesCoins) {
     if (!boards_.try_emplace(id).second)
         return;
     Park().buffManager->GainTriggerEntered();
-    if (takesCoins && CurrentCoin() == 0) {
+    if (takesCoins && CurrentCoin() == 0)
         Park().buffManager->TryShowGainTriggerExtraCoinDialog();
-    }
 }
 
 std::int64_t PayingPresenter::NextPayment(const std::string& id, const Object& volume, std::int64_t remaining,
@@ -47,7 +48,7 @@ std::int64_t PayingPresenter::NextPayment(const std::string& id, const Object& v
     const std::int64_t now = Service<WallClock>().NowMs();
     if (!stretch.startMs) {
         stretch.startMs = now;
-        stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Position());
+        stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Parent()->Position() + kCoinLanding);
     }
     SEPlayer::Instance().PlayContinuesSound(kPayingSound);
     return std::min(TwHelper::OnceConsumeCoin(remaining, price, now - *stretch.startMs), CurrentCoin());
