@@ -4,6 +4,8 @@
 #include "content/dinos/models/DinoModels.h"
 #include "content/facilities/Facilities.h"
 #include "content/figures/Figures.h"
+#include "content/gates/Gates.h"
+#include "content/rides/Rides.h"
 #include "content/sounds/Sounds.h"
 #include "content/splash/SplashScene.h"
 #include "content/ui/layouts/AdScreens.h"
@@ -26,6 +28,8 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterRequestDialogs(assets);
     RegisterParkScene(assets);
     RegisterFacilities(assets);
+    RegisterGates(assets);
+    RegisterRides(assets);
     RegisterCommonDialogs(assets);
     RegisterHud();
     RegisterSplashScene(assets);

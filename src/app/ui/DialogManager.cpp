@@ -5,6 +5,7 @@
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
+#include "economy/gates/GateDialog.h"
 #include "economy/management/ManagementCenterDialog.h"
 #include "engine/assets/Assets.h"
 #include "hud/push/PushDialog.h"
@@ -54,7 +55,9 @@ SettingDialog& DialogManager::GetSettingDialog() {
 
 // PENDING(DinoInfoDialog): DinoInfoDialog& DialogManager::GetDinoInfoDialog() { return Get<DinoInfoDialog>("DinoInfoDialog"); }
 
-// PENDING(GateDialog): GateDialog& DialogManager::GetGateDialog() { return Get<GateDialog>("GateDialog"); }
+GateDialog& DialogManager::GetGateDialog() {
+    return Get<GateDialog>("GateDialog");
+}
 
 WharfDialog& DialogManager::GetWharfDialog() {
     return Get<WharfDialog>("WharfDialog");

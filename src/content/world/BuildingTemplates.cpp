@@ -40,8 +40,7 @@ void AddModel(Object& container, const BuildingPiece& piece) {
 
 /// People walk into or through these, so they fill no plot.
 bool IsOpenToWalkers(FunctionType type) {
-    return type == FunctionType::Wharf || type == FunctionType::TicketGate || type == FunctionType::LandingField ||
-           type == FunctionType::EntertainmentFacilities;
+    return type == FunctionType::Wharf || type == FunctionType::TicketGate || type == FunctionType::LandingField;
 }
 
 /// Makes the plot that the building stands on solid.

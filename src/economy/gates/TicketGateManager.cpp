@@ -4,7 +4,10 @@
 #include "app/GameCenter.h"
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
+#include "app/ui/DialogManager.h"
+#include "economy/gates/GateDialog.h"
 #include "economy/ledger/DiamondManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "world/constructions/ConstructionManager.h"
 
 #include <algorithm>
@@ -20,6 +23,10 @@ std::string GateKey(const ConstructionItemModel* building) {
 }
 
 } // namespace
+
+TicketGateManager& Gates() {
+    return *Revenue().TicketGateManager;
+}
 
 void TicketGateManager::Awake() {
     LoadLevels();
@@ -129,7 +136,7 @@ void TicketGateManager::TryUpgradeTicketGateByWatchAD(std::string_view consID) {
 void TicketGateManager::CountWatchedAD() {
     gateWatchedADCount_ = SaturatingAdd(gateWatchedADCount_, 1);
     RefreshGateSavedDict();
-    // PENDING(GateDialog): Dialogs().GetGateDialog().Refresh();
+    Dialogs().GetGateDialog().Refresh();
 }
 
 void TicketGateManager::RefreshGateSavedDict() {

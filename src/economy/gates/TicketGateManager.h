@@ -85,4 +85,7 @@ private:
     int gateWatchedADCount_ = 0;
 };
 
+/// The park's own.
+TicketGateManager& Gates();
+
 } // namespace TWGame

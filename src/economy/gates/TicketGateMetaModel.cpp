@@ -1,14 +1,15 @@
 #include "economy/gates/TicketGateMetaModel.h"
 
 #include "app/GameCenter.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/management/ManagementCenterManager.h"
 #include "engine/core/Saturate.h"
 
 namespace TWGame {
 namespace {
 
 int VisitSpeedBonus() {
-    // PENDING(ManagementCenterManager): in place of 0, the Bonus of CurrentBonus(NPCVisitSpeedRate)
-    return 0;
+    return Park().managementCenterManager->CurrentBonus(AbilityType::NPCVisitSpeedRate).Bonus;
 }
 
 } // namespace
@@ -18,8 +19,9 @@ std::int64_t TicketGateMetaModel::BasicPrice() const {
 }
 
 std::int64_t TicketGateMetaModel::TicketRates() const {
-    // PENDING(BuffManager): pass CurrentRateFor(DoubleNPC) and CurrentRateFor(DoubleCoin)
-    return Fare(VisitSpeedBonus());
+    BuffManager& boosts = *Park().buffManager;
+    return Fare(VisitSpeedBonus(), boosts.CurrentRateFor(GrowthType::DoubleNPC),
+                boosts.CurrentRateFor(GrowthType::DoubleCoin));
 }
 
 std::int64_t TicketGateMetaModel::Fare(int bonus, float visitorRate, float coinRate) const {

@@ -6,9 +6,11 @@
 #include "app/storage/Saved.h"
 #include "app/telemetry/Tracker.h"
 #include "dinos/research/ResearchCreatureManager.h"
+#include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/rides/PirateShipManager.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/wharves/WharfManager.h"
 #include "world/constructions/ConstructionManager.h"
@@ -43,29 +45,29 @@ void ConsFunctionManager::WakeFacilities() {
 
     WharfManager = std::make_shared<TWGame::WharfManager>();
 
-    // PENDING(TicketGateManager): TicketGateManager = std::make_shared<TWGame::TicketGateManager>();
+    TicketGateManager = std::make_shared<TWGame::TicketGateManager>();
 
     ResearchManager = std::make_shared<ResearchCreatureManager>();
 
     // PENDING(LandingFieldManager): LandingManager = std::make_shared<LandingFieldManager>();
 
-    // PENDING(PirateShipManager): PirateShipManager = std::make_shared<TWGame::PirateShipManager>();
+    PirateShipManager = std::make_shared<TWGame::PirateShipManager>();
 
     WharfManager->Awake();
 
-    // PENDING(TicketGateManager): TicketGateManager->Awake();
+    TicketGateManager->Awake();
 
     ResearchManager->Awake();
 
     // PENDING(LandingFieldManager): LandingManager->Awake();
 
-    // PENDING(PirateShipManager): PirateShipManager->Awake();
+    PirateShipManager->Awake();
 }
 
 bool ConsFunctionManager::Save() {
     WharfManager->Save();
 
-    // PENDING(TicketGateManager): TicketGateManager->Save();
+    TicketGateManager->Save();
 
     ResearchManager->Save();
 
@@ -134,7 +136,7 @@ std::int64_t ConsFunctionManager::ConstructionVisitPrice(std::string_view constr
         return 0;
     const CFunctionalModel& function = *(*listed)->MetaData.FunctionalModel;
     if (function.Type == FunctionType::TicketGate)
-        return 0; // PENDING(TicketGateManager): TicketGateManager->ItemMetaModel(constructionID)'s TicketRates
+        return TicketGateManager->ItemMetaModel(constructionID)->TicketRates();
     const bool isRide = function.Type == FunctionType::EntertainmentFacilities;
     const float rate = isRide ? CurrentEntertainmentEarningRate() : CurrentGoldConsEarningRate();
     return Saturate<std::int32_t>(rate * static_cast<float>(function.UnitGains));
@@ -143,12 +145,12 @@ std::int64_t ConsFunctionManager::ConstructionVisitPrice(std::string_view constr
 ConsFunctionManager::Share ConsFunctionManager::VisitorShare(const ConstructionItemModel& building) const {
     if (building.Type() != FunctionType::TicketGate)
         return {};
-    // PENDING(TicketGateManager): return {TicketGateManager->SingleGateCheckInCount(building.FunctionKey()), TicketGateManager->TotalCheckInCount()};
-    return {};
+    return {TicketGateManager->SingleGateCheckInCount(building.FunctionKey()), TicketGateManager->TotalCheckInCount()};
 }
 
 std::int64_t ConsFunctionManager::CoinCapacity(const ConstructionItemModel& building) const {
-    // PENDING(TicketGateManager): if (building.Type() == FunctionType::TicketGate) return TicketGateManager->CoinCapacity(building);
+    if (building.Type() == FunctionType::TicketGate)
+        return TicketGateManager->CoinCapacity(building);
     return building.MetaData.FunctionalModel->MaxGains();
 }
 

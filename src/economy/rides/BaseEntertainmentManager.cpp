@@ -3,6 +3,8 @@
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "economy/gates/CheckIn.h"
+#include "economy/management/ManagementCenterManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "visitors/npc/NPCPresenter.h"
 
 #include <iterator>
@@ -20,7 +22,7 @@ void LeaveTip(NPCPresenter& visitor) {
     const NPCModel::PurposeModel* step = visitor.NpcModel->CurrentPurposeModel();
     if (!kind.IsSeniorTourist() || !step)
         return;
-    // PENDING(ConsFunctionManager): IncreaseDiamondForConsID(step->Destination.Name, kind.DrawDiamondTip());
+    Revenue().IncreaseDiamondForConsID(step->Destination.Name, kind.DrawDiamondTip());
 }
 
 void GoAboard(NPCPresenter& visitor) {
@@ -66,8 +68,18 @@ void BaseEntertainmentManager::OnNPCNeedExit(NPCPresenter& rider) const {
 }
 
 int BaseEntertainmentManager::AccommodateNPCTotalCount() const {
-    // PENDING(ManagementCenterManager): add the Bonus of CurrentBonus(EntertainmentMaxNPC)
-    return BasicsNPCCount();
+    return BasicsNPCCount() + Park().managementCenterManager->CurrentBonus(AbilityType::EntertainmentMaxNPC).Bonus;
+}
+
+std::vector<NPCPresenter*> BaseEntertainmentManager::VisitorsAboard() const {
+    std::vector<NPCPresenter*> aboard;
+    for (const Visitors* list : {&prepareToExit_, &playing_, &prepareToPlay_}) {
+        for (const Ref<NPCPresenter>& visitor : *list) {
+            if (visitor && !visitor->GetObject().IsActiveSelf())
+                aboard.push_back(visitor.Get());
+        }
+    }
+    return aboard;
 }
 
 bool BaseEntertainmentManager::IsFull() const {

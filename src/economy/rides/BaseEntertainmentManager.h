@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace TWGame {
 
@@ -31,8 +32,8 @@ public:
     /// The seats of a cycle, with those that the management centre adds.
     int AccommodateNPCTotalCount() const;
     EntertainmentStatus CurrentEntertainmentStatus() const { return status_; }
-    /// The riders of the running cycle.
-    const Visitors& Riders() const { return playing_; }
+    /// Those who have gone aboard and have not been set down yet.
+    std::vector<NPCPresenter*> VisitorsAboard() const;
 
     /// Where visitors check in, and where they are set down.
     virtual Vec3 EntranceEndPosition() const { return {}; }

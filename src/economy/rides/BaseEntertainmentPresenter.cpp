@@ -22,9 +22,13 @@ void BaseEntertainmentPresenter::Start() {
     Every(*this, kFirstTickSeconds, kTickSeconds, [this] { RefreshSound(); });
 }
 
+bool BaseEntertainmentPresenter::IsStanding() const {
+    return Park().constructionManager->GetSingleConstructionIDStatus(GetObject().Name()) ==
+           ConstructionStatus::UnlockedAndDisplaying;
+}
+
 void BaseEntertainmentPresenter::RefreshSound() {
-    const ConstructionStatus status = Park().constructionManager->GetSingleConstructionIDStatus(GetObject().Name());
-    if (status != ConstructionStatus::UnlockedAndDisplaying || !entertainmentAudioSource)
+    if (!IsStanding() || !entertainmentAudioSource)
         return;
     if (!entertainmentAudioSource->IsPlaying())
         entertainmentAudioSource->Play();

@@ -23,6 +23,7 @@ public:
 
 protected:
     void Start() override;
+    bool IsStanding() const;
 
 private:
     void RefreshSound();

@@ -45,8 +45,7 @@ NPCModel::PurposeModel NPCManager::WharfStep(WharfTag tag) {
 }
 
 bool NPCManager::HasGate() {
-    // PENDING(TicketGateManager): drop the check for null once the revenue manager makes it
-    return Revenue().TicketGateManager && Revenue().TicketGateManager->TicketGateCount() > 0;
+    return Revenue().TicketGateManager->TicketGateCount() > 0;
 }
 
 std::optional<NPCModel> NPCManager::GenerateBasicRouteNPCModel(std::string_view kindId, NPCModel::Level level) const {

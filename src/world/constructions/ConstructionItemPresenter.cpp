@@ -2,6 +2,7 @@
 
 #include "app/GameCenter.h"
 #include "app/Layers.h"
+#include "economy/gates/GatePresenter.h"
 #include "engine/anim/KeyframeClip.h"
 #include "engine/render/JointedRenderer.h"
 #include "world/constructions/ConstructionManager.h"
@@ -119,7 +120,8 @@ void ConstructionItemPresenter::DealUnlockedConsAnimation() {
 void ConstructionItemPresenter::AnimationFinished() {
     Park().constructionManager->UnlockAnimationFinished(*ItemModel());
     RefreshStatus();
-    // PENDING(GatePresenter): if (auto* gate = GetObject().Get<GatePresenter>()) gate->NeedBuildNavMesh();
+    if (auto* gate = GetObject().Get<GatePresenter>())
+        gate->NeedBuildNavMesh();
 }
 
 } // namespace TWGame

@@ -5,6 +5,7 @@
 #include "app/ui/DialogManager.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/research/ResearchCreatureManager.h"
+#include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/Saturate.h"
@@ -124,7 +125,7 @@ void ConstructionManager::SetUpFacility(const ConstructionItemModel& model) {
         FunctionManager->WharfManager->TryCreateAndSaveWharfDataForConstructionID(model.ConstructionID);
         break;
     case FunctionType::TicketGate:
-        // PENDING(TicketGateManager): FunctionManager->TicketGateManager->TryCreateTicketDataForConstructionID(model.ConstructionID);
+        FunctionManager->TicketGateManager->TryCreateTicketDataForConstructionID(model.ConstructionID);
         break;
     case FunctionType::ResearchCenter:
         FunctionManager->ResearchManager->TryInitializeWorkbench();

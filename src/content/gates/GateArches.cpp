@@ -1,0 +1,208 @@
+#include "content/gates/GateArches.h"
+
+#include "content/gates/Carvings.h"
+#include "content/island/Scenery.h"
+
+#include <cmath>
+
+namespace Content {
+
+using namespace Palette;
+
+namespace {
+
+constexpr float kPlinthHeight = 1;
+constexpr float kPillarHeight = 4.4f;
+constexpr float kArchRise = 3.6f;
+constexpr float kSignLean = 28; // degrees, to face the camera
+constexpr Vec3 kSignCenter{0, 8.1f, -0.9f};
+
+/// Along a side gate's arch, from -1 on the west pillar to 1 on the east.
+Vec3 OnArch(float t) {
+    return {kSideGateHalfSpan * std::sin(t * 1.2f) / std::sin(1.2f), kPillarHeight + kArchRise * (1 - t * t), 0};
+}
+
+Vec3 ArchNormal(float t) {
+    const Vec3 along = OnArch(t + 0.01f) - OnArch(t - 0.01f);
+    return glm::normalize(Vec3(-along.y, along.x, 0));
+}
+
+Shape Ferns(Model& model) {
+    return Island::Frond(model, {0.55f, 0.8f, 1.3f}, 0.45f, Leaf).Around(6);
+}
+
+/// On the east side; its neck bends west.
+Shape LongNeckStatue(Model& model, Color hide) {
+    const Color spots = Shade(hide, 0.78f);
+    return model.Group([&] {
+        model.Box({2.3f, 0.3f, 4.2f}, Stone, 0.08f);
+        model.Box({2, kPlinthHeight, 3.9f}, Sand, 0.12f).Top(Grass);
+        model.Lathe({{0.42f, 0}, {0.36f, 0.4f}, {0.44f, 1.5f}}, hide, 6)
+            .At(0.55f, kPlinthHeight, 0.85f)
+            .Mirror()
+            .MirrorZ();
+        model.Ball(0.14f, Cream, 4).At(0.37f, kPlinthHeight + 0.1f, -1.2f).Repeat(2, {0.3f, 0, 0}).Mirror();
+        model.Ellipsoid({1.2f, 1.15f, 1.75f}, hide, 10).At(0, 3, 0);
+        model.Ellipsoid({0.8f, 0.85f, 0.7f}, Cream).At(0, 2.95f, -1.2f);
+        model.Tube({{0, 3.1f, 1.2f}, {0, 3, 2.3f}, {0.3f, 3.5f, 3.1f}, {0.7f, 4.4f, 3.4f}}, 0.75f, 0.08f, hide, 6);
+
+        const std::vector<Vec3> neck{{0, 3.2f, -0.8f},     {0.15f, 4.8f, -1},    {0.05f, 6.4f, -0.9f},
+                                     {-0.4f, 8, -0.6f},    {-1.2f, 9.4f, -0.3f}, {-2.3f, 10.4f, -0.1f},
+                                     {-3.5f, 10.8f, -0.1f}};
+        model.Tube(neck, 0.88f, 0.5f, hide, 8);
+        for (std::size_t i = 1; i + 1 < neck.size(); ++i) {
+            const float girth = 0.88f - 0.063f * static_cast<float>(i);
+            model.Ellipsoid({0.28f, 0.36f, 0.16f}, spots, 6).At(neck[i] + Vec3(0.1f, 0.1f, 0.1f - girth));
+        }
+        model.Torus(0.86f, 0.17f, Red, 8, 4).At(0.08f, 4.25f, -0.93f);
+        model.Spike({0.08f, 4.2f, -1.9f}, {0.65f, 4.2f, -1.9f}, 0.05f, Red).Mirror();
+        model.Ball(0.26f, Gold, 6).At(0.08f, 4, -1.9f);
+        Carvings::Head(model, hide).Scale(1.15f).Turn(8, 22, 0).At(-3.9f, 10.9f, -0.2f);
+    });
+}
+
+Shape RoundedBoard(Model& model, Vec2 half, float depth, Color color) {
+    std::vector<Vec2> outline;
+    for (const float side : {1.0f, -1.0f}) {
+        for (int step = -3; step <= 3; ++step) {
+            const float angle = glm::radians(30.0f * static_cast<float>(step));
+            outline.push_back(side * Vec2(half.x - half.y + half.y * std::cos(angle), half.y * std::sin(angle)));
+        }
+    }
+    return model.Extrude(outline, depth, color);
+}
+
+/// A golden ticket with a notch at each end and a star.
+Shape Ticket(Model& model) {
+    return model.Group([&] {
+        model
+            .Extrude({{0, 0.7f}, {1.3f, 0.7f}, {1.3f, 0.25f}, {1.05f, 0}, {1.3f, -0.25f}, {1.3f, -0.7f}, {0, -0.7f}},
+                     0.2f, Gold)
+            .Mirror();
+        model.Box({1.7f, 1.05f, 0.26f}, Cream).At(0, -0.525f, 0);
+        model.Extrude({{0, 0}, {-0.14f, 0.19f}, {0, 0.48f}, {0.14f, 0.19f}}, 0.32f, Red).Around(5, {0, 0, 1});
+    });
+}
+
+} // namespace
+
+Model LongNeckArch() {
+    Model model;
+    LongNeckStatue(model, Teal).At(kMainGateHalfSpan, 0, 0);
+    LongNeckStatue(model, Orange).At(kMainGateHalfSpan, 0, 0).Scale(-1, 1, 1);
+    Ferns(model).At(kMainGateHalfSpan + 1.3f, 0.1f, -2).Mirror();
+    return model;
+}
+
+Model ParkSign() {
+    Model model;
+    model
+        .Group([&] {
+            RoundedBoard(model, {4.8f, 1.1f}, 0.3f, Gold);
+            RoundedBoard(model, {4.6f, 0.9f}, 0.36f, Red);
+            Carvings::Lettering(model, "TARNWICK", RedDark).Scale(1.08f).At(0.04f, -0.07f, -0.2f);
+            Carvings::Lettering(model, "TARNWICK", White).Scale(1.08f).At(0, 0, -0.23f);
+        })
+        .Turn(kSignLean, 0, 0)
+        .At(kSignCenter);
+    model.Rod({3.9f, 9, -0.45f}, {3.75f, 10.5f, -1.1f}, 0.08f, Straw).Mirror();
+    Carvings::Bunting(model, {4.7f, 8, -0.9f}, {7.6f, 7.2f, -1.1f}, 0.4f, 4).Mirror();
+    Carvings::Bunting(model, {-3.3f, 11, 0}, {3.3f, 11, 0}, 0.5f, 9);
+    return model;
+}
+
+Model PlatedArch() {
+    constexpr int kRings = 12;
+    Model model;
+    model
+        .Group([&] {
+            model.Box({1.9f, 0.5f, 2.3f}, Stone, 0.1f);
+            model.Box({1.5f, kPillarHeight - 0.6f, 1.8f}, Cream, 0.12f);
+            model.Box({1.58f, 0.35f, 1.88f}, Blue).At(0, 1.2f, 0).Repeat(2, {0, 1.1f, 0});
+            model.Box({1.9f, 0.5f, 2.2f}, SandDark, 0.1f).At(0, kPillarHeight - 0.7f, 0);
+            Ferns(model).At(0.6f, 0.1f, -1.6f);
+        })
+        .At(kSideGateHalfSpan, 0, 0)
+        .Mirror();
+
+    std::vector<Ring> back;
+    for (int i = 0; i <= kRings; ++i) {
+        const float t = 2.0f * static_cast<float>(i) / kRings - 1;
+        back.push_back({OnArch(t), Vec2(0.72f - 0.3f * t * t)});
+    }
+    model.Loft(back, Green);
+    Carvings::Head(model, Green).Turn(5, -15, 0).At(-kSideGateHalfSpan, kPillarHeight + 0.6f, -0.5f);
+    for (const Vec3& tip : {Vec3(1.2f, 1.3f, -0.5f), Vec3(0.5f, 1.9f, 0.3f), Vec3(0.2f, 0.9f, -1.5f)})
+        model.Spike(OnArch(1), OnArch(1) + tip, 0.26f, Cream, 5);
+    return model;
+}
+
+Model PlatedCrest() {
+    Model model;
+    for (int i = -4; i <= 4; ++i) {
+        const float t = 0.175f * static_cast<float>(i);
+        const Vec3 out = ArchNormal(t);
+        model.Extrude({{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}}, 0.22f, i % 2 ? Amber : Coral)
+            .Scale(1.1f - 0.6f * std::abs(t))
+            .Turn(0, 0, glm::degrees(std::atan2(-out.x, out.y)))
+            .At(OnArch(t) + out * 0.35f);
+    }
+    Ticket(model).Turn(kSignLean, 0, 0).At(OnArch(0) + Vec3(0, -0.2f, -0.95f));
+    return model;
+}
+
+Model FossilArch() {
+    Model model;
+    model
+        .Group([&] {
+            model
+                .Lathe(
+                    {{1.15f, 0}, {1.05f, 1.3f}, {0.85f, 1.5f}, {0.95f, 2.8f}, {0.75f, 3}, {0.9f, kPillarHeight}},
+                    [](int band, int) { return band % 2 ? Clay : Cliff; }, 7)
+                .Roughen(0.1f)
+                .Dapple(0.05f);
+            model.Dome({1, 0.45f, 1}, Grass, 7).At(0, kPillarHeight - 0.05f, 0);
+            model.Torus(0.26f, 0.14f, Bone, 7, 4).Turn(90, 0, 0).At(0, 2.2f, -0.9f);
+            Ferns(model).At(0.6f, 0.1f, -1.5f);
+            Ferns(model).At(0.3f, kPillarHeight + 0.2f, 0);
+        })
+        .At(kSideGateHalfSpan, 0, 0)
+        .Mirror();
+
+    for (int i = -8; i < 8; ++i) {
+        const float t = 0.125f * static_cast<float>(i);
+        const Vec3 joint = OnArch(t + 0.0625f);
+        const Vec3 out = ArchNormal(t + 0.0625f);
+        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.24f, Tan);
+        model.Ball(0.47f, Bone, 6).At(joint);
+        model.Spike(joint, joint + out * 1.15f, 0.26f, Bone);
+        const float rib = 1.3f - std::abs(t + 0.0625f);
+        if (i >= -5 && i < 5) {
+            model
+                .Tube({joint, joint + Vec3(0, -0.1f, -0.8f) * rib, joint + Vec3(0, -1, -1.15f) * rib}, 0.17f, 0.08f,
+                      Bone, 4)
+                .MirrorZ();
+        }
+    }
+    return model;
+}
+
+Model FossilCrest() {
+    Model model;
+    model
+        .Group([&] {
+            model.Cylinder(1.55f, 0.2f, Teal, 12).Turn(90, 0, 0).At(0, 0.55f, 0.3f);
+            model.Spike({0, 1.9f, 0.4f}, {0, 2.55f, 0.4f}, 0.26f, Bone)
+                .At(0, -0.55f, 0)
+                .Around(10, {0, 0, 1})
+                .At(0, 0.55f, 0);
+            Carvings::Skull(model);
+            model.Spike({0.5f, 0.75f, -0.3f}, {0.95f, 1.9f, -0.9f}, 0.22f, Gold, 5).Mirror();
+            model.Spike({0, -0.05f, -0.8f}, {0, 0.5f, -1.1f}, 0.16f, Gold, 5);
+        })
+        .Turn(kSignLean, 0, 0)
+        .At(OnArch(0) + Vec3(0, 0.4f, -1.3f));
+    return model;
+}
+
+} // namespace Content
