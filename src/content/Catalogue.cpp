@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "content/dinos/models/DinoModels.h"
+#include "content/dinos/park/NestTemplates.h"
 #include "content/facilities/Facilities.h"
 #include "content/figures/Figures.h"
 #include "content/gates/Gates.h"
@@ -27,6 +28,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterAdScreens(assets);
     RegisterRequestDialogs(assets);
     RegisterParkScene(assets);
+    RegisterNests(assets);
     RegisterFacilities(assets);
     RegisterGates(assets);
     RegisterRides(assets);

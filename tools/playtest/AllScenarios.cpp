@@ -3,6 +3,7 @@
 namespace Playtest {
 
 void PlayBuild(Player& player);
+void PlayNests(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
 void PlayTour(Player& player);
@@ -13,6 +14,7 @@ std::span<const Scenario> AllScenarios() {
         {"tour", PlayTour},
         {"takings", PlayTakings},
         {"build", PlayBuild},
+        {"nests", PlayNests},
     };
     return kScenarios;
 }

@@ -56,20 +56,28 @@ void BuildBillboard(ConstructionBillboardPresenter& presenter, std::vector<Eleme
         .Build(billboard.GetObject());
 }
 
+Element FareRow(Ref<Text>& fare) {
+    return Row({.gap = 6},
+        Icon("coin", 32),
+        TextSize(28, Label(fare, TextStyle::Value)),
+        TextSize(22, Label("billboard_per_visitor", TextStyle::Small)));
+}
+
 void BuildRevenueBillboard(RevenueConstructionBillboardPresenter& presenter) {
-    BuildBillboard(presenter, {Row({.gap = 6},
-                                  Icon("coin", 32),
-                                  TextSize(28, Label(presenter.fareText, TextStyle::Value)),
-                                  TextSize(22, Label("billboard_per_visitor", TextStyle::Small)))});
+    BuildBillboard(presenter, {FareRow(presenter.fareText)});
     presenter.coinParticle = AddEarningsBubble(*presenter.bubbles);
 }
 
-Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
-    Object& bubble = parent.AddChild(std::string(icon), position).SetActive(false);
+Object& AddBobbingBubble(Object& parent, std::string name, const Element& content, Vec3 position) {
+    Object& bubble = parent.AddChild(std::move(name), position).SetActive(false);
     Object& floating = bubble.AddChild("Float");
     floating.Add<Bobbing>();
-    Billboard(Bubble(Icon(icon, 64))).Build(floating);
+    Billboard(Bubble(content)).Build(floating);
     return bubble;
+}
+
+Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
+    return AddBobbingBubble(parent, std::string(icon), Icon(icon, 64), position);
 }
 
 Object& AddEarningsBubble(Object& parent, Vec3 position) {

@@ -17,7 +17,12 @@ void BuildBillboard(TWGame::ConstructionBillboardPresenter& presenter, std::vect
 /// The same with the fare and the earnings bubble.
 void BuildRevenueBillboard(TWGame::RevenueConstructionBillboardPresenter& presenter);
 
-/// A bobbing bubble with an icon. Like the two below, it is hidden until the game shows it.
+/// What one visitor pays.
+Element FareRow(Engine::Ref<Engine::Text>& fare);
+
+/// Like the three below, it is hidden until the game shows it.
+Engine::Object& AddBobbingBubble(Engine::Object& parent, std::string name, const Element& content,
+                                 Engine::Vec3 position = {});
 Engine::Object& AddIconBubble(Engine::Object& parent, std::string_view icon, Engine::Vec3 position = {});
 /// Says that a store is worth collecting.
 Engine::Object& AddEarningsBubble(Engine::Object& parent, Engine::Vec3 position = {});

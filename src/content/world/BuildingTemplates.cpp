@@ -81,14 +81,6 @@ Model DoorstepMat() {
     return model;
 }
 
-/// Marks the spot where the avatar must stand to use the building.
-void AddDoorstep(Object& functions, const BuildingPiece& volume) {
-    Object& mat = functions.AddChild("Doorstep", Flat(volume.position));
-    const float radius = std::min(volume.radius, kLargestDoorstep);
-    mat.SetLocalScale({radius, 1, radius});
-    AttachModel(mat, "Doorstep", DoorstepMat).castsShadow = false;
-}
-
 void BuildBuilding(Object& root, const ConstructionItemModel& item, const BuildingPlan& plan) {
     root.Add<ConstructionItemPresenter>();
     AddBuildingBoard(root.AddChild(Keys::TRIGGER_CONTAINER, plan.priceBoard));
@@ -101,7 +93,7 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const Buildi
 
     Object& functions = root.AddChild(Keys::CONS_FUNC_TRIGGER_CONTAINER);
     if (plan.interactionTrigger)
-        AddDoorstep(functions, *plan.interactionTrigger);
+        AddDoorstep(functions, Flat(plan.interactionTrigger->position), plan.interactionTrigger->radius);
     RunHooks(BuildingParts{
         .item = item,
         .root = root,
@@ -116,6 +108,12 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const Buildi
 }
 
 } // namespace
+
+void AddDoorstep(Object& parent, Vec3 position, float radius) {
+    const float shown = std::min(radius, kLargestDoorstep);
+    Object& mat = parent.AddChild("Doorstep", position).SetLocalScale({shown, 1, shown});
+    AttachModel(mat, "Doorstep", DoorstepMat).castsShadow = false;
+}
 
 void RegisterBuildingTemplates(Assets& assets) {
     for (const auto& [id, plan] : LoadTable<BuildingPlan>("Data/BuildingItems")) {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 class Assets;
+class Object;
 }
 
 namespace Content {
+
+/// The mat that shows where to stand for a building or a nest to act.
+void AddDoorstep(Engine::Object& parent, Engine::Vec3 position, float radius);
 
 /// "Prefabs/ConstructionsNew/" and the id, for every row of "Data/BuildingItems".
 void RegisterBuildingTemplates(Engine::Assets& assets);

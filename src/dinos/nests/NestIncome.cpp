@@ -4,13 +4,9 @@
 
 #include "app/GameCenter.h"
 #include "app/audio/VibrateHelper.h"
-#include "app/net/BaseUtilities.h"
-#include "app/storage/Saved.h"
 #include "app/telemetry/Tracker.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
-#include "economy/management/ManagementCenterManager.h"
-#include "economy/revenue/Accrual.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,11 +17,6 @@ namespace {
 constexpr float kDecorationOfAllGrounds = 50;
 constexpr float kDecorationPerStar = 25;
 constexpr int kMostStars = 10;
-constexpr std::int64_t kLongestOnlineGapMs = 60'000;
-
-void AddTo(PartTotals& totals, const NestModel& nest, std::int64_t amount) {
-    totals.Add(nest.metadataModel.Part, amount);
-}
 
 } // namespace
 
@@ -72,18 +63,11 @@ std::int64_t NestManager::CreateCoinsPerMin() {
 }
 
 void NestManager::RefreshGoods() {
-    const std::int64_t now = BaseUtilities::GetTimestampInMS();
-    const std::int64_t gap = SaturatingSubtract(now, std::exchange(latestRefreshGoodsTS_, now));
-    if (gap < 0) {
-        Saved::SetInt64(Keys::REFRESH_GOODS_TS_KEY, now);
+    const std::optional<AccrualSpan> span = accrualClock_.Advance();
+    if (!span)
         return;
-    }
-
-    const double factor = gap <= kLongestOnlineGapMs ? 1 : Park().managementCenterManager->OfflineGainRate();
-    const float visitsPerSecond = PayingVisitorsPerMin() / 60;
     for (NestModel* nest : UnlockedNestModels()) {
-        const auto priceTimesMs = static_cast<float>(SaturatingMultiply(NestVisitPrice(nest->nestID), gap));
-        const auto gain = Saturate<std::int64_t>(factor * static_cast<double>(visitsPerSecond * priceTimesMs / 1000));
+        const auto gain = Saturate<std::int64_t>(span->Takings(NestVisitPrice(nest->nestID)));
         std::int64_t& stored = nest->CurrentStorageModel.StoredCoin;
         stored = std::max<std::int64_t>(0, std::min(SaturatingAdd(stored, gain), nest->metadataModel.CoinCapacity));
     }
@@ -95,9 +79,9 @@ void NestManager::RecountTotals() {
     CurrentTotalDiamondCountDictionary = {};
     CurrentTotalCoinCapacityDictionary = {};
     for (const NestModel* nest : UnlockedNestModels()) {
-        AddTo(CurrentTotalCoinCountDictionary, *nest, nest->CurrentStorageModel.StoredCoin);
-        AddTo(CurrentTotalDiamondCountDictionary, *nest, nest->CurrentStorageModel.StoredDiamond);
-        AddTo(CurrentTotalCoinCapacityDictionary, *nest, nest->metadataModel.CoinCapacity);
+        CurrentTotalCoinCountDictionary.Add(nest->metadataModel.Part, nest->CurrentStorageModel.StoredCoin);
+        CurrentTotalDiamondCountDictionary.Add(nest->metadataModel.Part, nest->CurrentStorageModel.StoredDiamond);
+        CurrentTotalCoinCapacityDictionary.Add(nest->metadataModel.Part, nest->metadataModel.CoinCapacity);
     }
 }
 
@@ -108,7 +92,7 @@ void NestManager::IncreaseGoodsForNestID(std::string_view nestID, std::int64_t c
     NestModel::StorageModel& store = nest.CurrentStorageModel;
     const std::int64_t before = store.StoredCoin;
     store.StoredCoin = std::min(SaturatingAdd(before, coin), nest.metadataModel.CoinCapacity);
-    AddTo(CurrentTotalCoinCountDictionary, nest, store.StoredCoin - before);
+    CurrentTotalCoinCountDictionary.Add(nest.metadataModel.Part, store.StoredCoin - before);
     IncreaseDiamondForNestID(nestID, diamond);
 }
 
@@ -119,18 +103,18 @@ void NestManager::IncreaseDiamondForNestID(std::string_view nestID, std::int64_t
     NestModel::StorageModel& store = nest.CurrentStorageModel;
     store.StoredDiamond = SaturatingAdd(store.StoredDiamond, diamondCount);
     // At once, or collecting a tip before the next accrual would take the total below zero.
-    AddTo(CurrentTotalDiamondCountDictionary, nest, diamondCount);
+    CurrentTotalDiamondCountDictionary.Add(nest.metadataModel.Part, diamondCount);
 }
 
 void NestManager::GainSingleGoodsFor(NestModel& nestModel, bool isManual) {
     NestModel::StorageModel& store = nestModel.CurrentStorageModel;
     const std::int64_t coins = std::max<std::int64_t>(0, store.StoredCoin);
     if (coins > 0) {
-        AddTo(CurrentTotalCoinCountDictionary, nestModel, -coins);
+        CurrentTotalCoinCountDictionary.Add(nestModel.metadataModel.Part, -coins);
         Park().coinManage->IncreaseCoin(std::exchange(store.StoredCoin, 0));
     }
     if (store.StoredDiamond > 0) {
-        AddTo(CurrentTotalDiamondCountDictionary, nestModel, -store.StoredDiamond);
+        CurrentTotalDiamondCountDictionary.Add(nestModel.metadataModel.Part, -store.StoredDiamond);
         Park().diamondManager->IncreaseDiamond(std::exchange(store.StoredDiamond, 0));
     }
     if (isManual) {

@@ -2,7 +2,6 @@
 
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
-#include "app/net/BaseUtilities.h"
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "app/telemetry/Tracker.h"
@@ -15,16 +14,14 @@ namespace TWGame {
 namespace {
 
 constexpr char kTablePath[] = "Data/NestMetadata";
-constexpr double kFirstAccrualSeconds = 0.001;
-constexpr double kAccrualSeconds = 5;
+constexpr double kFirstNestAccrualSeconds = 0.001;
 
 } // namespace
 
 void NestManager::Awake() {
     LoadNests();
-    const std::int64_t now = BaseUtilities::GetTimestampInMS();
-    latestRefreshGoodsTS_ = std::min(now, Saved::Int64(Keys::REFRESH_GOODS_TS_KEY, now));
-    Every(*this, kFirstAccrualSeconds, kAccrualSeconds, [this] { RefreshGoods(); });
+    accrualClock_.Load();
+    Every(*this, kFirstNestAccrualSeconds, kAccrualPeriodSeconds, [this] { RefreshGoods(); });
 }
 
 void NestManager::LoadNests() {
@@ -41,7 +38,7 @@ bool NestManager::Save() const {
     Table<NestModel::StorageModel> stores;
     for (const auto& [id, nest] : nestModels_)
         stores[id] = nest.CurrentStorageModel;
-    Saved::SetInt64(Keys::REFRESH_GOODS_TS_KEY, latestRefreshGoodsTS_);
+    accrualClock_.Save();
     Saved::Write(Keys::NEST_SAVED_KEY, stores);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/Table.h"
 #include "dinos/nests/NestModel.h"
 #include "dinos/registry/DinoModel.h"
+#include "economy/revenue/Accrual.h"
 #include "economy/revenue/PartTotals.h"
 
 #include <string>
@@ -82,7 +83,7 @@ private:
     void RecountTotals();
 
     Table<NestModel> nestModels_;
-    std::int64_t latestRefreshGoodsTS_ = 0; ///< Unix milliseconds
+    AccrualClock accrualClock_{Keys::REFRESH_GOODS_TS_KEY};
 };
 
 } // namespace TWGame

@@ -2,6 +2,7 @@
 
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
+#include "dinos/pterosaur/PterosaurPresenter.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Timers.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ void ParkScenePresenter::Start() {
     Park().groundObjManage->RegistParkScenePresenter(*this);
     Park().constructionManager->ObjManager->RegistConstructions(*constructions);
     Park().constructionManager->ObjManager->RegistParkScenePresenter(*this);
-    // PENDING(PterosaurPresenter): pterosaur->StartFly();
+    pterosaur->StartFly();
     TryShowGrounds();
     TryShowConstructions();
     Bus().PostNotification(Notification::ParkSceneStartFinished);

@@ -9,6 +9,7 @@
 
 namespace TWGame {
 
+class PterosaurPresenter;
 struct GroundItemModel;
 
 /// The root of the park scene. It loads a view for every open ground and for every building that is to be seen, at
@@ -18,7 +19,7 @@ public:
     Ref<Object> grounds;
     Ref<Object> originalGround; ///< where Ground_0_0 stands
     Ref<Object> constructions;
-    // PENDING(PterosaurPresenter): Ref<PterosaurPresenter> pterosaur;
+    Ref<PterosaurPresenter> pterosaur;
 
     void Start() override;
 

@@ -1,0 +1,74 @@
+#include "content/dinos/park/DinoContainer.h"
+
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "content/facilities/Billboards.h"
+#include "content/island/GroundPlan.h"
+#include "content/kit/Palette.h"
+#include "content/particles/Particles.h"
+#include "content/ui/Ui.h"
+#include "dinos/creatures/DinoAgent.h"
+#include "dinos/creatures/DinoFigure.h"
+#include "dinos/creatures/DinoPresenter.h"
+#include "world/billboards/FaceToCamera.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr float kCravingSize = 52;
+
+ParticleSettings Dust() {
+    return {.rateOverDistance = 1.8f,
+            .loops = true,
+            .lifetime = {0.4f, 0.65f},
+            .speed = {0.6f, 1.4f},
+            .size = {0.5f, 0.9f},
+            .spread = 50,
+            .area = {1.2f, 0, 1},
+            .colors = {Palette::Cream.WithAlpha(0.7f)},
+            .sizeOverLife = {{0, 0.4f}, {0.4f, 1}, {1, 0.6f}}};
+}
+
+ParticleSettings Wake() {
+    return {.rate = 2,
+            .rateOverDistance = 7,
+            .loops = true,
+            .playsWhenEnabled = true,
+            .lifetime = {0.7f, 1.3f},
+            .speed = {0, 0.1f},
+            .size = {0.25f, 0.6f},
+            .area = {2, 0, 3},
+            .colors = {Palette::White.WithAlpha(0.75f)},
+            .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.3f}}};
+}
+
+void AddOverhead(DinoPresenter& dino, DinoFigure& figure) {
+    Object& overhead = *(figure.overhead = dino.GetObject().AddChild("Overhead"));
+    dino.needFeedBubble = AddBobbingBubble(overhead, "NeedFeed", Icon(figure.craving, kCravingSize));
+    dino.countTipGO = overhead.AddChild("CountTip").SetActive(false);
+    Billboard(IconLabel("heart", Label(dino.countTipText, TextStyle::Amount), 64)).Build(*dino.countTipGO).Add<CanvasGroup>();
+    // The animal turns under them.
+    for (Engine::WorldCanvas* canvas : overhead.GetAllInChildren<Engine::WorldCanvas>())
+        canvas->GetObject().Add<FaceToCamera>();
+}
+
+} // namespace
+
+void BuildDinoContainer(Object& root) {
+    root.SetTag(TWConstant::CREATURE_TAG).SetLayer(Layers::kCreature);
+    auto& dino = root.Add<DinoPresenter>();
+    auto& figure = root.Add<DinoFigure>();
+    dino.agent = figure.agent = root.Add<DinoAgent>();
+    AddOverhead(dino, figure);
+
+    figure.face = root.AddChild("Face");
+    dino.satisfy = AddParticles(*figure.face, "Satisfy", Particles::Hearts, kUp);
+    dino.highSpirits = AddParticles(*figure.face, "HighSpirits", Particles::Stars, kUp);
+    figure.dust = root.AddChild("Dust", {0, 0.3f, -0.5f}).Add<ParticleEffect>(Dust());
+    figure.wake = root.AddChild("Wake", kUp * (Island::kPoolDepth + 0.15f)).SetActive(false).Add<ParticleEffect>(Wake());
+}
+
+} // namespace Content

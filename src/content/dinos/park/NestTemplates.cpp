@@ -1,0 +1,112 @@
+#include "content/dinos/park/NestTemplates.h"
+
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "app/audio/SoundEffectSwitch.h"
+#include "content/dinos/park/DinoContainer.h"
+#include "content/facilities/Billboards.h"
+#include "content/particles/Particles.h"
+#include "content/scene/Solids.h"
+#include "content/sounds/Sounds.h"
+#include "content/ui/Ui.h"
+#include "content/world/BuildingTemplates.h"
+#include "content/world/ParkHooks.h"
+#include "dinos/nests/DronePresenter.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
+#include "dinos/pterosaur/PterosaurPresenter.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/NavSurface.h"
+#include "world/grounds/GroundNames.h"
+#include "world/scene/ParkScenePresenter.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr float kDoorstepRadius = 1.4f;
+constexpr Vec3 kDoorstepVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the mat
+constexpr Vec3 kInfoVolume{9, 3, 9};
+constexpr float kBillboardHeight = 5;
+constexpr float kBubbleSpacing = 1.7f;
+constexpr float kPortraitSize = 84;
+constexpr Vec3 kPterosaurStart{-30, 14, -25};
+constexpr float kCratePoofScale = 2.2f;
+
+void AddBillboard(NestTriggerPresenter& trigger) {
+    Object& root = trigger.GetObject().AddChild("Billboard", kUp * kBillboardHeight);
+    auto& parts = root.Add<ConstructionBillboardPresenter>();
+    BuildBillboard(parts, {FareRow(trigger.fareText),
+                           IconLabel("dino", TextSize(24, Label("nest_settle_hint", TextStyle::Value)))
+                               .Bind(trigger.SettleDino)});
+    parts.revenueGroup = nullptr; // a nest always shows it
+    trigger.billBoard = parts.billBord;
+    trigger.billBoard->SetLevelActive(false);
+    trigger.bubbles = parts.bubbles;
+    trigger.coinParticle = AddEarningsBubble(*trigger.bubbles, -kRight * kBubbleSpacing);
+    const Element newcomer = Icon(trigger.dinoIcon, kPortraitSize).With(Icon("plus", 38).Floating(Anchor::kBottomRight));
+    trigger.dinoBubble = AddBobbingBubble(*trigger.bubbles, "Newcomer", newcomer, kRight * kBubbleSpacing);
+}
+
+void AddNestView(Object& root, const std::string& nestID) {
+    auto& nest = root.Add<NestPresenter>();
+    nest.nestID = nestID;
+    nest.firstNavSurface = root.Add<NavSurface>(AgentTypes::kDinosaur);
+    AddDoorstep(root, {}, kDoorstepRadius);
+
+    Object& triggers = root.AddChild(TWConstant::NEST_TRIGGER);
+    AddBillboard(triggers.Add<NestTriggerPresenter>());
+    AddVolume(triggers, "BigTrigger", "", kUp * kInfoVolume.y / 2.0f, kInfoVolume).Add<NestBigTriggerPresenter>();
+    AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume)
+        .Add<NestSmallTriggerPresenter>();
+}
+
+void AddShareOfNest(const GroundParts& ground) {
+    if (!ground.plan.nest)
+        return;
+    const Island::NestPlan& nest = *ground.plan.nest;
+    Object& points = ground.level2.AddChild(TWConstant::DINO_NAV_POINTS);
+    for (const Vec3& point : nest.dinoPoints)
+        points.AddChild("Point", point).SetTag(NestManager::NestNavTag(nest.id));
+    if (nest.entrance)
+        AddNestView(ground.level2.AddChild(nest.id, nest.entrance->at), nest.id);
+}
+
+void BuildDrone(Object& root) {
+    auto& drone = root.Add<DronePresenter>();
+    Object& body = Instantiate("Props/Drone", &root);
+    drone.droneAnimator = body.Require<Animator>();
+    drone.ContainerAnimator = Instantiate("Props/Crate", &root).Require<Animator>();
+    drone.particle = AddParticles(root, "Poof", Particles::Poof, -kUp);
+    drone.particle->GetObject().SetLocalScale(kCratePoofScale);
+    drone.audioSource = root.Add<AudioSource>(Sound("Drone"));
+    drone.audioSource->loop = true;
+    root.Add<SoundEffectSwitch>();
+}
+
+void AddToScene(const SceneParts& scene) {
+    scene.root.AddChild("Dinosaurs").SetTag(TWConstant::DINO_PARENT_TAG);
+
+    auto& pterosaur = scene.root.AddChild("Pterosaur", kPterosaurStart).Add<PterosaurPresenter>();
+    Object& figure = Instantiate("Props/Pterosaur", &pterosaur.GetObject());
+    figure.Add<SoundEffectSwitch>();
+    pterosaur.animation = figure.Require<Animator>();
+    pterosaur.audioSource = figure.Require<AudioSource>();
+    scene.root.GetInChildren<ParkScenePresenter>()->pterosaur = pterosaur;
+}
+
+} // namespace
+
+void RegisterNests(Assets& assets) {
+    assets.AddTemplate("DinoContainer", BuildDinoContainer);
+    assets.AddTemplate("Prefabs/Drone/Drone", BuildDrone);
+    ExtendGrounds(AddShareOfNest);
+    ExtendParkScene(AddToScene);
+}
+
+} // namespace Content

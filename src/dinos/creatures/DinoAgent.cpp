@@ -1,0 +1,145 @@
+#include "dinos/creatures/DinoAgent.h"
+
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/Navigation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace TWGame {
+namespace {
+
+// As shares of the animal's length.
+constexpr float kBodyRadius = 0.36f;
+constexpr float kArrivalReach = 0.3f; // its chest is then over the point
+
+constexpr float kAvatarRadius = 1.6f;
+constexpr float kLeastArrivalReach = 1.2f;
+constexpr float kCornerReach = 1.5f;
+constexpr float kMeshReach = 4;
+constexpr float kNoticeRooms = 1.7f; // how many times the touching distance away it begins to steer round
+constexpr float kSidestep = 0.8f;
+
+constexpr float kTurnOfUnitLength = 400; // degrees a second, which falls with the root of the length
+constexpr float kTurnPerDegreeOff = 4;
+constexpr float kSecondsToFullTurn = 0.25f;
+constexpr float kAcceleration = 9; // units a second, each second
+constexpr float kBraking = 16;
+constexpr float kGlidingBraking = 5;
+constexpr float kFullSpeedAngle = 25; // degrees off course
+constexpr float kSlowestAngle = 90;
+constexpr float kSlowestWalk = 0.15f; // of its speed
+constexpr float kSlowestGlide = 0.6f;
+constexpr float kPatienceSeconds = 1.2f;
+
+const NavMesh& Pens() {
+    const Navigation& navigation = Service<Navigation>();
+    return navigation.Mesh(navigation.AgentTypeId(AgentTypes::kDinosaur));
+}
+
+/// From one level direction to another, in degrees to the right.
+float TurnBetween(Vec3 from, Vec3 to) {
+    return glm::degrees(std::atan2(glm::cross(from, to).y, glm::dot(from, to)));
+}
+
+} // namespace
+
+void DinoAgent::SetDestination(Vec3 destination) {
+    way_ = Pens().FindPath(GetObject().Position(), destination).corners;
+    if (!way_.empty())
+        way_.erase(way_.begin());
+    nearest_ = std::numeric_limits<float>::max();
+    stalledSeconds_ = 0;
+}
+
+void DinoAgent::Update() {
+    if (held || way_.empty())
+        return Advance(0, 0);
+    const std::vector<Obstacle> obstacles = Obstacles();
+    const float angle = TurnBetween(GetObject().Forward(), Course(obstacles));
+    Advance(speed * Throttle(std::abs(angle), obstacles), angle * kTurnPerDegreeOff);
+    if (std::abs(angle) < kSlowestAngle)
+        stalledSeconds_ += Time::Delta();
+    TickOffWay(obstacles);
+}
+
+std::vector<DinoAgent::Obstacle> DinoAgent::Obstacles() const {
+    std::vector<Obstacle> near;
+    const auto consider = [&](const Object& other, float radius) {
+        const Vec3 offset = Flat(GetObject().Position() - other.Position());
+        const float room = length * kBodyRadius + radius;
+        if (const float distance = glm::length(offset); distance < room * kNoticeRooms)
+            near.push_back({Normalized(offset), distance, room, other.Position()});
+    };
+    for (const Object* sibling : GetObject().Ancestor(1).Children()) {
+        if (const auto* mate = sibling->Get<DinoAgent>(); mate && mate != this)
+            consider(*sibling, mate->length * kBodyRadius);
+    }
+    if (const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG); avatar && !glides)
+        consider(*avatar, kAvatarRadius);
+    return near;
+}
+
+Vec3 DinoAgent::Course(const std::vector<Obstacle>& obstacles) const {
+    const Vec3 straight = Normalized(Flat(way_.front() - GetObject().Position()));
+    Vec3 course = straight;
+    for (const Obstacle& obstacle : obstacles) {
+        const float urgency = InverseLerp(obstacle.room * kNoticeRooms, obstacle.room, obstacle.distance);
+        const float headOn = std::max(0.0f, -glm::dot(straight, obstacle.away));
+        const Vec3 across = glm::cross(kUp, obstacle.away);
+        const Vec3 side = glm::dot(across, straight + GetObject().Forward()) < 0 ? -across : across;
+        const float overlap = InverseLerp(obstacle.room, 0, obstacle.distance);
+        course += (obstacle.away + side * kSidestep) * headOn * urgency + obstacle.away * 2.0f * overlap;
+    }
+    return Normalized(course);
+}
+
+float DinoAgent::Throttle(float angle, const std::vector<Obstacle>& obstacles) const {
+    float throttle = InverseLerp(kSlowestAngle, kFullSpeedAngle, angle);
+    for (const Obstacle& obstacle : obstacles) {
+        if (obstacle.distance < obstacle.room)
+            throttle *= Clamp01(1 + 2 * glm::dot(GetObject().Forward(), obstacle.away));
+    }
+    return Lerp(glides ? kSlowestGlide : kSlowestWalk, 1.0f, throttle);
+}
+
+void DinoAgent::TickOffWay(const std::vector<Obstacle>& obstacles) {
+    const float distance = glm::length(Flat(way_.front() - GetObject().Position()));
+    if (distance < nearest_) {
+        nearest_ = distance;
+        stalledSeconds_ = 0;
+    }
+    const bool isTaken = std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
+        const bool standsThere = glm::length(Flat(obstacle.position - way_.back())) < obstacle.room;
+        return standsThere && distance < obstacle.room * kNoticeRooms && obstacle.distance > obstacle.room;
+    });
+    const float reach = way_.size() > 1 ? kCornerReach : std::max(kLeastArrivalReach, length * kArrivalReach);
+    if (stalledSeconds_ > kPatienceSeconds || (isTaken && way_.size() == 1)) {
+        way_.clear();
+    } else if (distance < reach) {
+        way_.erase(way_.begin());
+        nearest_ = std::numeric_limits<float>::max();
+    }
+}
+
+void DinoAgent::Advance(float wantedSpeed, float wantedTurn) {
+    const float seconds = Time::Delta();
+    const float quickestTurn = kTurnOfUnitLength / std::sqrt(length);
+    const float braking = glides ? kGlidingBraking : kBraking;
+    const float turn = std::clamp(wantedTurn, -quickestTurn, quickestTurn);
+    currentTurn_ = MoveTowards(currentTurn_, turn, quickestTurn / kSecondsToFullTurn * seconds);
+    currentSpeed_ =
+        MoveTowards(currentSpeed_, wantedSpeed, (wantedSpeed > currentSpeed_ ? kAcceleration : braking) * seconds);
+    if (currentSpeed_ == 0 && currentTurn_ == 0)
+        return;
+
+    Object& animal = GetObject().Rotate(kUp * currentTurn_ * seconds);
+    const Vec3 from = animal.Position();
+    const Vec3 inPen = Pens().Sample(from + animal.Forward() * currentSpeed_ * seconds, kMeshReach).value_or(from);
+    animal.SetPosition(MoveTowards(from, {inPen.x, from.y, inPen.z}, currentSpeed_ * seconds));
+}
+
+} // namespace TWGame

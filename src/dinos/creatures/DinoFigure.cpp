@@ -1,0 +1,110 @@
+#include "dinos/creatures/DinoFigure.h"
+
+#include "dinos/creatures/DinoAgent.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/ImageView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace TWGame {
+namespace {
+
+using Category = DinoMetadataModel::Category;
+
+constexpr Vec2 kBulk{0.8f, 0.72f}; // of its width and its length: the tail is not in the way
+constexpr float kLeastBulkHeight = 4; // too high for the avatar to climb
+constexpr float kHeadroom = 0.4f;
+constexpr float kLengthForEffects = 5; // at which the effects have their own size
+
+constexpr float kSlowestStride = 0.35f;
+constexpr float kStridePerTurn = 0.006f; // stepping round on the spot, for each degree a second
+
+constexpr float kRestingLift = 0.12f; // of its span, which keeps the wing tips off the ground
+constexpr float kFlightLift = 1;
+constexpr float kFlightLiftPerSpan = 0.35f; // so the small ones pass under the large
+constexpr float kLiftEasing = 1.8f;         // a second
+constexpr float kFlyerBank = 0.17f;         // degrees for each degree a second of turn
+constexpr float kSwimmerBank = 0.06f;
+constexpr float kBankEasing = 5;
+
+const char* CravingIcon(Category category) {
+    if (category == Category::herbivore)
+        return "leaf";
+    return category == Category::carnivore ? "bone" : "mood_sad";
+}
+
+float Eased(float value, float target, float rate) {
+    return Lerp(value, target, rate * Time::Delta());
+}
+
+} // namespace
+
+void DinoFigure::Wear(Object& model, const DinoMetadataModel& species) {
+    model_ = model;
+    animator_ = model.GetInChildren<Animator>();
+    const Vec3 size = Ref(model.GetInChildren<MeshRenderer>())->LocalBounds().Size();
+    agent->length = std::max(size.x, size.z);
+    agent->glides = !species.IsTerrestrial();
+    if (species.category == Category::fly) {
+        flightLift_ = kFlightLift + kFlightLiftPerSpan * agent->length;
+        lift_ = kRestingLift * agent->length;
+    }
+
+    const float effectScale = std::sqrt(agent->length / kLengthForEffects);
+    const Vec3 head = GetObject().ToLocal(Ref(model.FindDescendant("Head"))->Position());
+    face->SetLocalPosition(head).SetLocalScale(effectScale);
+    overhead->SetLocalPosition({0, size.y + lift_ + kHeadroom, head.z / 2});
+    craving->SetSprite(IconSprite(CravingIcon(species.category)));
+    dust->GetObject().SetLocalScale(effectScale);
+    wake->GetObject().SetLocalScale(effectScale).SetActive(species.category == Category::aquatic);
+    AddBulk(size, species);
+}
+
+// The avatar is offered to feed whatever it faces that is tagged as a creature. Food does nothing for a swimmer, so
+// its bulk is on an untagged child; a flyer passes overhead.
+void DinoFigure::AddBulk(Vec3 size, const DinoMetadataModel& species) {
+    if (species.category == Category::fly)
+        return;
+    const Vec3 bulk(size.x * kBulk.x, std::max(size.y, kLeastBulkHeight), size.z * kBulk.y);
+    Object& holder = species.IsTerrestrial() ? GetObject() : GetObject().AddChild("Bulk");
+    holder.Add<Collider>(BoxShape{bulk}, kUp * bulk.y / 2.0f);
+}
+
+void DinoFigure::Update() {
+    if (!animator_)
+        return;
+    agent->held = !animator_->StateLoops();
+    if (agent->glides)
+        Glide();
+    else
+        Stride();
+}
+
+// The strides are timed to the agent's full speed.
+void DinoFigure::Stride() {
+    const bool isRunning = animator_->IsInState("Run");
+    animator_->speed = 1;
+    if ((isRunning || animator_->IsInState("Walk")) && agent->speed > 0) {
+        const float stepping = std::max(kSlowestStride, std::abs(agent->CurrentTurn()) * kStridePerTurn);
+        animator_->speed = std::max(agent->CurrentSpeed() / agent->speed, stepping);
+    }
+    if (isRunning)
+        dust->Play();
+    else
+        dust->Stop();
+}
+
+void DinoFigure::Glide() {
+    const bool flies = flightLift_ > 0;
+    if (flies)
+        lift_ = Eased(lift_, animator_->IsInState("Fly") ? flightLift_ : kRestingLift * agent->length, kLiftEasing);
+    bank_ = Eased(bank_, -agent->CurrentTurn() * (flies ? kFlyerBank : kSwimmerBank), kBankEasing);
+    model_->SetLocalPosition(kUp * lift_).SetLocalEuler({0, 0, bank_});
+}
+
+} // namespace TWGame

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "dinos/registry/DinoMetadataModel.h"
+
+namespace Engine {
+class Animator;
+class ImageView;
+class ParticleEffect;
+} // namespace Engine
+
+namespace TWGame {
+
+class DinoAgent;
+
+/// The body of a dinosaur in a nest. It fits the container to whichever species has been loaded into it, and keeps
+/// the model in step with the agent: feet keep pace with the ground, nothing moves off in the middle of a roar, and
+/// flyers climb and bank.
+class DinoFigure : public Component {
+public:
+    Ref<DinoAgent> agent;
+    Ref<Object> overhead; ///< what floats over its head
+    Ref<Object> face;     ///< where its feelings show
+    Ref<ImageView> craving;
+    Ref<ParticleEffect> dust; ///< kicked up at a run
+    Ref<ParticleEffect> wake; ///< left by a swimmer
+
+    /// `model` is a child of this object.
+    void Wear(Object& model, const DinoMetadataModel& species);
+
+    void Update() override;
+
+private:
+    void AddBulk(Vec3 size, const DinoMetadataModel& species);
+    void Stride();
+    void Glide();
+
+    Ref<Object> model_;
+    Ref<Animator> animator_;
+    float flightLift_ = 0; ///< 0 for an animal that does not fly
+    float lift_ = 0;
+    float bank_ = 0;
+};
+
+} // namespace TWGame

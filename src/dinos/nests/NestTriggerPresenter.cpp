@@ -1,0 +1,121 @@
+#include "dinos/nests/NestTriggerPresenter.h"
+
+#include "app/NotificationCenter.h"
+#include "app/Tags.h"
+#include "app/helpers/SpriteManager.h"
+#include "app/helpers/TwHelper.h"
+#include "app/i18n/I18N.h"
+#include "dinos/nests/NestPresenter.h"
+#include "economy/facilities/BubbleRefresh.h"
+#include "economy/facilities/RevenueBillBord.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace TWGame {
+namespace {
+
+constexpr double kFirstRefreshSeconds = 0.1;
+constexpr double kRefreshSeconds = 1;
+
+} // namespace
+
+void NestTriggerPresenter::Awake() {
+    nestPresenter_ = GetObject().Ancestor(1).Require<NestPresenter>();
+}
+
+void NestTriggerPresenter::Start() {
+    Bus().AddObserver(*this, Notification::DinoUnlocked, [this] { RefreshDinoBubble(); });
+    Bus().AddObserver(*this, Notification::DinoSettledNest, [this] {
+        RefreshDinoBubble();
+        // The avatar is under the billboard, which would go on asking for a dinosaur.
+        RefreshBillboard();
+    });
+    Bus().AddObserver(*this, Notification::BuffStatusChanged, [this] { RefreshFare(); });
+    Every(*this, kFirstRefreshSeconds, kRefreshSeconds, [this] {
+        UpdateTimerFired();
+        RefreshDinoBubble();
+    });
+}
+
+void NestTriggerPresenter::UpdateTimerFired() {
+    if (!bubbles->IsActiveSelf())
+        return;
+    const auto coins = static_cast<float>(nestPresenter_->NestModel().CurrentStorageModel.StoredCoin);
+    const auto capacity = static_cast<float>(nestPresenter_->CoinCapacity());
+    coinParticle->SetActive(capacity > 0 && coins / capacity >= TWConstant::REVENUE_PROMPT_RATE);
+}
+
+void NestTriggerPresenter::RefreshDinoBubble() {
+    const DinoModels candidates = nestPresenter_->UnNestedDinoModelsWithNestID();
+    dinoBubble->SetActive(!candidates.empty());
+    if (candidates.empty())
+        return;
+    if (const SpritePtr* icon = SpriteManager::Instance().DinoIconsArea1().Find(candidates.front()->metadata.path))
+        dinoIcon->SetSprite(*icon);
+}
+
+void NestTriggerPresenter::RefreshBillboard() {
+    const NestModel::StorageModel& store = nestPresenter_->NestModel().CurrentStorageModel;
+    billBoard->SetTitle(Title());
+    billBoard->SetStore(store.StoredCoin, nestPresenter_->CoinCapacity(), store.StoredDiamond);
+    SettleDino->SetActive(nestPresenter_->DinoVisitPrice() == 0);
+    RefreshFare();
+}
+
+void NestTriggerPresenter::RefreshFare() {
+    fareText->SetText(TwHelper::DisplayCoin(nestPresenter_->DinoVisitPrice()));
+}
+
+// A nest that could have housed anything is called after the first common species that moved in.
+std::string NestTriggerPresenter::Title() const {
+    const NestMetadataModel& nest = nestPresenter_->NestModel().metadataModel;
+    const DinoModels settled = nestPresenter_->NestedDinoModelsWithNestID();
+    if (nest.dedicated || settled.empty())
+        return I18N::Text(nest.name);
+    const auto common = std::ranges::find_if(settled, [](const DinoModelPtr& dino) { return !dino->metadata.rarity; });
+    const std::string& key = (common == settled.end() ? settled.front() : *common)->metadata.descriptionKey;
+    return I18N::OptionalText(key).value_or(key) + I18N::Text("nest_of") + I18N::Text("nest_name");
+}
+
+void NestTriggerPresenter::PlayerEnterBigTrigger() {
+    bubbles->SetActive(false);
+    RefreshBillboard();
+    billBoard->Show();
+}
+
+void NestTriggerPresenter::PlayerExitBigTrigger() {
+    billBoard->Dismiss();
+    bubbles->SetActive(true);
+    UpdateTimerFired();
+}
+
+void NestTriggerPresenter::PlayerEnterSmallTrigger() {
+    playerIsInInteractionTrigger_ = true;
+    const NestModel::StorageModel& store = nestPresenter_->NestModel().CurrentStorageModel;
+    if (store.StoredCoin <= 0 && store.StoredDiamond <= 0)
+        return nestPresenter_->PlayerEnterManagerTrigger();
+
+    RefreshBillboard();
+    const auto openDialog = [self = Ref(*this)] {
+        if (self && self->playerIsInInteractionTrigger_)
+            self->nestPresenter_->PlayerEnterManagerTrigger();
+    };
+    billBoard->PlayDealGoodsAnim([this] { UpdateTimerFired(); }, openDialog);
+    nestPresenter_->DealGainGoods();
+    // PENDING(ArrowGuideManager): if (nestPresenter_->nestID == NestManager::NEST_1_ID && guide.NeedShow("guide_9")) guide.TryDismissGuide("guide_9");
+}
+
+void NestTriggerPresenter::PlayerExitSmallTrigger() {
+    playerIsInInteractionTrigger_ = false;
+    nestPresenter_->PlayerExitManagerTrigger();
+}
+
+void NestVolume::Tell(const Collider& other, Report report) const {
+    if (other.GetObject().Tag() == TWConstant::PLAYER_TAG)
+        std::invoke(report, *Ref(GetObject().GetInParents<NestTriggerPresenter>()));
+}
+
+} // namespace TWGame

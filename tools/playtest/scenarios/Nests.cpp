@@ -1,0 +1,92 @@
+#include "app/GameCenter.h"
+#include "app/Tags.h"
+#include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
+#include "content/island/IslandPlan.h"
+#include "dinos/creatures/DinoPresenter.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoManager.h"
+#include "playtest/Player.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
+
+#include <cmath>
+#include <map>
+
+namespace Playtest {
+
+using namespace Content::Island;
+using namespace TWGame;
+
+namespace {
+
+constexpr float kLeastWander = 3;
+
+// Every ground complete, and one of each species settled in the nest that is numbered like its type.
+void SaveFullNests() {
+    Table<GroundItemModel::RestrictionModel> progress;
+    for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels())
+        progress[id].level = ground.MaxLevel;
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+
+    const auto nests = LoadTable<NestMetadataModel>("Data/NestMetadata");
+    Table<NestModel::StorageModel> stores;
+    std::vector<DinoModel> dinos;
+    for (const auto& [id, species] : LoadTable<DinoMetadataModel>("Data/DinoMetadata")) {
+        DinoModel& dino = dinos.emplace_back(id);
+        dino.unlocked = true;
+        dino.nestedID = fmt::format("nest_{}", species.type);
+        stores[dino.nestedID] = {.NestGroundCompleteCount = nests.at(dino.nestedID).groundCount,
+                                 .SettledDinoType = species.type};
+    }
+    Saved::Write(DinoManager::Keys::DinoSavedKey, dinos);
+    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+}
+
+std::vector<Object*> Creatures() {
+    return Object::FindAllWithTag(TWConstant::CREATURE_TAG);
+}
+
+bool IsInItsPen(const Object& dino) {
+    const std::string& home = dino.Require<DinoPresenter>().CurrentModel()->nestedID;
+    return std::ranges::any_of(Service<IslandPlan>().Grounds(), [&](const GroundPlan& ground) {
+        const Vec3 at = dino.Position() - ground.Origin();
+        return ground.nest && ground.nest->id == home && ground.nest->pen.Contains(XZ(at)) &&
+               std::abs(at.y - kWalkHeight) < 0.01f;
+    });
+}
+
+void WatchNest(Player& player, const GroundPlan& ground) {
+    const std::string& id = ground.nest->id;
+    player.WalkTo(ground.Origin() + ground.nest->upgradeBoard, 3);
+    for (int look = 0; look < 3; ++look) {
+        player.Wait(1.5);
+        player.Shot(id);
+    }
+    for (const Object* dino : Creatures())
+        player.Expect(IsInItsPen(*dino), "every dinosaur to keep to the floor of its pen");
+}
+
+} // namespace
+
+// With every species settled, the player goes from nest to nest and watches the dinosaurs.
+void PlayNests(Player& player) {
+    player.Launch(SaveFullNests);
+    const std::size_t owned = Park().dinoManager->UnlockedDinoModels.size();
+    player.WaitUntil("every dinosaur to be in its nest", [&] { return Creatures().size() == owned; });
+
+    std::map<const Object*, Vec3> unmoved;
+    for (const Object* dino : Creatures())
+        unmoved[dino] = dino->Position();
+    player.WaitUntil("every dinosaur to wander", [&] {
+        std::erase_if(unmoved, [](const auto& was) { return glm::distance(was.first->Position(), was.second) > kLeastWander; });
+        return unmoved.empty();
+    });
+
+    for (const GroundPlan& ground : Service<IslandPlan>().Grounds()) {
+        if (ground.nest && ground.nest->entrance)
+            WatchNest(player, ground);
+    }
+}
+
+} // namespace Playtest
