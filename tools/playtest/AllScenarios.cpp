@@ -10,11 +10,8 @@ void PlayTour(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},
-        {"tour", PlayTour},
-        {"takings", PlayTakings},
-        {"build", PlayBuild},
-        {"nests", PlayNests},
+        {"stroll", PlayStroll}, {"tour", PlayTour},   {"takings", PlayTakings},
+        {"build", PlayBuild},   {"nests", PlayNests},
     };
     return kScenarios;
 }

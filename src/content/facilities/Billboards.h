@@ -22,7 +22,7 @@ Element FareRow(Engine::Ref<Engine::Text>& fare);
 
 /// Like the three below, it is hidden until the game shows it.
 Engine::Object& AddBobbingBubble(Engine::Object& parent, std::string name, const Element& content,
-                                 Engine::Vec3 position = {});
+    Engine::Vec3 position = {});
 Engine::Object& AddIconBubble(Engine::Object& parent, std::string_view icon, Engine::Vec3 position = {});
 /// Says that a store is worth collecting.
 Engine::Object& AddEarningsBubble(Engine::Object& parent, Engine::Vec3 position = {});

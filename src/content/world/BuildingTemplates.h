@@ -5,7 +5,7 @@
 namespace Engine {
 class Assets;
 class Object;
-}
+} // namespace Engine
 
 namespace Content {
 

@@ -78,7 +78,8 @@ bool DinoPresenter::FeedDino(std::function<void()> callback) {
         if (callback)
             callback();
     };
-    const bool needsAd = true; // PENDING(DinoInteractionDialog): Dialogs().GetDinoInteractionDialog().needWatchADForFeed()
+    const bool needsAd =
+        true; // PENDING(DinoInteractionDialog): Dialogs().GetDinoInteractionDialog().needWatchADForFeed()
     if (!needsAd) {
         feed();
         Tracker::Send("mini_game", "feed_dino", "click_feed_in_buff");
@@ -88,9 +89,10 @@ bool DinoPresenter::FeedDino(std::function<void()> callback) {
         // PENDING(DinoInteractionDialog): Dialogs().GetDinoInteractionDialog().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS();
         feed();
     };
-    return OfferRewardedAd(*this, {.refer = "feed_dino",
-                                   .afterDisplay = [] { Tracker::Send("mini_game", "feed_dino", "click_feed_with_ad"); },
-                                   .onRewarded = onRewarded});
+    return OfferRewardedAd(*this,
+                           {.refer = "feed_dino",
+                            .afterDisplay = [] { Tracker::Send("mini_game", "feed_dino", "click_feed_with_ad"); },
+                            .onRewarded = onRewarded});
 }
 
 bool DinoPresenter::StrokeDino() {

@@ -24,7 +24,8 @@ constexpr float kGrowlVolume = 0.5f;
 // Each entry is as likely as any other. A land animal shows its mood for IdleEmotionHigh, and goes through with only
 // one growl in five.
 constexpr std::array kSwimmerChoices{Swim, Swim, Swim, Swim, Swim, Swim, Swim, Idle, Idle, Idle};
-constexpr std::array kLandChoices{Walk, Walk, Walk, Walk, Walk, Run, Run, Run, IdleEmotionHigh, IdleEmotionHigh, Attack, Growl, Idle};
+constexpr std::array kLandChoices{Walk,   Walk,  Walk, Walk, Walk, Run, Run, Run, IdleEmotionHigh, IdleEmotionHigh,
+                                  Attack, Growl, Idle};
 constexpr int kUrgesPerGrowl = 5;
 
 /// Null for a status that is a state of the animator.

@@ -113,9 +113,10 @@ void NestPresenter::RefreshNavPositions() {
 
 void NestPresenter::GenDinoObj(const DinoModelPtr& model, bool isSettling) {
     Object& point = PickFreePoint();
-    Object& container = Instantiate("DinoContainer", Object::FindWithTag(TWConstant::DINO_PARENT_TAG), [&](Object& made) {
-        made.SetPosition(point.Position()).SetLocalEuler(kFacingTheCamera).SetActive(!isSettling);
-    });
+    Object& container =
+        Instantiate("DinoContainer", Object::FindWithTag(TWConstant::DINO_PARENT_TAG), [&](Object& made) {
+            made.SetPosition(point.Position()).SetLocalEuler(kFacingTheCamera).SetActive(!isSettling);
+        });
     auto& dino = container.Require<DinoPresenter>();
     dino.InitializeWithModelAsync(model);
     dino.RefreshMovePoints(navPointObjs_);

@@ -79,7 +79,8 @@ void PlayNests(Player& player) {
     for (const Object* dino : Creatures())
         unmoved[dino] = dino->Position();
     player.WaitUntil("every dinosaur to wander", [&] {
-        std::erase_if(unmoved, [](const auto& was) { return glm::distance(was.first->Position(), was.second) > kLeastWander; });
+        std::erase_if(unmoved,
+                      [](const auto& was) { return glm::distance(was.first->Position(), was.second) > kLeastWander; });
         return unmoved.empty();
     });
 

@@ -49,7 +49,9 @@ void AddOverhead(DinoPresenter& dino, DinoFigure& figure) {
     Object& overhead = *(figure.overhead = dino.GetObject().AddChild("Overhead"));
     dino.needFeedBubble = AddBobbingBubble(overhead, "NeedFeed", Icon(figure.craving, kCravingSize));
     dino.countTipGO = overhead.AddChild("CountTip").SetActive(false);
-    Billboard(IconLabel("heart", Label(dino.countTipText, TextStyle::Amount), 64)).Build(*dino.countTipGO).Add<CanvasGroup>();
+    Billboard(IconLabel("heart", Label(dino.countTipText, TextStyle::Amount), 64))
+        .Build(*dino.countTipGO)
+        .Add<CanvasGroup>();
     // The animal turns under them.
     for (Engine::WorldCanvas* canvas : overhead.GetAllInChildren<Engine::WorldCanvas>())
         canvas->GetObject().Add<FaceToCamera>();
@@ -68,7 +70,8 @@ void BuildDinoContainer(Object& root) {
     dino.satisfy = AddParticles(*figure.face, "Satisfy", Particles::Hearts, kUp);
     dino.highSpirits = AddParticles(*figure.face, "HighSpirits", Particles::Stars, kUp);
     figure.dust = root.AddChild("Dust", {0, 0.3f, -0.5f}).Add<ParticleEffect>(Dust());
-    figure.wake = root.AddChild("Wake", kUp * (Island::kPoolDepth + 0.15f)).SetActive(false).Add<ParticleEffect>(Wake());
+    figure.wake =
+        root.AddChild("Wake", kUp * (Island::kPoolDepth + 0.15f)).SetActive(false).Add<ParticleEffect>(Wake());
 }
 
 } // namespace Content

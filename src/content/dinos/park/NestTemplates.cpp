@@ -41,15 +41,16 @@ constexpr float kCratePoofScale = 2.2f;
 void AddBillboard(NestTriggerPresenter& trigger) {
     Object& root = trigger.GetObject().AddChild("Billboard", kUp * kBillboardHeight);
     auto& parts = root.Add<ConstructionBillboardPresenter>();
-    BuildBillboard(parts, {FareRow(trigger.fareText),
-                           IconLabel("dino", TextSize(24, Label("nest_settle_hint", TextStyle::Value)))
-                               .Bind(trigger.SettleDino)});
+    BuildBillboard(
+        parts, {FareRow(trigger.fareText),
+                IconLabel("dino", TextSize(24, Label("nest_settle_hint", TextStyle::Value))).Bind(trigger.SettleDino)});
     parts.revenueGroup = nullptr; // a nest always shows it
     trigger.billBoard = parts.billBord;
     trigger.billBoard->SetLevelActive(false);
     trigger.bubbles = parts.bubbles;
     trigger.coinParticle = AddEarningsBubble(*trigger.bubbles, -kRight * kBubbleSpacing);
-    const Element newcomer = Icon(trigger.dinoIcon, kPortraitSize).With(Icon("plus", 38).Floating(Anchor::kBottomRight));
+    const Element newcomer =
+        Icon(trigger.dinoIcon, kPortraitSize).With(Icon("plus", 38).Floating(Anchor::kBottomRight));
     trigger.dinoBubble = AddBobbingBubble(*trigger.bubbles, "Newcomer", newcomer, kRight * kBubbleSpacing);
 }
 
