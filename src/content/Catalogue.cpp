@@ -13,7 +13,9 @@
 #include "content/ui/layouts/CommonDialogs.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/ui/layouts/Minimap.h"
+#include "content/ui/layouts/OfferDialogs.h"
 #include "content/ui/layouts/RequestDialogs.h"
+#include "content/ui/layouts/RewardDialogs.h"
 #include "content/visitors/Visitors.h"
 #include "content/world/ParkScene.h"
 #include "engine/assets/Assets.h"
@@ -34,6 +36,8 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterRides(assets);
     RegisterCommonDialogs(assets);
     RegisterHud();
+    RegisterOfferDialogs(assets);
+    RegisterRewardDialogs(assets);
     RegisterSplashScene(assets);
     RegisterVisitorsAndWharves(assets);
     RegisterDinoModels(assets);

@@ -1,5 +1,6 @@
 #include "app/helpers/CameraHelper.h"
 
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
 #include <map>
@@ -12,6 +13,13 @@ struct Glides {
 };
 
 } // namespace
+
+void ReturnBehindAvatar(float seconds) {
+    Object& camera = Camera::Main()->GetObject();
+    Sequence(camera)
+        .Append(Tweens::LocalMove(camera, kUsualOffset, seconds))
+        .Join(Tweens::LocalRotate(camera, kUsualEuler, seconds));
+}
 
 void SmoothnessChangeCamera(Object& fromCamera, Object& toCamera, float duration) {
     // A camera that is still gliding would take a point on its way for its own place, and stay there for good.

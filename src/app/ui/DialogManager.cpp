@@ -8,8 +8,15 @@
 #include "economy/gates/GateDialog.h"
 #include "economy/management/ManagementCenterDialog.h"
 #include "engine/assets/Assets.h"
+#include "hud/offers/DoubleBoostDialog.h"
+#include "hud/offers/GainExtraCoinDialog.h"
+#include "hud/offers/HaveNoMoneyDialog.h"
+#include "hud/offers/OneTimeGainGoodsDialog.h"
+#include "hud/offers/OnetimeRaiseDinosUpDialog.h"
+#include "hud/offers/SteamerDialog.h"
 #include "hud/push/PushDialog.h"
 #include "hud/rating/ScoringDilaog.h"
+#include "hud/rewards/LevelUpDialog.h"
 #include "visitors/wharves/WharfDialog.h"
 
 namespace TWGame {
@@ -45,7 +52,9 @@ SettingDialog& DialogManager::GetSettingDialog() {
     return Get<SettingDialog>("SettingDialog");
 }
 
-// PENDING(LevelUpDialog): LevelUpDialog& DialogManager::GetLevelUpDialog() { return Get<LevelUpDialog>("LevelUpDialog"); }
+LevelUpDialog& DialogManager::GetLevelUpDialog() {
+    return Get<LevelUpDialog>("LevelUpDialog");
+}
 
 // PENDING(DinoMapDialog): DinoMapDialog& DialogManager::GetDinoMapDialog() { return Get<DinoMapDialog>("DinoMapDialog"); }
 
@@ -77,17 +86,29 @@ TipDialog& DialogManager::GetTipDialog() {
     return Get<TipDialog>("TipDialog");
 }
 
-// PENDING(OneTimeGainGoodsDialog): OneTimeGainGoodsDialog& DialogManager::GetOneTimeGainGoodsDialog() { return Get<OneTimeGainGoodsDialog>("OneTimeGainGoodsDialog"); }
+OneTimeGainGoodsDialog& DialogManager::GetOneTimeGainGoodsDialog() {
+    return Get<OneTimeGainGoodsDialog>("OneTimeGainGoodsDialog");
+}
 
-// PENDING(OnetimeRaiseDinosUpDialog): OnetimeRaiseDinosUpDialog& DialogManager::GetOnetimeRaiseDionsUp() { return Get<OnetimeRaiseDinosUpDialog>("OnetimeRaiseDinosUpDialog"); }
+OnetimeRaiseDinosUpDialog& DialogManager::GetOnetimeRaiseDionsUp() {
+    return Get<OnetimeRaiseDinosUpDialog>("OnetimeRaiseDinosUpDialog");
+}
 
-// PENDING(DoubleCoinDialog): DoubleCoinDialog& DialogManager::GetDoubleCoinDialog() { return Get<DoubleCoinDialog>("DoubleCoinDialog"); }
+DoubleCoinDialog& DialogManager::GetDoubleCoinDialog() {
+    return Get<DoubleCoinDialog>("DoubleCoinDialog");
+}
 
-// PENDING(DoubleNPCDialog): DoubleNPCDialog& DialogManager::GetDoubleNPCDialog() { return Get<DoubleNPCDialog>("DoubleNPCDialog"); }
+DoubleNPCDialog& DialogManager::GetDoubleNPCDialog() {
+    return Get<DoubleNPCDialog>("DoubleNPCDialog");
+}
 
-// PENDING(GainExtraCoinDialog): GainExtraCoinDialog& DialogManager::GetGainExtraCoinDialog() { return Get<GainExtraCoinDialog>("GainExtraCoinDialog"); }
+GainExtraCoinDialog& DialogManager::GetGainExtraCoinDialog() {
+    return Get<GainExtraCoinDialog>("GainExtraCoinDialog");
+}
 
-// PENDING(HaveNoMoneyDialog): HaveNoMoneyDialog& DialogManager::GetHaveNoMoneyDialog() { return Get<HaveNoMoneyDialog>("HaveNoMoneyDialog"); }
+HaveNoMoneyDialog& DialogManager::GetHaveNoMoneyDialog() {
+    return Get<HaveNoMoneyDialog>("HaveNoMoneyDialog");
+}
 
 // PENDING(CosplayDialog): CosplayDialog& DialogManager::GetCosplayDialog() { return Get<CosplayDialog>("CosplayDialog"); }
 
@@ -97,7 +118,9 @@ WeakTipDialog& DialogManager::GetWeakTipDialog() {
 
 // PENDING(EventItemDialog): EventItemDialog& DialogManager::GetEventItemDialog() { return Get<EventItemDialog>("EventItemDialog"); }
 
-// PENDING(SteamerDialog): SteamerDialog& DialogManager::GetSteamerDialog() { return Get<SteamerDialog>("SteamerDialog"); }
+SteamerDialog& DialogManager::GetSteamerDialog() {
+    return Get<SteamerDialog>("SteamerDialog");
+}
 
 // PENDING(DinoNestedStarDialog): DinoNestedStarDialog& DialogManager::GetDinoNestedStarDialog() { return Get<DinoNestedStarDialog>("DinoNestedStarDialog"); }
 

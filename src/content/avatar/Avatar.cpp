@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "app/helpers/CameraHelper.h"
 #include "content/kit/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr Vec3 kStart{0, 3, -1};
 constexpr float kFacingTheCamera = 180;
 constexpr CapsuleShape kBody{.radius = 0.7f, .height = 3};
-constexpr Vec3 kCameraOffset{0, 35.35332f, -42.13244f};
-constexpr float kCameraPitch = 40;
 constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
 constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
 
@@ -103,8 +102,8 @@ Object& AddAvatar(Object& parent) {
     root.Add<PlayerPresenter>();
     AddCharacter(root);
 
-    Object& camera = root.AddChild("Main Camera", kCameraOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
-    camera.SetLocalEuler({kCameraPitch, 0, 0}).Add<Camera>();
+    Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
+    camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
     return root;
 }
 

@@ -10,6 +10,7 @@
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "hud/offers/HaveNoMoneyDialog.h"
 #include "visitors/npc/NPCManager.h"
 
 #include <algorithm>
@@ -149,13 +150,14 @@ void BuffManager::TryShowGainTriggerExtraCoinDialog() {
 }
 
 void BuffManager::ShowGainTriggerExtraCoinDialog() {
-    // PENDING(HaveNoMoneyDialog): Dialogs().GetHaveNoMoneyDialog().Show();
+    Dialogs().GetHaveNoMoneyDialog().Show();
 }
 
 void BuffManager::TryDestroyGainTriggerExtraCoinDialog() {
     if (gainTriggerEnteredCount_ > 0)
         return;
-    // PENDING(HaveNoMoneyDialog): if (auto* dialog = Dialogs().Loaded<HaveNoMoneyDialog>()) dialog->Dismiss();
+    if (auto* dialog = Dialogs().Loaded<HaveNoMoneyDialog>())
+        dialog->Dismiss();
 }
 
 bool BuffManager::IsTooManySettledDinoEmotionDown() const {

@@ -5,6 +5,7 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/BankBillboardPresenter.h"
 #include "economy/facilities/RevenueBillBord.h"
+#include "hud/offers/OneTimeGainGoodsDialog.h"
 #include "world/constructions/ConstructionItemModel.h"
 
 namespace TWGame {
@@ -42,12 +43,14 @@ void BankPresenter::OnInfoTriggerExited() {
 
 void BankPresenter::OnInteractionTriggerEntered() {
     BaseConsFunctionPresenter::OnInteractionTriggerEntered();
-    // PENDING(OneTimeGainGoodsDialog): if (HasGoodsWaiting()) Dialogs().GetOneTimeGainGoodsDialog().Show(groundPartType);
+    if (HasGoodsWaiting())
+        Dialogs().GetOneTimeGainGoodsDialog().Show(groundPartType);
 }
 
 void BankPresenter::OnInteractionTriggerExited() {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();
-    // PENDING(OneTimeGainGoodsDialog): if (auto* dialog = Dialogs().Loaded<OneTimeGainGoodsDialog>()) dialog->Dismiss();
+    if (auto* dialog = Dialogs().Loaded<OneTimeGainGoodsDialog>())
+        dialog->Dismiss();
 }
 
 } // namespace TWGame

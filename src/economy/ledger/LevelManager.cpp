@@ -5,9 +5,11 @@
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "app/telemetry/Tracker.h"
+#include "app/ui/DialogManager.h"
 #include "economy/collection/FlyGoods.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
+#include "hud/rewards/LevelUpDialog.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,7 +59,8 @@ void LevelManager::LevelUP() {
     Tracker::Send("attribute", "level", "up", {.extra = {{"level", level_}}});
     Bus().PostNotification(Notification::LevelUp);
     OnLevelChanged(level_);
-    // PENDING(LevelUpDialog): if (const LevelInfoModel* info = LevelInfo(level_)) take the dialog, SetInfo(*info), Show().
+    if (const LevelInfoModel* info = LevelInfo(level_))
+        Dialogs().GetLevelUpDialog().Celebrate(*info);
 }
 
 } // namespace TWGame

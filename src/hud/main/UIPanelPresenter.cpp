@@ -114,7 +114,7 @@ void UIPanelPresenter::UpdateDinoButton(int unlockedCount, int maxCount) const {
 }
 
 void UIPanelPresenter::RefreshTouristCount() const {
-    touristCount->SetText("0"); // PENDING(NPCManager): std::to_string(NPCManager::Instance().TotalNPCCount())
+    touristCount->SetText(std::to_string(NPCManager::Instance().TotalNPCCount()));
 }
 
 void UIPanelPresenter::PlayTouristIncreaseAnim(int count) {

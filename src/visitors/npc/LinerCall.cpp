@@ -9,6 +9,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "hud/main/UIPanelPresenter.h"
+#include "hud/offers/SteamerDialog.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/npc/NPCManager.h"
 
@@ -49,7 +51,7 @@ void LinerCall::SailIn(std::function<void()> onDocked) {
         .Wait(kStaySeconds)
         .Append(Tweens::MoveX(liner, kFairwayEndX, kSailSeconds))
         .OnComplete([&liner] { liner.Destroy(); });
-    // PENDING(UIPanelPresenter): Dialogs().MainUI().Ancestor(1).Require<UIPanelPresenter>().ShowManyTouristComingTip();
+    UIPanelPresenter::Current().ShowManyTouristComingTip();
 }
 
 void LinerCall::SendAway() {
@@ -64,9 +66,7 @@ void LinerCall::OfferWithDialog() {
     Sequence(camera)
         .Append(Tweens::Move(camera, kLookout, 0.1f))
         .Join(Tweens::LocalRotate(camera, kLookoutEuler, 0.2f))
-        .OnComplete([] {
-            // PENDING(SteamerDialog): Dialogs().GetSteamerDialog().Show();
-        });
+        .OnComplete([] { Dialogs().GetSteamerDialog().Show(); });
 }
 
 void LinerCall::OfferWithAd() {

@@ -40,7 +40,7 @@ void SelectBoxPresenter::FadeOut(std::function<void()> onCompleted) {
     fadingOut_.OnComplete([this, onCompleted = std::move(onCompleted)] {
         for (ImageView* image : {&*select, &*fill}) {
             image->GetObject().SetLocalScale(1);
-            image->color = kWhite;
+            image->SetAlpha(1);
         }
         if (onCompleted)
             onCompleted();

@@ -1,0 +1,106 @@
+#include "content/ui/layouts/RewardDialogs.h"
+
+#include "app/ui/widgets/RewardPresenter.h"
+#include "content/particles/Particles.h"
+#include "content/ui/Ui.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/ModelView.h"
+#include "hud/rewards/DinoPedestalPresenter.h"
+#include "hud/rewards/LevelUpDialog.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+// Heights on the level-up screen, from its middle. Nothing there is stacked, so nothing moves when a button appears.
+constexpr float kHeadingY = 470;
+constexpr float kLevelY = 320;
+constexpr float kPrizeY = 30;
+constexpr float kAdButtonY = -380;
+constexpr float kCloseY = -510;
+constexpr float kAdButtonWidth = 420;
+constexpr float kStageScale = 1.6f;
+
+Element AtHeight(float y, const Element& element) {
+    return element.At(Anchor::kCenter, {0, y});
+}
+
+/// Adds a reward's presenter, so that `content` can bind its fields.
+Element RewardGroup(LevelUpDialog::Reward& reward, std::function<std::vector<Element>(RewardPresenter&)> content) {
+    return Element("Reward").Fill().Hidden().Bind(reward.presenter).Do([&reward, content](Object& object) {
+        AtHeight(kPrizeY, Rays(700)).Bind(reward.presenter->light).Build(object);
+        for (const Element& element : content(*reward.presenter))
+            element.Build(object);
+    });
+}
+
+Element BetterRewardButton(LevelUpDialog::Reward& reward, const Caption& caption) {
+    return AtHeight(kAdButtonY, AdButton(reward.adButton, caption, reward.adIcon))
+        .Named("BetterReward")
+        .MinSize(kAdButtonWidth, 0)
+        .MaxWidth(640)
+        .Bind(reward.presenter->adButton);
+}
+
+Element GoodsReward(LevelUpDialog::Reward& reward, const char* picture, const char* currency) {
+    return RewardGroup(reward, [&reward, picture, currency](RewardPresenter& presenter) -> std::vector<Element> {
+        const Element thrice = Badge(Tone::Red, Literal("x3", TextStyle::Hud)).Floating(Anchor::kTopRight, {24, 26});
+        return {
+            AtHeight(kPrizeY, Icon(picture, 280)).Bind(presenter.icon),
+            AtHeight(-190, IconLabel(currency, TextSize(76, Label(reward.label, TextStyle::Amount)), 84))
+                .Bind(presenter.tip),
+            BetterRewardButton(reward, Row(Caption("claim"), Icon(currency, 54), Caption(reward.adButtonText)))
+                .With(thrice),
+        };
+    });
+}
+
+Element DinoStage(LevelUpDialog& dialog) {
+    return AtHeight(-100, Element("Stage")).Size(1, 1).Do([&dialog](Object& stage) {
+        stage.SetLocalScale(kStageScale).Add<ModelView>();
+        Object& pedestal = stage.AddChild("Pedestal");
+        dialog.dinoPedestal = pedestal.Add<DinoPedestalPresenter>();
+        Instantiate("Props/Pedestal", &pedestal).SetLocalEuler(DinoPedestalPresenter::kUprightEuler);
+    });
+}
+
+Element DinoReward(LevelUpDialog& dialog) {
+    LevelUpDialog::Reward& reward = dialog.dinoReward;
+    return RewardGroup(reward, [&](RewardPresenter& presenter) -> std::vector<Element> {
+        return {
+            DinoStage(dialog),
+            AtHeight(-238, TextSize(50, Label(reward.label, TextStyle::Amount))).MaxWidth(680).Bind(presenter.icon),
+            AtHeight(-292, Label("level_up_dino_owned", TextStyle::HudSmall)).MaxWidth(680).Bind(presenter.tip).Bind(dialog.newDinoTip),
+            BetterRewardButton(reward, Row({.gap = 16}, Caption("level_up_rare_dino"), Icon(dialog.rareDinoIcon, 78))),
+        };
+    });
+}
+
+void BuildLevelUpDialog(Object& root) {
+    auto& dialog = root.Add<LevelUpDialog>();
+    const Element confetti = AtHeight(0, Element("Confetti")).Size(1, 1).Do([&dialog](Object& object) {
+        object.Add<ModelView>();
+        dialog.particle = AddParticles(object, "Particles", Particles::Confetti);
+    });
+    Dialog(dialog,
+        GoodsReward(dialog.coinReward, "coin_sack", "coin"),
+        GoodsReward(dialog.diamondReward, "diamonds", "diamond"),
+        DinoReward(dialog),
+        AtHeight(kHeadingY, Ribbon(Label("level_up_title", TextStyle::Title).Bind(dialog.title), Tone::Purple))
+            .Bind(dialog.heading),
+        AtHeight(kLevelY, Icon("level_badge", 190))
+            .With(TextSize(74, Label(dialog.levelLabel, TextStyle::Hud)).Fill({38, 0}))
+            .Bind(dialog.level),
+        AtHeight(kCloseY, AcceptButton(dialog.closeButton, "claim")).Named("Close"),
+        confetti);
+}
+
+} // namespace
+
+void RegisterRewardDialogs(Assets& assets) {
+    assets.AddTemplate("LevelUpDialog", BuildLevelUpDialog);
+}
+
+} // namespace Content

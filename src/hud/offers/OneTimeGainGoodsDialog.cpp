@@ -1,0 +1,61 @@
+#include "hud/offers/OneTimeGainGoodsDialog.h"
+
+#include "app/GameCenter.h"
+#include "app/helpers/GameHelper.h"
+#include "app/helpers/TwHelper.h"
+#include "economy/boosts/BuffManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "hud/offers/OfferWords.h"
+
+namespace TWGame {
+namespace {
+
+constexpr OfferWords kWords{"collect_money", "collect_all_money"};
+
+} // namespace
+
+void OneTimeGainGoodsDialog::Awake() {
+    BaseDialog::Awake();
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add([this] {
+        kWords.Track("close");
+        GameHelper::PlayClickSoundAndVibration();
+        DismissWithScale();
+    });
+    button->onClick.Add([this] { Claim(); });
+}
+
+void OneTimeGainGoodsDialog::Show(GroundPartType part) {
+    if (IsShowing() && !isLingering_)
+        return;
+    isLingering_ = false;
+    part_ = part;
+    const BuffManager& boosts = *Park().buffManager;
+    SetCoinAndDiamond(boosts.CurrentTotalNeedGainCoins(part), boosts.CurrentTotalNeedGainDiamonds(part));
+    ShowWithScale();
+    kWords.Track("show");
+}
+
+void OneTimeGainGoodsDialog::Dismiss() {
+    isLingering_ = true;
+    DismissAfterLingering();
+}
+
+OneTimeGainGoodsDialog& OneTimeGainGoodsDialog::SetCoinAndDiamond(std::int64_t coin, std::int64_t diamond) {
+    coinLabel->SetText(TwHelper::DisplayCoin(coin));
+    diamondLabel->SetText(TwHelper::DisplayCoin(diamond));
+    return *this;
+}
+
+void OneTimeGainGoodsDialog::Claim() {
+    AdOffer ad = kWords.Ad();
+    ad.afterRewarded = [this, part = part_] {
+        Tracker::Send(Tracker::Category::CONSTRUCTION, "private_bank", "collect_coin");
+        Park().buffManager->DoOneTimeGainGoods(part);
+        DismissWithScale();
+    };
+    OfferRewardedAd(*this, ad);
+}
+
+} // namespace TWGame

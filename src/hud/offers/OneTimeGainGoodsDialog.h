@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ui/BaseDialog.h"
+#include "world/grounds/GroundTypes.h"
+
+#include <cstdint>
+
+namespace TWGame {
+
+/// The bank's offer to collect all that is waiting in one part of the park. The avatar can walk on while it shows.
+class OneTimeGainGoodsDialog : public BaseDialog {
+public:
+    void Show(GroundPartType part);
+    /// For the avatar leaving: the dialog lingers a moment, and a Show in that time keeps it open.
+    void Dismiss() override;
+
+    OneTimeGainGoodsDialog& SetCoinAndDiamond(std::int64_t coin, std::int64_t diamond);
+
+    Ref<Text> coinLabel;
+    Ref<Text> diamondLabel;
+    Ref<Button> button;
+
+private:
+    void Awake() override;
+    /// There is nothing to offer without a part.
+    void Show() override {}
+
+    void Claim();
+
+    GroundPartType part_ = GroundPartType::Part1;
+    bool isLingering_ = false;
+};
+
+} // namespace TWGame
