@@ -27,6 +27,7 @@ void SaveGrownPark() {
     SaveEveryGroundComplete();
     SaveBuildings({"Constructions_1_damen1", kShop, "Constructions_burger_1", ConstructionManager::kBankID, kCentre});
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 200);
+    Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"ice_cream": {"id": "ice_cream", "diamond": 6}})");
 }
 
 Vec3 Doorstep(std::string_view id) {
@@ -48,7 +49,7 @@ void EmptyShop(Player& player) {
     const std::int64_t before = Park().coinManage->CurrentCoin();
     player.Expect(waiting > 1000, "earnings from the time away");
     player.WalkTo(Doorstep(kShop));
-    for (int moment = 0; moment < 5; ++moment) {
+    for (int moment = 0; moment < 8; ++moment) {
         player.Wait(0.3);
         player.Shot("collecting");
     }
