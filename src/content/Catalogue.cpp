@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "content/dinos/models/DinoModels.h"
 #include "content/dinos/park/NestTemplates.h"
+#include "content/dinos/research/Research.h"
 #include "content/facilities/Facilities.h"
 #include "content/figures/Figures.h"
 #include "content/gates/Gates.h"
@@ -41,6 +42,9 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterSplashScene(assets);
     RegisterVisitorsAndWharves(assets);
     RegisterDinoModels(assets);
+    RegisterRelics(assets);
+    RegisterResearchCentre(assets);
+    RegisterReveals(assets);
 
     RegisterMinimap(assets); // last, for it has an icon of every building
 }

@@ -5,6 +5,9 @@
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
+#include "dinos/research/ResearchCenterDialog.h"
+#include "dinos/reveal/NewDinoDialog.h"
+#include "dinos/reveal/NewNPCDialog.h"
 #include "economy/gates/GateDialog.h"
 #include "economy/management/ManagementCenterDialog.h"
 #include "engine/assets/Assets.h"
@@ -72,11 +75,15 @@ WharfDialog& DialogManager::GetWharfDialog() {
     return Get<WharfDialog>("WharfDialog");
 }
 
-// PENDING(ResearchCenterDialog): ResearchCenterDialog& DialogManager::GetResearchCenterDialog() { return Get<ResearchCenterDialog>("ResearchCenterDialog"); }
+ResearchCenterDialog& DialogManager::GetResearchCenterDialog() {
+    return Get<ResearchCenterDialog>("ResearchCenterDialog");
+}
 
 // PENDING(ApronDialog): ApronDialog& DialogManager::GetApronDialog() { return Get<ApronDialog>("ApronDialog"); }
 
-// PENDING(NewDinoDialog): NewDinoDialog& DialogManager::GetNewDinoDialog() { return Get<NewDinoDialog>("NewDinoDialog"); }
+NewDinoDialog& DialogManager::GetNewDinoDialog() {
+    return Get<NewDinoDialog>("NewDinoDialog");
+}
 
 ManagementCenterDialog& DialogManager::GetManagementCenterDialog() {
     return Get<ManagementCenterDialog>("ManagementCenterDialog");
@@ -124,7 +131,9 @@ SteamerDialog& DialogManager::GetSteamerDialog() {
 
 // PENDING(DinoNestedStarDialog): DinoNestedStarDialog& DialogManager::GetDinoNestedStarDialog() { return Get<DinoNestedStarDialog>("DinoNestedStarDialog"); }
 
-// PENDING(NewNPCDialog): NewNPCDialog& DialogManager::GetNewNPCDialog() { return Get<NewNPCDialog>("NewNPCDialog"); }
+NewNPCDialog& DialogManager::GetNewNPCDialog() {
+    return Get<NewNPCDialog>("NewNPCDialog");
+}
 
 ScoringDilaog& DialogManager::GetScoringDilaog() {
     return Get<ScoringDilaog>("ScoringDilaog");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct FossilMetaModel {
     std::string Model;                                              ///< a template key
     std::vector<FossilCreaturesProbabilityModel> ProbabilityModels; ///< in the order of the draw
 
+    std::int64_t DurationMs() const { return Duration * std::int64_t{1000}; }
     /// The key of its Sprite asset.
     std::string IconKey() const { return "Icon_" + Icon; }
 

@@ -24,7 +24,6 @@ constexpr std::int64_t kSpeedUpUnitMs = 600'000;
 constexpr std::int64_t kSpeedUpUnitDiamonds = 10;
 constexpr std::int64_t kFreeSpeedUpMs = 30'000;
 constexpr std::int64_t kUnknownKindMs = 3'600'000;
-constexpr std::int64_t kMsPerSecond = 1000;
 
 /// An option whose species is not in the game passes its share on to the next.
 std::shared_ptr<DinoModel> DrawDinosaur(const FossilMetaModel& kind) {
@@ -83,7 +82,7 @@ bool ResearchCreatureManager::PutFossilIntoWorkbench(FossilModel fossil) {
 
 std::int64_t ResearchCreatureManager::CloningMilliseconds(const FossilModel& fossil) const {
     if (const FossilMetaModel* kind = KindOf(fossil))
-        return kind->Duration * kMsPerSecond;
+        return kind->DurationMs();
     Log::Error("ResearchCreatureManager{}没有对应的元数据值录入", fossil.MetaID);
     return kUnknownKindMs;
 }

@@ -5,6 +5,7 @@
 #include "app/NotificationCenter.h"
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
+#include "dinos/reveal/NewNPCDialog.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSurface.h"
 #include "visitors/npc/LinerCall.h"
@@ -117,7 +118,7 @@ void NPCManager::SendBonusVisitor() {
 
 void NPCManager::IntroduceKind(std::string_view kindId) const {
     if (const auto model = GenSingleNPCModel(kindId)) {
-        // PENDING(NewNPCDialog): Dialogs().GetNewNPCDialog().SetInfo(*model).Show();
+        Dialogs().GetNewNPCDialog().SetInfo(*model).Show();
     }
 }
 

@@ -1,0 +1,164 @@
+#include "content/dinos/research/Research.h"
+
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "app/ui/widgets/ProgressIndicator.h"
+#include "content/facilities/FlyingGoods.h"
+#include "content/island/GroundPlan.h"
+#include "content/kit/Models.h"
+#include "content/kit/Palette.h"
+#include "content/particles/Particles.h"
+#include "content/scene/Solids.h"
+#include "content/ui/Ui.h"
+#include "content/world/ParkHooks.h"
+#include "dinos/relics/RelicPresenter.h"
+#include "dinos/relics/RelicTrigger.h"
+#include "dinos/relics/SmashEggGamePresenter.h"
+#include "economy/collection/CollectionAnimationPresenter.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
+constexpr Vec3 kRingPlace{0, 4.6f, 0};
+constexpr Vec3 kShowcasePlace{0, 7, -1};
+constexpr float kShownFossilScale = 2.3f;
+constexpr float kParkCameraPitch = 40;
+
+constexpr int kShellParts = 4;
+constexpr Vec3 kEggMiddle{0, 1.8f, 0};
+constexpr float kCloseUpPitch = 22;
+constexpr float kCloseUpDistance = 12.5f;
+constexpr float kCloseUpClearance = 3.5f; // whatever is farther than this in front of the egg is cut away
+constexpr Color kFlashColor = Color::Hex(0xFFF9DC);
+
+/// Golden rays in the park, in the plane of their object.
+void AddSunburst(Object& parent, float size) {
+    const Element rays = Icon("light_rays", size).Tinted(Palette::Lemon).Do([](Object& object) {
+        object.Add<ProgressIndicator>().duration = 8;
+    });
+    Stack(rays, Icon("glow", size * 0.7f)).Do([](Object& object) { object.Add<WorldCanvas>(); }).Build(parent);
+}
+
+void AddMound(RelicPresenter& relic) {
+    Object& closed = relic.GetObject().AddChild("RelicObj");
+    relic.RelicObj = closed;
+    relic.mound = Instantiate(relic.dinoID.empty() ? "Props/RelicMound" : "Props/RelicEggMound", &closed);
+    ParticleEffect& gleam = AddParticles(closed, "Gleam", Particles::Gleam, kUp * 1.6f);
+    gleam.settings.rate = 4;
+    gleam.settings.playsWhenEnabled = true;
+
+    Billboard(Stack(Element("Disc").Size(92, 92).Backed(Skins::Flat(kWhite, Skins::kRound)),
+                  ProgressRing(relic.progress, Tone::Green, 104),
+                  Icon("shovel", 54)))
+        .Build(closed.AddChild("Progress", kRingPlace));
+    relic.progress->SetFillAmount(0);
+}
+
+Object& AddShowcase(Object& root) {
+    Object& showcase = root.AddChild("Showcase", kShowcasePlace).SetActive(false);
+    showcase.SetLocalEuler({kParkCameraPitch, 0, 0});
+    AddSunburst(showcase.AddChild("Rays", kForward * 1.5f), 340);
+    showcase.AddChild("Fossil", -kUp * kShownFossilScale * 0.85f).SetLocalScale(kShownFossilScale);
+    AddParticles(showcase, "Gleam", Particles::Gleam).settings.playsWhenEnabled = true;
+    return showcase;
+}
+
+void AddRelic(Object& parent, const Island::RelicPlan& plan) {
+    Object& root = parent.AddChild(plan.id, plan.at);
+    auto& relic = root.Add<RelicPresenter>();
+    relic.relicID = plan.id;
+    relic.type = plan.dinoID.empty() ? RelicPresenter::RelicType::Fossil : RelicPresenter::RelicType::Egg;
+    relic.fossilID = plan.fossilID;
+    relic.dinoID = plan.dinoID;
+
+    AddMound(relic);
+    relic.showcase = AddShowcase(root);
+    relic.digParticle = AddParticles(root, "Dig", Particles::Dust, kUp * 0.8f);
+    relic.disappearParticle = AddParticles(root, "Disappear", Particles::Dust, kUp * 0.5f);
+    relic.disappearParticle->GetObject().SetLocalScale(1.6f);
+    relic.collection = AddCollectionAnimation(root, kShowcasePlace);
+    relic.collection->stayDuration = 0;
+    relic.collection->flySpeed = 0.35f;
+    AddVolume(root, "Trigger", "", kUp * kDigVolume.y / 2.0f, kDigVolume).Add<RelicTrigger>().relic = relic;
+}
+
+/// The ring of earth that the egg was dug out of.
+Model Pit() {
+    Model model;
+    model.Cylinder(2, 0.12f, Palette::Earth, 12).Dapple(0.06f);
+    model.Torus(2.1f, 0.3f, Palette::Clay, 12, 5).Roughen(0.08f).Dapple(0.08f);
+    model.Ball(0.2f, Palette::Stone, 5).At(2.3f, 0.25f, 0.5f).Around(5).Roughen(0.08f);
+    return model;
+}
+
+void AddEgg(SmashEggGamePresenter& game) {
+    Object& root = game.GetObject();
+    AttachModel(root.AddChild("Pit"), "EggPit", Pit);
+    game.egg = Instantiate("Props/Egg", &root);
+    game.eggAnimator = game.egg->Require<Animator>();
+    for (int part = 1; part <= kShellParts; ++part)
+        game.eggParts.emplace_back(game.egg->FindDescendant(fmt::format("EggPart{}", part)));
+
+    game.eggParticle = AddParticles(root, "EggFlash", Particles::Gleam, kEggMiddle);
+    game.knockParticle = AddParticles(root, "Knock", Particles::Knock, kEggMiddle - kForward);
+    game.hatchParticle = AddParticles(root, "Hatch", Particles::Stars, kEggMiddle);
+}
+
+Object& AddCloseUpCamera(Object& root) {
+    const Quat pitch = Euler(kCloseUpPitch, 0, 0);
+    Object& object = root.AddChild("Camera", kEggMiddle - pitch * kForward * kCloseUpDistance);
+    auto& camera = object.SetLocalRotation(pitch).SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false).Add<Camera>();
+    camera.cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kCreature));
+    camera.nearPlane = kCloseUpDistance - kCloseUpClearance;
+    return object;
+}
+
+Element TapHint(SmashEggGamePresenter& game) {
+    return Element("Tip")
+        .With(Icon("ring", 90).Bind(game.cycleTip),
+            Icon("hand", 170).At(Anchor::kCenter, {44, -84}).Bind(game.fingerTip))
+        .At(Anchor::kCenter, {50, -30})
+        .Hidden()
+        .Bind(game.tip);
+}
+
+void BuildSmashEggGame(Object& root) {
+    auto& game = root.Add<SmashEggGamePresenter>();
+    AddEgg(game);
+    game.miniGameCamera = AddCloseUpCamera(root);
+
+    const Element bar = Element("Bar").Size(440, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Gold)).Bind(game.progressFg), Icon("egg", 96).At(Anchor::kLeft, {-50, 4}), Icon("dino", 96).At(Anchor::kRight, {56, 4}));
+    ScreenLayer(SortOrder::kDialog - 1)
+        .With(Pressable(game.bgButton, Element("Egg").Fill(-200)),
+            Ribbon(Label("smash_egg_title", TextStyle::Title)).At(Anchor::kTop, {0, -190}),
+            Column({.gap = 34}, Label("smash_egg_tip", TextStyle::Notice).MaxWidth(620), bar).At(Anchor::kBottom, {0, 190}),
+            TapHint(game),
+            CloseButton(game.closeButton).At(Anchor::kTopRight, {-30, -50}))
+        .Build(root);
+    game.progressFg->SetFillAmount(0);
+
+    ScreenLayer(SortOrder::kToast).With(Element("Flash").Fill().Backed(Skins::Flat(kFlashColor))).Bind(game.eggFlash).Build(root);
+    game.eggFlash->alpha = 0;
+}
+
+} // namespace
+
+void RegisterRelics(Assets& assets) {
+    ExtendGrounds([](const GroundParts& ground) {
+        for (const Island::RelicPlan& plan : ground.plan.relics)
+            AddRelic(ground.relics, plan);
+    });
+    assets.AddTemplate(SmashEggGamePresenter::kTemplate, BuildSmashEggGame);
+}
+
+} // namespace Content
