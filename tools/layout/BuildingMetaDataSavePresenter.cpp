@@ -31,7 +31,8 @@ struct ColliderNote : Component {
     FuncTriggerObjModel record;
 };
 
-Object* AddFunction(Object& parent, std::string name, MarkerKind kind, const std::optional<FuncTriggerObjModel>& record) {
+Object* AddFunction(Object& parent, std::string name, MarkerKind kind,
+                    const std::optional<FuncTriggerObjModel>& record) {
     if (!record)
         return nullptr;
     Object& object = Pose(parent.AddChild(std::move(name)), record->pose);
@@ -61,7 +62,8 @@ BuildingMetaDataSavePresenter::Record ReadBuilding(const Object& building) {
         .consBillboardCanvasObjModel = ReadFunction(building, "ConsBillboard/Canvas")};
     if (const Object* container = building.Find(BuildingMetaDataSavePresenter::kModelContainer)) {
         for (const Object* piece : container->Children())
-            record.buildingChildren.push_back({std::string(BaseExtension::TrimEndStr(piece->Name(), "(Clone)")), PoseOf(*piece)});
+            record.buildingChildren.push_back(
+                {std::string(BaseExtension::TrimEndStr(piece->Name(), "(Clone)")), PoseOf(*piece)});
     }
     return record;
 }
@@ -104,7 +106,8 @@ void BuildingMetaDataSavePresenter::CreateSingleBuilding(const Record& record) {
     Object& functions = building.AddChild(kFunctionContainer);
     AddFunction(functions, "InteractionTrigger", MarkerKind::Interaction, record.interactionTriggerObjModel);
     AddFunction(functions, "InfoTrigger", MarkerKind::Info, record.infoTriggerObjModel);
-    if (Object* billboard = AddFunction(functions, "ConsBillboard", MarkerKind::Billboard, record.consBillboardObjModel)) {
+    if (Object* billboard =
+            AddFunction(functions, "ConsBillboard", MarkerKind::Billboard, record.consBillboardObjModel)) {
         AddFunction(*billboard, "CollectionAnimation", MarkerKind::Billboard, record.consBillboardAnimationObjModel);
         AddFunction(*billboard, "Canvas", MarkerKind::Billboard, record.consBillboardCanvasObjModel);
     }

@@ -30,7 +30,8 @@ std::vector<Object*> ThingsOf(Object& building) {
 
 void Editor::Start() {
     Input& input = Service<Input>();
-    input.fingerDown.Add(*this, [this](const Touch& touch) { isDraggingPicked_ = picked_ && IsUnder(*picked_, touch.startPosition); });
+    input.fingerDown.Add(
+        *this, [this](const Touch& touch) { isDraggingPicked_ = picked_ && IsUnder(*picked_, touch.startPosition); });
     input.fingerTap.Add(*this, [this](const Touch& touch) { PickNext(touch.position); });
 }
 

@@ -22,7 +22,8 @@ std::string NowForAFileName() {
 } // namespace
 
 TableFile::TableFile(const std::filesystem::path& projectFolder, const std::string& name)
-    : file_(projectFolder / "Assets/Resources/Data" / (name + ".json")), backupFolder_(projectFolder / "Assets/TempObjs") {}
+    : file_(projectFolder / "Assets/Resources/Data" / (name + ".json")),
+      backupFolder_(projectFolder / "Assets/TempObjs") {}
 
 Json TableFile::Read() const {
     const auto text = ReadFile(file_);

@@ -8,7 +8,7 @@
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
 #include "content/scene/Solids.h"
-#include "content/world/BuildingPlan.h"
+#include "content/world/BuildingRecords.h"
 #include "content/world/ParkHooks.h"
 #include "content/world/PriceBoards.h"
 #include "engine/assets/Assets.h"
@@ -30,12 +30,16 @@ constexpr float kLargestDoorstep = 1.6f;
 constexpr float kBulkHeight = 6;
 constexpr float kBulkInset = 0.5f; // from the edge of the plot
 
-void AddModel(Object& container, const BuildingPiece& piece) {
-    const std::string key = "Models/Constructions/" + piece.model;
+Object& AddPosed(Object& parent, std::string name, const PiecePose& pose) {
+    return parent.AddChild(std::move(name), pose.position).SetLocalRotation(pose.rotation);
+}
+
+void AddModel(Object& container, const MetaDataBuildingObjModel& piece) {
+    const std::string key = kBuildingModels + piece.objID;
     // PENDING(Models/Constructions): instantiate without asking
     Object& model =
-        Service<Assets>().Has<Template>(key) ? Instantiate(key, &container) : container.AddChild(piece.model);
-    model.SetLocalPosition(piece.position).SetLocalRotation(piece.rotation);
+        Service<Assets>().Has<Template>(key) ? Instantiate(key, &container) : container.AddChild(piece.objID);
+    model.SetLocalPosition(piece.pose.position).SetLocalRotation(piece.pose.rotation);
 }
 
 /// People walk into or through these, so they fill no plot.
@@ -56,11 +60,18 @@ void AddBulk(Object& container, Vec3 position) {
 }
 
 Object* AddFunctionVolume(Object& functions, std::string name, std::string_view tag,
-                          const std::optional<BuildingPiece>& piece) {
+                          const std::optional<FuncTriggerObjModel>& piece) {
     if (!piece)
         return nullptr;
-    Object& volume = functions.AddChild(std::move(name), piece->position).SetTag(tag).SetLayer(Layers::kVolume);
-    volume.Add<Collider>(CapsuleShape{piece->radius, piece->height}, Vec3(0), Collider::Kind::Trigger);
+    // Capsules stand upright, so one that lies along another axis is turned as a whole.
+    using Axis = FuncTriggerObjModel::Axis;
+    const Quat lie =
+        Euler(piece->colliderDirection == Axis::Z ? 90 : 0, 0, piece->colliderDirection == Axis::X ? 90 : 0);
+    Object& volume = AddPosed(functions, std::move(name), {piece->pose.position, piece->pose.rotation * lie});
+    volume.SetTag(tag)
+        .SetLayer(Layers::kVolume)
+        .Add<Collider>(CapsuleShape{piece->colliderRadius, piece->colliderHeight},
+                       glm::inverse(lie) * piece->colliderCenter, Collider::Kind::Trigger);
     return &volume;
 }
 
@@ -81,19 +92,19 @@ Model DoorstepMat() {
     return model;
 }
 
-void BuildBuilding(Object& root, const ConstructionItemModel& item, const BuildingPlan& plan) {
+void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDataBuildingModel& plan) {
     root.Add<ConstructionItemPresenter>();
-    AddBuildingBoard(root.AddChild(Keys::TRIGGER_CONTAINER, plan.priceBoard));
+    AddBuildingBoard(AddPosed(root, Keys::TRIGGER_CONTAINER, plan.trigger));
 
     Object& container = root.AddChild(Keys::CONSTRUCTION_CONTAINER);
-    for (const BuildingPiece& piece : plan.models)
+    for (const MetaDataBuildingObjModel& piece : plan.buildingChildren)
         AddModel(container, piece);
     if (!IsOpenToWalkers(item.Type()) && !container.GetInChildren<Collider>())
         AddBulk(container, item.MetaData.Position.Position());
 
     Object& functions = root.AddChild(Keys::CONS_FUNC_TRIGGER_CONTAINER);
-    if (plan.interactionTrigger)
-        AddDoorstep(functions, Flat(plan.interactionTrigger->position), plan.interactionTrigger->radius);
+    if (const auto& volume = plan.interactionTriggerObjModel)
+        AddDoorstep(functions, Flat(volume->pose.position), volume->colliderRadius);
     RunHooks(BuildingParts{
         .item = item,
         .root = root,
@@ -101,9 +112,12 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const Buildi
         .model = *container.Children().at(0),
         .functions = functions,
         .interactionTrigger = AddFunctionVolume(functions, Keys::INTERACTION_TRIGGER,
-                                                TWConstant::CONS_INTERACTION_TRIGGER, plan.interactionTrigger),
-        .infoTrigger = AddFunctionVolume(functions, "InfoTrigger", TWConstant::CONS_INFO_TRIGGER, plan.infoTrigger),
-        .billboard = plan.billboard ? &functions.AddChild("ConsBillboard", plan.billboard->position) : nullptr,
+                                                TWConstant::CONS_INTERACTION_TRIGGER, plan.interactionTriggerObjModel),
+        .infoTrigger =
+            AddFunctionVolume(functions, "InfoTrigger", TWConstant::CONS_INFO_TRIGGER, plan.infoTriggerObjModel),
+        .billboard = plan.consBillboardObjModel
+                         ? &AddPosed(functions, "ConsBillboard", plan.consBillboardObjModel->pose)
+                         : nullptr,
     });
 }
 
@@ -116,7 +130,7 @@ void AddDoorstep(Object& parent, Vec3 position, float radius) {
 }
 
 void RegisterBuildingTemplates(Assets& assets) {
-    for (const auto& [id, plan] : LoadTable<BuildingPlan>("Data/BuildingItems")) {
+    for (const auto& [id, plan] : LoadTable<MetaDataBuildingModel>("Data/BuildingItems")) {
         assets.AddTemplate("Prefabs/ConstructionsNew/" + id, [id, plan](Object& root) {
             BuildBuilding(root, Park().constructionManager->ConstructionItemModels().at(id), plan);
         });

@@ -8,6 +8,9 @@
 namespace Engine {
 namespace {
 
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_s, Key::S}, {SDLK_w, Key::W}};
+
 constexpr int kMouseFinger = 0;
 
 /// A window on the desktop. The left mouse button is a finger, and so are those on a touch screen.
@@ -67,8 +70,10 @@ private:
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_c)
-                input.SetKey(Key::C, event.type == SDL_KEYDOWN);
+            for (const auto& [code, key] : kKeys) {
+                if (event.key.keysym.sym == code)
+                    input.SetKey(key, event.type == SDL_KEYDOWN);
+            }
             break;
         default:
             break;

@@ -48,10 +48,10 @@ void Input::CancelAll() {
 }
 
 void Input::SetKey(Key key, bool held) {
-    if (held)
-        heldKeys_.insert(key);
-    else
+    if (!held)
         heldKeys_.erase(key);
+    else if (heldKeys_.insert(key).second)
+        pendingKeys_.insert(key);
 }
 
 void Input::TurnWheel(float notches, Vec2 pointer) {
@@ -61,6 +61,7 @@ void Input::TurnWheel(float notches, Vec2 pointer) {
 
 void Input::BeginFrame() {
     wheel_ = std::exchange(pendingWheel_, 0);
+    pressedKeys_ = std::exchange(pendingKeys_, {});
     AgeTouches();
 
     // A report that must wait for the next frame holds back the later ones of its finger.

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-enum class Key { C };
+enum class Key { A, C, D, S, W };
 
 // The fingers, keys and sensors as they stand in this frame: Service<Input>(). The window, a test or a scripted player
 // reports what happens at any time, and it shows from the next frame on. A finger is seen to begin in one frame and to
@@ -21,6 +21,7 @@ public:
     // The fingers that belong to the world, oldest first.
     const std::vector<Touch>& Touches() const { return worldTouches_; }
     bool IsHeld(Key key) const { return heldKeys_.contains(key); }
+    bool WentDown(Key key) const { return pressedKeys_.contains(key); }
     // Notches turned in this frame, positive away from the user, and where the mouse points.
     float Wheel() const { return wheel_; }
     Vec2 Pointer() const { return pointer_; }
@@ -66,6 +67,8 @@ private:
     std::vector<Touch> worldTouches_;
     std::set<int> claimed_;
     std::set<Key> heldKeys_;
+    std::set<Key> pressedKeys_;
+    std::set<Key> pendingKeys_;
     float wheel_ = 0;
     float pendingWheel_ = 0;
     Vec2 pointer_{0};

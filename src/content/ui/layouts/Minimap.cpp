@@ -1,6 +1,7 @@
 #include "content/ui/layouts/Minimap.h"
 
 #include "content/ui/Ui.h"
+#include "content/world/BuildingRecords.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/ModelIcon.h"
 #include "world/minimap/MinimapPresenter.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr char kBeachTemplate[] = "Prefabs/MiniMap/GroundBg";
 constexpr char kTileTemplate[] = "Prefabs/MiniMap/GroundFront";
-constexpr std::string_view kBuildingModels = "Models/Constructions/";
 
 constexpr float kTile = MinimapPresenter::SINGLE_GROUND_WIDTH;
 constexpr float kZoom = 1.6f;
@@ -69,7 +69,7 @@ void RegisterMinimap(Assets& assets) {
     assets.AddTemplate(kBeachTemplate, BuildBeach);
     assets.AddTemplate(kTileTemplate, BuildTile);
     for (const std::string& model : assets.Keys<Template>(kBuildingModels)) {
-        assets.Add<const Sprite>(MinimapPresenter::kIconSheet + model.substr(kBuildingModels.size()),
+        assets.Add<const Sprite>(MinimapPresenter::kIconSheet + model.substr(std::string_view(kBuildingModels).size()),
             [model] { return MakeModelIcon(model, {.size = 128, .yaw = 200, .pitch = 22}); });
     }
 }
