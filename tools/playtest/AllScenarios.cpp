@@ -2,6 +2,7 @@
 
 namespace Playtest {
 
+void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
 void PlayNests(Player& player);
 void PlayStroll(Player& player);
@@ -10,8 +11,8 @@ void PlayTour(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll}, {"tour", PlayTour},   {"takings", PlayTakings},
-        {"build", PlayBuild},   {"nests", PlayNests},
+        {"stroll", PlayStroll},   {"tour", PlayTour},   {"boosts", PlayBoosts},
+        {"takings", PlayTakings}, {"build", PlayBuild}, {"nests", PlayNests},
     };
     return kScenarios;
 }

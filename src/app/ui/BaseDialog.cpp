@@ -26,6 +26,10 @@ void BaseDialog::Awake() {
     Bus().AddObserver(*this, Notification::BuffStatusChanged, [this] { Refresh(); });
 }
 
+void BaseDialog::OnDestroy() {
+    Bus().RemoveObserver(*this, Notification::BuffStatusChanged);
+}
+
 void BaseDialog::Show() {
     if (BeginShow())
         show_ = Tweens::Fade(*canvasGroup, 1, kOpenSeconds);

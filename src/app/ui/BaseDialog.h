@@ -44,6 +44,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     bool BeginShow();

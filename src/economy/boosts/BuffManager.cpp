@@ -150,7 +150,9 @@ void BuffManager::TryShowGainTriggerExtraCoinDialog() {
 }
 
 void BuffManager::ShowGainTriggerExtraCoinDialog() {
-    Dialogs().GetHaveNoMoneyDialog().Show();
+    // A park that earns nothing yet has nothing to offer, and would waste the free claim.
+    if (GainUpgradeExtraCoinWishedCoins() > 0)
+        Dialogs().GetHaveNoMoneyDialog().Show();
 }
 
 void BuffManager::TryDestroyGainTriggerExtraCoinDialog() {

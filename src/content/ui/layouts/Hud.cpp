@@ -18,26 +18,32 @@ namespace {
 constexpr float kMargin = 18;
 constexpr float kCounterHeight = 52;
 constexpr float kCounterIconSize = 70;
-constexpr Vec2 kTabSize{290, 104};
-constexpr float kTabPitch = 122;
-constexpr float kTabIconRoom = 112;
+constexpr Vec2 kTabSize{270, 94};
+constexpr float kTabPitch = 110;
+constexpr float kTabIconRoom = 100;
 constexpr float kTabShakeStrength = 14;
 
-/// A cream plate with a number on it and an icon over its left end. Its width is fixed, so nothing jumps as it counts.
+/// Dark with a white rim, so that nothing on the HUD is taken for one of the park's cream price tags.
+Skin Plate() {
+    return {.top = Color::Hex(0x24405C),
+        .bottom = Color::Hex(0x2F5677),
+        .radius = Skins::kRound,
+        .edge = kWhite,
+        .edgeWidth = 4,
+        .shadow = 4};
+}
+
+/// A number with an icon over its left end. Its width is fixed, so nothing jumps as it counts.
 Element Counter(const Element& icon, Ref<Text>& value, float width) {
-    Skin plate = Skins::Bubble();
-    plate.radius = Skins::kRound;
-    plate.lipHeight = 5;
-    plate.shadow = 5;
-    const Element number = TextSize(29, Label(value, TextStyle::Value)).Fill({46, 0, 14, plate.lipHeight});
-    return Element("Counter").Size(width, kCounterIconSize).With(Element("Plate").Fill({22, (kCounterIconSize - kCounterHeight) / 2, 0, (kCounterIconSize - kCounterHeight) / 2}).Backed(plate).With(number), icon.At(Anchor::kLeft));
+    const float inset = (kCounterIconSize - kCounterHeight) / 2;
+    const Element number = TextSize(29, Label(value, TextStyle::Value)).Tinted(kWhite).Fill({46, 0, 14, 0});
+    return Element("Counter").Size(width, kCounterIconSize).With(Element("Plate").Fill({22, inset, 0, inset}).Backed(Plate()).With(number), icon.At(Anchor::kLeft));
 }
 
 Element LevelGauge(UIPanelPresenter& hud) {
-    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, 42).With(TextSize(22, Label(hud.expText, TextStyle::HudSmall)).Fill({36, 0, 12, 0}));
-    const Element rim = Stack({.padding = 4}, bar.Fill()).Backed(Skins::Flat(kWhite, Skins::kRound));
+    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate()).With(TextSize(23, Label(hud.expText, TextStyle::HudSmall)).Fill({56, 0, 12, 0}));
     const Element badge = Icon("level_badge", 92).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
-    return Element("Level").Size(250, 92).With(rim.Fill({54, 21, 0, 21}), badge.At(Anchor::kLeft));
+    return Element("Level").Size(250, 92).With(bar.MinSize(0, 0).Width(216).At(Anchor::kRight), badge.At(Anchor::kLeft));
 }
 
 Element TopBar(UIPanelPresenter& hud) {
@@ -99,14 +105,14 @@ Element LinerBanner(UIPanelPresenter& hud) {
 struct Reach {
     float tucked = -12; // its shadow too is out of sight
     float peeking = kTabIconRoom;
-    float slidIn = 184;
+    float slidIn = 160;
 };
 
 /// A drawer at the right edge of the screen, in the given slot from the top: a picture, and behind it a label.
 Element SideTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, const Element& picture,
     const Element& label) {
     const float labelRoom = std::max(reach.slidIn, reach.peeking) - kTabIconRoom;
-    return Element().Size(kTabSize.x, kTabSize.y).Backed(Skins::Button(tone, 36)).At(Anchor::kRight, {0, 270 - static_cast<float>(slot) * kTabPitch}).With(picture.At(Anchor::kLeft, {14, 5}), label.Width(labelRoom - 8).At(Anchor::kLeft, {kTabIconRoom, 4})).Bind(field).Do([&field, reach](Object&) {
+    return Element().Size(kTabSize.x, kTabSize.y).Backed(Skins::Button(tone, 36)).At(Anchor::kRight, {0, 290 - static_cast<float>(slot) * kTabPitch}).With(picture.At(Anchor::kLeft, {14, 5}), label.Width(labelRoom - 8).At(Anchor::kLeft, {kTabIconRoom, 4})).Bind(field).Do([&field, reach](Object&) {
         field->hidedX = kTabSize.x - reach.tucked;
         field->shakeStartX = kTabSize.x - reach.peeking;
         field->showX = kTabSize.x - reach.slidIn;
@@ -116,24 +122,24 @@ Element SideTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach r
 
 Element OfferTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, std::string_view icon,
     const Element& label) {
-    return SideTab(field, slot, tone, reach, Icon(icon, 80), label)
-        .With(Icon("ad", 42).At(Anchor::kTopLeft, {-10, 12}))
+    return SideTab(field, slot, tone, reach, Icon(icon, 70), label)
+        .With(Icon("ad", 38).At(Anchor::kTopLeft, {-10, 12}))
         .Do([](Object& object) { object.Add<Button>(); });
 }
 
 std::vector<Element> SideTabs(SideButtonsPresenter& side) {
-    const Element twice = TextSize(36, Literal("x2", TextStyle::Hud));
+    const Element twice = TextSize(33, Literal("x2", TextStyle::Hud));
     return {
         // The first link of the chain never leaves the screen, so that it can be had at any time.
-        OfferTab(side.doubleNPCButtonPresenter, 0, Tone::Green, {.tucked = 104}, "visitors", twice).Named("DoubleNPC"),
+        OfferTab(side.doubleNPCButtonPresenter, 0, Tone::Green, {.tucked = 94}, "visitors", twice).Named("DoubleNPC"),
         OfferTab(side.doubleCoinButtonPresenter, 1, Tone::Orange, {}, "coins", twice).Named("DoubleCoin"),
-        OfferTab(side.gainExtraCoinButtonPresenter, 2, Tone::Purple, {.peeking = 220}, "coin_sack",
+        OfferTab(side.gainExtraCoinButtonPresenter, 2, Tone::Purple, {.peeking = 200}, "coin_sack",
             Label(side.gainExtraCoinText, TextStyle::Hud))
             .Named("ExtraCoin"),
-        OfferTab(side.onetimeRasiseDionsUpButtonPresenter, 3, Tone::Teal, {}, "mood_happy", Icon("arrow_up", 52))
+        OfferTab(side.onetimeRasiseDionsUpButtonPresenter, 3, Tone::Teal, {}, "mood_happy", Icon("arrow_up", 46))
             .Named("RaiseMoods"),
-        SideTab(side.vehicleButtonPresenter, 4, Tone::Blue, {.slidIn = 220},
-            ProgressRing(side.vehicleCountDownImage, Tone::Gold, 82).With(Icon("car", 50)),
+        SideTab(side.vehicleButtonPresenter, 4, Tone::Blue, {.slidIn = 200},
+            ProgressRing(side.vehicleCountDownImage, Tone::Gold, 74).With(Icon("car", 44)),
             Label(side.vehicleCountDownText, TextStyle::Hud))
             .Named("Vehicle"),
     };

@@ -56,7 +56,7 @@ void BuildBoostDialog(DoubleBoostDialog& dialog, const std::string& textPrefix, 
                 Label(textPrefix + "_description"),
                 Row(Icon("clock", 56), ProgressBar(dialog.slider, dialog.sliderText, tone, 48)).Stretch(),
                 Well(Grid({.gap = 10, .padding = {0, 6}, .columns = BuffManager::kPeriod}).With(boxes))
-                    .With(Label(dialog.bonus, TextStyle::Amount).Floating()),
+                    .With(TextSize(64, Label(dialog.bonus, TextStyle::Value)).Tinted(Ink::kGood).Floating()),
                 AdButton(dialog.button, "boost_add_time")),
             CloseButton(dialog.closeButton)));
 }

@@ -58,7 +58,7 @@ Element GoodsReward(LevelUpDialog::Reward& reward, const char* picture, const ch
 }
 
 Element DinoStage(LevelUpDialog& dialog) {
-    return AtHeight(-100, Element("Stage")).Size(1, 1).Do([&dialog](Object& stage) {
+    return AtHeight(-76, Element("Stage")).Size(1, 1).Do([&dialog](Object& stage) {
         stage.SetLocalScale(kStageScale).Add<ModelView>();
         Object& pedestal = stage.AddChild("Pedestal");
         dialog.dinoPedestal = pedestal.Add<DinoPedestalPresenter>();

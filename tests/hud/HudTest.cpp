@@ -1,0 +1,111 @@
+#include "app/ui/DialogManager.h"
+#include "dinos/registry/DinoManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/LevelManager.h"
+#include "engine/core/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "hud/main/GuideTextPresenter.h"
+#include "hud/main/HidableButtonPresenter.h"
+#include "hud/main/SideButtonsPresenter.h"
+#include "hud/main/UIPanelPresenter.h"
+#include "support/ParkTest.h"
+
+using namespace TWGame;
+
+namespace {
+
+class HudTest : public ParkTest {
+protected:
+    static UIPanelPresenter& Hud() { return UIPanelPresenter::Current(); }
+    static SideButtonsPresenter& Side() { return Hud().GetObject().Require<SideButtonsPresenter>(); }
+
+    /// The three links of the chain: 'I' slid in, '~' shaking, '-' tucked away.
+    static std::string Chain() {
+        std::string states;
+        for (const auto& button :
+             {Side().doubleNPCButtonPresenter, Side().doubleCoinButtonPresenter, Side().gainExtraCoinButtonPresenter})
+            states += button->IsShowing() ? 'I' : button->IsShaking() ? '~' : '-';
+        return states;
+    }
+};
+
+} // namespace
+
+TEST_F(HudTest, TheCountersFollowTheParkEvenWhileTheHudIsHidden) {
+    EnterPark([] { SaveLedger(12'345); });
+    EXPECT_EQ(Hud().coinText->GetText(), "12.3K");
+    EXPECT_FALSE(Hud().dinoMapButton->GetObject().IsActiveSelf());
+
+    Dialogs().MainUI().SetActive(false);
+    Park().coinManage->ConsumeCoin(12'000);
+    Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp() + 7);
+    Park().dinoManager->UnlockDino(Park().dinoManager->GenDinoModel("triceratops"));
+    Bus().PostNotification(Notification::NewGenerateNPC, 2);
+    Bus().PostNotification(Notification::NewGenerateNPC);
+
+    EXPECT_EQ(Hud().coinText->GetText(), "345");
+    EXPECT_EQ(Hud().lvText->GetText(), "2");
+    EXPECT_EQ(Hud().expText->GetText(), fmt::format("7/{}", Park().levelManager->CurrentLvMaxExp()));
+    EXPECT_TRUE(Hud().dinoMapButton->GetObject().IsActiveSelf());
+    EXPECT_TRUE(Hud().dinoButtonLable->GetText().starts_with("1/"));
+    EXPECT_EQ(Hud().touristIncremental->GetText(), "+2");
+}
+
+TEST_F(HudTest, TheOffersOpenUpInAChain) {
+    EnterPark([] { SaveLedger(0, 3); });
+    BuffManager& boosts = *Park().buffManager;
+    EXPECT_EQ(Chain(), "---");
+    Run(21);
+    EXPECT_EQ(Chain(), "~--");
+
+    boosts.IncreaseDoubleNPCTime();
+    Run(1);
+    EXPECT_EQ(Chain(), "I~-");
+    boosts.IncreaseDoubleCoinTime();
+    Run(1);
+    EXPECT_EQ(Chain(), "II~");
+
+    boosts.GainUpgradeExtraCoins();
+    Run(20);
+    EXPECT_EQ(Chain(), "II-");
+    Run(2);
+    EXPECT_EQ(Chain(), "II~");
+
+    Clock().Jump(std::chrono::minutes(1));
+    Run(1);
+    EXPECT_EQ(Chain(), "---");
+}
+
+TEST_F(HudTest, TheVehicleRingRunsDownFromTheTimeItAppearedWith) {
+    EnterPark();
+    Park().buffManager->IncreaseVehicle(1.5f, 90);
+    Run(1);
+    EXPECT_EQ(Side().vehicleCountDownImage->FillAmount(), 1);
+    EXPECT_EQ(Side().vehicleCountDownText->GetText(), "01:29");
+
+    Clock().Jump(std::chrono::seconds(44));
+    Run(1);
+    EXPECT_NEAR(Side().vehicleCountDownImage->FillAmount(), 0.5f, 0.02f);
+    Clock().Jump(std::chrono::seconds(45));
+    Run(1);
+    EXPECT_FALSE(Side().vehicleButtonPresenter->IsShowing());
+}
+
+TEST_F(HudTest, AGuideTextReplacesTheLastAndWhatIsNoTextClearsIt) {
+    EnterPark();
+    const auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
+    Bus().PostNotification(Notification::GuideTipUpdated, "First");
+    Bus().PostNotification(Notification::GuideTipUpdated);
+    Bus().PostNotification(Notification::GuideTipUpdated, "Second");
+    Run(1);
+    EXPECT_EQ(guide.guiderText->GetText(), "Second");
+    EXPECT_EQ(guide.plate->alpha, 1);
+
+    Bus().PostNotification(Notification::GuideTipUpdated, 7);
+    EXPECT_EQ(guide.guiderText->GetText(), "");
+    EXPECT_EQ(guide.plate->alpha, 0);
+}

@@ -1,0 +1,152 @@
+#include "ads/ADManager.h"
+#include "app/storage/Saved.h"
+#include "app/ui/DialogManager.h"
+#include "app/ui/FullScreen.h"
+#include "dinos/registry/DinoManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
+#include "economy/ledger/LevelManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "hud/offers/DoubleBoostDialog.h"
+#include "hud/offers/HaveNoMoneyDialog.h"
+#include "hud/offers/OneTimeGainGoodsDialog.h"
+#include "hud/offers/SteamerDialog.h"
+#include "hud/rewards/LevelUpDialog.h"
+#include "support/ParkTest.h"
+#include "support/UiChecks.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/npc/NPCManager.h"
+#include "world/widgets/SelectBoxPresenter.h"
+
+#include <algorithm>
+
+using namespace TWGame;
+
+namespace {
+
+class OffersTest : public ParkTest {
+protected:
+    static bool IsShown(const Ref<Button>& button) { return button->GetObject().IsActive(); }
+    static bool TakesTouches() { return Park().characterManager->IsTouchActive(); }
+
+    void WatchAd(const Ref<Button>& button) {
+        Run(2);
+        Tap(*button);
+        Run(5);
+    }
+
+    void Close(const LevelUpDialog& dialog) {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(dialog.closeButton); }));
+        EXPECT_EQ(UnreadableTexts(dialog.GetObject()), std::vector<std::string>{});
+        Tap(*dialog.closeButton);
+        Run(1);
+    }
+};
+
+} // namespace
+
+TEST_F(OffersTest, TheFourthWatchBurstsTheBoxesAndPaysTheBonus) {
+    EnterPark([] { Saved::SetInt(BuffManager::Keys::DOUBLE_COIN_TOTAL_COUNT_KEY, 3); });
+    DoubleCoinDialog& dialog = Dialogs().GetDoubleCoinDialog();
+    const auto ticked = [&] {
+        return std::ranges::count_if(dialog.selectBoxs, [](auto& box) { return box->IsSelect; });
+    };
+    dialog.Show();
+    EXPECT_EQ(ticked(), 3);
+    EXPECT_EQ(dialog.sliderText->GetText(), "00:00:00");
+
+    WatchAd(dialog.button);
+    EXPECT_EQ(ticked(), 0);
+    EXPECT_EQ(dialog.bonus->GetText(), "300 S");
+    EXPECT_TRUE(dialog.sliderText->GetText().starts_with("00:05:5"));
+    EXPECT_EQ(log.Count("dialog_ticket_price_up,label: claim_display_ad"), 1);
+    EXPECT_EQ(log.Count("game_ad_manual,label: rewarded,value: ,refer: ticket_price_up"), 1);
+}
+
+TEST_F(OffersTest, HelpWithoutCoinsIsFreeOnceAndGoesAwayWhenCoinsArrive) {
+    EnterPark([] { SaveLedger(0); });
+    HaveNoMoneyDialog& dialog = Dialogs().GetHaveNoMoneyDialog();
+    dialog.Show();
+    Run(0.5);
+    EXPECT_FALSE(dialog.adIcon->IsActive());
+    Tap(*dialog.button);
+    EXPECT_EQ(log.Count("dialog_no_coin,label: click_without_ad"), 1);
+
+    Park().coinManage->ConsumeCoin(Coins());
+    dialog.Show();
+    Run(3);
+    EXPECT_TRUE(dialog.adIcon->IsActive());
+    EXPECT_FALSE(dialog.guiderHand->IsActive());
+    Park().coinManage->IncreaseCoin(1);
+    Run(2);
+    EXPECT_FALSE(dialog.IsShowing());
+}
+
+TEST_F(OffersTest, TheBanksOfferStaysForAnAvatarThatStepsBackIn) {
+    EnterPark();
+    OneTimeGainGoodsDialog& dialog = Dialogs().GetOneTimeGainGoodsDialog();
+    dialog.Show(GroundPartType::Part1);
+    dialog.Dismiss();
+    Run(0.4);
+    dialog.Show(GroundPartType::Part1);
+    Run(1);
+    EXPECT_TRUE(dialog.IsShowing());
+    dialog.Dismiss();
+    Run(0.7);
+    EXPECT_FALSE(dialog.IsShowing());
+}
+
+TEST_F(OffersTest, ALinerWithoutAnAdCanBeDeclined) {
+    EnterPark([] { Saved::SetInt(BuffManager::Keys::MANY_TOURIST_COMING_TOTAL_COUNT_KEY, 2); });
+    NPCManager::Instance().ManyTouristsNeedComing();
+    Run(2);
+    ZOLT::Ads::ADManager::Instance().passiveADManager.reset();
+    const SteamerDialog& dialog = Dialogs().GetSteamerDialog();
+    EXPECT_FALSE(IsShown(dialog.closeButton));
+    EXPECT_FALSE(Dialogs().MainUI().IsActive());
+
+    Tap(*dialog.adButton);
+    Tap(*dialog.closeButton);
+    EXPECT_FALSE(Park().buffManager->ManyTouristsBuffModel().IsActive());
+    EXPECT_TRUE(TakesTouches());
+    EXPECT_TRUE(Dialogs().MainUI().IsActive());
+}
+
+TEST_F(OffersTest, LevelsReachedAtOnceEachGetTheirTurnAndTheirReward) {
+    EnterPark([] {
+        SaveLedger(0);
+        PatchTable("Data/Level", R"({
+            "2": {"reward_type": "coin", "reward_coin": 100},
+            "3": {"reward_type": "dino", "reward_dino_id": "no_such_species"},
+            "4": {"reward_type": "dino", "reward_dino_id": "triceratops"},
+            "5": {"reward_type": "diamond", "reward_diamond": 10}})");
+    });
+    for (int level = 2; level <= 5; ++level)
+        Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());
+    const LevelUpDialog& dialog = Dialogs().GetLevelUpDialog();
+    Run(3.6);
+    EXPECT_FALSE(IsShown(dialog.closeButton));
+
+    Close(dialog);
+    EXPECT_EQ(Coins(), 100);
+    Close(dialog);
+    EXPECT_TRUE(Park().dinoManager->UnlockedDinoModels.empty());
+    Close(dialog);
+    EXPECT_FALSE(Park().dinoManager->IsNewSpecies("triceratops"));
+    WatchAd(dialog.diamondReward.adButton);
+    EXPECT_EQ(Park().diamondManager->Diamond(), 30);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(TakesTouches());
+}
+
+TEST_F(OffersTest, ALevelUpThatAnotherScreenHasCoveredShowsItsRewardAgain) {
+    EnterPark();
+    Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());
+    Run(4);
+    FullScreen::Enter(Dialogs().DialogParent().AddChild("Reveal"));
+    FullScreen::Leave();
+    Run(4);
+    EXPECT_EQ(Dialogs().GetLevelUpDialog().coinReward.adButton->GetObject().LocalScale(), Vec3(1));
+}
