@@ -5,14 +5,15 @@ namespace Playtest {
 void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
 void PlayNests(Player& player);
+void PlayRide(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
 void PlayTour(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},   {"tour", PlayTour},   {"boosts", PlayBoosts},
-        {"takings", PlayTakings}, {"build", PlayBuild}, {"nests", PlayNests},
+        {"stroll", PlayStroll}, {"tour", PlayTour},   {"boosts", PlayBoosts}, {"takings", PlayTakings},
+        {"build", PlayBuild},   {"nests", PlayNests}, {"ride", PlayRide},
     };
     return kScenarios;
 }

@@ -173,14 +173,14 @@ Model FossilArch() {
         const float t = 0.125f * static_cast<float>(i);
         const Vec3 joint = OnArch(t + 0.0625f);
         const Vec3 out = ArchNormal(t + 0.0625f);
-        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.24f, Tan);
-        model.Ball(0.47f, Bone, 6).At(joint);
-        model.Spike(joint, joint + out * 1.15f, 0.26f, Bone);
+        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.36f, WoodDark);
+        model.Ball(0.5f, White, 6).At(joint);
+        model.Spike(joint, joint + out * 1.15f, 0.3f, Amber);
         const float rib = 1.3f - std::abs(t + 0.0625f);
         if (i >= -5 && i < 5) {
             model
-                .Tube({joint, joint + Vec3(0, -0.1f, -0.8f) * rib, joint + Vec3(0, -1, -1.15f) * rib}, 0.17f, 0.08f,
-                      Bone, 4)
+                .Tube({joint, joint + Vec3(0, -0.1f, -0.8f) * rib, joint + Vec3(0, -1, -1.15f) * rib}, 0.2f, 0.1f,
+                      White, 4)
                 .MirrorZ();
         }
     }
@@ -192,7 +192,7 @@ Model FossilCrest() {
     model
         .Group([&] {
             model.Cylinder(1.55f, 0.2f, Teal, 12).Turn(90, 0, 0).At(0, 0.55f, 0.3f);
-            model.Spike({0, 1.9f, 0.4f}, {0, 2.55f, 0.4f}, 0.26f, Bone)
+            model.Spike({0, 1.9f, 0.4f}, {0, 2.55f, 0.4f}, 0.26f, Amber)
                 .At(0, -0.55f, 0)
                 .Around(10, {0, 0, 1})
                 .At(0, 0.55f, 0);

@@ -5,6 +5,7 @@
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/kit/Models.h"
+#include "content/scene/SeeThrough.h"
 #include "content/scene/Solids.h"
 #include "content/ui/layouts/GateLayout.h"
 #include "content/world/ParkHooks.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
+constexpr Rect kBehindCrest{{-5.8f, 4.5f}, {5.8f, 10.5f}};
+constexpr Vec3 kBubbleLift{0, 3, 0}; // clear of the arch
 constexpr float kPostRadius = 0.25f;
 constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
@@ -82,12 +85,14 @@ std::vector<GateDesign> Designs() {
 void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
+    billboard.bubbles->SetLocalPosition(kBubbleLift);
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
 
     auto& gate = building.root.Add<GatePresenter>();
     gate.billboardPresenter = billboard;
     gate.meshSurface = building.root.Add<NavSurface>(AgentTypes::kNpcEnter);
     AddWalkway(building.functions, AgentTypes::kNpcEnter, kLanesCenter, kLanesSize);
+    building.functions.Add<SeeThrough>(building.model.Child("Crest").Require<MeshRenderer>(), kBehindCrest);
 }
 
 } // namespace

@@ -14,10 +14,6 @@ namespace {
 constexpr float kRampSouthZ = kRampZ - kRampHalfWidth;
 constexpr float kRampNorthZ = kRampZ + kRampHalfWidth;
 
-float FootX(const ShipDesign& design) {
-    return design.axleHeight * 0.52f;
-}
-
 /// On the end of the axle: a ship's wheel, which gains a skull, crossed bones and a crown.
 Shape Emblem(Model& model, const ShipDesign& design) {
     return model.Group([&] {
@@ -77,31 +73,33 @@ void PlaceScenery(Model& model, std::string_view kind, Vec3 at, float scale) {
 } // namespace
 
 Model Frame(const ShipDesign& design) {
-    const Vec3 top{0, design.axleHeight, kFrameSpread * 0.75f};
-    const Vec3 foot{FootX(design), 0, kFrameSpread};
+    const float girth = 0.26f + 0.03f * static_cast<float>(design.stage);
+    const Vec3 top{0, design.axleHeight, kFrameZ};
+    const Vec3 foot{design.axleHeight * 0.55f, 0, kFrameZ + 0.4f};
     Model model;
     model
         .Group([&] {
-            model.Rod(foot, top, 0.2f + 0.02f * static_cast<float>(design.stage), design.frame, 6);
-            model.Box({1.2f, 0.7f, 0.9f}, Stone, 0.1f).At(foot);
-            for (int lamp = 1; design.stage >= 4 && lamp < 8; ++lamp)
-                model.Ball(0.19f, Lemon, 5).At(glm::mix(foot, top, static_cast<float>(lamp) / 8) + Vec3(0, 0.1f, 0.3f));
+            model.Rod(foot, top, girth, design.frame, 6);
+            model.Box({1.4f, 0.8f, 1.2f}, Stone, 0.1f).At(foot);
+            for (int lamp = 1; design.stage >= 4 && lamp < 10; ++lamp) {
+                const Vec3 place = glm::mix(foot, top, static_cast<float>(lamp) / 10);
+                model.Ball(0.2f, Lemon, 5).At(place + Vec3(0, 0.15f, -girth));
+            }
         })
-        .Mirror()
-        .MirrorZ();
-    model.Rod(top * Vec3(1, 1, -1), top, 0.28f, Charcoal, 6);
-    model.Ball(0.55f, design.frame, 6).At(top);
-    Carvings::Pennant(model, 2.2f, design.stripe).At(top);
+        .Mirror();
+    model.Rod({0, 0, 6}, top, girth, design.frame, 6);
+    model.Ball(girth * 2, design.frame).At(top);
+    model.Rod(top, {0, top.y, kShipZ}, 0.3f, Charcoal, 6);
+    Carvings::Pennant(model, 2.4f, design.stripe).At(top);
     Emblem(model, design)
-        .Scale(0.7f + 0.08f * static_cast<float>(design.stage))
-        .Turn(25, 0, 0)
-        .At(0, design.axleHeight, -top.z - 0.5f);
+        .Scale(0.62f + 0.08f * static_cast<float>(design.stage))
+        .Turn(30, 0, 0)
+        .At(0, top.y + 0.2f, kShipZ - 0.3f);
     if (design.stage >= 3) {
-        const Vec3 pole{7.6f, 0, 4};
-        Carvings::Pennant(model, 6.5f, design.trim).At(pole).Mirror();
-        Carvings::Bunting(model, top, pole + Vec3(0, 5.4f, 0), 0.7f, 10).Mirror();
+        const Vec3 pole{7.7f, 0, kFrameZ};
+        Carvings::Pennant(model, 8, design.trim).At(pole).Mirror();
+        Carvings::Bunting(model, top, pole + Vec3(0, 6.9f, 0), 0.7f, 10).Mirror();
     }
-    model.Shift({0, 0, kShipZ});
     return model;
 }
 
@@ -109,19 +107,19 @@ Model Cove(const ShipDesign& design) {
     Model model;
     model.Box({16.4f, 0.14f, 12.2f}, Sand, 0.06f);
     const float reach = design.length / 2 + 1.2f;
-    model.Cylinder(1, 0.17f, Foam, 16).Scale(reach + 0.3f, 1, 3.9f).At(0, 0, kShipZ);
-    model.Cylinder(1, 0.2f, Shallows, 16).Scale(reach, 1, 3.6f).At(0, 0, kShipZ);
-    model.Cylinder(1, 0.23f, Sea, 16).Scale(reach - 0.8f, 1, 2.8f).At(0, 0, kShipZ);
+    model.Cylinder(1, 0.17f, Foam, 16).Scale(reach + 0.3f, 1, 3.3f).At(0, 0, kShipZ);
+    model.Cylinder(1, 0.2f, Shallows, 16).Scale(reach, 1, 3).At(0, 0, kShipZ);
+    model.Cylinder(1, 0.23f, Sea, 16).Scale(reach - 0.8f, 1, 2.3f).At(0, 0, kShipZ);
 
     Barrel(model).At(7.3f, 0.1f, -2.5f);
-    Island::Lump(model, {1.5f, 0.9f, 1.2f}, Stone, 1).At(-7, 0.1f, 5);
-    Island::Lump(model, {1.2f, 0.7f, 1}, StoneLight, 2).At(6.2f, 0.1f, 5.3f);
+    Island::Lump(model, {1.5f, 0.9f, 1.2f}, Stone, 1).At(-7.3f, 0.1f, 3.2f);
+    Island::Lump(model, {1.2f, 0.7f, 1}, StoneLight, 2).At(7.2f, 0.1f, 5.3f);
     if (design.stage >= 2)
-        Treasure(model).Turn(0, 15, 0).At(3.4f, 0.1f, -2.6f);
+        Treasure(model).Turn(0, 15, 0).At(5.2f, 0.1f, -2.3f);
     if (design.stage >= 2)
-        PlaceScenery(model, "palm", {-6.2f, 0.1f, 5.4f}, 0.8f);
+        PlaceScenery(model, "palm", {-7.2f, 0.1f, 5.4f}, 0.7f);
     if (design.stage >= 4) {
-        model.Cone(1, 0.7f, Gold, 7).At(1.6f, 0.1f, -2.5f).Dapple(0.1f);
+        model.Cone(1, 0.7f, Gold, 7).At(3.5f, 0.1f, -2.3f).Dapple(0.1f);
         Barrel(model).At(7.6f, 0.1f, -1.4f);
     }
     return model;

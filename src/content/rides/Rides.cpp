@@ -5,6 +5,7 @@
 #include "content/facilities/Facilities.h"
 #include "content/kit/Models.h"
 #include "content/rides/ShipDesign.h"
+#include "content/scene/SeeThrough.h"
 #include "content/scene/Solids.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/ParkHooks.h"
@@ -29,11 +30,11 @@ namespace {
 
 constexpr std::array<ShipDesign, 5> kDesigns{{
     // stage, length, beam, axle, benches, hull, trim, sail, stripe, frame, figurehead
-    {1, 7.6f, 3.2f, 8.4f, 3, Wood, Cream, White, Red, WoodDark, Green},
-    {2, 9, 3.4f, 9.2f, 4, Blue, White, White, Amber, Red, Orange},
-    {3, 10.2f, 3.6f, 10, 4, Red, Amber, Cream, Teal, Navy, Lime},
-    {4, 11.4f, 3.8f, 10.8f, 5, Plum, Gold, White, Rose, Teal, Mint},
-    {5, 12.8f, 4, 11.6f, 6, Charcoal, Gold, Ink, Red, RedDark, Gold},
+    {1, 7.6f, 3.2f, 9.4f, 3, Wood, Cream, White, Red, WoodDark, Green},
+    {2, 9, 3.4f, 10, 4, Blue, White, White, Amber, Red, Orange},
+    {3, 10.2f, 3.6f, 10.6f, 4, Orange, Cream, Cream, Teal, Slate, Lime},
+    {4, 11.4f, 3.8f, 11.2f, 5, Plum, Gold, White, Rose, Teal, Mint},
+    {5, 12.8f, 4, 11.8f, 6, RedDark, Gold, Charcoal, Gold, Navy, Gold},
 }};
 
 /// Degrees at each turning point: it works itself up, and settles before the ride ends.
@@ -42,6 +43,7 @@ constexpr float kRestSeconds = 0.4f;
 
 constexpr float kRiderScale = 0.72f;
 constexpr float kRiderYaw = 135; // to the bow, but with an eye on the camera
+constexpr Rect kBehindShip{{-8, 5}, {8, 17}};
 constexpr float kApproachEastX = 18;
 constexpr float kApproachHalfWidth = 2;
 
@@ -105,6 +107,8 @@ void AddRideView(const BuildingParts& building) {
     view.entertainmentAnimation = ship.Add<ClipPlayer>(Swinging(ship));
     for (Object* place : ship.Children())
         view.seats.push_back({place});
+    for (const char* part : {"Ship", "Frame"})
+        building.functions.Add<SeeThrough>(building.model.Child(part).Require<MeshRenderer>(), kBehindShip);
 
     // The shanty fades out over the same distance as the park's music fades in.
     AudioSource& shanty = AddShanty(building.functions);

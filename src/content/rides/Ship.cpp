@@ -116,18 +116,18 @@ void AddMast(Model& model, const ShipDesign& design, float x, Vec2 sail) {
 
 void AddRigging(Model& model, const ShipDesign& design) {
     const float axle = design.axleHeight - kKeelHeight;
-    const float room = axle - kSailFoot - 1.4f;
-    AddMast(model, design, 0.2f, {design.length * 0.3f, room});
+    const float room = axle - kSailFoot - 2;
+    AddMast(model, design, 0.2f, {design.length * 0.33f, room});
     if (design.stage >= 3)
-        AddMast(model, design, design.length * 0.29f, {design.length * 0.17f, room * 0.55f});
+        AddMast(model, design, design.length * 0.31f, {design.length * 0.17f, room * 0.65f});
     if (design.stage >= 5)
-        AddMast(model, design, design.length * -0.25f, {design.length * 0.15f, room * 0.5f});
+        AddMast(model, design, design.length * -0.24f, {design.length * 0.14f, room * 0.7f});
 
     // The arms that it hangs by.
-    const float x = design.length * 0.3f;
+    const float x = design.length * 0.36f;
     const Vec3 foot{x, kRailHeight + SheerAt(design, x) - 0.2f, HalfBeamAt(design, x)};
-    model.Rod(foot, {0, axle, 1.2f}, 0.11f, design.trim).Mirror().MirrorZ();
-    model.Rod({0, axle, -1.5f}, {0, axle, 1.5f}, 0.42f, design.trim, 8);
+    model.Rod(foot, {0, axle, 0.7f}, 0.13f, design.trim).Mirror();
+    model.Rod({0, axle, 0.3f}, {0, axle, 1.1f}, 0.5f, design.trim, 8);
 }
 
 Vec3 KeelFromAxle(const ShipDesign& design) {

@@ -21,9 +21,9 @@ struct ShipDesign {
     Color figurehead;
 };
 
-/// The ship swings from east to west at this depth of the plot, between two frames.
-inline constexpr float kShipZ = 1.4f;
-inline constexpr float kFrameSpread = 2.7f;
+/// The ship swings from east to west at this depth of the plot. Its frame stands behind it, so as not to hide it.
+inline constexpr float kShipZ = 0.7f;
+inline constexpr float kFrameZ = 3.5f;
 
 // The way aboard, in the plot's space: a ramp along the south edge, climbing west to a platform.
 inline constexpr float kRampZ = -4.7f;

@@ -35,6 +35,9 @@ public:
     bool IsStanding() const;
 
 protected:
+    /// An upgrade replaces a building while the avatar stands beside it, and no exit is reported.
+    void OnDestroy() override { BaseConsFunctionPresenter::OnInfoTriggerExited(); }
+
     /// Shows the billboard under the building's name, without a level.
     void ShowNamedBillboard(::TWGame::RevenueBillBord& billboard) const;
 };

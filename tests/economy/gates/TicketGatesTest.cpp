@@ -1,0 +1,186 @@
+#include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
+#include "app/ui/DialogManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/gates/GateBillboardPresenter.h"
+#include "economy/gates/GateDialog.h"
+#include "economy/gates/GatePresenter.h"
+#include "economy/gates/TicketGateManager.h"
+#include "economy/ledger/DiamondManager.h"
+#include "economy/management/ManagementCenterManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/ParkTest.h"
+
+#include <map>
+
+namespace TWGame {
+namespace {
+
+using Keys = TicketGateManager::Keys;
+
+constexpr const char* kMain = TicketGateManager::kFirstGateID;
+constexpr char kEast[] = "Constructions_gate_2";
+constexpr char kTable[] = "Data/TicketGateItems";
+constexpr Vec3 kDoorstep{4.6f, 3, 8};
+constexpr Vec3 kAway{0, 3, -3};
+
+class TicketGatesTest : public ParkTest {
+protected:
+    /// Five levels, a fare of 10 a level. Ads earn levels 2, 3 and 5 at counts of 2, 3 and 3.
+    static void UseShortTable() {
+        Json table;
+        for (const char* key : {"gate_1", "gate_2", "gate_3"}) {
+            for (int level = 1; level <= 5; ++level) {
+                table[key][std::to_string(level)] = ToJson(
+                    TicketGateMetaModel{level, 20, level != 4, std::min(level, 3), 10 * level, 1000 * level, key});
+            }
+        }
+        Service<Assets>().SetText(kTable, table.dump());
+    }
+
+    void EnterWithTwoGates(const std::function<void()>& more = [] {}) {
+        EnterPark([&more] {
+            UseShortTable();
+            SaveGrounds({"Ground_1_0", "Ground_1_1"});
+            SaveBuildings({kMain, kEast});
+            more();
+        });
+    }
+
+    static int Level(const char* id) { return Gates().ItemMetaModel(id)->Level; }
+    static GatePresenter& View() { return ViewPart(kMain, "BuildingContainer").Parent()->Require<GatePresenter>(); }
+    static GateDialog& Dialog() { return Dialogs().GetGateDialog(); }
+
+    void WatchAd() {
+        const int before = Gates().WatchedADCount();
+        Run(2);
+        Gates().TryUpgradeTicketGateByWatchAD(kMain);
+        ASSERT_TRUE(RunUntil([before] { return Gates().WatchedADCount() > before; }));
+    }
+};
+
+TEST(TicketGateMetaModelTest, AFareIsWorkedOutInSinglePrecisionAndCut) {
+    const TicketGateMetaModel level{.TicketBasicRates = 10};
+    EXPECT_EQ(level.Fare(50), 15);
+    EXPECT_EQ(level.Fare(50, 2, 2), 60);
+    EXPECT_EQ(level.Fare(5, 2), 21) << "cut once, at the end";
+    EXPECT_EQ(TicketGateMetaModel{.TicketBasicRates = 100}.Fare(5), 104) << "1.05f is a little short";
+}
+
+TEST_F(TicketGatesTest, AdsRaiseEveryGateUpToALevelThatOnlyDiamondsBuy) {
+    EnterWithTwoGates([] { Saved::SetInt(Keys::UNLOCK_GATE_WATCHED_AD_COUNT_KEY, 1); });
+    for (const int expected : {2, 3, 3}) {
+        WatchAd();
+        EXPECT_EQ(Level(kMain), expected);
+        EXPECT_EQ(Level(kEast), expected);
+    }
+
+    Park().diamondManager->IncreaseDiamond(19);
+    EXPECT_FALSE(Gates().TryUpgradeTicketGateWithDiamond(kMain));
+    Park().diamondManager->IncreaseDiamond(21);
+    EXPECT_TRUE(Gates().TryUpgradeTicketGateWithDiamond(kMain));
+    EXPECT_EQ(Level(kMain), 5) << "the ads had earned the level after it";
+    EXPECT_FALSE(Gates().TryUpgradeTicketGateWithDiamond(kMain));
+    EXPECT_EQ(Park().diamondManager->Diamond(), 20);
+
+    Relaunch(0, UseShortTable);
+    EXPECT_EQ(Level(kMain), 5);
+    EXPECT_EQ(Level(kEast), 3);
+    EXPECT_EQ(Gates().WatchedADCount(), 4);
+}
+
+TEST_F(TicketGatesTest, SavedLevelsThatTheTableOrTheParkLacksAreDropped) {
+    EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":7,"gate_2":3,"gate_3":2,"moat":1})"); });
+    EXPECT_FALSE(Gates().ItemMetaModel("Constructions_ice_cream_1"));
+    EXPECT_EQ(Gates().CoinCapacity(Building(kEast)), 3000);
+    EXPECT_EQ(Gates().CoinCapacity(Building("Constructions_gate_3")), 0);
+    Gates().Save();
+    EXPECT_EQ(Saved::Text(Keys::SAVED_LEVEL_KEY), R"({"gate_1":1,"gate_2":3})");
+
+    for (const char* patch : {R"({"gate_3": null})", R"({"gate_1": {"2": null}})"}) {
+        UseShortTable();
+        PatchTable(kTable, patch);
+        EXPECT_THROW(TicketGateManager().Awake(), TableError) << patch;
+    }
+}
+
+TEST_F(TicketGatesTest, EveryLaneInPlayIsChosenAlike) {
+    EnterWithTwoGates();
+    std::map<float, int> draws;
+    for (int i = 0; i < 7000; ++i) {
+        const auto [name, spot] = Gates().OnJudgeNpcPrepareQueueDestinationModel();
+        ASSERT_EQ(name, spot.x < 10 ? "TicketGateTag.Gate1" : "TicketGateTag.Gate2");
+        ++draws[spot.x];
+    }
+    EXPECT_EQ(draws.size(), 7);
+    for (const auto& [x, count] : draws)
+        EXPECT_NEAR(count, 1000, 120) << x;
+}
+
+TEST_F(TicketGatesTest, TheBillboardShowsTheBoostedFareAndTheDialogTheBasicOne) {
+    EnterWithTwoGates([] { PatchTable("Data/ManagementCenterMetaModelItems", R"({"2": {"unit_bonus": 50}})"); });
+    ManagementCenterManager& abilities = *Park().managementCenterManager;
+    Park().diamondManager->IncreaseDiamond(1000);
+    abilities.UpgradeForNextLevel(abilities.CurrentBonus(AbilityType::NPCVisitSpeedRate));
+    Dialog().Initialize(kMain);
+
+    Park().buffManager->IncreaseDoubleCoinTime();
+    Run(1.5);
+    EXPECT_EQ(View().billboardPresenter->fareText->GetText(), "30");
+    Park().buffManager->IncreaseDoubleNPCTime();
+    Run(1.5);
+    EXPECT_EQ(View().billboardPresenter->fareText->GetText(), "60");
+    EXPECT_EQ(Dialog().visitPriceLabel->GetText(), "15");
+    EXPECT_EQ(Dialog().visitPriceAdditionLabel->GetText(), "+15");
+}
+
+TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {
+    EnterWithTwoGates([] { SaveLedger(0, 7); });
+    Run(0.5);
+    const GateBillboardPresenter& billboard = *View().billboardPresenter;
+    Revenue().GainSingleGoodsFor(kMain, false);
+    for (const auto& [coins, hasEarnings] : {std::pair(49, false), std::pair(1, true)}) {
+        Revenue().IncreaseSingleGoods(&Building(kMain), coins, 0);
+        View().RefreshResidentBubble();
+        EXPECT_EQ(billboard.coinParticle->IsActiveSelf(), hasEarnings);
+        EXPECT_EQ(billboard.upgradeParticle->IsActiveSelf(), !hasEarnings);
+    }
+}
+
+TEST_F(TicketGatesTest, TheDialogWaitsForTheCollectionAndFollowsTheLevel) {
+    EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":3})"); });
+    Run(0.5);
+    const std::int64_t before = Coins();
+    Revenue().IncreaseSingleGoods(&Building(kMain), 500, 0);
+    StandAt(kDoorstep);
+    EXPECT_GE(Coins(), before + 500);
+    StandAt(kAway);
+    Run(3);
+    EXPECT_FALSE(Dialog().IsShowing()) << "the avatar left while the coins flew";
+
+    Revenue().GainSingleGoodsFor(kMain, false);
+    StandAt(kDoorstep);
+    ASSERT_TRUE(Dialog().IsShowing());
+    EXPECT_FALSE(Dialog().levelUpADButton->GetObject().IsActive());
+    Run(0.5);
+    Park().diamondManager->IncreaseDiamond(40);
+    Tap(*Dialog().levelUpButton);
+    EXPECT_EQ(Dialog().levelUpADButtonText->GetText(), "0 / 3");
+    Run(0.5);
+    Tap(*Dialog().levelUpButton);
+    EXPECT_EQ(Dialog().levelLabel->GetText(), "lv.5");
+    EXPECT_TRUE(Dialog().maxLevelButtonGroup->IsActive());
+    EXPECT_FALSE(Dialog().levelUpButton->GetObject().IsActive());
+
+    StandAt(kAway);
+    Run(0.4);
+    EXPECT_TRUE(Dialog().canvas->IsActive());
+    Run(0.4);
+    EXPECT_FALSE(Dialog().canvas->IsActive());
+}
+
+} // namespace
+} // namespace TWGame
