@@ -7,6 +7,7 @@
 #include "content/facilities/Facilities.h"
 #include "content/figures/Figures.h"
 #include "content/gates/Gates.h"
+#include "content/pickups/PickUps.h"
 #include "content/rides/Rides.h"
 #include "content/sounds/Sounds.h"
 #include "content/splash/SplashScene.h"
@@ -29,6 +30,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterFigures(assets);
     RegisterSounds(assets);
     RegisterAdScreens(assets);
+    RegisterPickUps(assets);
     RegisterRequestDialogs(assets);
     RegisterParkScene(assets);
     RegisterNests(assets);

@@ -1,0 +1,36 @@
+#include "economy/props/RandomDropPropPresenter.h"
+
+#include "app/GameCenter.h"
+#include "app/Layers.h"
+#include "app/ui/DialogManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "visitors/avatar/CharacterManager.h"
+
+namespace TWGame {
+namespace {
+
+constexpr Vec3 kCloseUpOffset{0, 11.2f, -12.1f};
+constexpr float kSwoopSeconds = 0.5f;
+
+} // namespace
+
+void RandomDropPropPresenter::Start() {
+    InstantiateAsync(propModel.MetaModel.ModelName, &GetObject());
+}
+
+void RandomDropPropPresenter::TriggerEntered() {
+    const Ref<Camera> camera = Camera::Main();
+    if (isSetOff_ || !camera || !Park().characterManager->IsTouchActive())
+        return;
+    isSetOff_ = true;
+    Park().characterManager->TryChangeTouchActiveStatus(false);
+    camera->cullingMask &= ~Layers::kPeopleMask;
+    Tweens::Move(camera->GetObject(), GetObject().Position() + kCloseUpOffset, kSwoopSeconds)
+        .OnComplete([prop = propModel] {
+            // PENDING(EventItemDialog): Dialogs().GetEventItemDialog().Initialize(prop).Show(prop);
+        });
+}
+
+} // namespace TWGame
