@@ -9,11 +9,13 @@ void PlayRide(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
 void PlayTour(Player& player);
+void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll}, {"tour", PlayTour},   {"boosts", PlayBoosts}, {"takings", PlayTakings},
         {"build", PlayBuild},   {"nests", PlayNests}, {"ride", PlayRide},
+        {"visitors", PlayVisitors},
     };
     return kScenarios;
 }

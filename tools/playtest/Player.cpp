@@ -80,9 +80,9 @@ void Player::GoToBackground(std::chrono::seconds away) {
     Step();
 }
 
-void Player::Step() {
-    game_.value().Step();
-    secondsPlayed_ += Launch::Game::kFrameSeconds;
+void Player::Step(double seconds) {
+    game_.value().Step(seconds);
+    secondsPlayed_ += seconds;
 }
 
 void Player::Wait(double seconds) {
@@ -100,6 +100,12 @@ bool Player::Await(const Condition& condition, double seconds) {
             return false;
     }
     return true;
+}
+
+void Player::Idle(double seconds, const Condition& done) {
+    constexpr double kLongFrame = 0.1;
+    for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end && !(done && done());)
+        Step(kLongFrame);
 }
 
 void Player::Shot(std::string_view name) {

@@ -53,6 +53,8 @@ public:
     void WaitUntil(std::string_view what, const Condition& condition, double seconds = 30);
     /// As WaitUntil, but only tells whether it came about.
     bool Await(const Condition& condition, double seconds);
+    /// For minutes on end: waits in long frames, which is several times quicker, or until `done` holds.
+    void Idle(double seconds, const Condition& done = {});
 
     // Walking.
 
@@ -96,7 +98,7 @@ private:
     using Goal = std::function<std::optional<Engine::Vec3>()>;
 
     [[noreturn]] void Fail(std::string_view what) const;
-    void Step();
+    void Step(double seconds = Launch::Game::kFrameSeconds);
 
     void Walk(const Goal& goal, float reach, const Condition& done);
     void FollowWay(Engine::Vec3 goal, const Condition& stop);

@@ -1,89 +1,48 @@
 #include "visitors/wharves/WharfDialog.h"
 
-#include "app/GameCenter.h"
 #include "app/helpers/GameHelper.h"
 #include "app/helpers/SpriteManager.h"
-#include "app/helpers/TwHelper.h"
 #include "app/i18n/I18N.h"
-#include "app/ui/WeakTipDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "visitors/npc/NPCMetaData.h"
 #include "visitors/wharves/WharfManager.h"
-#include "world/constructions/ConstructionManager.h"
 
 #include <cmath>
 
 namespace TWGame {
-namespace {
-
-constexpr double kLingerSeconds = 0.6;
-
-} // namespace
 
 void WharfDialog::Awake() {
-    BaseDialog::Awake();
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add([this] { DismissWithScale(); });
+    UpgradeDialog::Awake();
     previousTouristButton->onClick.Add([this] { SwitchTourist(-1); });
+    previousTouristButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
     nextTouristButton->onClick.Add([this] { SwitchTourist(1); });
-    for (const Ref<Button>& button : {closeButton, previousTouristButton, nextTouristButton})
-        button->onClick.Add(GameHelper::PlayClickSoundAndVibration);
-    levelUpButton->onClick.Add([this] { LevelUp(); });
-    levelUpADButton->onClick.Add([this] { Wharves().TryUpgradeWharfByWatchAD(wharfName_); });
+    nextTouristButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
 }
 
 WharfDialog& WharfDialog::Initilaze(std::string consID) {
-    if (const ConstructionItemModel* wharf = Park().constructionManager->ItemModel(consID)) {
-        wharfName_ = std::move(consID);
-        SetTitle(I18N::Text(wharf->MetaData.DisplayKey));
-        RefreshInfo();
-    }
+    SetBuilding(std::move(consID));
     return *this;
 }
 
-void WharfDialog::Refresh() {
-    RefreshInfo();
+bool WharfDialog::UpgradeWithDiamonds() {
+    return Wharves().TryUpgradeWharf(BuildingID());
 }
 
-void WharfDialog::Show() {
-    lingering_.Cancel();
-    ShowWithScale();
-}
-
-void WharfDialog::Dismiss() {
-    lingering_.Cancel();
-    lingering_ = After(*this, kLingerSeconds, [this] { DismissWithScale(); });
-}
-
-void WharfDialog::LevelUp() {
-    if (!Wharves().TryUpgradeWharf(wharfName_)) {
-        Refuse("error_diamond_not_enough");
-        return;
-    }
-    GameHelper::PlayClickSoundAndVibration();
-    RefreshInfo();
+void WharfDialog::UpgradeByWatchingAd() {
+    Wharves().TryUpgradeWharfByWatchAD(BuildingID());
 }
 
 void WharfDialog::RefreshInfo() {
-    const WharfMetaModel* record = Wharves().ItemModel(wharfName_);
-    if (!record)
-        return;
-    const WharfMetaModel* next = Wharves().NextItemModel(record);
-    levelLabel->SetText(fmt::format("lv.{}", record->Level));
-    levelUpButtonGroup->SetActive(next != nullptr);
-    maxLevelButtonGroup->SetActive(next == nullptr);
-    levelUpADButton->GetObject().SetActive(next && next->AdUnlockEnable);
-    if (next) {
-        levelUpPrice->SetText(TwHelper::DisplayCoin(next->UnlockDiamondPrice));
-        levelUpADButtonText->SetText(fmt::format("{} / {}", Wharves().WatchedADCount(), next->ADRequireNum));
+    if (const WharfMetaModel* record = Wharves().ItemModel(BuildingID())) {
+        ShowLevel(*record, Wharves().NextItemModel(record), Wharves().WatchedADCount());
+        RefreshTourist();
     }
-    RefreshTourist();
 }
 
 void WharfDialog::RefreshTourist() {
-    tourists_ = Wharves().UnlockedNPCMetaData(wharfName_);
-    if (const WharfMetaModel* coming = Wharves().NextUnlockNpcItemModel(wharfName_))
+    tourists_ = Wharves().UnlockedNPCMetaData(BuildingID());
+    if (const WharfMetaModel* coming = Wharves().NextUnlockNpcItemModel(BuildingID()))
         tourists_.push_back(WharfManager::NPCMetaDataForID(coming->UnlockNPCID));
     currentTouristIndex_ = static_cast<int>(tourists_.size()) - 1;
     SwitchTourist(0);
@@ -102,9 +61,9 @@ void WharfDialog::SwitchTourist(int step) {
     const float percent = kind.Rate * 100;
     touristRarnings->SetText(fmt::format("{}%", Saturate<int>(index == last ? std::nearbyint(percent) : percent)));
 
-    const WharfMetaModel* lockedUntil = index == last ? Wharves().NextUnlockNpcItemModel(wharfName_) : nullptr;
+    const WharfMetaModel* lockedUntil = index == last ? Wharves().NextUnlockNpcItemModel(BuildingID()) : nullptr;
     touristLock->SetActive(lockedUntil != nullptr);
-    if (lockedUntil && lockedUntil != Wharves().NextItemModelWithConsID(wharfName_)) {
+    if (lockedUntil && lockedUntil != Wharves().NextItemModelWithConsID(BuildingID())) {
         touristName->SetText(I18N::TextWithArgs("unlock_new_npc_condition", lockedUntil->Level));
         touristBg->SetSkin(unknownTouristBg);
         touristIcon->SetSprite(unknownTouristIcon);

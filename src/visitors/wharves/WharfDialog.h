@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/BaseDialog.h"
+#include "economy/facilities/UpgradeDialog.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Skin.h"
 
@@ -15,23 +15,11 @@ namespace TWGame {
 
 struct NPCMetaData;
 
-/// Open while the avatar stands at a wharf. It shows the level, sells the next one, and leafs through the kinds of
-/// visitor that the wharf has brought, up to the one it will bring next.
-class WharfDialog : public BaseDialog {
+/// Sells a wharf's next level, and leafs through the kinds of visitor that the wharf has brought, up to the one it will
+/// bring next.
+class WharfDialog : public UpgradeDialog {
 public:
     WharfDialog& Initilaze(std::string consID);
-    void Refresh() override;
-    void Show() override;
-    /// For the avatar walking away: it lingers a moment.
-    void Dismiss() override;
-
-    Ref<Text> levelLabel;
-    Ref<Object> levelUpButtonGroup;
-    Ref<Button> levelUpButton;
-    Ref<Text> levelUpPrice;
-    Ref<Button> levelUpADButton;
-    Ref<Text> levelUpADButtonText;
-    Ref<Object> maxLevelButtonGroup;
 
     Ref<ImageView> touristBg;
     Ref<ImageView> touristIcon;
@@ -47,15 +35,15 @@ public:
 
 private:
     void Awake() override;
-    void LevelUp();
-    void RefreshInfo();
+    void RefreshInfo() override;
+    bool UpgradeWithDiamonds() override;
+    void UpgradeByWatchingAd() override;
+
     void RefreshTourist();
     void SwitchTourist(int step);
 
-    std::string wharfName_; ///< the construction id
     std::vector<const NPCMetaData*> tourists_;
     int currentTouristIndex_ = 0;
-    Timer lingering_;
 };
 
 } // namespace TWGame

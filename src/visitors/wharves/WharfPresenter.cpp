@@ -27,7 +27,8 @@ void WharfPresenter::OnInteractionTriggerEntered() {
 
 void WharfPresenter::OnInteractionTriggerExited() {
     BaseConsFunctionPresenter::OnInteractionTriggerExited();
-    Dialogs().GetWharfDialog().Dismiss();
+    if (auto* dialog = Dialogs().Loaded<WharfDialog>())
+        dialog->Dismiss();
     RefreshBubble();
 }
 

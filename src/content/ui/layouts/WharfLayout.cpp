@@ -2,6 +2,7 @@
 
 #include "content/ui/Ui.h"
 #include "visitors/wharves/WharfDialog.h"
+#include "content/ui/layouts/UpgradeLayout.h"
 
 namespace Content {
 
@@ -36,13 +37,7 @@ void BuildWharfDialog(Object& root) {
             Column({.gap = 22},
                 Title(dialog.title, Tone::Blue),
                 KindBrowser(dialog),
-                Column({.gap = 12},
-                    Label("wharf_upgrade_hint", TextStyle::Small),
-                    Row({.gap = 20},
-                        PriceButton(dialog.levelUpButton, "diamond", dialog.levelUpPrice),
-                        AdButton(dialog.levelUpADButton, dialog.levelUpADButtonText)))
-                    .Bind(dialog.levelUpButtonGroup),
-                IconLabel("star", Label("wharf_max_level", TextStyle::Heading), 60).Bind(dialog.maxLevelButtonGroup)),
+                UpgradeButtons(dialog, "wharf_upgrade_hint")),
             CloseButton(dialog.closeButton)));
 }
 

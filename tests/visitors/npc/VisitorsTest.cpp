@@ -1,0 +1,146 @@
+#include "economy/boosts/BuffManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
+#include "support/ParkTest.h"
+#include "visitors/npc/NPCManager.h"
+#include "visitors/npc/NPCPresenter.h"
+
+#include <algorithm>
+
+namespace TWGame {
+namespace {
+
+using Purpose = NPCModel::Purpose;
+
+constexpr char kCat[] = "Cat_B_Casual_C";
+constexpr char kShop[] = "Constructions_ice_cream_1";
+
+class VisitorsTest : public ParkTest {
+protected:
+    static NPCManager& Spawner() { return NPCManager::Instance(); }
+
+    void EnterSmallPark(bool hasGate = true) {
+        EnterPark([hasGate] {
+            SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
+            SaveBuildings({hasGate ? "Constructions_1_damen1" : kShop, kShop});
+        });
+        Run(1);
+    }
+
+    /// Runs in long frames.
+    void Pass(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.25)
+            game->Step(0.25);
+    }
+
+    /// Puts a visitor down in the park with these steps to go.
+    static Ref<NPCPresenter> Place(const char* kind, Vec3 start, std::vector<NPCModel::PurposeModel> steps) {
+        NPCModel model(Spawner().BaseNpcDataDict.at(kind), NPCModel::Level::Important);
+        model.purposes = std::move(steps);
+        Spawner().TryGenerateSeniorNPC(model, start);
+        return Spawner().ActiveNPCPresenters.at(model.ID);
+    }
+
+    static int CountVisitors(bool extra) {
+        return static_cast<int>(std::ranges::count_if(Spawner().ActiveNPCPresenters, [extra](const auto& entry) {
+            return entry.second->NpcModel->isDoubleTmpNPC == extra;
+        }));
+    }
+};
+
+TEST_F(VisitorsTest, ARouteLeadsFromTheGatePastTheStopsToAPier) {
+    EnterSmallPark();
+    const auto model = Spawner().GenSingleNPCModel(kCat);
+    ASSERT_TRUE(model);
+    std::vector<Purpose> purposes;
+    for (const auto& step : model->purposes)
+        purposes.push_back(step.Purpose);
+    ASSERT_EQ(purposes, (std::vector{Purpose::CheckIn, Purpose::Construction, Purpose::RoadPoint, Purpose::Leave, Purpose::Over}));
+    EXPECT_EQ(model->purposes[1].Destination.Position.y, 3);
+    EXPECT_EQ(model->purposes[4].Destination.Name, "Wharf1End");
+    EXPECT_FALSE(Spawner().GenSingleNPCModel("Unicorn"));
+}
+
+TEST_F(VisitorsTest, NobodyComesWithoutAGate) {
+    EnterSmallPark(false);
+    Bus().PostNotification(Notification::ConstructionUnlockFinished);
+    Pass(70);
+    EXPECT_EQ(Spawner().TotalNPCCount(), 0);
+}
+
+TEST_F(VisitorsTest, TheBoostDoublesEachArrivalAndTheCapHoldsOnlyRegularVisitors) {
+    EnterSmallPark();
+    constexpr int kCap = 12;
+    for (int i = 0; i < kCap - 1; ++i)
+        Place(kCat, {0, 3, 0}, {NPCManager::WharfStep(WharfTag::Wharf1)})->SetIsInterrupted(true);
+    Park().buffManager->IncreaseDoubleNPCTime();
+    const int& announced = CountPosts(Notification::NewGenerateNPC);
+    ASSERT_TRUE(RunUntil([&] { return announced > 0; }, 60));
+    Pass(30);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(CountVisitors(false), kCap);
+    EXPECT_EQ(CountVisitors(true), 1);
+}
+
+TEST_F(VisitorsTest, ASeniorTipsAtTheShopAndSailsAway) {
+    EnterSmallPark(false);
+    const auto stop = Spawner().GenerateBasicRouteNPCModel(kCat, NPCModel::Level::normal)->purposes.front();
+    const int& left = CountPosts(Notification::NPCLeft);
+    Place(kCat, stop.Destination.Position, {stop});
+    Pass(5);
+    EXPECT_EQ(Revenue().GoodsStoredModel(kShop)->Diamond, 0);
+    // It ran out of steps, and must not keep its place under the cap.
+    EXPECT_EQ(log.Count("CurrentAtomModel is Null"), 1);
+    EXPECT_EQ(Spawner().TotalNPCCount(), 0);
+
+    const Ref<NPCPresenter> senior = Place("Lion_King", stop.Destination.Position, {stop, NPCManager::WharfStep(WharfTag::Wharf1)});
+    ASSERT_TRUE(RunUntil([&] { return !senior; }, 40));
+    EXPECT_GE(Revenue().GoodsStoredModel(kShop)->Diamond, 5);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(Spawner().GetObject().Children().size(), 1U) << "its ship";
+    Pass(5);
+    EXPECT_TRUE(Spawner().GetObject().Children().empty());
+}
+
+TEST_F(VisitorsTest, AVisitorThatCannotArriveGivesUpAfterNinetySecondsButNotWhileItIsHeld) {
+    EnterSmallPark(false);
+    const std::vector<NPCModel::PurposeModel> route{{Purpose::RoadPoint, {"the sea", {0, 0, -60}}},
+                                                    {Purpose::Leave, {"Leave", {-3, 3, 17}}}};
+    const Ref<NPCPresenter> lost = Place(kCat, {0, 3, 0}, route);
+    const Ref<NPCPresenter> held = Place(kCat, {3, 3, 0}, route);
+    const int& left = CountPosts(Notification::NPCLeft);
+    Step(2);
+    held->SetIsInterrupted(true);
+    Pass(89);
+    EXPECT_TRUE(lost);
+    Pass(3);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(Spawner().TotalNPCCount(), 1);
+}
+
+TEST_F(VisitorsTest, OnlyAWaitingLinerComesAndItLandsOneParty) {
+    EnterSmallPark();
+    Pass(5);
+    const auto call = [this] {
+        Spawner().ManyTouristsNeedComing();
+        Step(2);
+    };
+    call();
+    call();
+    Spawner().ManyTouristsLeave();
+    Spawner().ManyTouristsComing();
+    Step();
+    EXPECT_EQ(Spawner().GetObject().Find("Liner"), nullptr);
+
+    call();
+    Spawner().ManyTouristsComing();
+    Spawner().ManyTouristsLeave();
+    Pass(15);
+    EXPECT_GE(CountVisitors(true), 10);
+    EXPECT_LE(CountVisitors(true), 15);
+    EXPECT_EQ(Spawner().GetObject().Find("Liner"), nullptr);
+}
+
+} // namespace
+} // namespace TWGame
