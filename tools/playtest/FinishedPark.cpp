@@ -1,6 +1,8 @@
 #include "playtest/FinishedPark.h"
 
 #include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
+#include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
@@ -10,25 +12,41 @@ namespace Playtest {
 
 using namespace TWGame;
 
-void SaveFinishedPark(GroundPartType lastPart) {
-    Table<GroundItemModel::RestrictionModel> grounds;
+void SaveCompleteGrounds(GroundPartType lastPart) {
+    Table<GroundItemModel::RestrictionModel> progress;
     for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels()) {
         if (ground.Part <= lastPart)
-            grounds[id].level = ground.MaxLevel;
+            progress[id].level = ground.MaxLevel;
     }
-    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, grounds);
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+}
 
-    Table<ConstructionItemModel::RestrictionModel> buildings;
+void SaveFullNests(GroundPartType lastPart) {
+    SaveCompleteGrounds(lastPart);
+    const auto nests = LoadTable<NestMetadataModel>("Data/NestMetadata");
+    Table<NestModel::StorageModel> stores;
+    std::vector<DinoModel> dinos;
+    for (const auto& [id, species] : LoadTable<DinoMetadataModel>("Data/DinoMetadata")) {
+        const NestMetadataModel& nest = nests.at(fmt::format("nest_{}", species.type));
+        if (nest.Part > lastPart)
+            continue;
+        DinoModel& dino = dinos.emplace_back(id);
+        dino.unlocked = true;
+        dino.nestedID = nest.nestID;
+        stores[nest.nestID] = {.NestGroundCompleteCount = nest.groundCount, .SettledDinoType = species.type};
+    }
+    Saved::Write(DinoManager::Keys::DinoSavedKey, dinos);
+    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+}
+
+void SaveFinishedPark(GroundPartType lastPart) {
+    SaveFullNests(lastPart);
+    Table<ConstructionItemModel::RestrictionModel> records;
     for (const auto& [id, building] : ConstructionManagerHelper::ObtainConstructionMetaModels()) {
         if (building.MetaData.Part <= lastPart)
-            buildings[id].IsUnlocked = true;
+            records[id].IsUnlocked = true;
     }
-    Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, buildings);
-
-    Json dinosaurs = Json::array();
-    for (const char* species : {"triceratops", "styracosaurus"})
-        dinosaurs.push_back({{"id", species}, {"meta_id", species}, {"unlocked", true}, {"nested_id", "nest_1"}});
-    Saved::Write(DinoManager::Keys::DinoSavedKey, dinosaurs);
+    Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, records);
 }
 
 } // namespace Playtest

@@ -2,10 +2,14 @@
 
 #include "world/grounds/GroundTypes.h"
 
+// Saved games for scripts that begin far along, to be written while the game is being prepared. Each covers the park
+// from the harbour up to `lastPart`.
 namespace Playtest {
 
-/// Saves a park in which every ground is complete and every building stands, from the harbour up to that part, with
-/// two dinosaurs in the first nest. For use while the game is being prepared.
+void SaveCompleteGrounds(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3);
+/// Complete grounds, and one of each species settled in the nest that is numbered like its type.
+void SaveFullNests(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3);
+/// Full nests, and every building at its last stage.
 void SaveFinishedPark(TWGame::GroundPartType lastPart);
 
 } // namespace Playtest

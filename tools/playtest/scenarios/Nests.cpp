@@ -1,14 +1,11 @@
 #include "app/GameCenter.h"
 #include "app/Tags.h"
-#include "app/storage/Saved.h"
-#include "app/storage/StaticTable.h"
 #include "content/island/IslandPlan.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
 #include "playtest/Player.h"
-#include "world/grounds/GroundManager.h"
-#include "world/grounds/GroundManagerHelper.h"
+#include "playtest/FinishedPark.h"
 
 #include <cmath>
 #include <map>
@@ -21,27 +18,6 @@ using namespace TWGame;
 namespace {
 
 constexpr float kLeastWander = 3;
-
-// Every ground complete, and one of each species settled in the nest that is numbered like its type.
-void SaveFullNests() {
-    Table<GroundItemModel::RestrictionModel> progress;
-    for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels())
-        progress[id].level = ground.MaxLevel;
-    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
-
-    const auto nests = LoadTable<NestMetadataModel>("Data/NestMetadata");
-    Table<NestModel::StorageModel> stores;
-    std::vector<DinoModel> dinos;
-    for (const auto& [id, species] : LoadTable<DinoMetadataModel>("Data/DinoMetadata")) {
-        DinoModel& dino = dinos.emplace_back(id);
-        dino.unlocked = true;
-        dino.nestedID = fmt::format("nest_{}", species.type);
-        stores[dino.nestedID] = {.NestGroundCompleteCount = nests.at(dino.nestedID).groundCount,
-                                 .SettledDinoType = species.type};
-    }
-    Saved::Write(DinoManager::Keys::DinoSavedKey, dinos);
-    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
-}
 
 std::vector<Object*> Creatures() {
     return Object::FindAllWithTag(TWConstant::CREATURE_TAG);
@@ -71,7 +47,7 @@ void WatchNest(Player& player, const GroundPlan& ground) {
 
 // With every species settled, the player goes from nest to nest and watches the dinosaurs.
 void PlayNests(Player& player) {
-    player.Launch(SaveFullNests);
+    player.Launch([] { SaveFullNests(); });
     const std::size_t owned = Park().dinoManager->UnlockedDinoModels.size();
     player.WaitUntil("every dinosaur to be in its nest", [&] { return Creatures().size() == owned; });
 

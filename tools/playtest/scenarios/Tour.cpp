@@ -1,6 +1,7 @@
 #include "content/island/IslandPlan.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
+#include "playtest/FinishedPark.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ std::vector<Vec3> SightsOf(const GroundPlan& ground) {
 
 // With all the land open, the player walks the whole island: over every bridge, up every slope and into every nest.
 void PlayTour(Player& player) {
-    player.Launch(SaveEveryGroundComplete);
+    player.Launch([] { SaveCompleteGrounds(); });
     for (const GroundPlan& ground : Engine::Service<IslandPlan>().Grounds()) {
         for (const Vec3& sight : SightsOf(ground)) {
             const Vec3 point = ground.Origin() + sight;

@@ -61,7 +61,7 @@ void WatchSomeonePay(Player& player, Purpose purpose, std::string_view picture) 
         return IsPayingAt(visitor, purpose) && glm::distance(visitor.GetObject().Position(), player.Position()) < 14;
     };
     player.Idle(300, [&] { return std::ranges::any_of(Spawner().ActiveNPCPresenters, isInView); });
-    player.Expect(std::ranges::any_of(Spawner().ActiveNPCPresenters, isInView), picture);
+    player.Expect(std::ranges::any_of(Spawner().ActiveNPCPresenters, isInView), fmt::format("to see someone {}", picture));
     player.Wait(0.55);
     player.Shot(picture);
     player.Wait(1.2);
@@ -145,6 +145,9 @@ void UpgradeTheWharf(Player& player) {
     player.Press(*Dialogs().GetWharfDialog().levelUpButton);
     player.Expect(Wharves().NPCAvgRate > rate, "the new kind of visitor to raise the flow");
     player.Wait(2);
+    player.Shot("new-kind");
+    player.Expect(player.CloseTopDialog(), "the new kind to be introduced");
+    player.Wait(0.5);
     player.Shot("wharf-upgraded");
 }
 
@@ -177,11 +180,11 @@ void PlayVisitors(Player& player) {
     const Ref<NPCPresenter> first = MeetAShip(player);
     WelcomeALiner(player);
     player.WalkTo({-3, 3, 4});
-    WatchSomeonePay(player, Purpose::CheckIn, "paying at the gate");
+    WatchSomeonePay(player, Purpose::CheckIn, "paying-at-the-gate");
     player.WalkTo(LoadTable<VisitMetaData>("Data/VisitMetaData").at("nest_1").Positions().front(), 3);
-    WatchSomeonePay(player, Purpose::Nest, "photographing dinosaurs");
+    WatchSomeonePay(player, Purpose::Nest, "photographing");
     Collect(player, kShop);
-    WatchSomeonePay(player, Purpose::Construction, "paying at a shop");
+    WatchSomeonePay(player, Purpose::Construction, "paying-at-a-shop");
     UpgradeTheGate(player);
     UpgradeTheWharf(player);
 

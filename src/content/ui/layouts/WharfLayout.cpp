@@ -19,7 +19,7 @@ Element KindBrowser(WharfDialog& dialog) {
                         IconLabel("coin", Label(dialog.touristRarnings, TextStyle::Value)))))
         .Bind(dialog.touristBg)
         .With(
-            Badge(Tone::Blue, Label(dialog.levelLabel, TextStyle::HudSmall)).Floating(Anchor::kTopLeft, {14, -14}),
+            Badge(Tone::Blue, Label(dialog.levelLabel, TextStyle::Hud)).Floating(Anchor::kTopLeft, {14, -14}),
             RoundButton(Tone::Orange, dialog.previousTouristButton, "back").Floating(Anchor::kLeft, {16, 10}),
             RoundButton(Tone::Orange, dialog.nextTouristButton, "next").Floating(Anchor::kRight, {-16, 10}));
 }
