@@ -14,8 +14,7 @@ void PlayVisitors(Player& player);
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll}, {"tour", PlayTour},   {"boosts", PlayBoosts}, {"takings", PlayTakings},
-        {"build", PlayBuild},   {"nests", PlayNests}, {"ride", PlayRide},
-        {"visitors", PlayVisitors},
+        {"build", PlayBuild},   {"nests", PlayNests}, {"ride", PlayRide},     {"visitors", PlayVisitors},
     };
     return kScenarios;
 }

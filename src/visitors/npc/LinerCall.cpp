@@ -13,7 +13,6 @@
 #include "hud/offers/SteamerDialog.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/npc/NPCManager.h"
-#include "hud/main/UIPanelPresenter.h"
 
 namespace TWGame {
 namespace {

@@ -54,7 +54,8 @@ TEST_F(VisitorsTest, ARouteLeadsFromTheGatePastTheStopsToAPier) {
     std::vector<Purpose> purposes;
     for (const auto& step : model->purposes)
         purposes.push_back(step.Purpose);
-    ASSERT_EQ(purposes, (std::vector{Purpose::CheckIn, Purpose::Construction, Purpose::RoadPoint, Purpose::Leave, Purpose::Over}));
+    ASSERT_EQ(purposes, (std::vector{Purpose::CheckIn, Purpose::Construction, Purpose::RoadPoint, Purpose::Leave,
+                                     Purpose::Over}));
     EXPECT_EQ(model->purposes[1].Destination.Position.y, 3);
     EXPECT_EQ(model->purposes[4].Destination.Name, "Wharf1End");
     EXPECT_FALSE(Spawner().GenSingleNPCModel("Unicorn"));
@@ -92,7 +93,8 @@ TEST_F(VisitorsTest, ASeniorTipsAtTheShopAndSailsAway) {
     EXPECT_EQ(log.Count("CurrentAtomModel is Null"), 1);
     EXPECT_EQ(Spawner().TotalNPCCount(), 0);
 
-    const Ref<NPCPresenter> senior = Place("Lion_King", stop.Destination.Position, {stop, NPCManager::WharfStep(WharfTag::Wharf1)});
+    const Ref<NPCPresenter> senior =
+        Place("Lion_King", stop.Destination.Position, {stop, NPCManager::WharfStep(WharfTag::Wharf1)});
     ASSERT_TRUE(RunUntil([&] { return !senior; }, 40));
     EXPECT_GE(Revenue().GoodsStoredModel(kShop)->Diamond, 5);
     EXPECT_EQ(left, 2);

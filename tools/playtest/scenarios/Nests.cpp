@@ -4,8 +4,8 @@
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
-#include "playtest/Player.h"
 #include "playtest/FinishedPark.h"
+#include "playtest/Player.h"
 
 #include <cmath>
 #include <map>

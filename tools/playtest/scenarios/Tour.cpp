@@ -1,7 +1,7 @@
 #include "content/island/IslandPlan.h"
+#include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
-#include "playtest/FinishedPark.h"
 
 #include <cmath>
 

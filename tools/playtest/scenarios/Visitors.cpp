@@ -2,7 +2,9 @@
 // takings, upgrades a gate and a wharf, and at last stays away for two hours.
 #include "app/GameCenter.h"
 #include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
+#include "economy/gates/GateDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
@@ -10,18 +12,16 @@
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/ui/Text.h"
 #include "hud/main/UIPanelPresenter.h"
+#include "hud/offers/SteamerDialog.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
+#include "visitors/avatar/CharacterManager.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/npc/NPCPresenter.h"
 #include "visitors/npc/NPCUIPresenter.h"
 #include "visitors/wharves/WharfDialog.h"
 #include "visitors/wharves/WharfManager.h"
 #include "world/constructions/ConstructionManager.h"
-#include "economy/gates/GateDialog.h"
-#include "hud/offers/SteamerDialog.h"
-#include "visitors/avatar/CharacterManager.h"
-#include "app/storage/StaticTable.h"
 
 #include <algorithm>
 
@@ -52,7 +52,8 @@ NPCManager& Spawner() {
 }
 
 bool IsPayingAt(const NPCPresenter& visitor, Purpose purpose) {
-    return visitor.NpcModel->CurrentPurposeModel()->Purpose == purpose && visitor.NpcUIPresenter->progressBarGO->IsActive();
+    return visitor.NpcModel->CurrentPurposeModel()->Purpose == purpose &&
+           visitor.NpcUIPresenter->progressBarGO->IsActive();
 }
 
 void WatchSomeonePay(Player& player, Purpose purpose, std::string_view picture) {
@@ -61,7 +62,8 @@ void WatchSomeonePay(Player& player, Purpose purpose, std::string_view picture) 
         return IsPayingAt(visitor, purpose) && glm::distance(visitor.GetObject().Position(), player.Position()) < 14;
     };
     player.Idle(300, [&] { return std::ranges::any_of(Spawner().ActiveNPCPresenters, isInView); });
-    player.Expect(std::ranges::any_of(Spawner().ActiveNPCPresenters, isInView), fmt::format("to see someone {}", picture));
+    player.Expect(std::ranges::any_of(Spawner().ActiveNPCPresenters, isInView),
+                  fmt::format("to see someone {}", picture));
     player.Wait(0.55);
     player.Shot(picture);
     player.Wait(1.2);
@@ -153,10 +155,13 @@ void UpgradeTheWharf(Player& player) {
 
 void ExpectTrueCount(Player& player) {
     // Those still at sea count too, so wait for a moment when there are none.
-    player.WaitUntil("everyone counted is in the park", [] {
-        const auto inThePark = Spawner().GetObject().GetAllInChildren<NPCPresenter>();
-        return std::ssize(inThePark) == Spawner().TotalNPCCount();
-    }, 120);
+    player.WaitUntil(
+        "everyone counted is in the park",
+        [] {
+            const auto inThePark = Spawner().GetObject().GetAllInChildren<NPCPresenter>();
+            return std::ssize(inThePark) == Spawner().TotalNPCCount();
+        },
+        120);
     player.Expect(UIPanelPresenter::Current().touristCount->GetText() == std::to_string(Spawner().TotalNPCCount()),
                   "the HUD to show the number of visitors");
     player.notes["visitors_at_the_end"] = Spawner().TotalNPCCount();

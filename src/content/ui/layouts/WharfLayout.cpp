@@ -1,8 +1,8 @@
 #include "content/ui/layouts/WharfLayout.h"
 
 #include "content/ui/Ui.h"
-#include "visitors/wharves/WharfDialog.h"
 #include "content/ui/layouts/UpgradeLayout.h"
+#include "visitors/wharves/WharfDialog.h"
 
 namespace Content {
 
