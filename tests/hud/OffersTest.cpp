@@ -13,6 +13,7 @@
 #include "hud/offers/HaveNoMoneyDialog.h"
 #include "hud/offers/OneTimeGainGoodsDialog.h"
 #include "hud/offers/SteamerDialog.h"
+#include "hud/rewards/EventItemDialog.h"
 #include "hud/rewards/LevelUpDialog.h"
 #include "support/ParkTest.h"
 #include "support/UiChecks.h"
@@ -112,6 +113,30 @@ TEST_F(OffersTest, ALinerWithoutAnAdCanBeDeclined) {
     EXPECT_FALSE(Park().buffManager->ManyTouristsBuffModel().IsActive());
     EXPECT_TRUE(TakesTouches());
     EXPECT_TRUE(Dialogs().MainUI().IsActive());
+}
+
+TEST_F(OffersTest, WhatIsFoundPaysOnlyWhenItIsClaimedAndItsAdWatched) {
+    EnterPark();
+    EventItemDialog& dialog = Dialogs().GetEventItemDialog();
+    const BuffModel& ride = Park().buffManager->CurrentBuffModelFor(GrowthType::VehicleDriving);
+    const PropModel vehicle{.MetaModel = {.CurrentRewardType = PropMetaModel::RewardType::UserSpeed,
+                                          .RewardParameter = 2,
+                                          .RewardDuration = 60}};
+    const auto find = [&] {
+        Park().characterManager->TryChangeTouchActiveStatus(false);
+        dialog.Initialize(vehicle).Show(vehicle);
+        Run(0.5);
+    };
+    find();
+    Tap(*dialog.closeButton);
+    EXPECT_FALSE(ride.IsActive());
+    EXPECT_EQ(log.Count("dialog_find_vehicle,label: close"), 1);
+
+    find();
+    WatchAd(dialog.adButton);
+    EXPECT_TRUE(ride.IsActive());
+    EXPECT_EQ(log.Count("game_ad_manual,label: rewarded,value: ,refer: find_vehicle"), 1);
+    EXPECT_TRUE(TakesTouches());
 }
 
 TEST_F(OffersTest, LevelsReachedAtOnceEachGetTheirTurnAndTheirReward) {

@@ -19,6 +19,7 @@
 #include "hud/offers/SteamerDialog.h"
 #include "hud/push/PushDialog.h"
 #include "hud/rating/ScoringDilaog.h"
+#include "hud/rewards/EventItemDialog.h"
 #include "hud/rewards/LevelUpDialog.h"
 #include "visitors/wharves/WharfDialog.h"
 
@@ -123,7 +124,9 @@ WeakTipDialog& DialogManager::GetWeakTipDialog() {
     return Get<WeakTipDialog>("WeakTipDialog", true);
 }
 
-// PENDING(EventItemDialog): EventItemDialog& DialogManager::GetEventItemDialog() { return Get<EventItemDialog>("EventItemDialog"); }
+EventItemDialog& DialogManager::GetEventItemDialog() {
+    return Get<EventItemDialog>("EventItemDialog");
+}
 
 SteamerDialog& DialogManager::GetSteamerDialog() {
     return Get<SteamerDialog>("SteamerDialog");

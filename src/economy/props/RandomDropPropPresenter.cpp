@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "hud/rewards/EventItemDialog.h"
 #include "visitors/avatar/CharacterManager.h"
 
 namespace TWGame {
@@ -28,9 +29,7 @@ void RandomDropPropPresenter::TriggerEntered() {
     Park().characterManager->TryChangeTouchActiveStatus(false);
     camera->cullingMask &= ~Layers::kPeopleMask;
     Tweens::Move(camera->GetObject(), GetObject().Position() + kCloseUpOffset, kSwoopSeconds)
-        .OnComplete([prop = propModel] {
-            // PENDING(EventItemDialog): Dialogs().GetEventItemDialog().Initialize(prop).Show(prop);
-        });
+        .OnComplete([prop = propModel] { Dialogs().GetEventItemDialog().Initialize(prop).Show(prop); });
 }
 
 } // namespace TWGame

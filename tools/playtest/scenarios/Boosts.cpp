@@ -1,5 +1,6 @@
 // A new player levels up to each kind of reward. Then one with a grown park runs out of coins, goes down the chain of
-// side buttons, cheers the dinosaurs up, has the bank collect, and walks until two liners have called.
+// side buttons, cheers the dinosaurs up, has the bank collect, walks until two liners have called, and takes what lies
+// on the road.
 #include "app/GameCenter.h"
 #include "app/helpers/CameraHelper.h"
 #include "app/storage/Saved.h"
@@ -10,8 +11,9 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/props/RandomDropPropPresenter.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/World.h"
 #include "hud/offers/SteamerDialog.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
@@ -154,6 +156,35 @@ void CallAtTheBank(Player& player) {
     TakeOffer(player, "Collect", [before = Coins()] { return Coins() > before; });
 }
 
+void WalkIntoProp(Player& player, PropMetaModel::RewardType kind) {
+    Ref<Object> found;
+    const auto liesAbout = [&] {
+        for (const auto& prop : Service<World>().FindAll<RandomDropPropPresenter>()) {
+            if (prop->propModel.MetaModel.CurrentRewardType == kind)
+                found = prop->GetObject();
+        }
+        return static_cast<bool>(found);
+    };
+    player.WaitUntil("something lies on the road", liesAbout, 300);
+    player.WalkTo(*found);
+    Show(player, "found", 1);
+}
+
+void TakeWhatIsFound(Player& player) {
+    WalkIntoProp(player, PropMetaModel::RewardType::UnitProduction);
+    const std::int64_t before = Coins();
+    player.Press("Keep it");
+    player.WaitUntil("the finder's coins", [=] { return Coins() > before; }, kAdSeconds + 2);
+    ExpectBackInThePark(player);
+
+    WalkIntoProp(player, PropMetaModel::RewardType::UserSpeed);
+    player.Press("Rent");
+    const BuffModel& ride = Park().buffManager->CurrentBuffModelFor(GrowthType::VehicleDriving);
+    player.WaitUntil("the ride", [&] { return ride.IsActive(); }, kAdSeconds + 2);
+    Show(player, "riding", 8);
+    ExpectBackInThePark(player);
+}
+
 void WelcomeLiner(Player& player) {
     player.WalkTo(Vec3(0));
     const auto isOffered = [] {
@@ -180,6 +211,7 @@ void PlayBoosts(Player& player) {
     CallAtTheBank(player);
     WelcomeLiner(player);
     WelcomeLiner(player);
+    TakeWhatIsFound(player);
 }
 
 } // namespace Playtest

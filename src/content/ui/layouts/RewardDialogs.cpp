@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/ModelView.h"
 #include "hud/rewards/DinoPedestalPresenter.h"
+#include "hud/rewards/EventItemDialog.h"
 #include "hud/rewards/LevelUpDialog.h"
 
 namespace Content {
@@ -97,10 +98,27 @@ void BuildLevelUpDialog(Object& root) {
         confetti);
 }
 
+// At the foot of the screen, under the close-up of what was found.
+void BuildEventItemDialog(Object& root) {
+    auto& dialog = root.Add<EventItemDialog>();
+    Dialog(dialog, {.modal = false},
+        Panel(dialog.bgImageRect,
+            Column({.gap = 20},
+                Title(dialog.title),
+                Column(Label(dialog.lostText), IconLabel("coin", Label(dialog.coinText, TextStyle::Amount), 68))
+                    .Bind(dialog.lostPropertyGroup),
+                Row({.gap = 20}, Icon("clock", 84), Label("find_vehicle_description")).Bind(dialog.vehicleGroup),
+                Row({.gap = 16},
+                    PlainButton(dialog.closeButton, dialog.closeButtonText).MinSize(0, 0),
+                    AdButton(dialog.adButton, dialog.adButtonText, dialog.adIcon))))
+            .At(Anchor::kBottom, {0, 36}));
+}
+
 } // namespace
 
 void RegisterRewardDialogs(Assets& assets) {
     assets.AddTemplate("LevelUpDialog", BuildLevelUpDialog);
+    assets.AddTemplate("EventItemDialog", BuildEventItemDialog);
 }
 
 } // namespace Content
