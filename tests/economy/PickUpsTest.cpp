@@ -1,0 +1,93 @@
+#include "app/Tags.h"
+#include "app/ui/DialogManager.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/props/RandomDropPropPresenter.h"
+#include "economy/props/RandomDropPropsManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "hud/rewards/EventItemDialog.h"
+#include "support/ParkTest.h"
+#include "visitors/avatar/CharacterManager.h"
+
+using namespace TWGame;
+
+namespace {
+
+class PickUpsTest : public ParkTest {
+protected:
+    void EnterWithProps(int level, const char* types) {
+        EnterPark([=] {
+            SaveLedger(0, level);
+            Service<Assets>().SetText("Data/DropPropsTypeItems", types);
+        });
+    }
+
+    static std::vector<RandomDropPropPresenter*> Props() { return Service<World>().FindAll<RandomDropPropPresenter>(); }
+    static std::vector<Object*> Litter() { return Object::FindAllWithTag(TWConstant::RUBBISH_TAG); }
+};
+
+constexpr char kWallets[] = R"({"Wallet": {"props": [{"meta_id": "Wallet", "percentage": 1}], "cd": 10, "max_count": 1,
+                                           "create_positions": ["-14,3,5", "", "14,3,5", "0,3,53"]}})";
+
+} // namespace
+
+TEST_F(PickUpsTest, FromLevelFiveWalletsTakeTurnsOnOpenGroundAndOnlyTheFirstIsFree) {
+    EnterWithProps(4, kWallets);
+    Run(3);
+    EXPECT_TRUE(Props().empty());
+
+    EnterWithProps(5, kWallets);
+    Run(3);
+    ASSERT_EQ(Props().size(), 1U);
+    const PropModel first = Props().front()->propModel;
+    EXPECT_FALSE(first.NeedAD);
+    EXPECT_EQ(first.MetaModel.RewardParameter, 150);
+
+    RandomDropPropsManager::Instance().DialogOpened(first);
+    RandomDropPropsManager::Instance().NeedRemove(first);
+    Run(7);
+    EXPECT_TRUE(Props().empty());
+    Run(20);
+    ASSERT_EQ(Props().size(), 1U);
+    EXPECT_EQ(Props().front()->propModel.PositionIndex, 1 - first.PositionIndex);
+
+    Relaunch(0, [] { Service<Assets>().SetText("Data/DropPropsTypeItems", kWallets); });
+    Run(2);
+    EXPECT_TRUE(Props().at(0)->propModel.NeedAD);
+}
+
+TEST_F(PickUpsTest, TwoVehiclesOnOneSpotOpenOneDialogAndRentingOneClearsThePark) {
+    EnterWithProps(5, R"({"Vehicle": {"props": [{"meta_id": "BalanceCar", "percentage": 1}], "max_count": 2,
+                                      "create_positions": ["14,3,5", "14,3,5"]}})");
+    Run(3);
+    ASSERT_EQ(Props().size(), 2U);
+    StandAt({14, 3, 5});
+    Run(1);
+    Tap(*Dialogs().GetEventItemDialog().adButton);
+    Run(5);
+
+    EXPECT_TRUE(Park().characterManager->IsTouchActive());
+    EXPECT_GT(Park().buffManager->CurrentRateFor(BuffModel::GrowthType::VehicleDriving), 1.01f);
+    EXPECT_TRUE(Props().empty());
+}
+
+TEST_F(PickUpsTest, ACrowdOfFiveLittersUpToTwoPiecesAGroundAndEachPiecePays) {
+    EnterPark([] { SaveLedger(0); });
+    const auto addVisitor = [] { Object::Create("Visitor").SetTag(TWConstant::NPC_TAG).SetPosition({14, 3, 5}); };
+    for (int i = 0; i < 4; ++i)
+        addVisitor();
+    Run(3);
+    EXPECT_TRUE(Litter().empty());
+
+    addVisitor();
+    Run(12);
+    EXPECT_EQ(Litter().size(), 1U);
+    Run(100);
+    ASSERT_EQ(Litter().size(), 6U);
+
+    StandAt({14, 3, 5});
+    EXPECT_TRUE(Litter().empty());
+    EXPECT_GE(Coins(), 6 * 60);
+    EXPECT_LE(Coins(), 6 * 200);
+}
