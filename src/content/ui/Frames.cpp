@@ -1,5 +1,6 @@
 #include "content/ui/Frames.h"
 
+#include "app/Layers.h"
 #include "app/ui/BaseDialog.h"
 #include "content/ui/Displays.h"
 #include "content/ui/Labels.h"
@@ -89,7 +90,7 @@ Element Title(Ref<Text>& field, std::string key, Tone tone) {
 
 Element Billboard(const Element& content) {
     return Stack(content).Named("Billboard").Pivot(Anchor::kBottom).Do([](Object& object) {
-        object.Add<WorldCanvas>().alwaysOnTop = true;
+        object.SetLayer(TWGame::Layers::kUI).Add<WorldCanvas>().alwaysOnTop = true;
         object.SetRotation(Euler(kCameraPitch, 0, 0));
     });
 }

@@ -8,6 +8,7 @@
 #include "app/net/BaseUtilities.h"
 #include "app/telemetry/Tracker.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/FullScreen.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/RelicPresenter.h"
@@ -41,8 +42,6 @@ constexpr float kSwellSeconds = 0.25f;
 constexpr float kSwellWhenBroken = 0.2f;
 
 constexpr float kHatchSeconds = 0.8f;
-constexpr float kHatchLeap = 0.9f;
-constexpr float kLeapSeconds = 0.45f;
 constexpr float kFlashInSeconds = 0.25f;
 constexpr float kFlashOutSeconds = 0.5f;
 
@@ -54,6 +53,7 @@ void Track(std::string_view label, Json extra) {
 
 void SmashEggGamePresenter::Awake() {
     Park().characterManager->TryChangeTouchActiveStatus(false);
+    FullScreen::Enter(GetObject(), FullScreen::Hud::Hides);
 }
 
 void SmashEggGamePresenter::RefreshDinoID(std::string dinoMetaID, RelicPresenter& relicPresenter) {
@@ -94,7 +94,7 @@ void SmashEggGamePresenter::OnTapped() {
 
 void SmashEggGamePresenter::ShowProgress() {
     const float broken = static_cast<float>(currentCount_) / static_cast<float>(eggParts.size());
-    eggAnimator->SetTrigger("ShakeEgg");
+    eggAnimator->SetTrigger(currentCount_ < eggParts.size() ? "ShakeEgg" : "Hatch");
     Tweens::Fill(*progressFg, broken, kProgressSeconds);
     Tweens::KillAll(*egg);
     Tweens::Scale(*egg, 1 + kSwellWhenBroken * broken, kSwellSeconds).Eased(Ease::OutBack);
@@ -107,7 +107,6 @@ void SmashEggGamePresenter::Hatch() {
     closeButton->GetObject().SetActive(false);
     SEPlayer::Instance().PlayOneShot("MinigameSuccess", {}, 1, true);
     hatchParticle->Play();
-    Tweens::Jump(*egg, egg->Position(), kHatchLeap, kLeapSeconds).Eased(Ease::Linear);
     Tweens::Fade(*eggFlash, 1, kFlashInSeconds).Eased(Ease::InQuad).Delay(kHatchSeconds - kFlashInSeconds);
     After(*this, kHatchSeconds, [this] { Finish(); });
 }
@@ -138,6 +137,7 @@ void SmashEggGamePresenter::OnCloseButtonClicked() {
 void SmashEggGamePresenter::Close() {
     CameraHelper::SmoothnessChangeCamera(*miniGameCamera, *mainCamera_, kCameraSeconds);
     Park().characterManager->TryChangeTouchActiveStatus(true);
+    FullScreen::Leave(FullScreen::Hud::Hides);
     GetObject().SetActive(false).Destroy();
 }
 

@@ -2,18 +2,16 @@
 
 #include "ads/AdOffer.h"
 #include "app/GameCenter.h"
-#include "app/audio/SettingManager.h"
 #include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
 #include "app/i18n/I18N.h"
 #include "dinos/nests/NestManager.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/DiamondManager.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hud/rewards/DinoPedestalPresenter.h"
 
 #include <utility>
 
@@ -22,35 +20,8 @@ namespace TWGame {
 namespace {
 
 constexpr std::int64_t kAdMultiplier = 3;
-constexpr double kGrowlDelay = 1;
 constexpr float kPlainClaimDelay = 2;
 constexpr float kPopSeconds = 0.2f;
-
-/// Makes every size about as large as the pedestal.
-float ScaleFor(DinoMetadataModel::BodyType bodyType) {
-    using enum DinoMetadataModel::BodyType;
-    switch (bodyType) {
-    case tiny:
-        return 3;
-    case small:
-        return 5 / 3.0f;
-    case medium:
-        return 4 / 3.0f;
-    case huge:
-        return 0.5f;
-    default:
-        return 1;
-    }
-}
-
-void Growl(Object& model) {
-    model.Require<Animator>().SetTrigger("growl");
-    if (!SettingManager::Instance().IsSoundEffectOpen())
-        return;
-    auto& voice = model.Require<AudioSource>();
-    voice.spatialBlend = 0;
-    voice.Play();
-}
 
 void GuideToAHome(const DinoModelPtr& dinoModel) {
     NestManager& nests = *Park().nestManager;
@@ -75,8 +46,7 @@ void NewDinoDialog::Awake() {
 NewDinoDialog& NewDinoDialog::SetInfo(const DinoModelPtr& dinoModel) {
     const DinoMetadataModel& species = dinoModel->metadata;
     SetTitle(I18N::Text(species.descriptionKey, species.descriptionKey));
-    Object& model = PlaceModel(species.path, ScaleFor(species.bodyType));
-    After(model, kGrowlDelay, [&model] { Growl(model); });
+    pedestal->Place(species);
 
     rewardDiamond_ = species.RewardDiamond;
     diamondCount->SetText(TwHelper::DisplayCoin(rewardDiamond_));

@@ -2,6 +2,7 @@
 
 #include "app/i18n/I18N.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "hud/rewards/DinoPedestalPresenter.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/npc/NPCMetaData.h"
 #include "visitors/wharves/WharfManager.h"
@@ -18,7 +19,7 @@ constexpr float kVisitorScale = 2.71f;
 
 NewNPCDialog& NewNPCDialog::SetInfo(NPCModel npcModel) {
     SetTitle(I18N::Text(npcModel.MetaData->DesciptionKey, ""));
-    PlaceModel(npcModel.MetaData->ID, kVisitorScale);
+    pedestal->PlaceModel(npcModel.MetaData->ID).SetLocalScale(kVisitorScale);
     visitor_ = std::move(npcModel);
     return *this;
 }

@@ -10,6 +10,7 @@ class ParticleEffect;
 
 namespace TWGame {
 
+class DinoPedestalPresenter;
 class RewardPresenter;
 
 /// Celebrates something new in the park. It hides every other dialog, dims the screen, pops its title in, and spins a
@@ -17,9 +18,8 @@ class RewardPresenter;
 class RevealDialog : public BaseDialog {
 public:
     Ref<ImageView> bgImage;
-    Ref<Object> banner;   ///< holds the title
-    Ref<Object> pedestal; ///< upright; it is scaled and spun in
-    Ref<Object> stand;    ///< on the pedestal, the parent of the model
+    Ref<Object> banner; ///< holds the title
+    Ref<DinoPedestalPresenter> pedestal;
     Ref<ParticleEffect> particle;
     Ref<RewardPresenter> rewardPresenter;
 
@@ -27,16 +27,12 @@ public:
     void Dismiss() final;
 
 protected:
-    /// Replaces the model on the pedestal by one made from that template.
-    Object& PlaceModel(std::string_view key, float scale);
-
     /// May add steps to the end of the opening.
     virtual void OnShow(Sequence& /*opening*/) {}
     virtual void OnDismissed() {}
 
 private:
     Sequence Entrance();
-    void Burst() const;
 
     Tween opening_;
 };

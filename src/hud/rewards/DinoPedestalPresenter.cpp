@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kFullScale = 30;
 constexpr Vec3 kRestEuler{-106, 0, -21};
+constexpr float kSidewaysTurn = 76; // a dinosaur is known by its outline from the side
 constexpr float kEntranceSeconds = 1;
 constexpr double kSecondsBeforeGrowl = 1;
 // Canvas units to a unit of the model, by body type.
@@ -33,14 +34,17 @@ void Growl(const Object& dino) {
 } // namespace
 
 void DinoPedestalPresenter::Place(const DinoMetadataModel& species) {
-    if (dino_)
-        dino_->Destroy();
-    Object& dino = Instantiate(species.path, &GetObject());
-    dino.SetLayerRecursively(Layers::kUI).SetLocalEuler(kUprightEuler);
+    Object& dino = PlaceModel(species.path).Rotate(kUp * kSidewaysTurn);
     if (const auto size = static_cast<std::size_t>(species.bodyType); size < kMagnifications.size())
         dino.SetLocalScale(kMagnifications.at(size) / kFullScale);
     After(dino, kSecondsBeforeGrowl, [&dino] { Growl(dino); });
-    dino_ = dino;
+}
+
+Object& DinoPedestalPresenter::PlaceModel(std::string_view key) {
+    if (model_)
+        model_->Destroy();
+    model_ = Instantiate(key, &GetObject());
+    return model_->SetLayerRecursively(Layers::kUI).SetLocalEuler(kUprightEuler);
 }
 
 void DinoPedestalPresenter::AppendEntrance(Sequence& sequence) const {

@@ -14,13 +14,14 @@ public:
     /// How whatever stands upright on it is turned.
     static constexpr Vec3 kUprightEuler{-90, 0, 180};
 
-    /// Replaces the dinosaur.
+    /// Each replaces what stands on it.
     void Place(const DinoMetadataModel& species);
+    Object& PlaceModel(std::string_view key);
     /// Shrinks the pedestal to nothing, and lets it grow and turn as the next step of the sequence.
     void AppendEntrance(Sequence& sequence) const;
 
 private:
-    Ref<Object> dino_;
+    Ref<Object> model_;
 };
 
 } // namespace TWGame

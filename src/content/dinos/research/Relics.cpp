@@ -30,20 +30,20 @@ namespace {
 
 constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
 constexpr Vec3 kRingPlace{0, 4.6f, 0};
-constexpr Vec3 kShowcasePlace{0, 7, -1};
-constexpr float kShownFossilScale = 2.3f;
+constexpr Vec3 kShowcasePlace{0, 8, -2};
+constexpr float kShownFossilScale = 3;
 constexpr float kParkCameraPitch = 40;
 
 constexpr int kShellParts = 4;
-constexpr Vec3 kEggMiddle{0, 1.8f, 0};
-constexpr float kCloseUpPitch = 22;
-constexpr float kCloseUpDistance = 12.5f;
-constexpr float kCloseUpClearance = 3.5f; // whatever is farther than this in front of the egg is cut away
+constexpr Vec3 kEggMiddle{0, 1.7f, 0};
+constexpr float kCloseUpPitch = 31;
+constexpr float kCloseUpDistance = 13;
+constexpr float kCloseUpClearance = 7; // whatever is farther than this in front of the egg is cut away
 constexpr Color kFlashColor = Color::Hex(0xFFF9DC);
 
 /// Golden rays in the park, in the plane of their object.
 void AddSunburst(Object& parent, float size) {
-    const Element rays = Icon("light_rays", size).Tinted(Palette::Lemon).Do([](Object& object) {
+    const Element rays = Icon("light_rays", size).Do([](Object& object) {
         object.Add<ProgressIndicator>().duration = 8;
     });
     Stack(rays, Icon("glow", size * 0.7f)).Do([](Object& object) { object.Add<WorldCanvas>(); }).Build(parent);
@@ -57,17 +57,18 @@ void AddMound(RelicPresenter& relic) {
     gleam.settings.rate = 4;
     gleam.settings.playsWhenEnabled = true;
 
-    Billboard(Stack(Element("Disc").Size(92, 92).Backed(Skins::Flat(kWhite, Skins::kRound)),
-                  ProgressRing(relic.progress, Tone::Green, 104),
-                  Icon("shovel", 54)))
+    Billboard(Stack(Element("Disc").Size(118, 118).Backed(Skins::Flat(kWhite, Skins::kRound)),
+                  ProgressRing(relic.progress, Tone::Green, 110).Tinted(ShadesOf(Tone::Sand).base),
+                  Icon("shovel", 58)))
         .Build(closed.AddChild("Progress", kRingPlace));
+    relic.progress->color = Ink::kGood;
     relic.progress->SetFillAmount(0);
 }
 
 Object& AddShowcase(Object& root) {
     Object& showcase = root.AddChild("Showcase", kShowcasePlace).SetActive(false);
     showcase.SetLocalEuler({kParkCameraPitch, 0, 0});
-    AddSunburst(showcase.AddChild("Rays", kForward * 1.5f), 340);
+    AddSunburst(showcase.AddChild("Rays", kForward * 2.5f), 440);
     showcase.AddChild("Fossil", -kUp * kShownFossilScale * 0.85f).SetLocalScale(kShownFossilScale);
     AddParticles(showcase, "Gleam", Particles::Gleam).settings.playsWhenEnabled = true;
     return showcase;
@@ -111,21 +112,21 @@ void AddEgg(SmashEggGamePresenter& game) {
 
     game.eggParticle = AddParticles(root, "EggFlash", Particles::Gleam, kEggMiddle);
     game.knockParticle = AddParticles(root, "Knock", Particles::Knock, kEggMiddle - kForward);
-    game.hatchParticle = AddParticles(root, "Hatch", Particles::Stars, kEggMiddle);
+    game.hatchParticle = AddParticles(root, "Hatch", Particles::Stars, kEggMiddle + kUp + kForward);
 }
 
 Object& AddCloseUpCamera(Object& root) {
     const Quat pitch = Euler(kCloseUpPitch, 0, 0);
     Object& object = root.AddChild("Camera", kEggMiddle - pitch * kForward * kCloseUpDistance);
     auto& camera = object.SetLocalRotation(pitch).SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false).Add<Camera>();
-    camera.cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kCreature));
+    camera.cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kCreature) | Layers::Mask(Layers::kUI));
     camera.nearPlane = kCloseUpDistance - kCloseUpClearance;
     return object;
 }
 
 Element TapHint(SmashEggGamePresenter& game) {
     return Element("Tip")
-        .With(Icon("ring", 90).Bind(game.cycleTip),
+        .With(Icon("ring", 90).Tinted(ShadesOf(Tone::Blue).base).Bind(game.cycleTip),
             Icon("hand", 170).At(Anchor::kCenter, {44, -84}).Bind(game.fingerTip))
         .At(Anchor::kCenter, {50, -30})
         .Hidden()

@@ -9,6 +9,8 @@
 #include "dinos/reveal/NewNPCDialog.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/ModelView.h"
+#include "hud/rewards/DinoPedestalPresenter.h"
 
 namespace Content {
 
@@ -17,51 +19,72 @@ using namespace TWGame;
 namespace {
 
 constexpr float kStageFloor = -110; // from the middle of the screen
-constexpr float kStageZoom = 2;
-constexpr float kStageTilt = -16;
-constexpr Vec3 kBurstPlace{0, 160, -400};
-constexpr float kDinosaurYaw = 235; // its outline shows best from the side
-constexpr float kVisitorYaw = 195;
+constexpr float kDinosaurZoom = 2.05f;
+constexpr float kVisitorZoom = 1.65f;
+constexpr float kBurstHeight = 30;
+constexpr Skin kNight{.top = Color::Hex(0x1F6FC4), .bottom = Color::Hex(0x2A1668)};
 
-/// Fills the empty `mount` of a model stage with the pedestal and the burst.
-void AddPedestal(RevealDialog& dialog, Object& mount, float yaw) {
-    mount.SetLayer(Layers::kUI);
-    Object& tilted = mount.AddChild("Tilt").SetLocalEuler({kStageTilt, 0, 0}).SetLocalScale(kStageZoom);
-    dialog.pedestal = tilted.AddChild("Turntable");
-    Instantiate("Props/Pedestal", dialog.pedestal.Get());
-    dialog.stand = dialog.pedestal->AddChild("Stand").SetLocalEuler(kUp * yaw);
-    dialog.particle = AddParticles(mount, "Burst", Particles::Reveal, kBurstPlace);
-    AddParticles(dialog.particle->GetObject(), "Confetti", Particles::Confetti);
+Element Stage(float height, const Element::Step& fill) {
+    return Element("Stage").At(Anchor::kCenter, {0, height}).Do([fill](Object& stage) {
+        stage.SetLayer(Layers::kUI).Add<ModelView>();
+        fill(stage);
+    });
+}
+
+/// On a stage of its own, so that it bursts out behind the model instead of hiding it.
+Element Burst(RevealDialog& dialog) {
+    return Stage(kBurstHeight, [&dialog](Object& stage) {
+        dialog.particle = AddParticles(stage, "Burst", Particles::Reveal);
+        AddParticles(dialog.particle->GetObject(), "Confetti", Particles::Confetti);
+    });
+}
+
+Element Pedestal(RevealDialog& dialog, float zoom) {
+    return Stage(kStageFloor, [&dialog, zoom](Object& stage) {
+        Object& pedestal = stage.SetLocalScale(zoom).AddChild("Pedestal");
+        dialog.pedestal = pedestal.Add<DinoPedestalPresenter>();
+        Instantiate("Props/Pedestal", &pedestal).SetLocalEuler(DinoPedestalPresenter::kUprightEuler);
+    });
 }
 
 /// What both reveals show, with `below` under the pedestal.
-void BuildReveal(RevealDialog& dialog, std::string newsKey, Tone tone, float yaw, const Element& below) {
+void BuildReveal(RevealDialog& dialog, std::string newsKey, Tone tone, float zoom, const Element& below) {
     RewardPresenter& reward = *dialog.rewardPresenter;
-    Ref<Object> mount;
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kPopup},
         Backdrop().Bind(dialog.bgImage),
-        Backdrop().Named("Shade").Tinted(kWhite.WithAlpha(0.45f)),
-        Element("Light").At(Anchor::kCenter, {0, 60}).Bind(reward.light).With(Icon("light_rays", 1150).Tinted(Palette::Lemon.WithAlpha(0.75f)), Icon("glow", 760).Tinted(Palette::Cream.WithAlpha(0.7f))),
-        ModelStage(mount, 0, 0).At(Anchor::kCenter, {0, kStageFloor}),
-        Ribbon(Label(dialog.title, TextStyle::Title), tone).Width(560).At(Anchor::kCenter, {0, 480}).Bind(dialog.banner),
-        Label(std::move(newsKey), TextStyle::Banner).Tinted(Ink::kGold).MaxWidth(680).At(Anchor::kCenter, {0, 585}).Bind(reward.icon),
+        Element("Night").Fill().Backed(kNight).Tinted(kWhite.WithAlpha(0.72f)),
+        Element("Light").At(Anchor::kCenter, {0, 60}).Bind(reward.light).With(Icon("light_rays", 1150), Icon("glow", 820).Tinted(Palette::Cream.WithAlpha(0.85f))),
+        Burst(dialog),
+        Pedestal(dialog, zoom),
+        Ribbon(Label(dialog.title, TextStyle::Title), tone)
+            .Width(560)
+            .At(Anchor::kCenter, {0, 465})
+            .Bind(dialog.banner),
+        Label(std::move(newsKey), TextStyle::Banner)
+            .Tinted(Ink::kGold)
+            .MaxWidth(680)
+            .At(Anchor::kCenter, {0, 575})
+            .Bind(reward.icon),
         below);
-    AddPedestal(dialog, *mount, yaw);
+}
+
+Element ClaimDiamonds(Ref<Text>& count) {
+    return Row({.gap = 10}, Caption("claim"), Icon("diamond", 56), Caption(count));
 }
 
 void BuildNewDinoDialog(Object& root) {
     auto& dialog = root.Add<NewDinoDialog>();
     auto& reward = root.Add<RewardPresenter>();
     dialog.rewardPresenter = reward;
-    BuildReveal(dialog, "new_dino_title", Tone::Orange, kDinosaurYaw,
-        Element("Rewards").At(Anchor::kCenter, {0, -460}).With(Label("new_dino_tip", TextStyle::Notice).MaxWidth(680).At(Anchor::kCenter, {0, 115}).Bind(reward.tip), AdButton(dialog.dinoRewardButton, Row({.gap = 10}, Caption("claim"), Icon("diamond", 56), Caption(dialog.dinoRewardButtonText))).With(Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20})).Named("AdClaim").Bind(reward.adButton), Compact(AcceptButton(dialog.closeButton, Row({.gap = 10}, Caption("claim"), Icon("diamond", 56), Caption(dialog.diamondCount)))).Named("Close").At(Anchor::kCenter, {0, -120})));
+    BuildReveal(dialog, "new_dino_title", Tone::Orange, kDinosaurZoom,
+        Element("Rewards").At(Anchor::kCenter, {0, -460}).With(Label("new_dino_tip", TextStyle::Notice).MaxWidth(680).At(Anchor::kCenter, {0, 115}).Bind(reward.tip), AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText)).With(Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20})).Named("AdClaim").Bind(reward.adButton), Compact(AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount))).Named("Close").At(Anchor::kCenter, {0, -120})));
 }
 
 void BuildNewNPCDialog(Object& root) {
     auto& dialog = root.Add<NewNPCDialog>();
     auto& reward = root.Add<RewardPresenter>();
     dialog.rewardPresenter = reward;
-    BuildReveal(dialog, "new_visitor_title", Tone::Teal, kVisitorYaw,
+    BuildReveal(dialog, "new_visitor_title", Tone::Teal, kVisitorZoom,
         Column({.gap = 30},
             Label("new_visitor_tip", TextStyle::Notice).MaxWidth(640).Bind(reward.tip),
             AcceptButton(dialog.closeButton, "new_visitor_welcome").Named("Close"))

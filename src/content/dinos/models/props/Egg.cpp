@@ -100,9 +100,19 @@ void Shake(float phase, Pose& pose) {
     pose["Egg"].scale = {1 + squash, 1 - squash, 1 + squash};
 }
 
+/// Two leaps for joy, stretched on the way up.
+void Hatch(float phase, Pose& pose) {
+    const float height = std::abs(Wave(phase));
+    const float stretch = 0.18f * (height - 0.4f) * Envelope(phase, 0, 1, 0.1f);
+    pose["Egg"].offset.y = 0.9f * height;
+    pose["Egg"].rotation.z = 10 * Wave(phase);
+    pose["Egg"].scale = {1 - stretch / 2, 1 + stretch, 1 - stretch / 2};
+}
+
 void DefineEgg(AnimatorController& controller) {
     controller.State("Idle", {.seconds = 1.8f, .pose = Stir})
-        .Action("ShakeEgg", {.seconds = 0.5f, .pose = Shake, .loops = false}, 0.03f);
+        .Action("ShakeEgg", {.seconds = 0.5f, .pose = Shake, .loops = false}, 0.03f)
+        .Action("Hatch", {.seconds = 0.8f, .pose = Hatch, .loops = false}, 0.03f);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace Content::Dinos {
 void RegisterRelicMounds();
 
 /// "Props/Egg": 3 tall in its nest, facing -z. Switching off the objects "EggPart1" to "EggPart4" breaks the shell away
-/// piece by piece; the trigger "ShakeEgg" rocks it.
+/// piece by piece; the trigger "ShakeEgg" rocks it, and "Hatch" makes it leap.
 void RegisterEgg(Engine::Assets& assets);
 
 /// "Fossils/Ammonite", "Fossils/Bone", "Fossils/Claw", "Fossils/Skull" and "Fossils/Amber": about 2 across.

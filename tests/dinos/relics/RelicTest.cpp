@@ -1,0 +1,102 @@
+#include "app/GameCenter.h"
+#include "dinos/registry/DinoManager.h"
+#include "dinos/relics/RelicManager.h"
+#include "dinos/relics/SmashEggGamePresenter.h"
+#include "dinos/research/BackpackManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "support/ParkTest.h"
+#include "visitors/avatar/CharacterManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace TWGame;
+
+namespace {
+
+constexpr char kEgg[] = "relic_2_0";
+constexpr char kFossil[] = "relic_3_1";
+
+class RelicTest : public ParkTest {
+protected:
+    void SetUp() override {
+        EnterPark([] { SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_3_1"}); });
+        Run(1);
+    }
+
+    static Object& Relic(const std::string& id) {
+        return ViewPart("Ground" + id.substr(id.find('_')), "Surface/Relic/" + id);
+    }
+    static bool IsOpened(const char* id) { return Park().relicManager->IsRelicOpened(id); }
+    static SmashEggGamePresenter* EggGame() { return Relic(kEgg).Parent()->GetInChildren<SmashEggGamePresenter>(); }
+
+    SmashEggGamePresenter& DigOutEgg() {
+        StandAt(Relic(kEgg).Position());
+        RunUntil([] { return EggGame() != nullptr; }, 4);
+        Step(2);
+        return *Ref(EggGame());
+    }
+};
+
+TEST_F(RelicTest, AFossilTakesThreeUnbrokenSecondsAndIsFoundOnce) {
+    const int& finds = CountPosts(Notification::FossilUnlocked);
+    const Vec3 site = Relic(kFossil).Position();
+    for (int visit = 0; visit < 2; ++visit) {
+        StandAt(site - kForward * 6.0f);
+        StandAt(site);
+        Run(2.8);
+        EXPECT_FALSE(IsOpened(kFossil));
+    }
+    Run(0.4);
+    EXPECT_TRUE(IsOpened(kFossil));
+    Park().relicManager->SetRelicOpenedFossil(kFossil, "ammonite");
+    EXPECT_EQ(finds, 1);
+
+    Park().TrySave(true);
+    Relaunch();
+    Run(1);
+    EXPECT_EQ(Park().backpackManager->CurrentFossilModels().size(), 1U);
+    EXPECT_FALSE(Relic(kFossil).IsActiveSelf());
+}
+
+TEST_F(RelicTest, AnEggIsSavedAsBuriedUntilItHasHatched) {
+    DigOutEgg();
+    Park().TrySave(true);
+    EXPECT_TRUE(IsOpened(kEgg));
+    Relaunch();
+    Run(1);
+    ASSERT_FALSE(IsOpened(kEgg));
+
+    const Ref<SmashEggGamePresenter> eggGame = DigOutEgg();
+    for (int tap = 0; tap < 6; ++tap) {
+        eggGame->bgButton->Click();
+        Run(0.2);
+    }
+    EXPECT_FLOAT_EQ(eggGame->progressFg->FillAmount(), 0.75f) << "every other tap came too soon";
+    eggGame->bgButton->Click();
+    Run(0.4);
+    eggGame->bgButton->Click();
+    Run(1);
+    Park().TrySave(true);
+    Relaunch();
+    EXPECT_TRUE(IsOpened(kEgg));
+    EXPECT_EQ(Park().dinoManager->UnlockedDinoModels.size(), 1U);
+}
+
+TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {
+    for (const double secondsPlayed : {0.5, 2.5}) {
+        SmashEggGamePresenter& eggGame = DigOutEgg();
+        Run(secondsPlayed);
+        eggGame.closeButton->Click();
+        StandAt(Relic(kEgg).Position() + kForward * 6.0f);
+        Run(2.5);
+        EXPECT_FALSE(IsOpened(kEgg));
+        EXPECT_TRUE(Relic(kEgg).IsActive());
+        EXPECT_TRUE(Camera::Main());
+        EXPECT_TRUE(Park().characterManager->IsTouchActive());
+    }
+    EXPECT_TRUE(Park().dinoManager->UnlockedDinoModels.empty());
+}
+
+} // namespace
