@@ -6,6 +6,8 @@ void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
 void PlayNests(Player& player);
 void PlayRide(Player& player);
+void PlayDinosaurs(Player& player);
+void PlayEgg(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
 void PlayTour(Player& player);
@@ -13,8 +15,9 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll}, {"tour", PlayTour},   {"boosts", PlayBoosts}, {"takings", PlayTakings},
-        {"build", PlayBuild},   {"nests", PlayNests}, {"ride", PlayRide},     {"visitors", PlayVisitors},
+        {"stroll", PlayStroll}, {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
+        {"boosts", PlayBoosts}, {"takings", PlayTakings},   {"build", PlayBuild}, {"nests", PlayNests},
+        {"ride", PlayRide},     {"visitors", PlayVisitors},
     };
     return kScenarios;
 }

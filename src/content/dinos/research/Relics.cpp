@@ -30,7 +30,7 @@ namespace {
 
 constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
 constexpr Vec3 kRingPlace{0, 4.6f, 0};
-constexpr Vec3 kShowcasePlace{0, 8, -2};
+constexpr Vec3 kShowcasePlace{0, 9.5f, -2};
 constexpr float kShownFossilScale = 3;
 constexpr float kParkCameraPitch = 40;
 
@@ -118,7 +118,8 @@ void AddEgg(SmashEggGamePresenter& game) {
 Object& AddCloseUpCamera(Object& root) {
     const Quat pitch = Euler(kCloseUpPitch, 0, 0);
     Object& object = root.AddChild("Camera", kEggMiddle - pitch * kForward * kCloseUpDistance);
-    auto& camera = object.SetLocalRotation(pitch).SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false).Add<Camera>();
+    object.SetLocalRotation(pitch).SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false);
+    auto& camera = object.Add<Camera>();
     camera.cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kCreature) | Layers::Mask(Layers::kUI));
     camera.nearPlane = kCloseUpDistance - kCloseUpClearance;
     return object;
@@ -133,22 +134,31 @@ Element TapHint(SmashEggGamePresenter& game) {
         .Bind(game.tip);
 }
 
+Element HatchingBar(SmashEggGamePresenter& game) {
+    return Element("Bar").Size(440, 52).Backed(Skins::BarTrack()).With({
+        Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Gold)).Bind(game.progressFg),
+        Icon("egg", 96).At(Anchor::kLeft, {-50, 4}),
+        Icon("dino", 96).At(Anchor::kRight, {56, 4}),
+    });
+}
+
 void BuildSmashEggGame(Object& root) {
     auto& game = root.Add<SmashEggGamePresenter>();
     AddEgg(game);
     game.miniGameCamera = AddCloseUpCamera(root);
 
-    const Element bar = Element("Bar").Size(440, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Gold)).Bind(game.progressFg), Icon("egg", 96).At(Anchor::kLeft, {-50, 4}), Icon("dino", 96).At(Anchor::kRight, {56, 4}));
     ScreenLayer(SortOrder::kDialog - 1)
         .With(Pressable(game.bgButton, Element("Egg").Fill(-200)),
             Ribbon(Label("smash_egg_title", TextStyle::Title)).At(Anchor::kTop, {0, -190}),
-            Column({.gap = 34}, Label("smash_egg_tip", TextStyle::Notice).MaxWidth(620), bar).At(Anchor::kBottom, {0, 190}),
+            Column({.gap = 34}, Label("smash_egg_tip", TextStyle::Notice).MaxWidth(620), HatchingBar(game))
+                .At(Anchor::kBottom, {0, 190}),
             TapHint(game),
             CloseButton(game.closeButton).At(Anchor::kTopRight, {-30, -50}))
         .Build(root);
     game.progressFg->SetFillAmount(0);
 
-    ScreenLayer(SortOrder::kToast).With(Element("Flash").Fill().Backed(Skins::Flat(kFlashColor))).Bind(game.eggFlash).Build(root);
+    const Element flash = Element("Flash").Fill().Backed(Skins::Flat(kFlashColor));
+    ScreenLayer(SortOrder::kToast).With(flash).Bind(game.eggFlash).Build(root);
     game.eggFlash->alpha = 0;
 }
 

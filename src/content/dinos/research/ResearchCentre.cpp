@@ -29,19 +29,26 @@ constexpr Vec2 kTankSize{152, 196};
 constexpr int kTankBubbles = 6;
 constexpr float kSlotWidth = 124;
 constexpr float kBubbleSpacing = 2.1f;
+constexpr Color kTankRim = Color::Hex(0x5E7385);
+constexpr Skin kMetal{.top = Color::Hex(0xDDE5EC),
+    .bottom = Color::Hex(0xB4C0CB),
+    .radius = 14,
+    .lip = Color::Hex(0x7F8FA0),
+    .lipHeight = 7};
 constexpr IconView kFossilView{.yaw = 12, .pitch = 18};
 
 Skin TankSkin(std::uint32_t top, std::uint32_t bottom) {
-    return {.top = Color::Hex(top), .bottom = Color::Hex(bottom), .radius = 26, .edge = Color::Hex(0x5E7385), .edgeWidth = 4};
+    return {.top = Color::Hex(top), .bottom = Color::Hex(bottom), .radius = 26, .edge = kTankRim, .edgeWidth = 4};
 }
 
 Element TankCap(Vec2 end) {
-    const Skin metal{.top = Color::Hex(0xDDE5EC), .bottom = Color::Hex(0xB4C0CB), .radius = 14, .lip = Color::Hex(0x7F8FA0), .lipHeight = 7};
-    return Element("Cap").Size(kBenchWidth - 8, 34).Backed(metal).At(end, {0, end == Anchor::kTop ? 16 : -16});
+    return Element("Cap").Size(kBenchWidth - 8, 34).Backed(kMetal).At(end, {0, end == Anchor::kTop ? 16 : -16});
 }
 
 Element Floats(const Element& element) {
-    return element.Do([](Object& object) { Tweens::LocalMoveY(object, 8, 1.2f).Eased(Ease::InOutSine).Yoyo(kForever); });
+    return element.Do([](Object& object) {
+        Tweens::LocalMoveY(object, 8, 1.2f).Eased(Ease::InOutSine).Yoyo(kForever);
+    });
 }
 
 Element RisingBubbles() {
@@ -55,7 +62,9 @@ Element RisingBubbles() {
                 .Size(size, size)
                 .Backed(Skins::Flat(kWhite.WithAlpha(0.6f), Skins::kRound))
                 .At(Anchor::kCenter, {across * 22, 6 - kTankSize.y / 2})
-                .Do([seconds](Object& bubble) { Tweens::LocalMoveY(bubble, kTankSize.y / 2 - 8, seconds).Eased(Ease::InQuad).Loops(kForever); }));
+                .Do([seconds](Object& bubble) {
+                    Tweens::LocalMoveY(bubble, kTankSize.y / 2 - 8, seconds).Eased(Ease::InQuad).Loops(kForever);
+                }));
     }
     return Element("Bubbles").With(std::move(bubbles));
 }
@@ -68,7 +77,20 @@ Element Tank(WorkBenchPresenter& bench) {
         return contents.Bind(look.contents);
     };
     const Skin price = Skins::Button(Tone::Gold, 24);
-    return Element("Tank").Size(kTankSize.x, kTankSize.y).Backed(Skins::Card()).Bind(bench.bgImage).With(in(BenchState::Locked, TankSkin(0x9AA8B5, 0x76858F), price, Icon("lock", 84)), in(BenchState::Unlock, TankSkin(0xEAF9FF, 0xBDE6F7), Skins::Well(), Icon("bone", 84).Tinted(Color::Hex(0x4A90B8).WithAlpha(0.25f))), in(BenchState::Cloning, TankSkin(0x8FF2DC, 0x22B5A6), price, RisingBubbles()), in(BenchState::Finish, TankSkin(0xFFE98A, 0xFFAE2B), Skins::Button(Tone::Green, 24), Showcase(Element().Size(100, 100)).Size(kTankSize.x - 8, kTankSize.y - 8).Clipped()), Floats(Element("Float").With(Icon(bench.fossilIcon, 128))), Element("Glint").Size(12, 110).Backed(Skins::Flat(kWhite.WithAlpha(0.45f), Skins::kRound)).At(Anchor::kLeft, {14, 10}), TankCap(Anchor::kTop), TankCap(Anchor::kBottom), Stack({.padding = {12, 3}}, TextSize(26, Label(bench.countdownText, TextStyle::HudSmall))).Width(148).Backed(Skins::Flat(Color::Hex(0x24414F), Skins::kRound)).At(Anchor::kBottom, {0, -16}).Bind(bench.countdownBg));
+    const Element outline = Icon("bone", 84).Tinted(Color::Hex(0x4A90B8).WithAlpha(0.25f));
+    const Element rays = Showcase(Element()).Size(kTankSize.x - 8, kTankSize.y - 8).Clipped();
+    const Element glint = Element("Glint").Size(12, 110).Backed(Skins::Flat(kWhite.WithAlpha(0.45f), Skins::kRound));
+    return Element("Tank").Size(kTankSize.x, kTankSize.y).Bind(bench.bgImage).With({
+        in(BenchState::Locked, TankSkin(0x9AA8B5, 0x76858F), price, Icon("lock", 84)),
+        in(BenchState::Unlock, TankSkin(0xEAF9FF, 0xBDE6F7), Skins::Well(), outline),
+        in(BenchState::Cloning, TankSkin(0x8FF2DC, 0x22B5A6), price, RisingBubbles()),
+        in(BenchState::Finish, TankSkin(0xFFE98A, 0xFFAE2B), Skins::Button(Tone::Green, 24), rays),
+        Floats(Element("Float").With(Icon(bench.fossilIcon, 128))),
+        glint.At(Anchor::kLeft, {14, 10}),
+        TankCap(Anchor::kTop),
+        TankCap(Anchor::kBottom),
+        Stack({.padding = {12, 3}}, TextSize(26, Label(bench.countdownText, TextStyle::HudSmall))).Width(148).Backed(Skins::Flat(Color::Hex(0x24414F), Skins::kRound)).At(Anchor::kBottom, {0, -16}).Bind(bench.countdownBg),
+    });
 }
 
 void BuildBench(WorkBenchPresenter& bench) {
@@ -123,7 +145,8 @@ FossilDialog& AddFossilDialog(Object& parent) {
 
 void BuildResearchCenterDialog(Object& root) {
     auto& dialog = root.Add<ResearchCenterDialog>();
-    const Element emptyTip = Row({.gap = 16}, Icon("shovel", 80), Label("research_no_fossils", TextStyle::Small).MaxWidth(380));
+    const Element emptyTip = Row({.gap = 16}, Icon("shovel", 80),
+        Label("research_no_fossils", TextStyle::Small).MaxWidth(380));
     Dialog(dialog, {.modal = false},
         Panel(dialog.bgImageRect,
             Column({.gap = 18},

@@ -53,7 +53,9 @@ void BuildReveal(RevealDialog& dialog, std::string newsKey, Tone tone, float zoo
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kPopup},
         Backdrop().Bind(dialog.bgImage),
         Element("Night").Fill().Backed(kNight).Tinted(kWhite.WithAlpha(0.72f)),
-        Element("Light").At(Anchor::kCenter, {0, 60}).Bind(reward.light).With(Icon("light_rays", 1150), Icon("glow", 820).Tinted(Palette::Cream.WithAlpha(0.85f))),
+        Stack(Icon("light_rays", 1150), Icon("glow", 820).Tinted(Palette::Cream.WithAlpha(0.85f)))
+            .At(Anchor::kCenter, {0, 60})
+            .Bind(reward.light),
         Burst(dialog),
         Pedestal(dialog, zoom),
         Ribbon(Label(dialog.title, TextStyle::Title), tone)
@@ -76,8 +78,12 @@ void BuildNewDinoDialog(Object& root) {
     auto& dialog = root.Add<NewDinoDialog>();
     auto& reward = root.Add<RewardPresenter>();
     dialog.rewardPresenter = reward;
-    BuildReveal(dialog, "new_dino_title", Tone::Orange, kDinosaurZoom,
-        Element("Rewards").At(Anchor::kCenter, {0, -460}).With(Label("new_dino_tip", TextStyle::Notice).MaxWidth(680).At(Anchor::kCenter, {0, 115}).Bind(reward.tip), AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText)).With(Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20})).Named("AdClaim").Bind(reward.adButton), Compact(AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount))).Named("Close").At(Anchor::kCenter, {0, -120})));
+    const Element rewards = Element("Rewards").At(Anchor::kCenter, {0, -460}).With({
+        Label("new_dino_tip", TextStyle::Notice).MaxWidth(680).At(Anchor::kCenter, {0, 115}).Bind(reward.tip),
+        AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText)).With(Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20})).Named("AdClaim").Bind(reward.adButton),
+        Compact(AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount))).Named("Close").At(Anchor::kCenter, {0, -120}),
+    });
+    BuildReveal(dialog, "new_dino_title", Tone::Orange, kDinosaurZoom, rewards);
 }
 
 void BuildNewNPCDialog(Object& root) {
