@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include "dinos/creatures/DinosaurBase.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace Sandbox {
 namespace {
@@ -39,6 +42,25 @@ TEST(SandboxTest, TheFigureClimbsToThePadWhichOpensTheDialogAndLetsTheCrowdOntoA
     for (int second = 0; second < 60 && !someoneIsBeyondThePad(); ++second)
         game.Run(1);
     EXPECT_TRUE(someoneIsBeyondThePad());
+    EXPECT_EQ(exceptions.Lines(), std::vector<std::string>());
+}
+
+TEST(SandboxTest, FreeRoamingDinosaursWanderAndRestInsideTheirPaddock) {
+    const Log::Capture exceptions(Log::Level::Exception);
+    Launch::Game game(InPaddock({}));
+    std::set<TWGame::DinosaurBase::Status> seen;
+    Bounds roamed;
+    for (int second = 0; second < 240; ++second) {
+        game.Run(1);
+        for (const auto* roamer : Service<World>().FindAll<TWGame::DinosaurBase>()) {
+            seen.insert(roamer->CurrentStatus());
+            roamed.Include(roamer->GetObject().Position());
+        }
+    }
+    EXPECT_GE(seen.size(), 10U);
+    EXPECT_NEAR(roamed.Size().x, 13, 4);
+    EXPECT_NEAR(roamed.Size().z, 13, 4);
+    EXPECT_LT(roamed.Size().y, 0.3f);
     EXPECT_EQ(exceptions.Lines(), std::vector<std::string>());
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Sea.h"
 #include "engine/tween/Tweens.h"
 #include "sandbox/Figure.h"
+#include "sandbox/Paddock.h"
 #include "sandbox/Wanderer.h"
 #include "screens/Sampler.h"
 #include "world/joystick/TouchController.h"
@@ -138,16 +139,24 @@ void BuildScene(Object& scene) {
     After(scene, 0, [surface = pad.surface] { surface->Build(); });
 }
 
-} // namespace
-
-Launch::LaunchOptions InSandbox(Launch::LaunchOptions options) {
+Launch::LaunchOptions InScene(Launch::LaunchOptions options, void (*build)(Object&)) {
     options.dataFolder.clear();
-    options.prepare = [] {
+    options.prepare = [build] {
         Screens::RegisterSamplers(Service<Assets>());
-        Service<Assets>().AddTemplate(kScene, BuildScene);
+        Service<Assets>().AddTemplate(kScene, build);
     };
     options.firstScene = kScene;
     return options;
+}
+
+} // namespace
+
+Launch::LaunchOptions InSandbox(Launch::LaunchOptions options) {
+    return InScene(std::move(options), BuildScene);
+}
+
+Launch::LaunchOptions InPaddock(Launch::LaunchOptions options) {
+    return InScene(std::move(options), BuildPaddock);
 }
 
 } // namespace Sandbox

@@ -11,5 +11,7 @@ inline constexpr char kFigureName[] = "Figure";
 /// walk up its slope, and a crowd. Stepping on the pad at the top raises another tile, which the crowd then walks onto,
 /// and opens a dialog. None of the game's managers run, and nothing is saved.
 Launch::LaunchOptions InSandbox(Launch::LaunchOptions options);
+/// The same for the paddock of free-roaming dinosaurs.
+Launch::LaunchOptions InPaddock(Launch::LaunchOptions options);
 
 } // namespace Sandbox

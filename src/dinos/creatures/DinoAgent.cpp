@@ -16,6 +16,10 @@ namespace {
 constexpr float kBodyRadius = 0.36f;
 constexpr float kArrivalReach = 0.3f; // its chest is then over the point
 
+constexpr float kNoseReach = 0.5f;
+constexpr float kTailReach = -0.4f; // the thin end may hang over the fence
+
+constexpr float kFenceGap = 2.1f; // from the rim of the mesh, less a little air
 constexpr float kAvatarRadius = 1.6f;
 constexpr float kLeastArrivalReach = 1.2f;
 constexpr float kCornerReach = 1.5f;
@@ -24,16 +28,18 @@ constexpr float kNoticeRooms = 1.7f; // how many times the touching distance awa
 constexpr float kSidestep = 0.8f;
 
 constexpr float kTurnOfUnitLength = 400; // degrees a second, which falls with the root of the length
+constexpr float kGlidingTurnOfUnitLength = 220;
 constexpr float kTurnPerDegreeOff = 4;
 constexpr float kSecondsToFullTurn = 0.25f;
 constexpr float kAcceleration = 9; // units a second, each second
 constexpr float kBraking = 16;
-constexpr float kGlidingBraking = 5;
+constexpr float kGlidingBraking = 2;
 constexpr float kFullSpeedAngle = 25; // degrees off course
 constexpr float kSlowestAngle = 90;
 constexpr float kSlowestWalk = 0.15f; // of its speed
-constexpr float kSlowestGlide = 0.6f;
-constexpr float kPatienceSeconds = 1.2f;
+constexpr float kSlowestGlide = 0.75f;
+constexpr float kPatienceSeconds = 1; // without coming nearer by at least this:
+constexpr float kLeastProgress = 0.3f;
 
 const NavMesh& Pens() {
     const Navigation& navigation = Service<Navigation>();
@@ -108,7 +114,7 @@ float DinoAgent::Throttle(float angle, const std::vector<Obstacle>& obstacles) c
 
 void DinoAgent::TickOffWay(const std::vector<Obstacle>& obstacles) {
     const float distance = glm::length(Flat(way_.front() - GetObject().Position()));
-    if (distance < nearest_) {
+    if (distance < nearest_ - kLeastProgress) {
         nearest_ = distance;
         stalledSeconds_ = 0;
     }
@@ -125,9 +131,23 @@ void DinoAgent::TickOffWay(const std::vector<Obstacle>& obstacles) {
     }
 }
 
+Vec3 DinoAgent::Overhang() const {
+    Vec3 shift(0);
+    for (const float reach : {kNoseReach, kTailReach}) {
+        const Vec3 end = GetObject().Position() + GetObject().Forward() * (reach * length);
+        const Vec3 back = Flat(Pens().Sample(end, length).value_or(end) - end);
+        shift += Normalized(back) * std::max(0.0f, glm::length(back) - kFenceGap);
+    }
+    return shift;
+}
+
+void DinoAgent::FitIntoPen() {
+    GetObject().SetPosition(GetObject().Position() + Overhang());
+}
+
 void DinoAgent::Advance(float wantedSpeed, float wantedTurn) {
     const float seconds = Time::Delta();
-    const float quickestTurn = kTurnOfUnitLength / std::sqrt(length);
+    const float quickestTurn = (glides ? kGlidingTurnOfUnitLength : kTurnOfUnitLength) / std::sqrt(length);
     const float braking = glides ? kGlidingBraking : kBraking;
     const float turn = std::clamp(wantedTurn, -quickestTurn, quickestTurn);
     currentTurn_ = MoveTowards(currentTurn_, turn, quickestTurn / kSecondsToFullTurn * seconds);
@@ -138,8 +158,11 @@ void DinoAgent::Advance(float wantedSpeed, float wantedTurn) {
 
     Object& animal = GetObject().Rotate(kUp * currentTurn_ * seconds);
     const Vec3 from = animal.Position();
-    const Vec3 inPen = Pens().Sample(from + animal.Forward() * currentSpeed_ * seconds, kMeshReach).value_or(from);
-    animal.SetPosition(MoveTowards(from, {inPen.x, from.y, inPen.z}, currentSpeed_ * seconds));
+    const Vec3 step = animal.Forward() * currentSpeed_ * seconds + Overhang();
+    const Vec3 inPen = Pens().Sample(from + step, kMeshReach).value_or(from);
+    // Coming round beside the fence, it pivots on its nose or its tail instead of its middle.
+    const float swing = glm::radians(std::abs(currentTurn_)) * length * kNoseReach;
+    animal.SetPosition(MoveTowards(from, {inPen.x, from.y, inPen.z}, std::max(currentSpeed_, swing) * seconds));
 }
 
 } // namespace TWGame

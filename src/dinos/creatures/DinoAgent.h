@@ -23,6 +23,9 @@ public:
     /// Also when it is as near as its nest mates or the avatar let it come.
     bool HasArrived() const { return way_.empty(); }
 
+    /// Moves it at once as far from the fence as its length needs.
+    void FitIntoPen();
+
     float CurrentSpeed() const { return currentSpeed_; }
     /// Degrees a second, to the right.
     float CurrentTurn() const { return currentTurn_; }
@@ -41,6 +44,8 @@ private:
     void TickOffWay(const std::vector<Obstacle>& obstacles);
     Vec3 Course(const std::vector<Obstacle>& obstacles) const;
     float Throttle(float angle, const std::vector<Obstacle>& obstacles) const;
+    /// The shift that would bring its nose and its tail back inside the fence.
+    Vec3 Overhang() const;
     void Advance(float wantedSpeed, float wantedTurn);
 
     std::vector<Vec3> way_; ///< the corners still to pass, the destination last

@@ -25,11 +25,11 @@ constexpr float kSlowestStride = 0.35f;
 constexpr float kStridePerTurn = 0.006f; // stepping round on the spot, for each degree a second
 
 constexpr float kRestingLift = 0.12f; // of its span, which keeps the wing tips off the ground
-constexpr float kFlightLift = 1;
-constexpr float kFlightLiftPerSpan = 0.35f; // so the small ones pass under the large
+constexpr float kFlightLift = 0.2f;
+constexpr float kFlightLiftPerSpan = 0.22f; // so the small ones pass under the large
 constexpr float kLiftEasing = 1.8f;         // a second
-constexpr float kFlyerBank = 0.17f;         // degrees for each degree a second of turn
-constexpr float kSwimmerBank = 0.06f;
+constexpr float kFlyerBank = 0.28f;         // degrees for each degree a second of turn
+constexpr float kSwimmerBank = 0.1f;
 constexpr float kBankEasing = 5;
 
 const char* CravingIcon(Category category) {
@@ -49,6 +49,7 @@ void DinoFigure::Wear(Object& model, const DinoMetadataModel& species) {
     animator_ = model.GetInChildren<Animator>();
     const Vec3 size = Ref(model.GetInChildren<MeshRenderer>())->LocalBounds().Size();
     agent->length = std::max(size.x, size.z);
+    agent->FitIntoPen();
     agent->glides = !species.IsTerrestrial();
     if (species.category == Category::fly) {
         flightLift_ = kFlightLift + kFlightLiftPerSpan * agent->length;

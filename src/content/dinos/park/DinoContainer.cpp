@@ -34,13 +34,13 @@ ParticleSettings Dust() {
 
 ParticleSettings Wake() {
     return {.rate = 2,
-            .rateOverDistance = 7,
+            .rateOverDistance = 10,
             .loops = true,
             .playsWhenEnabled = true,
             .lifetime = {0.7f, 1.3f},
             .speed = {0, 0.1f},
-            .size = {0.25f, 0.6f},
-            .area = {2, 0, 3},
+            .size = {0.35f, 0.8f},
+            .area = {2.6f, 0, 3.5f},
             .colors = {Palette::White.WithAlpha(0.75f)},
             .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.3f}}};
 }

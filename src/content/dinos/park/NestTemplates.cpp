@@ -33,12 +33,13 @@ constexpr float kDoorstepRadius = 1.4f;
 constexpr Vec3 kDoorstepVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the mat
 constexpr Vec3 kInfoVolume{9, 3, 9};
 constexpr float kBillboardHeight = 5;
+constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, the billboard would hide the dinosaurs
 constexpr float kBubbleSpacing = 1.7f;
 constexpr float kPortraitSize = 84;
 constexpr Vec3 kPterosaurStart{-30, 14, -25};
 constexpr float kCratePoofScale = 2.2f;
 
-void AddBillboard(NestTriggerPresenter& trigger) {
+void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {
     Object& root = trigger.GetObject().AddChild("Billboard", kUp * kBillboardHeight);
     auto& parts = root.Add<ConstructionBillboardPresenter>();
     BuildBillboard(
@@ -47,6 +48,8 @@ void AddBillboard(NestTriggerPresenter& trigger) {
     parts.revenueGroup = nullptr; // a nest always shows it
     trigger.billBoard = parts.billBord;
     trigger.billBoard->SetLevelActive(false);
+    if (gateway == Side::Down)
+        trigger.billBoard->GetObject().SetLocalPosition(kBeyondThePen);
     trigger.bubbles = parts.bubbles;
     trigger.coinParticle = AddEarningsBubble(*trigger.bubbles, -kRight * kBubbleSpacing);
     const Element newcomer =
@@ -54,14 +57,14 @@ void AddBillboard(NestTriggerPresenter& trigger) {
     trigger.dinoBubble = AddBobbingBubble(*trigger.bubbles, "Newcomer", newcomer, kRight * kBubbleSpacing);
 }
 
-void AddNestView(Object& root, const std::string& nestID) {
+void AddNestView(Object& root, const Island::NestPlan& plan) {
     auto& nest = root.Add<NestPresenter>();
-    nest.nestID = nestID;
+    nest.nestID = plan.id;
     nest.firstNavSurface = root.Add<NavSurface>(AgentTypes::kDinosaur);
     AddDoorstep(root, {}, kDoorstepRadius);
 
     Object& triggers = root.AddChild(TWConstant::NEST_TRIGGER);
-    AddBillboard(triggers.Add<NestTriggerPresenter>());
+    AddBillboard(triggers.Add<NestTriggerPresenter>(), plan.entrance->side);
     AddVolume(triggers, "BigTrigger", "", kUp * kInfoVolume.y / 2.0f, kInfoVolume).Add<NestBigTriggerPresenter>();
     AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume)
         .Add<NestSmallTriggerPresenter>();
@@ -75,7 +78,7 @@ void AddShareOfNest(const GroundParts& ground) {
     for (const Vec3& point : nest.dinoPoints)
         points.AddChild("Point", point).SetTag(NestManager::NestNavTag(nest.id));
     if (nest.entrance)
-        AddNestView(ground.level2.AddChild(nest.id, nest.entrance->at), nest.id);
+        AddNestView(ground.level2.AddChild(nest.id, nest.entrance->at), nest);
 }
 
 void BuildDrone(Object& root) {

@@ -174,6 +174,49 @@ Stance Frolic(const Frame& frame, float phase) {
     return stance;
 }
 
+Stance Graze(const Frame& frame, float phase) {
+    Stance stance = AtRest(frame, phase, 1);
+    const float tug = Hump(phase, 0.55f, 0.85f);
+    stance.lean = 4;
+    stance.neckDown = 40 - 18 * tug;
+    stance.head = {14 - 16 * tug, 8 * Wave(phase), 0};
+    stance.jaw = 9 + 9 * Wave(4 * phase);
+    stance.lids = 0.3f;
+    return stance;
+}
+
+Stance Chew(const Frame& frame, float phase) {
+    Stance stance = AtRest(frame, phase, 1);
+    stance.head = {-4, 0, 4 * Wave(4 * phase + 0.25f)};
+    stance.jaw = 8 + 8 * Wave(4 * phase);
+    stance.lids = 0.45f;
+    return stance;
+}
+
+Stance Sit(const Frame& frame, float phase) {
+    Stance stance = Idle(frame, phase);
+    stance.shift.y = -0.3f * frame.hipHeight;
+    stance.lean = -17;
+    stance.head.x += 14;
+    stance.tailUp = 42;
+    stance.hind.fill({.swing = -45, .raise = 12});
+    stance.front.fill({.swing = 17});
+    return stance;
+}
+
+Stance Sleep(const Frame& frame, float phase) {
+    Stance stance = AtRest(frame, phase, 1);
+    stance.shift.y = -0.42f * frame.hipHeight;
+    stance.breath *= 2;
+    stance.neckRight = 16;
+    stance.head = {2, 0, 8};
+    stance.lids = 1;
+    stance.tailSway = 1.5f;
+    stance.hind.fill({.swing = 64, .raise = 14});
+    stance.front.fill({.swing = -66, .raise = 14});
+    return stance;
+}
+
 Stance Attack(const Frame& frame, float phase) {
     Stance stance = AtRest(frame, phase, 1);
     const float windUp = Hump(phase, 0, 0.45f);

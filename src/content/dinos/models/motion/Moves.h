@@ -18,6 +18,11 @@ Stance Fly(const Frame& frame, float phase);
 Stance Idle(const Frame& frame, float phase);
 Stance Droop(const Frame& frame, float phase);
 Stance Frolic(const Frame& frame, float phase);
+// These loop too, and are for animals on four legs.
+Stance Graze(const Frame& frame, float phase);
+Stance Chew(const Frame& frame, float phase);
+Stance Sit(const Frame& frame, float phase);
+Stance Sleep(const Frame& frame, float phase);
 
 // These play once.
 Stance Attack(const Frame& frame, float phase);

@@ -1,0 +1,99 @@
+#include "dinos/creatures/DinoPresenter.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
+#include "support/NestTest.h"
+
+namespace TWGame {
+namespace {
+
+using DinoStatus = DinoPresenter::DinoStatus;
+using DinoPresenterTest = NestTest;
+
+TEST_F(DinoPresenterTest, DinosaursMoveOnlyOnTheirFeetAndKeepOutOfEachOther) {
+    constexpr int kFrames = 3600;
+    EnterNest({{"triceratops"}, {"styracosaurus"}, {"protoceratops"}, {"triceratops"}});
+    const std::vector<DinoPresenter*> herd = Views();
+    const Object& watched = herd[0]->GetObject();
+    const Animator& animator = *watched.GetInChildren<Animator>();
+    float walked = 0;
+    float slid = 0;
+    int framesOverlapping = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Vec3 before = watched.Position();
+        Step();
+        const bool isOnFoot = animator.IsInState("Walk") || animator.IsInState("Run");
+        (isOnFoot ? walked : slid) += glm::distance(before, watched.Position());
+        framesOverlapping += glm::distance(watched.Position(), herd[1]->GetObject().Position()) < 2.5f;
+    }
+    EXPECT_GT(walked, 50);
+    EXPECT_LT(slid, walked / 20) << "only the last step of a halt";
+    EXPECT_LT(framesOverlapping, kFrames / 100);
+}
+
+TEST_F(DinoPresenterTest, AnUnhappyDinosaurMopesUntilAnAdHasFedIt) {
+    EnterNest({{"triceratops", 71}});
+    DinoPresenter& dino = *Views().at(0);
+    ASSERT_EQ(dino.CurrentModel()->emotion, 70) << "the first tick of the park costs a point";
+    const Vec3 place = dino.GetObject().Position();
+    Run(2);
+    EXPECT_EQ(dino.GetObject().Position(), place);
+    EXPECT_TRUE(dino.needFeedBubble->IsActive());
+
+    bool wasFed = false;
+    EXPECT_TRUE(dino.FeedDino([&] { wasFed = true; }));
+    EXPECT_FALSE(wasFed);
+    ASSERT_TRUE(RunUntil([&] { return wasFed; }));
+    Run(0.4);
+    EXPECT_EQ(dino.CurrentModel()->emotion, 130);
+    EXPECT_EQ(dino.countTipText->GetText(), "+60");
+    EXPECT_FALSE(dino.needFeedBubble->IsActive());
+    EXPECT_TRUE(RunUntil([&] { return dino.GetObject().Position() != place; }, 20));
+}
+
+TEST_F(DinoPresenterTest, MealsAndStrokesChangeTheMoodOfLandAnimalsOnly) {
+    EnterNest({{"triceratops"}, {"archelon"}});
+    const struct {
+        int dino;
+        int mood;
+        bool isMeal;
+        int expected;
+        std::string tip;
+    } cases[] = {{0, 150, true, 210, "+60"}, {0, 60, false, 85, "+25"}, {0, 90, false, 100, "+10"},
+                 {0, 150, false, 100, ""},   {1, 60, true, 60, ""}};
+    for (const auto& [index, mood, isMeal, expected, tip] : cases) {
+        DinoPresenter& dino = *Views().at(index);
+        dino.CurrentModel()->emotion = mood;
+        dino.DinoAddEmotion(100, isMeal);
+        Run(0.3);
+        EXPECT_EQ(dino.CurrentModel()->emotion, expected);
+        EXPECT_EQ(dino.countTipGO->IsActive() ? dino.countTipText->GetText() : "", tip);
+        Run(1);
+    }
+}
+
+TEST_F(DinoPresenterTest, TheAvatarHoldsADinosaurAndItsMatesUntilItLeavesAndAnyStrokingIsOver) {
+    EnterNest({{"triceratops"}, {"protoceratops"}});
+    DinoPresenter& dino = *Views().at(0);
+    const DinoPresenter& mate = *Views().at(1);
+    const auto mateSetsOff = [&] { return RunUntil([&] { return mate.Status() <= DinoStatus::Run; }, 15); };
+
+    dino.CurrentModel()->emotion = 181;
+    dino.PlayerEnterNearby();
+    EXPECT_TRUE(mateSetsOff());
+    dino.PlayerExitNearby();
+
+    dino.CurrentModel()->emotion = 180;
+    dino.PlayerEnterNearby();
+    EXPECT_EQ(dino.Status(), DinoStatus::Growl);
+    EXPECT_FALSE(mateSetsOff());
+
+    dino.StrokeDino();
+    dino.PlayerExitNearby();
+    EXPECT_FALSE(mateSetsOff());
+    DinoPresenter::isStrokingDino() = false;
+    EXPECT_TRUE(mateSetsOff());
+}
+
+} // namespace
+} // namespace TWGame

@@ -1,0 +1,123 @@
+#include "dinos/nests/NestPresenter.h"
+
+#include "app/helpers/GameHelper.h"
+#include "dinos/nests/DronePresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
+#include "economy/facilities/RevenueBillBord.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "support/NestTest.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "world/grounds/GroundManager.h"
+
+namespace TWGame {
+namespace {
+
+class NestPresenterTest : public NestTest {
+protected:
+    static Object& View() { return ViewPart("Ground_2_0", "Surface/Level2/nest_1"); }
+    static NestTriggerPresenter& Gateway() { return *View().GetInChildren<NestTriggerPresenter>(); }
+
+    std::ptrdiff_t DialogsOpened() const {
+        return std::ranges::count_if(log.Lines(), [](const std::string& line) { return line.find("nest_dialog") != line.npos; });
+    }
+};
+
+TEST_F(NestPresenterTest, BubblesAndTheBillboardTellWhatTheNestHoldsAndWants) {
+    EnterNest();
+    const std::int64_t twentieth = Nests().NestModelForID(kNest).metadataModel.CoinCapacity / 20;
+    for (const std::int64_t coins : {twentieth - 1, twentieth}) {
+        Store().StoredCoin = coins;
+        Run(1.1);
+        EXPECT_EQ(Gateway().coinParticle->IsActive(), coins == twentieth);
+    }
+    EXPECT_FALSE(Gateway().dinoBubble->IsActive());
+    const DinoModelPtr rare = Own("styracosaurus");
+    EXPECT_TRUE(Gateway().dinoBubble->IsActive());
+
+    StandAt(View().Position() - kForward * 4.0f);
+    EXPECT_FALSE(Gateway().bubbles->IsActive());
+    EXPECT_TRUE(Gateway().SettleDino->IsActive());
+    EXPECT_EQ(Gateway().billBoard->title->GetText(), "Sunny Meadow");
+    Nests().SettleDinoToNest(rare, kNest);
+    EXPECT_FALSE(Gateway().SettleDino->IsActive());
+    EXPECT_EQ(Gateway().billBoard->title->GetText(), "Styracosaurus Nest");
+    Nests().SettleDinoToNest(Own("triceratops"), kNest);
+    EXPECT_EQ(Gateway().billBoard->title->GetText(), "Triceratops Nest");
+}
+
+TEST_F(NestPresenterTest, TheDoorstepCollectsAndThenOpensTheDialogForAPlayerWhoStays) {
+    EnterNest();
+    const Vec3 outside = View().Position() - kForward * 4.0f;
+    const std::int64_t before = Coins();
+    for (const bool stays : {false, true}) {
+        Store().StoredCoin = 500;
+        StandAt(outside);
+        StandAt(View().Position());
+        EXPECT_EQ(Store().StoredCoin, 0);
+        EXPECT_EQ(DialogsOpened(), 0);
+        if (!stays)
+            StandAt(outside);
+        Run(4);
+        EXPECT_EQ(DialogsOpened(), stays ? 1 : 0);
+    }
+    EXPECT_EQ(Coins(), before + 1000);
+
+    StandAt(outside);
+    StandAt(View().Position());
+    EXPECT_EQ(DialogsOpened(), 2);
+}
+
+TEST_F(NestPresenterTest, ANestBuiltInPlayOpensAndItsDinosaurSpreadsOntoEachNewGround) {
+    EnterPark([] {
+        Table<GroundItemModel::RestrictionModel> progress;
+        for (const char* id : {"Ground_1_0", "Ground_2_0", "Ground_2_1"})
+            progress[id].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    });
+    const auto upgrade = [this](const char* id) {
+        const int completed = Store().NestGroundCompleteCount;
+        StandAt(ViewPart(id, "Surface/Level1/UnlockToLv2").Position());
+        EXPECT_TRUE(RunUntil([&] { return Store().NestGroundCompleteCount > completed; }));
+        Run(0.8);
+        StandAt({0, 3, 0});
+    };
+    Run(1);
+    upgrade("Ground_2_0");
+    Nests().SettleDinoToNest(Own("triceratops"), kNest);
+    const auto isOnTheSecondGround = [] { return Views().at(0)->GetObject().Position().x > kTileSize / 2; };
+    EXPECT_FALSE(RunUntil(isOnTheSecondGround, 30));
+    EXPECT_EQ(Views().size(), 1U);
+    EXPECT_FLOAT_EQ(Views().at(0)->GetObject().Position().y, 3);
+
+    upgrade("Ground_2_1");
+    EXPECT_TRUE(RunUntil(isOnTheSecondGround, 60));
+}
+
+TEST_F(NestPresenterTest, DronesDeliverNewcomersAndGiveTheCameraBackEvenWhenTheyOverlap) {
+    EnterNest();
+    const Object& camera = Camera::Main()->GetObject();
+    const Vec3 offset = camera.LocalPosition();
+    Nests().SettleDinoToNest(Own("triceratops"), kNest);
+    Run(1.9);
+    EXPECT_FALSE(Park().characterManager->IsTouchActive());
+    EXPECT_LT(glm::distance(camera.Position(), Views().at(0)->GetObject().Position() + offset), 2);
+    Run(0.2);
+    EXPECT_TRUE(Park().characterManager->IsTouchActive());
+
+    Nests().SettleDinoToNest(Own("protoceratops"), kNest);
+    Run(3.35);
+    EXPECT_FALSE(Views().at(0)->GetObject().IsActive());
+    Run(0.2);
+    EXPECT_TRUE(Views().at(0)->GetObject().IsActive());
+
+    Run(6.2);
+    EXPECT_EQ(camera.Parent(), Park().PlayerObject());
+    EXPECT_EQ(camera.LocalPosition(), offset);
+    EXPECT_TRUE(Park().characterManager->IsTouchActive());
+    EXPECT_TRUE(Service<World>().FindAll<DronePresenter>().empty());
+}
+
+} // namespace
+} // namespace TWGame
