@@ -55,6 +55,7 @@ protected:
 
     /// The dinosaurs in the park, crated or not, in the order they were placed.
     static std::vector<TWGame::DinoPresenter*> Views() {
-        return Engine::Object::FindWithTag(TWGame::TWConstant::DINO_PARENT_TAG)->GetAllInChildren<TWGame::DinoPresenter>();
+        return Engine::Object::FindWithTag(TWGame::TWConstant::DINO_PARENT_TAG)
+            ->GetAllInChildren<TWGame::DinoPresenter>();
     }
 };

@@ -41,7 +41,8 @@ void BuildPaddock(Object& scene) {
     AddMeadow(scene.AddChild("Meadow"));
     Object& middle = scene.AddChild("Middle", kUp * kWalkHeight);
     middle.Add<AudioListener>();
-    for (const auto& [key, x] : {std::pair("Roamers/Protoceratop", -kRoamerOffset), {"Roamers/Stegosaurus", kRoamerOffset}}) {
+    for (const auto& [key, x] :
+         {std::pair("Roamers/Protoceratop", -kRoamerOffset), {"Roamers/Stegosaurus", kRoamerOffset}}) {
         auto& roamer = Instantiate(key, &scene).SetPosition({x, kWalkHeight, 0}).Require<DinosaurBase>();
         roamer.guiderCenter = middle;
         roamer.guiderRadius = kRange;

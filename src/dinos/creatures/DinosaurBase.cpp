@@ -37,7 +37,9 @@ constexpr auto kCues = std::to_array<DinosaurBase::Cue>({
 });
 
 // Each entry is as likely as any other.
-constexpr std::array kChoices{Walk, Walk, Walk, Walk, Walk, Walk, Walk, Run, Run, Run, RunGrowl, RunGrowl, RunAttack, Idle, EatA, IdleE, IdleD, IdleC, IdleB, EatB, IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit, Sit, Sleep, Sleep};
+constexpr std::array kChoices{Walk,       Walk,      Walk,      Walk,      Walk, Walk,  Walk,  Run,   Run,   Run,
+                              RunGrowl,   RunGrowl,  RunAttack, Idle,      EatA, IdleE, IdleD, IdleC, IdleB, EatB,
+                              IdleAttack, WalkGrowl, WalkGrowl, WalkGrowl, Sit,  Sit,   Sleep, Sleep};
 
 constexpr float kWalkGrowlSeconds = 2;
 constexpr float kRunGrowlSeconds = 1;

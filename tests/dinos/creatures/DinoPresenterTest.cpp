@@ -59,8 +59,11 @@ TEST_F(DinoPresenterTest, MealsAndStrokesChangeTheMoodOfLandAnimalsOnly) {
         bool isMeal;
         int expected;
         std::string tip;
-    } cases[] = {{0, 150, true, 210, "+60"}, {0, 60, false, 85, "+25"}, {0, 90, false, 100, "+10"},
-                 {0, 150, false, 100, ""},   {1, 60, true, 60, ""}};
+    } cases[] = {{0, 150, true, 210, "+60"},
+                 {0, 60, false, 85, "+25"},
+                 {0, 90, false, 100, "+10"},
+                 {0, 150, false, 100, ""},
+                 {1, 60, true, 60, ""}};
     for (const auto& [index, mood, isMeal, expected, tip] : cases) {
         DinoPresenter& dino = *Views().at(index);
         dino.CurrentModel()->emotion = mood;

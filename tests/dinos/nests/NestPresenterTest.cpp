@@ -20,7 +20,8 @@ protected:
     static NestTriggerPresenter& Gateway() { return *View().GetInChildren<NestTriggerPresenter>(); }
 
     std::ptrdiff_t DialogsOpened() const {
-        return std::ranges::count_if(log.Lines(), [](const std::string& line) { return line.find("nest_dialog") != line.npos; });
+        return std::ranges::count_if(log.Lines(),
+                                     [](const std::string& line) { return line.find("nest_dialog") != line.npos; });
     }
 };
 

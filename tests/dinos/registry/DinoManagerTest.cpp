@@ -45,8 +45,8 @@ TEST_F(DinoManagerTest, MoodsOfSettledDinosaursSinkOnEveryThirtiethTick) {
         int mood;
         std::int64_t elapsedMs;
         int expected;
-    } cases[] = {{100, 10, 99},  {100, 30'000, 99},    {100, 90'000, 98}, {100, 3'600'000, 50},
-                 {50, 30'000, 50}, {20, 30'000, 50}, {100, -86'400'000, 100}};
+    } cases[] = {{100, 10, 99},    {100, 30'000, 99}, {100, 90'000, 98},      {100, 3'600'000, 50},
+                 {50, 30'000, 50}, {20, 30'000, 50},  {100, -86'400'000, 100}};
     const DinoModel& homeless = Own("triceratops");
     for (const auto& [mood, elapsedMs, expected] : cases) {
         DinoModel& dino = Own("triceratops", "nest_1", mood);

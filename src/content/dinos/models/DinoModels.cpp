@@ -62,8 +62,8 @@ void RegisterSpecies(Assets& assets, const Species& species) {
 
 template <typename Roamer>
 void RegisterRoamer(Assets& assets, const std::string& name, std::string_view speciesID) {
-    constexpr Vec2 kBulk{0.3f, 0.75f}; // across and along, as shares of its length
-    constexpr float kBulkHeight = 5; // so that one never ends up on the other's back
+    constexpr Vec2 kBulk{0.3f, 0.75f};    // across and along, as shares of its length
+    constexpr float kBulkHeight = 5;      // so that one never ends up on the other's back
     constexpr std::int64_t kTurnMs = 800; // long enough for the last jerk of a turn not to be seen
     const Species& species = *std::ranges::find(AllSpecies(), speciesID, &Species::id);
     assets.AddTemplate("Roamers/" + name, [&species, name](Object& root) {

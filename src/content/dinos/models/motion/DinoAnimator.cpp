@@ -129,10 +129,11 @@ void DefineRoamer(AnimatorController& controller, const Frame& frame, const std:
     for (const auto& [status, clip] : clips) {
         const Roamer::Cue& cue = Roamer::CueFor(status);
         const std::string state = species + "|" + std::string(cue.state);
-        controller.State(state, clip).Transition(AnimatorController::kAnyState, state,
-                                                 {Condition::Is(Roamer::Move, cue.move), Condition::Is(Roamer::Idle, cue.idle),
-                                                  Condition::Is(Roamer::Growl, cue.growl), Condition::Is(Roamer::Attack, cue.attack)},
-                                                 kStateFade);
+        controller.State(state, clip)
+            .Transition(AnimatorController::kAnyState, state,
+                        {Condition::Is(Roamer::Move, cue.move), Condition::Is(Roamer::Idle, cue.idle),
+                         Condition::Is(Roamer::Growl, cue.growl), Condition::Is(Roamer::Attack, cue.attack)},
+                        kStateFade);
     }
 }
 
