@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "app/Layers.h"
+#include "content/buildings/Buildings.h"
 #include "content/dinos/models/DinoModels.h"
 #include "content/dinos/park/NestTemplates.h"
 #include "content/dinos/research/Research.h"
@@ -28,6 +29,7 @@ void RegisterAll(Engine::Assets& assets) {
     TWGame::SetUpLayersAndAgentTypes();
     // Each folder of content registers its own.
     RegisterFigures(assets);
+    RegisterBuildings();
     RegisterSounds(assets);
     RegisterAdScreens(assets);
     RegisterPickUps(assets);

@@ -169,9 +169,6 @@ void WharfManager::Reach(const WharfMetaModel& level) {
 }
 
 void WharfManager::InitializeWharfSegments() {
-    // PENDING(WharfSegmentObj): drop this check
-    if (!Service<Assets>().Has<Template>(kSegmentTemplate))
-        return;
     for (const ParkScenePresenter* park : Service<World>().FindAll<ParkScenePresenter>()) {
         for (const Segment& segment : kSegments) {
             if (currentSavedDict_.contains(segment.key))

@@ -1,0 +1,58 @@
+#include "content/buildings/Building.h"
+
+#include "content/kit/Models.h"
+#include "content/scene/Solids.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Content::Buildings {
+
+using namespace Engine;
+
+namespace {
+
+struct Finished {
+    std::vector<std::pair<std::string, MeshPtr>> parts;
+    std::vector<Building::Solid> solids;
+};
+
+Finished Finish(const BuildingRecipe& recipe) {
+    Building building;
+    recipe(building);
+    Finished finished{.parts = {}, .solids = building.solids};
+    for (const auto& [name, part] :
+         {std::pair{"Body", &building.body}, std::pair{"Roof", &building.roof}, std::pair{"Crown", &building.crown}}) {
+        if (!part->Triangles().empty())
+            finished.parts.emplace_back(name, ToMesh(*part));
+    }
+    return finished;
+}
+
+void Assemble(Object& root, const Finished& building) {
+    for (const auto& [name, mesh] : building.parts)
+        root.AddChild(name).Add<MeshRenderer>(mesh);
+    for (const Building::Solid& solid : building.solids)
+        AddSolidBox(root.Child("Body"), "Solid", solid.foot + kUp * solid.size.y / 2.0f, solid.size);
+}
+
+} // namespace
+
+void AddBuildingTemplate(const std::string& key, BuildingRecipe recipe) {
+    const auto finished = std::make_shared<std::optional<Finished>>();
+    Service<Assets>().AddTemplate(key, [finished, recipe = std::move(recipe)](Object& root) {
+        if (!*finished)
+            *finished = Finish(recipe);
+        Assemble(root, **finished);
+    });
+}
+
+void AddBuilding(const std::string& name, BuildingRecipe recipe) {
+    AddBuildingTemplate("Models/Constructions/" + name, std::move(recipe));
+}
+
+} // namespace Content::Buildings

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/kit/Model.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Content::Buildings {
+
+/// A building in the making, standing on y = 0 in the middle of its plot. Its three parts drop into place one after the
+/// other when it is bought. Each is a draw; one that is left empty is left out.
+struct Building {
+    struct Solid {
+        Vec3 foot; ///< the middle of its underside
+        Vec3 size;
+    };
+
+    Model body;
+    Model roof;
+    Model crown; ///< what it is known by
+    /// Only for what people walk into: any other building stops them at the edge of its plot.
+    std::vector<Solid> solids;
+};
+
+using BuildingRecipe = std::function<void(Building&)>;
+
+/// Registers a template under any key. The recipe runs when it is first asked for.
+void AddBuildingTemplate(const std::string& key, BuildingRecipe recipe);
+
+/// Registers the model that "Data/BuildingItems" calls `name`.
+void AddBuilding(const std::string& name, BuildingRecipe recipe);
+
+} // namespace Content::Buildings

@@ -1,0 +1,155 @@
+// The three wharves. The pier between them and the quay belongs to the land: a wharf builds out over the water on both
+// sides of it, with its deck at y = 0. They are not turned, so their fronts face -z.
+#include "content/buildings/Building.h"
+#include "content/buildings/Buildings.h"
+#include "content/buildings/parts/Fittings.h"
+#include "content/buildings/parts/Roofs.h"
+#include "content/buildings/parts/Walls.h"
+
+namespace Content::Buildings {
+namespace {
+
+using namespace Palette;
+
+constexpr float kSeaLevel = -3.5f;
+constexpr Vec3 kStage{6.05f, 0, -0.2f}; ///< the middle of one side's deck, while the wharf still faces +z
+constexpr Vec2 kStageSize{3.5f, 5.4f};
+constexpr Vec3 kOtherStage{-kStage.x, 0, kStage.z};
+constexpr Vec3 kMast{4.55f, 0, -2.6f};
+constexpr float kMastHeight = 5.2f;
+
+void AddStages(Model& m, Color paint, Color flag) {
+    constexpr int kPlanks = 6;
+    constexpr float kPitch = kStageSize.y / kPlanks;
+    m.Group([&] {
+         m.Box({kStageSize.x, 0.5f, kStageSize.y}, paint).At(0, -0.52f, 0);
+         for (int plank = 0; plank < kPlanks; ++plank) {
+             Panel(m, {kStageSize.x - 0.3f, kPitch - 0.08f}, plank % 2 == 0 ? WoodLight : Tan)
+                 .Turn(-90, 0, 0)
+                 .At(0, 0, kStageSize.y / 2 - 0.1f - plank * (kPitch - 0.02f));
+         }
+         m.Cylinder(0.28f, -kSeaLevel, WoodDark, 5).At(1.3f, kSeaLevel - 0.4f, 2.25f).Mirror().MirrorZ();
+     })
+        .At(kStage)
+        .Mirror();
+    Lifebuoy(m).At(kStage + Vec3(0, -0.6f, kStageSize.y / 2 + 0.12f)).Mirror();
+    m.Cylinder(0.12f, kMastHeight, White, 4).At(kMast).Mirror();
+    Pennant(m, 0.9f, flag).At(kMast + Vec3(0, kMastHeight, 0)).Mirror();
+    Bunting(m, {-kMast.x, kMastHeight, kMast.z}, {kMast.x, kMastHeight, kMast.z}, 15);
+}
+
+void AddTicketOffice(Building& b, const Block& block, const Style& style) {
+    AddWalls(b.body, block, style);
+    Window(b.body, {1.7f, 1.2f}, White).At(block.Front() + Vec3(0, 0.9f, 0));
+    b.body.Box({2, 0.15f, 0.5f}, WoodLight).At(block.Front() + Vec3(0, 0.8f, 0.2f));
+    Awning(b.body, {2.3f, 0.55f}, style.roof, White).At(block.Front() + Vec3(0, 2.55f, 0.05f));
+    DressSides(b.body, block, [&](float) { Porthole(b.body, 0.5f, White).At(0, 1.7f, 0); });
+}
+
+Shape Anchor(Model& m, Color color) {
+    return m.Group([&] {
+        m.Box({0.3f, 1.7f, 0.3f}, color).At(0, 0.1f, 0);
+        m.Box({1.1f, 0.24f, 0.34f}, color).At(0, 1.3f, 0);
+        m.Torus(0.27f, 0.11f, color, 6, 3).Turn(90, 0, 0).At(0, 2, 0);
+        m.Tube({{0, 0.12f, 0}, {0.55f, 0.25f, 0}, {0.9f, 0.7f, 0}}, 0.2f, 0.14f, color, 4).Mirror();
+        m.Spike({0.86f, 0.6f, 0}, {1.05f, 1.15f, 0}, 0.32f, color).Mirror();
+    });
+}
+
+void TurnToTheSea(Building& b) {
+    for (Model* part : {&b.body, &b.roof, &b.crown})
+        Shape(*part, 0).Turn(0, 180, 0);
+}
+
+/// A ticket hut under an anchor, and somewhere to wait.
+void Jetty(Building& b) {
+    const Style style{Cladding::Boards, White, Blue, RoofForm::Tiles, Blue, White};
+    const Block office{kStage + Vec3(0, 0, -0.5f), {2.8f, 2.9f, 3}};
+    AddStages(b.body, Blue, Red);
+    AddTicketOffice(b, office, style);
+    Anchor(b.crown, Gold).At(AddRoof(b.roof, office, style, 1.1f));
+    Scenery(b.body, "parasol", 0.9f).At(kOtherStage + Vec3(0, 0, -1));
+    Scenery(b.body, "crates", 0.85f).At(kOtherStage + Vec3(0, 0, 1.8f));
+    Barrel(b.body, Red).Scale(0.8f).At(kStage + Vec3(1, 0, 1.95f));
+    TurnToTheSea(b);
+}
+
+void AddCrane(Model& m) {
+    const Vec3 head{0, 4.6f, 0};
+    const Vec3 tip{-0.4f, 5.6f, 2.3f};
+    m.Group([&] {
+         m.Cylinder(1.1f, 0.5f, Slate);
+         m.Box({1.7f, 1.7f, 1.9f}, Amber, 0.15f).At(0, 0.5f, 0);
+         Window(m, {1.2f, 0.8f}, Charcoal).At(0, 1.1f, 0.92f);
+         m.Box({0.6f, 2.5f, 0.6f}, Amber).Taper(0.5f).At(0, 2.2f, 0);
+         m.Rod({0, 2.2f, 0.4f}, tip, 0.22f, Orange, 4);
+         m.Rod(head, tip, 0.06f, Charcoal, 3);
+         m.Rod(tip, tip - Vec3(0, 2.2f, 0), 0.06f, Charcoal, 3);
+         Barrel(m, Red).At(tip - Vec3(0, 3.3f, 0));
+     }).At(kOtherStage + Vec3(0, 0, -1.2f));
+}
+
+/// A boathouse under a ship's wheel, and a crane.
+void CargoWharf(Building& b) {
+    const Style style{Cladding::Boards, Coral, White, RoofForm::Gable, Teal, White};
+    const Block office{kStage + Vec3(0, 0, -0.5f), {2.9f, 3, 3.8f}};
+    AddStages(b.body, Teal, Yellow);
+    AddTicketOffice(b, office, style);
+    const Vec3 ridge = AddRoof(b.roof, office, style, 1.6f);
+    b.crown
+        .Group([&] {
+            b.crown.Torus(0.8f, 0.17f, Wood, 8, 4).Turn(90, 0, 0);
+            b.crown.Rod({0, -1.25f, 0}, {0, 1.25f, 0}, 0.11f, WoodLight, 4).Around(3, {0, 0, 1});
+            b.crown.Ball(0.3f, Gold, 6);
+        })
+        .At(ridge + Vec3(0, 1, 0.8f));
+    AddCrane(b.crown);
+    Scenery(b.body, "crates").At(kOtherStage + Vec3(0, 0, 1.6f));
+    TurnToTheSea(b);
+}
+
+/// A domed terminal and a clock tower.
+void GrandWharf(Building& b) {
+    const Style style{Cladding::Plaster, Cream, Navy, RoofForm::Dome, Navy, Blue};
+    const Block office{kStage + Vec3(0, 0, -0.6f), {2.9f, 3.2f, 3.2f}};
+    const Block tower{kOtherStage + Vec3(0, 0, -0.6f), {2.4f, 5.2f, 2.4f}};
+    AddStages(b.body, Navy, Gold);
+    AddTicketOffice(b, office, style);
+    Star(b.crown, 0.9f, Gold).At(AddRoof(b.roof, office, style, 1.6f) + Vec3(0, 0.7f, 0));
+    AddWalls(b.body, tower, style);
+    Door(b.body, {1.5f, 2.4f}, Gold, Navy).At(tower.Front());
+    Clock(b.body, 0.9f, Gold).At(tower.Front() + Vec3(0, 3.75f, 0));
+    const Style gilded{style.cladding, style.wall, style.trim, style.roofForm, Navy, Gold};
+    Pennant(b.crown, 0.9f, Red).At(AddSpire(b.roof, tower, gilded, 2.2f) - Vec3(0, 0.1f, 0));
+    Lantern(b.body, Navy).At(kStage + Vec3(1.35f, 0, 2.2f)).Mirror();
+    Scenery(b.body, "flowerbed", 0.7f).At(kOtherStage + Vec3(0.3f, 0, 1.9f));
+    TurnToTheSea(b);
+}
+
+/// Timber and a barrier on a pier that has no wharf yet. It stands in the sea, a little to one side of the middle of
+/// either pier, so it keeps to what the two have in common.
+void IdlePier(Building& b) {
+    constexpr Vec3 kSite{0, -kSeaLevel, 3.4f};
+    Model& m = b.body;
+    m.Group([&] {
+         m.Box({0.22f, 1.5f, 0.7f}, White).Taper(0.5f).At(1.6f, 0, -1.7f).Mirror();
+         for (int stripe = 0; stripe < 7; ++stripe)
+             m.Box({0.55f, 0.5f, 0.14f}, stripe % 2 == 0 ? Red : White).At(0.55f * (stripe - 3), 0.9f, -1.95f);
+         m.Box({0.6f, 0.3f, 2.8f}, Wood).At(-1.6f, 0, 0.5f).Repeat(2, {0.7f, 0, 0});
+         m.Box({0.6f, 0.3f, 2.8f}, Cream).Turn(0, 10, 0).At(-1.25f, 0.3f, 0.5f);
+         Scenery(m, "crates").Turn(0, 80, 0).At(1.1f, 0, 0.7f);
+         m.Lathe({{0.42f, 0}, {0.26f, 0.4f}, {0.16f, 0.7f}, {0.06f, 1}}, Banded({Orange, White}), 6).At(0, 0, -0.9f);
+     }).At(kSite);
+    b.solids.push_back({kSite, {3.6f, 4, 3.8f}});
+}
+
+} // namespace
+
+void RegisterWharves() {
+    AddBuilding("wharf_1", Jetty);
+    AddBuilding("wharf_2", CargoWharf);
+    AddBuilding("wharf_3", GrandWharf);
+    AddBuildingTemplate("Prefabs/Constructions/Objects/WharfSegmentObj", IdlePier);
+}
+
+} // namespace Content::Buildings
