@@ -2,8 +2,10 @@
 
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
+#include "content/island/IslandPlan.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
+#include "dinos/relics/RelicManager.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
@@ -11,6 +13,19 @@
 namespace Playtest {
 
 using namespace TWGame;
+
+namespace {
+
+void SaveOpenedRelics() {
+    Table<bool> opened;
+    for (const auto& ground : Service<Content::Island::IslandPlan>().Grounds()) {
+        for (const auto& relic : ground.relics)
+            opened[relic.id] = true;
+    }
+    Saved::Write(RelicManager::Keys::RELIC_SAVED_KEY, opened);
+}
+
+} // namespace
 
 void SaveCompleteGrounds(GroundPartType lastPart) {
     Table<GroundItemModel::RestrictionModel> progress;
@@ -23,6 +38,7 @@ void SaveCompleteGrounds(GroundPartType lastPart) {
 
 void SaveFullNests(GroundPartType lastPart) {
     SaveCompleteGrounds(lastPart);
+    SaveOpenedRelics();
     const auto nests = LoadTable<NestMetadataModel>("Data/NestMetadata");
     Table<NestModel::StorageModel> stores;
     std::vector<DinoModel> dinos;

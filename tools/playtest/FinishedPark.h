@@ -7,7 +7,8 @@
 namespace Playtest {
 
 void SaveCompleteGrounds(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3);
-/// Complete grounds, and one of each species settled in the nest that is numbered like its type.
+/// Complete grounds with nothing left to dig, and one of each species settled in the nest that is numbered like its
+/// type.
 void SaveFullNests(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3);
 /// Full nests, and every building at its last stage.
 void SaveFinishedPark(TWGame::GroundPartType lastPart);
