@@ -35,10 +35,7 @@ Object& AddPosed(Object& parent, std::string name, const PiecePose& pose) {
 }
 
 void AddModel(Object& container, const MetaDataBuildingObjModel& piece) {
-    const std::string key = kBuildingModels + piece.objID;
-    // PENDING(Models/Constructions): instantiate without asking
-    Object& model =
-        Service<Assets>().Has<Template>(key) ? Instantiate(key, &container) : container.AddChild(piece.objID);
+    Object& model = Instantiate(kBuildingModels + piece.objID, &container);
     model.SetLocalPosition(piece.pose.position).SetLocalRotation(piece.pose.rotation);
 }
 

@@ -1,0 +1,182 @@
+#include "content/buildings/shops/Shop.h"
+
+#include "content/buildings/Building.h"
+#include "content/buildings/parts/Roofs.h"
+#include "content/buildings/parts/Walls.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Content::Buildings {
+namespace {
+
+using namespace Palette;
+
+constexpr int kLevels = 3;
+constexpr Vec2 kPlot{7.8f, 6.2f};
+constexpr float kHallHeight = 3.1f;
+constexpr Vec3 kFrontCorner{3.05f, kFloor, 2.3f};
+constexpr std::array<float, kLevels> kHeights{7.6f, 8.8f, 10.1f}; ///< to the top of the giant
+constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.9f, 5.8f};
+
+/// Builds one level of one kind of shop.
+class Shopfitter {
+public:
+    Shopfitter(Building& building, const ShopKind& kind, int level)
+        : b_(building), kind_(kind), style_(kind.style), level_(level), hall_(PlanHall()) {}
+
+    void Build() {
+        Platform(b_.body, kPlot, kind_.region);
+        AddWalls(b_.body, hall_, style_);
+        AddShopfront();
+        AddGiant(IsGrand() ? AddUpperStorey() : AddRoof(b_.roof, hall_, style_, Rise()));
+        if (level_ > 1)
+            AddExtensions();
+        FurnishYard();
+    }
+
+private:
+    bool IsGrand() const { return level_ == kLevels; }
+    float Rise() const { return style_.roofForm == RoofForm::Gable ? 1.5f : 1.2f; }
+    Color Pane() const { return kind_.region == Region::Harbour ? Glass : Lemon; }
+
+    Block PlanHall() const {
+        const bool grown = level_ > 1;
+        const float x = grown && kind_.growth == Growth::Tower ? -0.9f : 0;
+        if (kind_.round) {
+            const float across = grown ? 4.6f : 3.9f;
+            return {{x, kFloor, -0.3f}, {across, kHallHeight, across}, true};
+        }
+        const float width = !grown ? 3.9f : kind_.growth == Growth::Tiers ? 6.8f : 4.6f;
+        return {{x, kFloor, -0.55f}, {width, kHallHeight, grown ? 4 : 3.4f}};
+    }
+
+    /// A serving hatch with a shelf of wares, over a counter.
+    void AddHatch(float width, float counterWidth) {
+        Model& m = b_.body;
+        Panel(m, {width + 0.24f, 1.55f}, style_.trim).At(0, 1, 0.05f);
+        Panel(m, {width, 1.42f}, Shade(kind_.accent, 0.42f)).At(0, 1, 0.07f);
+        const std::array wares{style_.roof, Yellow, White, kind_.accent};
+        const int count = static_cast<int>(width / 0.42f);
+        for (int ware = 0; ware < count; ++ware)
+            Panel(m, {0.26f, 0.4f}, wares[ware % wares.size()]).At(0.42f * (ware - (count - 1) / 2.0f), 1.2f, 0.09f);
+        m.Box({counterWidth, 1.05f, 0.5f}, kind_.accent)
+            .Top(kind_.region == Region::Harbour ? White : WoodLight)
+            .At(0, 0, 0.25f);
+        Panel(m, {counterWidth, 0.2f}, level_ == kLevels ? Gold : Cream).At(0, 0.5f, 0.52f);
+    }
+
+    void AddShopfront() {
+        Model& m = b_.body;
+        if (hall_.round) {
+            DressFront(m, hall_, [&](float wall) { AddHatch(wall - 0.55f, wall + 0.4f); });
+            return;
+        }
+        DressFront(m, hall_, [&](float wall) {
+            const float hatch = std::min(wall - 1.2f, 3.2f);
+            AddHatch(hatch, hatch + 0.3f);
+            const Color pale = kind_.region == Region::Harbour ? White : Cream;
+            Awning(m, {hatch + 0.6f, 0.8f}, kind_.accent, pale).At(0, kHallHeight - 0.15f, 0.05f);
+            if (wall > 6)
+                ArchedWindow(m, {1, 1.5f}, style_.trim, Pane()).At(2.55f, 0.95f, 0).Mirror();
+        });
+        DressSides(m, hall_, [&](float) { Window(m, {1.2f, 1.1f}, style_.trim, Pane()).At(0, 1.2f, 0); });
+    }
+
+    Vec3 AddUpperStorey() {
+        // A roof with a ridge cannot go round a storey, so that shop gets a balcony.
+        Style skirt = style_;
+        if (style_.roofForm == RoofForm::Gable || style_.roofForm == RoofForm::Barrel)
+            skirt.roofForm = RoofForm::Terrace;
+        AddRoof(b_.roof, hall_, skirt, 0.7f);
+        const Block upper{hall_.Top(), {hall_.size.x * 0.68f, 2.2f, hall_.size.z * 0.68f}, hall_.round};
+        Style plain = style_;
+        plain.cladding = Cladding::Plaster;
+        AddWalls(b_.roof, upper, plain);
+        DressFront(b_.roof, upper, [&](float wall) {
+            const int windows = std::max(1, static_cast<int>(wall));
+            ArchedWindow(b_.roof, {0.75f, 1.1f}, style_.trim, Pane())
+                .At((1 - windows) * 0.475f, 0.72f, 0)
+                .Repeat(windows, {0.95f, 0, 0});
+        });
+        return AddRoof(b_.roof, upper, style_, Rise() * 0.65f);
+    }
+
+    void AddGiant(Vec3 seat) {
+        Model giant;
+        kind_.giant(giant, level_);
+        const auto [low, high] = giant.Extent();
+        const float scale =
+            std::min((kHeights[level_ - 1] - seat.y) / high.y, kGiantWidths[level_ - 1] / (high.x - low.x));
+        b_.crown.Add(giant).Scale(scale).At(seat - Vec3(0, 0.1f, 0));
+    }
+
+    void AddAnnex(const Block& block, bool spired) {
+        AddWalls(b_.body, block, style_);
+        const Vec2 window{block.round ? block.size.x * 0.37f : 0.85f, 1.1f};
+        const int storeys = static_cast<int>(block.size.y / 2);
+        ArchedWindow(b_.body, window, style_.trim, Pane())
+            .At(block.Front() + Vec3(0, 0.9f, 0))
+            .Repeat(storeys, {0, 2, 0});
+        const Vec3 top = spired ? AddSpire(b_.roof, block, style_, 1.7f) : AddRoof(b_.roof, block, style_, 0.8f);
+        if (IsGrand())
+            Pennant(b_.crown, 1.1f, kind_.accent).At(top - Vec3(0, 0.25f, 0));
+    }
+
+    void AddExtensions() {
+        switch (kind_.growth) {
+        case Growth::Turrets:
+            for (const float x : {-2.95f, 2.95f})
+                AddAnnex({{x, kFloor, 0.5f}, {1.6f, IsGrand() ? 4.5f : 3.3f, 1.6f}, true}, true);
+            break;
+        case Growth::Tower:
+            AddAnnex({{2.55f, kFloor, 0.1f}, {2.1f, IsGrand() ? 6.2f : 4.3f, 2.1f}, kind_.round}, false);
+            break;
+        case Growth::Wings:
+            for (const float x : {-2.85f, 2.85f})
+                AddAnnex({{x, kFloor, -0.3f}, {1.7f, IsGrand() ? 4 : 2.3f, 2.6f}}, false);
+            break;
+        case Growth::Tiers:
+            if (IsGrand())
+                Pennant(b_.crown, 2.2f, kind_.accent).At(3.3f, hall_.Top().y, 1.2f).Mirror();
+            break;
+        }
+    }
+
+    /// Fills the plot's corners, so that it looks as solid as it is.
+    void FurnishYard() {
+        constexpr std::array kShrubs{"hibiscus", "fern", "juniper"};
+        constexpr std::array kTrees{"palm", "banana", "pine"};
+        const auto region = static_cast<std::size_t>(kind_.region);
+        Model& m = b_.body;
+        m.Group([&] { kind_.display(m); }).At(kFrontCorner);
+        if (level_ == 1) {
+            Scenery(m, kTrees[region], 0.5f).At(-3, kFloor, -1.6f);
+            Scenery(m, "crates", 0.65f).Turn(0, 90, 0).At(3.1f, kFloor, -1.5f);
+        }
+        if (!IsGrand()) {
+            Scenery(m, kShrubs[region], 0.62f).At(-kFrontCorner.x, kFloor, kFrontCorner.z);
+            return;
+        }
+        m.Group([&] { kind_.display(m); }).Scale(-1, 1, 1).At(-kFrontCorner.x, kFloor, kFrontCorner.z);
+        m.Box({2.2f, 0.05f, 1.6f}, RedDark).At(hall_.foot.x, kFloor, kPlot.y / 2 - 0.78f);
+        (kind_.region == Region::Jungle ? Torch(m) : Lantern(m, GoldDark)).Scale(0.85f).At(2.1f, kFloor, 2.8f).Mirror();
+    }
+
+    Building& b_;
+    const ShopKind& kind_;
+    const Style& style_;
+    int level_;
+    Block hall_;
+};
+
+} // namespace
+
+void AddShop(const ShopKind& kind) {
+    for (int level = 1; level <= kLevels; ++level) {
+        AddBuilding(kind.name + "_" + std::to_string(level),
+                    [kind, level](Building& building) { Shopfitter(building, kind, level).Build(); });
+    }
+}
+
+} // namespace Content::Buildings

@@ -1,0 +1,58 @@
+#include "content/buildings/Buildings.h"
+
+#include "app/storage/StaticTable.h"
+#include "content/island/IslandPlan.h"
+#include "content/world/BuildingRecords.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Bounds.h"
+#include "engine/render/Visuals.h"
+#include "engine/scene/Object.h"
+#include "support/EngineTest.h"
+
+#include <optional>
+
+using namespace Engine;
+using namespace Content;
+
+namespace {
+
+std::optional<Rect> PlotUnder(Vec3 position) {
+    for (const Island::GroundPlan& ground : Service<Island::IslandPlan>().Grounds()) {
+        for (const Rect& plot : ground.plots) {
+            if (plot.Contains(Island::XZ(position - ground.Origin())))
+                return plot;
+        }
+    }
+    return std::nullopt;
+}
+
+class BuildingsTest : public EngineTest {};
+
+TEST_F(BuildingsTest, EveryBuildingHasACheapModelThatStandsOnItsPlot) {
+    constexpr float kOverhang = 1.2f;
+    RegisterBuildings();
+    for (const auto& [id, building] : TWGame::LoadTable<MetaDataBuildingModel>("Data/BuildingItems")) {
+        const std::string& name = building.buildingChildren.at(0).objID;
+        if (name.starts_with("gate_") || name.starts_with("pirate_ship_"))
+            continue;
+        SCOPED_TRACE(id);
+        const Visuals visuals = Visuals::Below(Instantiate(kBuildingModels + name));
+        std::size_t triangles = 0;
+        for (const auto& part : visuals.meshes)
+            triangles += part.mesh->TriangleCount();
+        EXPECT_LE(triangles, 1300u);
+        if (name.starts_with("wharf_"))
+            continue;
+
+        Bounds bounds;
+        for (const Vec3& point : visuals.Points())
+            bounds.Include(point);
+        const Vec2 plot = PlotUnder(building.position).value().Size();
+        EXPECT_NEAR(bounds.Size().x, plot.x, kOverhang);
+        EXPECT_NEAR(bounds.Size().z, plot.y, kOverhang);
+        EXPECT_NEAR(bounds.min.y, 0, 0.3f);
+        EXPECT_LE(bounds.max.y, 10.1f) << "it would hide the road behind it";
+    }
+}
+
+} // namespace
