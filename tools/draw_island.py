@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the plan of the island from the tables into docs/pictures/island-plan.svg."""
+"""Draws the plan of the island from the tables into docs/images/island-plan.svg."""
 
 import json
 from pathlib import Path
@@ -85,7 +85,7 @@ def main():
     for key, ground in grounds.items():
         lines += draw_ground(ground, plans[key])
     lines += draw_names(grounds)
-    (ROOT / "docs/pictures/island-plan.svg").write_text("\n".join([*lines, "</svg>\n"]))
+    (ROOT / "docs/images/island-plan.svg").write_text("\n".join([*lines, "</svg>\n"]))
 
 
 if __name__ == "__main__":
