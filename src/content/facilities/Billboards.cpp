@@ -15,7 +15,7 @@ constexpr float kPanelWidth = 270;
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
 /// Collected goods burst from the front of the roof, clear of the panel.
-constexpr Vec3 kBurstOffset{0, -5, -3};
+constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
 class Bobbing : public Component {
     void Start() override {

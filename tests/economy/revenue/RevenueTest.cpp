@@ -123,6 +123,17 @@ TEST_F(RevenueTest, AnUpgradeTakesOverTheStoreAndEarnsAlone) {
               upgrade.MetaData.FunctionalModel->MaxGains());
 }
 
+TEST_F(RevenueTest, GatesShareTheVisitorsByTheirLanes) {
+    constexpr char kMainGate[] = "Constructions_1_damen1";
+    EnterPark([&] { SaveBuildings({kMainGate, "Constructions_gate_2"}); });
+    RunToNextTick();
+    Revenue().GainSingleGoodsFor(kMainGate, false);
+    RunToNextTick();
+    const auto fare = static_cast<double>(Revenue().ConstructionVisitPrice(kMainGate));
+    ASSERT_GT(fare, 0);
+    EXPECT_NEAR(Store(kMainGate).coin, PayingVisitorsPerMin() / 12 * fare * 3 / 7, 0.05);
+}
+
 TEST_F(RevenueTest, ADamagedSaveStartsWithEmptyStores) {
     Relaunch(3600, [] {
         Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, "{oops");

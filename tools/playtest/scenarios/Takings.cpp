@@ -3,11 +3,9 @@
 #include "app/GameCenter.h"
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
-#include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/management/ManagementCenterDialog.h"
-#include "economy/management/ManagementCenterManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
@@ -56,6 +54,14 @@ void EmptyShop(Player& player) {
     player.Expect(Park().coinManage->CurrentCoin() >= before + waiting, "the takings in the balance");
 }
 
+void CallAtBank(Player& player) {
+    Approach(player, ConstructionManager::kBankID);
+    player.WalkTo(Doorstep(ConstructionManager::kBankID));
+    player.Wait(0.5);
+    player.Shot("bank");
+    player.Expect(player.CloseTopDialog(), "the bank's offer");
+}
+
 void BuyAnAbility(Player& player) {
     Approach(player, kCentre);
     player.WalkTo(Doorstep(kCentre));
@@ -80,7 +86,7 @@ void PlayTakings(Player& player) {
     player.Relaunch(std::chrono::hours(2));
     player.Wait(2);
     EmptyShop(player);
-    Approach(player, ConstructionManager::kBankID);
+    CallAtBank(player);
     BuyAnAbility(player);
 }
 
