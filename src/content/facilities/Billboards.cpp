@@ -1,5 +1,6 @@
 #include "content/facilities/Billboards.h"
 
+#include "app/Tags.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
@@ -14,12 +15,30 @@ namespace {
 constexpr float kPanelWidth = 270;
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
+constexpr float kThinnedAlpha = 0.4f;
+constexpr float kFadeSpeed = 4; // alpha a second
+/// Where the avatar's feet are when a bubble covers it, in the plane of the bubble.
+constexpr Rect kBubbleCover{{-2.6f, -2}, {2.6f, 3.6f}};
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
+/// Floats a bubble up and down, and thins it out while it hides the avatar.
 class Bobbing : public Component {
+public:
+    Ref<CanvasGroup> fade;
+
     void Start() override {
         Tweens::LocalMoveY(GetObject(), kBobHeight, kBobSeconds).Eased(Ease::InOutSine).Yoyo(kForever);
+    }
+
+    void Update() override {
+        fade->alpha = MoveTowards(fade->alpha, HidesAvatar() ? kThinnedAlpha : 1, Time::Delta() * kFadeSpeed);
+    }
+
+private:
+    bool HidesAvatar() const {
+        const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+        return avatar && kBubbleCover.Contains(Vec2(fade->GetObject().ToLocal(avatar->Position())));
     }
 };
 
@@ -71,8 +90,7 @@ void BuildRevenueBillboard(RevenueConstructionBillboardPresenter& presenter) {
 Object& AddBobbingBubble(Object& parent, std::string name, const Element& content, Vec3 position) {
     Object& bubble = parent.AddChild(std::move(name), position).SetActive(false);
     Object& floating = bubble.AddChild("Float");
-    floating.Add<Bobbing>();
-    Billboard(Bubble(content)).Build(floating);
+    Billboard(Bubble(content)).Bind(floating.Add<Bobbing>().fade).Build(floating);
     return bubble;
 }
 

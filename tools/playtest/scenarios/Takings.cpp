@@ -7,6 +7,7 @@
 #include "economy/ledger/DiamondManager.h"
 #include "economy/management/ManagementCenterDialog.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
@@ -22,7 +23,7 @@ constexpr char kCentre[] = "Constructions_management_centre";
 constexpr float kBillboardReach = 4;
 
 void SaveGrownPark() {
-    SaveEveryGroundComplete();
+    SaveCompleteGrounds();
     SaveBuildings({"Constructions_1_damen1", kShop, "Constructions_burger_1", ConstructionManager::kBankID, kCentre});
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 200);
     Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"ice_cream": {"id": "ice_cream", "diamond": 6}})");

@@ -1,7 +1,6 @@
 #include "content/island/IslandPlan.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
-#include "playtest/PreparedPark.h"
 
 #include <cmath>
 
