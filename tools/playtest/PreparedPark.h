@@ -5,7 +5,6 @@
 // Saved states for a scenario that does not begin at the beginning. Call these while the game is being prepared.
 namespace Playtest {
 
-void SaveEveryGroundComplete();
 /// These, and no others but the first wharf, have been bought.
 void SaveBuildings(std::initializer_list<const char*> ids);
 

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "hud/offers/SteamerDialog.h"
+#include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -97,7 +98,7 @@ void TakeLevelRewards(Player& player) {
 }
 
 void SaveGrownPark() {
-    SaveEveryGroundComplete();
+    SaveCompleteGrounds();
     SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1", ConstructionManager::kBankID});
     Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 12);
     Saved::SetInt64(CoinManager::Keys::COIN_KEY, 10);

@@ -8,6 +8,7 @@
 #include "dinos/research/ResearchCenterDialog.h"
 #include "dinos/research/ResearchCreatureManager.h"
 #include "economy/ledger/DiamondManager.h"
+#include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
@@ -78,7 +79,7 @@ void CloneTheFossil(Player& player) {
 } // namespace
 
 void PlayEgg(Player& player) {
-    player.Launch(SaveEveryGroundComplete);
+    player.Launch([] { SaveCompleteGrounds(); });
     DigOn(player, kEggGround);
     Film(player, "egg", 4, 0.3);
     for (int knock = 0; knock < kKnocks; ++knock) {
@@ -93,7 +94,7 @@ void PlayEgg(Player& player) {
 
 void PlayDinosaurs(Player& player) {
     player.Launch([] {
-        SaveEveryGroundComplete();
+        SaveCompleteGrounds();
         SaveBuildings({kCentre});
     });
     DigOn(player, kFossilGround);

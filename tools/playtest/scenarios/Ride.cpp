@@ -11,6 +11,7 @@
 #include "economy/revenue/ConsFunctionManager.h"
 #include "economy/rides/PirateShipManager.h"
 #include "hud/offers/SteamerDialog.h"
+#include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "visitors/npc/NPCManager.h"
@@ -33,7 +34,7 @@ constexpr Vec3 kBehindTheGate{0, 3, 20};
 constexpr Vec3 kBelowTheShip{-35, 3, 25};
 
 void SavePark() {
-    SaveEveryGroundComplete();
+    SaveCompleteGrounds();
     SaveBuildings({kGate, "Constructions_gate_2", "Constructions_gate_3", "Constructions_3_haidaochuan1",
                    "Constructions_5_haidaochuan2", "Constructions_6_haidaochuan3"});
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 100);
