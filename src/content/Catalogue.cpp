@@ -14,6 +14,7 @@
 #include "content/splash/SplashScene.h"
 #include "content/ui/layouts/AdScreens.h"
 #include "content/ui/layouts/CommonDialogs.h"
+#include "content/ui/layouts/DinoDialogs.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/ui/layouts/Minimap.h"
 #include "content/ui/layouts/OfferDialogs.h"
@@ -36,6 +37,9 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterRequestDialogs(assets);
     RegisterParkScene(assets);
     RegisterNests(assets);
+    RegisterNestDialogs(assets);
+    RegisterDinoCare(assets);
+    RegisterCollection(assets);
     RegisterFacilities(assets);
     RegisterGates(assets);
     RegisterRides(assets);

@@ -55,8 +55,12 @@ void BaseDialog::DismissWithDestroy() {
 }
 
 void BaseDialog::Dismiss() {
+    FadeOut(kCloseSeconds);
+}
+
+void BaseDialog::FadeOut(float seconds) {
     if (BeginDismiss())
-        dismiss_ = Tweens::Fade(*canvasGroup, 0, kCloseSeconds).OnComplete([this] { canvas->SetActive(false); });
+        dismiss_ = Tweens::Fade(*canvasGroup, 0, seconds).OnComplete([this] { canvas->SetActive(false); });
 }
 
 void BaseDialog::DismissWithScale() {

@@ -44,6 +44,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Closes it, taking that long.
+    void FadeOut(float seconds);
     void OnDestroy() override;
 
 private:

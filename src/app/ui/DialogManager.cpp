@@ -5,6 +5,11 @@
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/collection/DinoInfoDialog.h"
+#include "dinos/collection/DinoMapDialog.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
+#include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "dinos/research/ResearchCenterDialog.h"
 #include "dinos/reveal/NewDinoDialog.h"
 #include "dinos/reveal/NewNPCDialog.h"
@@ -60,13 +65,21 @@ LevelUpDialog& DialogManager::GetLevelUpDialog() {
     return Get<LevelUpDialog>("LevelUpDialog");
 }
 
-// PENDING(DinoMapDialog): DinoMapDialog& DialogManager::GetDinoMapDialog() { return Get<DinoMapDialog>("DinoMapDialog"); }
+DinoMapDialog& DialogManager::GetDinoMapDialog() {
+    return Get<DinoMapDialog>("DinoMapDialog");
+}
 
-// PENDING(DinoNestedDialog): DinoNestedDialog& DialogManager::GetDinoNestedDialog() { return Get<DinoNestedDialog>("DinoNestedDialog"); }
+DinoNestedDialog& DialogManager::GetDinoNestedDialog() {
+    return Get<DinoNestedDialog>("DinoNestedDialog");
+}
 
-// PENDING(DinoInteractionDialog): DinoInteractionDialog& DialogManager::GetDinoInteractionDialog() { return Get<DinoInteractionDialog>("DinoInteractionDialog"); }
+DinoInteractionDialog& DialogManager::GetDinoInteractionDialog() {
+    return Get<DinoInteractionDialog>("DinoInteractionDialog");
+}
 
-// PENDING(DinoInfoDialog): DinoInfoDialog& DialogManager::GetDinoInfoDialog() { return Get<DinoInfoDialog>("DinoInfoDialog"); }
+DinoInfoDialog& DialogManager::GetDinoInfoDialog() {
+    return Get<DinoInfoDialog>("DinoInfoDialog");
+}
 
 GateDialog& DialogManager::GetGateDialog() {
     return Get<GateDialog>("GateDialog");
@@ -132,7 +145,9 @@ SteamerDialog& DialogManager::GetSteamerDialog() {
     return Get<SteamerDialog>("SteamerDialog");
 }
 
-// PENDING(DinoNestedStarDialog): DinoNestedStarDialog& DialogManager::GetDinoNestedStarDialog() { return Get<DinoNestedStarDialog>("DinoNestedStarDialog"); }
+DinoNestedStarDialog& DialogManager::GetDinoNestedStarDialog() {
+    return Get<DinoNestedStarDialog>("DinoNestedStarDialog");
+}
 
 NewNPCDialog& DialogManager::GetNewNPCDialog() {
     return Get<NewNPCDialog>("NewNPCDialog");

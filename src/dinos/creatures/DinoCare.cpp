@@ -4,9 +4,14 @@
 #include "ads/AdOffer.h"
 #include "app/GameCenter.h"
 #include "app/Tags.h"
+#include "app/net/BaseUtilities.h"
 #include "app/telemetry/Tracker.h"
+#include "app/ui/DialogManager.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/care/StrokeDinoGamePresenter.h"
 #include "dinos/registry/DinoManager.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -78,15 +83,13 @@ bool DinoPresenter::FeedDino(std::function<void()> callback) {
         if (callback)
             callback();
     };
-    const bool needsAd =
-        true; // PENDING(DinoInteractionDialog): Dialogs().GetDinoInteractionDialog().needWatchADForFeed()
-    if (!needsAd) {
+    if (!Dialogs().GetDinoInteractionDialog().needWatchADForFeed()) {
         feed();
         Tracker::Send("mini_game", "feed_dino", "click_feed_in_buff");
         return true;
     }
     const auto onRewarded = [feed] {
-        // PENDING(DinoInteractionDialog): Dialogs().GetDinoInteractionDialog().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS();
+        Dialogs().GetDinoInteractionDialog().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS();
         feed();
     };
     return OfferRewardedAd(*this,
@@ -98,7 +101,9 @@ bool DinoPresenter::FeedDino(std::function<void()> callback) {
 bool DinoPresenter::StrokeDino() {
     Park().characterManager->TryChangeTouchActiveStatus(false);
     Tracker::Send("mini_game", "stroke_dino", "dialog_show");
-    // PENDING(StrokeDinoGamePresenter): Instantiate("Prefabs/MiniGame/StrokeDinoGame", GetObject().Parent(), [this](Object& game) { game.SetPosition(GetObject().Position()).Require<StrokeDinoGamePresenter>().RefreshDino(GetObject()); });
+    Instantiate(StrokeDinoGamePresenter::kTemplate, GetObject().Parent(), [this](Object& game) {
+        game.SetPosition(GetObject().Position()).Require<StrokeDinoGamePresenter>().RefreshDino(GetObject());
+    });
     isStrokingDino() = true;
     isBeingStroked_ = true;
     return true;

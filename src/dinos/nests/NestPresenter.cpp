@@ -4,9 +4,11 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/telemetry/Tracker.h"
+#include "app/ui/DialogManager.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSurface.h"
@@ -59,11 +61,11 @@ std::int64_t NestPresenter::ConstructAdditionPrice() const {
 
 void NestPresenter::PlayerEnterManagerTrigger() {
     Tracker::Send("nest", "dialog", "show", {.extra = {{"nest_id", nestID}, {"level", StarValue()}}});
-    // PENDING(DinoNestedDialog): Dialogs().GetDinoNestedDialog().Initialize(this).Show();
+    Dialogs().GetDinoNestedDialog().Initialize(this).Show();
 }
 
 void NestPresenter::PlayerExitManagerTrigger() {
-    // PENDING(DinoNestedDialog): Dialogs().GetDinoNestedDialog().Dismiss();
+    Dialogs().GetDinoNestedDialog().Dismiss();
 }
 
 void NestPresenter::DealGainGoods() {

@@ -2,17 +2,15 @@
 
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
-#include "app/helpers/SpriteManager.h"
 #include "app/helpers/TwHelper.h"
-#include "app/i18n/I18N.h"
 #include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTitle.h"
+#include "dinos/registry/DinoDisplay.h"
 #include "economy/facilities/BubbleRefresh.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-
-#include <algorithm>
 
 namespace TWGame {
 namespace {
@@ -51,15 +49,13 @@ void NestTriggerPresenter::UpdateTimerFired() {
 void NestTriggerPresenter::RefreshDinoBubble() {
     const DinoModels candidates = nestPresenter_->UnNestedDinoModelsWithNestID();
     dinoBubble->SetActive(!candidates.empty());
-    if (candidates.empty())
-        return;
-    if (const SpritePtr* icon = SpriteManager::Instance().DinoIconsArea1().Find(candidates.front()->metadata.path))
-        dinoIcon->SetSprite(*icon);
+    if (!candidates.empty())
+        ShowPortrait(*dinoIcon, candidates.front()->metadata);
 }
 
 void NestTriggerPresenter::RefreshBillboard() {
     const NestModel::StorageModel& store = nestPresenter_->NestModel().CurrentStorageModel;
-    billBoard->SetTitle(Title());
+    billBoard->SetTitle(NestTitle(nestPresenter_->nestID));
     billBoard->SetStore(store.StoredCoin, nestPresenter_->CoinCapacity(), store.StoredDiamond);
     SettleDino->SetActive(nestPresenter_->DinoVisitPrice() == 0);
     RefreshFare();
@@ -67,17 +63,6 @@ void NestTriggerPresenter::RefreshBillboard() {
 
 void NestTriggerPresenter::RefreshFare() {
     fareText->SetText(TwHelper::DisplayCoin(nestPresenter_->DinoVisitPrice()));
-}
-
-// A nest that could have housed anything is called after the first common species that moved in.
-std::string NestTriggerPresenter::Title() const {
-    const NestMetadataModel& nest = nestPresenter_->NestModel().metadataModel;
-    const DinoModels settled = nestPresenter_->NestedDinoModelsWithNestID();
-    if (nest.dedicated || settled.empty())
-        return I18N::Text(nest.name);
-    const auto common = std::ranges::find_if(settled, [](const DinoModelPtr& dino) { return !dino->metadata.rarity; });
-    const std::string& key = (common == settled.end() ? settled.front() : *common)->metadata.descriptionKey;
-    return I18N::OptionalText(key).value_or(key) + I18N::Text("nest_of") + I18N::Text("nest_name");
 }
 
 void NestTriggerPresenter::PlayerEnterBigTrigger() {

@@ -38,7 +38,6 @@ private:
     void RefreshDinoBubble();
     void RefreshBillboard();
     void RefreshFare();
-    std::string Title() const;
 
     Ref<NestPresenter> nestPresenter_; ///< on the parent
     bool playerIsInInteractionTrigger_ = false;

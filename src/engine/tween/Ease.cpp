@@ -33,6 +33,8 @@ float ApplyEase(Ease ease, float t) {
         return t * t * t;
     case Ease::OutCubic:
         return 1 - left * left * left;
+    case Ease::OutSine:
+        return std::sin(t * std::numbers::pi_v<float> / 2);
     case Ease::InOutSine:
         return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     case Ease::OutExpo:

@@ -7,6 +7,8 @@
 #include "app/helpers/TwHelper.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/SettingDialog.h"
+#include "dinos/collection/DinoMapDialog.h"
+#include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "dinos/registry/DinoManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
@@ -29,8 +31,8 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kNewcomersStaySeconds = 0.3f;
 constexpr float kBannerStaySeconds = 1;
 
-void ShowNestStars([[maybe_unused]] const Args& args) {
-    // PENDING(DinoNestedStarDialog): Dialogs().GetDinoNestedStarDialog().Show(args.Get());
+void ShowNestStars(const Args& args) {
+    Dialogs().GetDinoNestedStarDialog().Show(args.Get());
 }
 
 } // namespace
@@ -87,7 +89,7 @@ void UIPanelPresenter::WireButtons() const {
     for (const Ref<Button>& button : {settingButton, dinoMapButton})
         button->onClick.Add(GameHelper::PlayClickSoundAndVibration);
     settingButton->onClick.Add([] { Dialogs().GetSettingDialog().Show(); });
-    // PENDING(DinoMapDialog): dinoMapButton->onClick.Add([] { Dialogs().GetDinoMapDialog().Show(); });
+    dinoMapButton->onClick.Add([] { Dialogs().GetDinoMapDialog().Show(); });
     mapButton->onClick.Add(MapButtonClicked);
 }
 

@@ -1,20 +1,38 @@
 #include "visitors/avatar/DinoPrompt.h"
 
+#include "app/GameCenter.h"
 #include "app/Tags.h"
+#include "app/helpers/GameHelper.h"
+#include "app/ui/DialogManager.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/creatures/DinoPresenter.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/avatar/NormalCharacterController.h"
 
 namespace TWGame {
 
-using namespace Engine;
+namespace {
+
+void Answer(bool isAccepted) {
+    if (!isAccepted)
+        return GameHelper::PlayClickErrorSoundAndVibration();
+    GameHelper::PlayClickSoundAndVibration();
+    Dialogs().GetDinoInteractionDialog().Dismiss();
+}
+
+} // namespace
 
 void DinoPrompt::Refresh(const Ray& gaze, float reach) {
+    if (isDinoInteractionDialogShow_ && !dino_)
+        Close();
     for (const RayHit& hit : Service<Physics>().RaycastAll(gaze, reach)) {
         if (Object& object = hit.collider->GetObject(); object.Tag() == TWConstant::CREATURE_TAG) {
             if (!isDinoInteractionDialogShow_)
-                TryOpen(object);
+                TryOpen(object.Get<DinoPresenter>());
             return;
         }
     }
@@ -22,19 +40,36 @@ void DinoPrompt::Refresh(const Ray& gaze, float reach) {
         Close();
 }
 
-void DinoPrompt::TryOpen(Object& creature) {
-    // PENDING(DinoPresenter): return unless creature.Get<DinoPresenter>() has a mood of at most 180 and no stroke game
-    // runs; then dino.PlayerEnterNearby();
-    // PENDING(DinoInteractionDialog): show it with the mood. Feed button: dino.FeedDino(callback), where the callback
-    // does avatar_.RefreshAnimationState(CharacterAnimationState::FeedDino). Stroke button: dino.StrokeDino(). For
-    // both, false plays the refusal feedback, true plays the click feedback and dismisses the dialog.
-    dino_ = creature;
+void DinoPrompt::TryOpen(DinoPresenter* dino) {
+    if (!dino || DinoPresenter::isStrokingDino())
+        return;
+    const int emotion = dino->CurrentModel()->emotion;
+    if (emotion > DinoPresenter::kHighestInterestedEmotion)
+        return;
+    dino_ = dino;
     isDinoInteractionDialogShow_ = true;
+    Dialogs()
+        .GetDinoInteractionDialog()
+        .SetFeedingButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Feed()); })
+        .SetStrokeButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Stroke()); })
+        .Show(emotion);
+    dino->PlayerEnterNearby();
+}
+
+bool DinoPrompt::Feed() const {
+    return dino_ && dino_->FeedDino(
+                        [avatar = Ref(avatar_)] { avatar->RefreshAnimationState(CharacterAnimationState::FeedDino); });
+}
+
+// Touch is off while another scene has the camera.
+bool DinoPrompt::Stroke() const {
+    return dino_ && Park().characterManager->IsTouchActive() && dino_->StrokeDino();
 }
 
 void DinoPrompt::Close() {
-    // PENDING(DinoPresenter): if (dino_) dino_->Require<DinoPresenter>().PlayerExitNearby();
-    // PENDING(DinoInteractionDialog): dismiss it, also when the dinosaur is gone.
+    if (dino_)
+        dino_->PlayerExitNearby();
+    Dialogs().GetDinoInteractionDialog().Dismiss();
     dino_ = nullptr;
     isDinoInteractionDialogShow_ = false;
 }

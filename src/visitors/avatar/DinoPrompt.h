@@ -3,12 +3,9 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 
-namespace Engine {
-class Object;
-}
-
 namespace TWGame {
 
+class DinoPresenter;
 class NormalCharacterController;
 
 /// Offers to feed or stroke the dinosaur that the avatar faces, and takes the offer back when it faces none.
@@ -19,11 +16,13 @@ public:
     void Refresh(const Engine::Ray& gaze, float reach);
 
 private:
-    void TryOpen(Engine::Object& creature);
+    void TryOpen(DinoPresenter* dino);
+    bool Feed() const;
+    bool Stroke() const;
     void Close();
 
-    [[maybe_unused]] NormalCharacterController& avatar_;
-    Engine::Ref<Engine::Object> dino_; ///< the one that the offer was made for
+    NormalCharacterController& avatar_;
+    Engine::Ref<DinoPresenter> dino_; ///< the one that the offer was made for
     /// Stays set after a button has dismissed the dialog, so that it does not open again at once.
     bool isDinoInteractionDialogShow_ = false;
 };

@@ -1,7 +1,11 @@
-// The two ways to a dinosaur: out of an egg, and out of a fossil by way of the research centre.
+// The two ways to a dinosaur: out of an egg, and out of a fossil by way of the research centre. The clone is then
+// settled and looked after.
 #include "app/GameCenter.h"
 #include "app/ui/DialogManager.h"
 #include "content/island/IslandPlan.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/creatures/DinoPresenter.h"
+#include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/research/BackpackManager.h"
@@ -9,12 +13,15 @@
 #include "dinos/research/ResearchCreatureManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "playtest/FinishedPark.h"
+#include "hud/main/UIPanelPresenter.h"
+#include "playtest/Keeper.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
 
 namespace Playtest {
 
+using namespace Content::Island;
 using namespace TWGame;
 
 namespace {
@@ -34,7 +41,7 @@ void Film(Player& player, std::string_view name, int pictures, double secondsApa
 }
 
 void DigOn(Player& player, std::string_view groundID) {
-    const auto& ground = Service<Content::Island::IslandPlan>().Ground(groundID);
+    const auto& ground = Service<IslandPlan>().Ground(groundID);
     const auto& relic = ground.relics.at(0);
     player.WalkTo(ground.Origin() + relic.at, kDiggingReach);
     Film(player, "digging", 2, 0.9);
@@ -76,6 +83,35 @@ void CloneTheFossil(Player& player) {
     player.Press("Bench1");
 }
 
+void FindInTheCollection(Player& player) {
+    player.Press(*UIPanelPresenter::Current().dinoMapButton);
+    Film(player, "collection", 1, 0.4);
+    player.Press("Row_1/Tile1");
+    Film(player, "species", 1, 0.4);
+    player.Press("FindNest");
+}
+
+DinoPresenter& Settle(Player& player, const DinoModel& dino) {
+    OpenNest(player, NestManager::NEST_1_ID);
+    player.Press("Settle");
+    Film(player, "drone", 3, 1.2);
+    return AwaitDino(player, dino.metaID);
+}
+
+void Tend(Player& player, DinoPresenter& dino) {
+    const int& mood = dino.CurrentModel()->emotion;
+    player.WaitUntil("its mood to sink", [&] { return mood <= DinoInteractionDialog::kHighestStrokedEmotion; }, 240);
+    FaceDino(player, dino);
+    StrokeDino(player);
+    player.Expect(mood == DinoModel::kContentEmotion, "a stroking to make it content");
+
+    player.Push(XZ(glm::normalize(player.Position() - dino.GetObject().Position())), 0.7);
+    FaceDino(player, dino);
+    player.Press("Feed");
+    player.WaitUntil("a meal to cheer it up", [&] { return mood >= DinoModel::kLowestHighEmotion; });
+    Film(player, "feeding", 2, 0.3);
+}
+
 } // namespace
 
 void PlayEgg(Player& player) {
@@ -101,8 +137,10 @@ void PlayDinosaurs(Player& player) {
     Film(player, "find", 8, 0.27);
     CarryToTheCentre(player);
     CloneTheFossil(player);
-    ClaimDinosaur(player);
+    const DinoModel& clone = ClaimDinosaur(player);
     player.Press("Close");
+    FindInTheCollection(player);
+    Tend(player, Settle(player, clone));
 }
 
 } // namespace Playtest

@@ -1,0 +1,71 @@
+#include "content/ui/layouts/DinoDialogs.h"
+
+#include "app/Layers.h"
+#include "app/Tags.h"
+#include "content/particles/Particles.h"
+#include "content/ui/Ui.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/care/StrokeDinoGamePresenter.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+
+namespace Content {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr float kCareButtonSize = 150;
+constexpr Vec2 kTipOrigin{-127, 0}; // puts the middle of the hand's stroke in the middle of the screen
+constexpr Vec2 kTipMiddle{127, -88};
+constexpr float kTipSlope = 34; // degrees
+
+Element CareButton(const Element& button, std::string key) {
+    return Column({.gap = 12}, button, Label(std::move(key), TextStyle::Hud).MaxWidth(230));
+}
+
+void BuildDinoInteractionDialog(Object& root) {
+    auto& dialog = root.Add<DinoInteractionDialog>();
+    const Element freeTime = Icon("ring", kCareButtonSize + 44).Tinted(Ink::kGold).Bind(dialog.progressBar);
+    const Element adMark = Stack({.padding = {12, 6}}, Icon("ad", 46)).Backed(Skins::Button(Tone::Blue, 20));
+    const Element feed = RoundButton(Tone::Green, dialog.feedingButton, "feed", kCareButtonSize)
+                             .With(freeTime, adMark.At(Anchor::kTopRight, {26, 14}).Bind(dialog.adIcon));
+    const Element stroke = RoundButton(Tone::Orange, dialog.strokeButton, "stroke", kCareButtonSize);
+    Dialog(dialog, {.modal = false},
+        Row({.gap = 70}, CareButton(feed.Named("Feed"), "dino_feed"), CareButton(stroke.Named("Stroke"), "dino_stroke"))
+            .At(Anchor::kBottom, {0, 230}));
+    dialog.progressBar->fillMode = FillMode::Radial;
+}
+
+Element StrokeHint(StrokeDinoGamePresenter& game) {
+    return Element("Tip")
+        .With(Icon("stroke_arrow", 560).Turned(kTipSlope).At(Anchor::kCenter, kTipMiddle).Bind(game.arrowTip),
+            Element("Finger").With(Icon("hand", 170).At(Anchor::kCenter, {24, -72})).At(Anchor::kCenter, kTipMiddle).Bind(game.fingerTip))
+        .At(Anchor::kCenter, kTipOrigin)
+        .Hidden()
+        .Bind(game.tip);
+}
+
+void BuildStrokeDinoGame(Object& root) {
+    auto& game = root.Add<StrokeDinoGamePresenter>();
+    game.miniGameCamera = root.AddChild("Camera").SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false).Add<Camera>();
+    game.miniGameCamera->cullingMask = ~Layers::kPeopleMask;
+    game.fingerParticle = AddParticles(root, "Finger", Particles::Stroking);
+
+    const Element bar = Element("Bar").Size(460, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Red)).Bind(game.progressFg), Icon("heart", 104).At(Anchor::kRight, {60, 2}).Bind(game.heart));
+    ScreenLayer(SortOrder::kDialog - 1)
+        .With(Column({.gap = 30}, Label("stroke_tip", TextStyle::Notice).MaxWidth(480), bar).At(Anchor::kTop, {0, -110}),
+            StrokeHint(game),
+            CloseButton(game.closeButton).At(Anchor::kTopRight, {-30, -50}))
+        .Build(root);
+    game.progressFg->SetFillAmount(0);
+}
+
+} // namespace
+
+void RegisterDinoCare(Assets& assets) {
+    assets.AddTemplate("DinoInteractionDialog", BuildDinoInteractionDialog);
+    assets.AddTemplate(StrokeDinoGamePresenter::kTemplate, BuildStrokeDinoGame);
+}
+
+} // namespace Content

@@ -1,0 +1,59 @@
+#include "dinos/care/DinoInteractionDialog.h"
+
+#include "app/net/BaseUtilities.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+namespace TWGame {
+namespace {
+
+constexpr double kTickSeconds = 1;
+
+void SetListener(Button& button, std::function<void()> action) {
+    button.onClick.Clear();
+    button.onClick.Add(std::move(action));
+}
+
+} // namespace
+
+DinoInteractionDialog& DinoInteractionDialog::SetFeedingButtonListener(std::function<void()> action) {
+    SetListener(*feedingButton, std::move(action));
+    return *this;
+}
+
+DinoInteractionDialog& DinoInteractionDialog::SetStrokeButtonListener(std::function<void()> action) {
+    SetListener(*strokeButton, std::move(action));
+    return *this;
+}
+
+void DinoInteractionDialog::Show(int emotion) {
+    if (IsShowing())
+        return;
+    strokeButton->GetObject().Ancestor(1).SetActive(emotion <= kHighestStrokedEmotion);
+    Show();
+}
+
+void DinoInteractionDialog::Show() {
+    if (IsShowing())
+        return;
+    BaseDialog::Show();
+    Tick();
+    timer_ = Every(*this, kTickSeconds, kTickSeconds, [this] { Tick(); });
+}
+
+void DinoInteractionDialog::Dismiss() {
+    timer_.Cancel();
+    BaseDialog::Dismiss();
+}
+
+std::int64_t DinoInteractionDialog::FreeFeedingLeft() const {
+    return maxTime + lastTimeWatchADForFeed - BaseUtilities::GetTimestampInMS();
+}
+
+void DinoInteractionDialog::Tick() const {
+    const std::int64_t left = FreeFeedingLeft();
+    adIcon->SetActive(left <= 0);
+    progressBar->SetFillAmount(static_cast<float>(left) / maxTime);
+}
+
+} // namespace TWGame

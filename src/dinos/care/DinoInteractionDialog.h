@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ui/BaseDialog.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+class ImageView;
+}
+
+namespace TWGame {
+
+/// The two buttons offered while the avatar faces a dinosaur: feed it, or stroke it. Feeding takes an ad, after which
+/// every dinosaur eats for free for a short while; a ring round the button shows what is left of that.
+class DinoInteractionDialog : public BaseDialog {
+public:
+    static constexpr std::int64_t maxTime = 20'000; ///< milliseconds of free feeding
+    static constexpr int kHighestStrokedEmotion = 95;
+
+    Ref<Button> feedingButton;
+    Ref<Button> strokeButton; ///< its parent shows and hides with it
+    Ref<Object> adIcon;
+    Ref<ImageView> progressBar;
+    std::int64_t lastTimeWatchADForFeed = 0; ///< Unix milliseconds
+
+    bool needWatchADForFeed() const { return FreeFeedingLeft() < 0; }
+
+    DinoInteractionDialog& SetFeedingButtonListener(std::function<void()> action);
+    DinoInteractionDialog& SetStrokeButtonListener(std::function<void()> action);
+
+    /// For a dinosaur in that mood.
+    void Show(int emotion);
+    void Show() override;
+    void Dismiss() override;
+
+private:
+    std::int64_t FreeFeedingLeft() const;
+    void Tick() const;
+
+    Timer timer_;
+};
+
+} // namespace TWGame

@@ -1,0 +1,223 @@
+#include "dinos/care/StrokeDinoGamePresenter.h"
+
+#include "app/GameCenter.h"
+#include "app/audio/SEPlayer.h"
+#include "app/audio/VibrateHelper.h"
+#include "app/helpers/CameraHelper.h"
+#include "app/helpers/GameHelper.h"
+#include "app/net/BaseUtilities.h"
+#include "app/telemetry/Tracker.h"
+#include "app/ui/FullScreen.h"
+#include "dinos/care/CloseUp.h"
+#include "dinos/creatures/DinoPresenter.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTweens.h"
+#include "visitors/avatar/CharacterManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace TWGame {
+namespace {
+
+using BodyType = DinoMetadataModel::BodyType;
+
+constexpr float kCameraSeconds = 1;
+constexpr double kCameraDelaySeconds = 0.01;
+
+constexpr float kTapGain = 0.1f;
+constexpr float kSlideGain = 0.3f * 0.05f;
+constexpr std::int64_t kLeastTapGapMs = 300;
+constexpr std::int64_t kLeastSlideGapMs = 50;
+constexpr std::int64_t kLeastReactionGapMs = 300;
+constexpr std::int64_t kLongTouchMs = 300;
+constexpr float kTipUntilProgress = 0.15f;
+constexpr std::array kReactionsAtProgress{0.3f, 0.6f};
+constexpr std::int64_t kMoodDelayMs = 1000; // the camera is back by then
+constexpr double kVibrationSeconds = 0.5;
+
+constexpr Vec3 kTipStrokeStart{372, 76, 0};
+constexpr Vec3 kTipStrokeEnd{-118, -252, 0};
+constexpr float kTipReachSeconds = 0.4f;
+constexpr float kTipStrokeSeconds = 0.8f;
+constexpr Vec3 kArrowSmall{0.95f, 0.95f, 1};
+constexpr Vec3 kArrowLarge{1.05f, 1.05f, 1};
+constexpr float kHeartBeatScale = 1.35f;
+constexpr float kHeartBeatSeconds = 0.3f;
+
+constexpr float kParticleDepth = 7;       // in front of the camera
+constexpr float kParticleViewHeight = 13; // of the view there, in the effect's own units
+
+bool IsBig(BodyType bodyType) {
+    return bodyType == BodyType::medium || bodyType == BodyType::large || bodyType == BodyType::huge;
+}
+
+// Either way, so that a clock that was set back does not stall the game.
+std::int64_t MsSince(std::int64_t timestamp) {
+    return std::abs(BaseUtilities::GetTimestampInMS() - timestamp);
+}
+
+/// Whether the gap since `lately` has passed; if so, it begins anew.
+bool TakeTurn(std::int64_t& lately, std::int64_t gapMs) {
+    if (MsSince(lately) < gapMs)
+        return false;
+    lately = BaseUtilities::GetTimestampInMS();
+    return true;
+}
+
+void Track(std::string_view label) {
+    Tracker::Send(Tracker::Category::MINI_GAME, "stroke_dino", label);
+}
+
+} // namespace
+
+void StrokeDinoGamePresenter::RefreshDino(Object& dino) {
+    dino_ = dino.Require<DinoPresenter>();
+}
+
+Vec3 StrokeDinoGamePresenter::GameCameraPosition(BodyType bodyType) {
+    return IsBig(bodyType) ? Vec3(9.94f, 18.23f, -21.55f) : Vec3(6.5f, 6.58f, -13.25f);
+}
+
+Vec3 StrokeDinoGamePresenter::GameCameraRotation(BodyType bodyType) {
+    return IsBig(bodyType) ? Vec3(27.95f, -20.23f, 0.012f) : Vec3(23.14f, -26.075f, 0.013f);
+}
+
+void StrokeDinoGamePresenter::Start() {
+    closeButton->onClick.Add([this] { OnCloseButtonClicked(); });
+    FullScreen::Enter(GetObject(), FullScreen::Hud::Hides);
+    mainCamera_ = Camera::Main()->GetObject();
+    After(*this, kCameraDelaySeconds, [this] { MoveCameraIn(); });
+    After(*this, kCameraSeconds, [this] { StartGame(); });
+    dino_->DinoPrepareStroke();
+}
+
+void StrokeDinoGamePresenter::MoveCameraIn() {
+    if (closed_)
+        return;
+    const BodyType bodyType = dino_->CurrentModel()->metadata.bodyType;
+    Object& camera = miniGameCamera->GetObject();
+    camera.SetLocalPosition(GameCameraPosition(bodyType)).SetLocalEuler(GameCameraRotation(bodyType));
+    FrameCloseUp(*miniGameCamera, dino_->GetObject(), kCameraSeconds);
+    CameraHelper::SmoothnessChangeCamera(*mainCamera_, camera, kCameraSeconds);
+}
+
+void StrokeDinoGamePresenter::StartGame() {
+    if (closed_)
+        return;
+    Input& input = Service<Input>();
+    input.fingerTap.Add(*this, [this](const Touch&) { HandleFingerTap(); });
+    input.fingerDown.Add(*this, [this](const Touch& finger) { HandleFingerDown(finger); });
+    input.fingerUp.Add(*this, [this](const Touch&) { HandleFingerUp(); });
+    input.dragged.Add(*this, [this](Vec2 movement) { HandleGesture(movement); });
+    ShowTip();
+}
+
+void StrokeDinoGamePresenter::ShowTip() const {
+    tip->SetActive(true);
+    Sequence(*fingerTip)
+        .Append(Tweens::LocalMove(*fingerTip, kTipStrokeStart, kTipReachSeconds).Eased(Ease::OutSine))
+        .Append(Tweens::LocalMove(*fingerTip, kTipStrokeEnd, kTipStrokeSeconds).Eased(Ease::OutSine))
+        .Append(Tweens::LocalMove(*fingerTip, fingerTip->LocalPosition(), kTipReachSeconds).Eased(Ease::Linear))
+        .Loops(kForever);
+    Sequence(arrowTip->SetLocalScale(kArrowLarge))
+        .Append(Tweens::Scale(*arrowTip, kArrowSmall, kTipStrokeSeconds))
+        .Append(Tweens::Scale(*arrowTip, kArrowLarge, kTipStrokeSeconds))
+        .Loops(kForever);
+}
+
+void StrokeDinoGamePresenter::HandleFingerTap() {
+    if (!closed_ && TakeTurn(latelyTapTs_, kLeastTapGapMs))
+        AddProgress(kTapGain);
+}
+
+void StrokeDinoGamePresenter::HandleFingerDown(const Touch& finger) {
+    if (closed_)
+        return;
+    if (!std::exchange(isCurrentContinuityVibration_, true))
+        VibrateHelper::StartContinuityVibration(0, kVibrationSeconds);
+    fingerDownTS_ = BaseUtilities::GetTimestampInMS();
+    MoveParticleTo(finger.position);
+    fingerParticle->Play();
+    TrySatisfy();
+}
+
+void StrokeDinoGamePresenter::HandleFingerUp() {
+    fingerParticle->Stop();
+    StopVibration();
+    if (!closed_ && MsSince(fingerDownTS_) > kLongTouchMs)
+        TrySatisfy();
+}
+
+void StrokeDinoGamePresenter::HandleGesture(Vec2 movement) {
+    if (closed_)
+        return;
+    MoveParticleTo(Service<Input>().Touches().front().position);
+    if (TakeTurn(latelySlideTS_, kLeastSlideGapMs) && movement != Vec2(0))
+        AddProgress(kSlideGain);
+}
+
+void StrokeDinoGamePresenter::MoveParticleTo(Vec2 pixels) const {
+    const float viewHeight = 2 * kParticleDepth * std::tan(glm::radians(miniGameCamera->fieldOfView) / 2);
+    fingerParticle->GetObject()
+        .SetPosition(miniGameCamera->ScreenToWorld({pixels, kParticleDepth}))
+        .SetLocalScale(viewHeight / kParticleViewHeight);
+}
+
+void StrokeDinoGamePresenter::StopVibration() {
+    if (std::exchange(isCurrentContinuityVibration_, false))
+        VibrateHelper::StopContinuityVibration();
+}
+
+void StrokeDinoGamePresenter::AddProgress(float gain) {
+    const float before = std::exchange(progress_, progress_ + gain);
+    progressFg->SetFillAmount(progress_);
+    if (progress_ > kTipUntilProgress)
+        tip->SetActive(false);
+    if (std::ranges::any_of(kReactionsAtProgress, [&](float mark) { return before < mark && progress_ >= mark; }))
+        TrySatisfy();
+    if (progress_ >= 1)
+        Finish();
+}
+
+void StrokeDinoGamePresenter::TrySatisfy() {
+    if (!TakeTurn(latelyPlayAnimTs_, kLeastReactionGapMs))
+        return;
+    dino_->PlayAnim(DinoPresenter::DinoStatus::Satisfy);
+    dino_->PlaySatisfyParticle();
+    SEPlayer::Instance().PlayOneShot("BubblePop");
+    Tweens::Scale(heart->SetLocalScale(kHeartBeatScale), 1, kHeartBeatSeconds);
+}
+
+void StrokeDinoGamePresenter::Finish() {
+    SEPlayer::Instance().PlayOneShot("MinigameSuccess", {}, 1, true);
+    dino_->DinoExitSatisfyStatus();
+    dino_->DinoAddEmotion(kMoodDelayMs, false);
+    Track("done");
+    Close();
+}
+
+void StrokeDinoGamePresenter::OnCloseButtonClicked() {
+    if (closed_)
+        return;
+    GameHelper::PlayClickSoundAndVibration();
+    Track("close");
+    Close();
+}
+
+void StrokeDinoGamePresenter::Close() {
+    closed_ = true;
+    DinoPresenter::isStrokingDino() = false;
+    LeaveCloseUp(*miniGameCamera, mainCamera_->Require<Camera>(), kCameraSeconds);
+    CameraHelper::SmoothnessChangeCamera(miniGameCamera->GetObject(), *mainCamera_, kCameraSeconds);
+    FullScreen::Leave(FullScreen::Hud::Hides);
+    Park().characterManager->TryChangeTouchActiveStatus(true);
+    GetObject().SetActive(false).Destroy();
+}
+
+} // namespace TWGame

@@ -1,0 +1,86 @@
+#include "dinos/collection/DinoInfoDialog.h"
+
+#include "app/GameCenter.h"
+#include "app/helpers/GameHelper.h"
+#include "app/i18n/I18N.h"
+#include "app/telemetry/Tracker.h"
+#include "app/ui/DialogManager.h"
+#include "dinos/collection/DinoMapDialog.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoDisplay.h"
+#include "dinos/research/FossilDisplay.h"
+#include "engine/ui/Button.h"
+
+namespace TWGame {
+namespace {
+
+constexpr Color kNotOwnedTint{0.5f, 0.5f, 0.5f, 1};
+
+} // namespace
+
+void DinoInfoDialog::Awake() {
+    BaseDialog::Awake();
+    goHomeButton->onClick.Add([this] { NavigateToNest(); });
+    settleButton->onClick.Add([this] { NavigateToNest(); });
+    goToCloneButton->onClick.Add([this] { NavigateToResearchCenter(); });
+    ShowOnly(nullptr);
+}
+
+DinoInfoDialog& DinoInfoDialog::SetDinoModel(DinoModelPtr dinoModel) {
+    dinoModel_ = std::move(dinoModel);
+    SetOwnedLook(dinoModel_->unlocked);
+    ShowWholeBody(*dinoIcon, dinoModel_->metadata);
+    ShowOnly(ChooseOffer());
+    SetTitle(DinoName(dinoModel_->metadata));
+    return *this;
+}
+
+DinoInfoDialog& DinoInfoDialog::SetFossilModel(const FossilMetaModel& fossilMetaModel) {
+    dinoIcon->SetSprite(FossilIcon(fossilMetaModel));
+    ShowOnly(&goToCloneButton->GetObject());
+    SetTitle(I18N::Text("fossil"));
+    return *this;
+}
+
+void DinoInfoDialog::SetOwnedLook(bool isOwned) const {
+    bgImage->SetSkin(isOwned ? normalBg : unlockBg);
+    dinoIcon->color = isOwned ? kWhite : kNotOwnedTint;
+    bglight->SetActive(isOwned);
+}
+
+Object* DinoInfoDialog::ChooseOffer() const {
+    if (dinoModel_->HaveNest())
+        return &goHomeButton->GetObject();
+    if (!dinoModel_->unlocked)
+        return nullptr;
+    NestManager& nests = *Park().nestManager;
+    const bool hasRoom =
+        nests.UnlockedNestForDinoType(dinoModel_->metadata.type) || !nests.UnlockedEmptyNests().empty();
+    return hasRoom ? &settleButton->GetObject() : noSuitableNest.Get();
+}
+
+void DinoInfoDialog::ShowOnly(const Object* offer) const {
+    for (Object* each :
+         {&goHomeButton->GetObject(), &settleButton->GetObject(), &goToCloneButton->GetObject(), noSuitableNest.Get()})
+        each->SetActive(each == offer);
+}
+
+void DinoInfoDialog::CloseCollection() {
+    GameHelper::PlayClickSoundAndVibration();
+    Dismiss();
+    Dialogs().GetDinoMapDialog().Dismiss();
+}
+
+void DinoInfoDialog::NavigateToNest() {
+    CloseCollection();
+    // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::NavDino(*dinoModel_);
+    Tracker::Send("dialog", "backpack", dinoModel_->HaveNest() ? "nav_settled_dino" : "nav_unsettle_dino");
+}
+
+void DinoInfoDialog::NavigateToResearchCenter() {
+    CloseCollection();
+    // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::GuideToResearchCenter();
+    Tracker::Send("dialog", "backpack", "nav_fossil");
+}
+
+} // namespace TWGame

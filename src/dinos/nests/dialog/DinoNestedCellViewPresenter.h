@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "dinos/registry/DinoModel.h"
+#include "engine/ui/ListView.h"
+
+#include <string>
+
+namespace TWGame {
+
+class NestPresenter;
+
+/// The list of the nest dialog: first the candidates, which may settle in the nest, then those that have. Each section
+/// lies on a block with a header, which scrolls along behind its cells.
+class DinoNestedCellViewPresenter : public Component, public ListDataSource {
+public:
+    static constexpr char kCellTemplate[] = "DinoInfoCell";
+    static constexpr float CELL_HIGHT = 128;
+    static constexpr float HEADER_HIGHT = 51;
+
+    Ref<ListView> scroller;
+    Ref<Widget> room; ///< its height is what the list asks of the panel
+    Ref<LayoutGroup> verticalLayoutGroup;
+    Ref<Widget> bgSedentaryOrganisms; ///< behind the candidates
+    Ref<Widget> bgSettledCreatures;
+    Ref<Widget> theSettlersHere; ///< in place of both
+
+    void Initialize(NestPresenter& nestPresenter);
+    void UpdateScroller();
+    bool HasCandidates() const { return unNestedDinoModelsCount_ > 0; }
+    /// Of the blocks that show.
+    float GetHeight() const;
+
+    int GetNumberOfCells(ListView& /*list*/) override { return static_cast<int>(dinoModels_.size()); }
+    float GetCellViewSize(ListView& list, int dataIndex) override;
+    Object& GetCellView(ListView& list, int dataIndex) override;
+
+private:
+    void Awake() override;
+    int AddSection(DinoModels dinos, Widget& block);
+    static void OnClickCell(const DinoModelPtr& dinoModel, const std::string& nestID);
+
+    Ref<NestPresenter> nestPresenter_;
+    DinoModels dinoModels_;
+    int unNestedDinoModelsCount_ = 0;
+};
+
+} // namespace TWGame

@@ -1,0 +1,85 @@
+#include "dinos/nests/dialog/DinoNestedDialog.h"
+
+#include "app/helpers/GameHelper.h"
+#include "app/helpers/TwHelper.h"
+#include "app/ui/widgets/RatingBarPresenter.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTitle.h"
+#include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace TWGame {
+namespace {
+
+constexpr float kHandPulseScale = 1.3f;
+constexpr float kHandSwellSeconds = 0.5f;
+constexpr float kHandShrinkSeconds = 0.2f;
+
+bool NeedShowGuiderHand() {
+    return false; // PENDING(ArrowGuideManager): return Park().arrowGuideManager->NeedShow("guide_6");
+}
+
+} // namespace
+
+void DinoNestedDialog::Awake() {
+    BaseDialog::Awake();
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
+    closeButton->onClick.Add([this] { DismissImmediately(); });
+}
+
+DinoNestedDialog& DinoNestedDialog::Initialize(NestPresenter* nestPresenter) {
+    if (!nestPresenter)
+        return *this;
+    nestPresenter_ = nestPresenter;
+    dinoNestedCellViewPresenter->Initialize(*nestPresenter);
+
+    const std::int64_t addition = nestPresenter->ConstructAdditionPrice();
+    ratingBar->SetRating(nestPresenter->StarValue());
+    dinoVisitPriceLabel->SetText(TwHelper::DisplayCoin(nestPresenter->DinoVisitPrice()));
+    constructAdditionPriceLabel->SetText(addition == 0 ? "" : "+" + TwHelper::DisplayCoin(addition));
+    coinCapacityLabel->SetText(TwHelper::DisplayCoin(nestPresenter->CoinCapacity()));
+    SetTitle(NestTitle(nestPresenter->nestID));
+    return *this;
+}
+
+void DinoNestedDialog::Show() {
+    if (isLeaving_)
+        DismissImmediately();
+    if (IsShowing())
+        return;
+    dinoNestedCellViewPresenter->UpdateScroller();
+    ShowWithScale();
+    ShowGuiderHandIfDue();
+}
+
+void DinoNestedDialog::Dismiss() {
+    isLeaving_ = IsShowing();
+    HideGuiderHand();
+    DismissAfterLingering();
+}
+
+void DinoNestedDialog::DismissImmediately() {
+    isLeaving_ = false;
+    HideGuiderHand();
+    DismissWithScale();
+}
+
+void DinoNestedDialog::ShowGuiderHandIfDue() {
+    if (!NeedShowGuiderHand() || !dinoNestedCellViewPresenter->HasCandidates())
+        return;
+    Object& hand = guiderHand->SetActive(true).SetLocalScale(1);
+    guiderHandAnim_ = Sequence(hand)
+                          .Append(Tweens::Scale(hand, kHandPulseScale, kHandSwellSeconds))
+                          .Append(Tweens::Scale(hand, 1, kHandShrinkSeconds))
+                          .Loops(kForever);
+}
+
+void DinoNestedDialog::HideGuiderHand() {
+    guiderHandAnim_.Kill();
+    guiderHand->SetActive(false);
+}
+
+} // namespace TWGame
