@@ -69,6 +69,13 @@ Element RisingBubbles() {
     return Element("Bubbles").With(std::move(bubbles));
 }
 
+Element Countdown(WorkBenchPresenter& bench) {
+    return Stack({.padding = {12, 3}}, TextSize(26, Label(bench.countdownText, TextStyle::HudSmall)))
+        .Width(148)
+        .Backed(Skins::Flat(Color::Hex(0x24414F), Skins::kRound))
+        .Bind(bench.countdownBg);
+}
+
 Element Tank(WorkBenchPresenter& bench) {
     const auto in = [&bench](BenchState state, const Skin& tank, const Skin& plate, const Element& contents) {
         WorkBenchPresenter::Look& look = bench.looks[static_cast<std::size_t>(state)];
@@ -89,7 +96,7 @@ Element Tank(WorkBenchPresenter& bench) {
         glint.At(Anchor::kLeft, {14, 10}),
         TankCap(Anchor::kTop),
         TankCap(Anchor::kBottom),
-        Stack({.padding = {12, 3}}, TextSize(26, Label(bench.countdownText, TextStyle::HudSmall))).Width(148).Backed(Skins::Flat(Color::Hex(0x24414F), Skins::kRound)).At(Anchor::kBottom, {0, -16}).Bind(bench.countdownBg),
+        Countdown(bench).At(Anchor::kBottom, {0, -16}),
     });
 }
 

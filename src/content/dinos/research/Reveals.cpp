@@ -78,10 +78,13 @@ void BuildNewDinoDialog(Object& root) {
     auto& dialog = root.Add<NewDinoDialog>();
     auto& reward = root.Add<RewardPresenter>();
     dialog.rewardPresenter = reward;
+    const Element adClaim = AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText));
+    const Element tripled = Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20});
+    const Element plainClaim = Compact(AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount)));
     const Element rewards = Element("Rewards").At(Anchor::kCenter, {0, -460}).With({
         Label("new_dino_tip", TextStyle::Notice).MaxWidth(680).At(Anchor::kCenter, {0, 115}).Bind(reward.tip),
-        AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText)).With(Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20})).Named("AdClaim").Bind(reward.adButton),
-        Compact(AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount))).Named("Close").At(Anchor::kCenter, {0, -120}),
+        adClaim.Named("AdClaim").With(tripled).Bind(reward.adButton),
+        plainClaim.Named("Close").At(Anchor::kCenter, {0, -120}),
     });
     BuildReveal(dialog, "new_dino_title", Tone::Orange, kDinosaurZoom, rewards);
 }
