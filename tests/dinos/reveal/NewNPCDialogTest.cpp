@@ -16,7 +16,10 @@ namespace {
 using NewNPCDialogTest = ParkTest;
 
 TEST_F(NewNPCDialogTest, WelcomingANewKindSendsExactlyOneVisitor) {
-    EnterPark();
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0"});
+        SaveBuildings({"Constructions_1_damen1"});
+    });
     Run(1);
     Bus().PostNotification(Notification::WharfUpgraded, "Rabbit_Gardener");
     Run(3);
