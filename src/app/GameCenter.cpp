@@ -16,6 +16,7 @@
 #include "hud/push/PushNotificationManager.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/PlayerPresenter.h"
+#include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
 #include "world/scene/GroundObjManager.h"
@@ -46,7 +47,7 @@ GameCenter::GameCenter() {
     diamondManager = std::make_unique<DiamondManager>();
     groundObjManage = std::make_unique<GroundObjManager>();
     relicManager = std::make_unique<RelicManager>();
-    // PENDING(ArrowGuideManager): arrowGuideManager = std::make_unique<ArrowGuideManager>();
+    arrowGuideManager = std::make_unique<ArrowGuideManager>();
     managementCenterManager = std::make_unique<ManagementCenterManager>();
     characterManager = std::make_unique<CharacterManager>();
     dinoManager = std::make_unique<DinoManager>();
@@ -80,13 +81,13 @@ void GameCenter::WakeManagers() {
     dinoManager->Awake();
     nestManager->Awake();
     relicManager->Awake();
-    // PENDING(ArrowGuideManager): arrowGuideManager->Awake();
+    arrowGuideManager->Awake();
     backpackManager->Awake();
 }
 
 void GameCenter::Start() {
     Every(*this, 0.01, 1, [this] { dinoManager->TimerFired(timerCounter_++); });
-    // PENDING(ArrowGuideManager): Every(*this, 1.5, 0.5, [this] { arrowGuideManager->DealNormalArrowGuide(); });
+    Every(*this, 1.5, 0.5, [this] { arrowGuideManager->DealNormalArrowGuide(); });
     Every(*this, kSaveEverySeconds, kSaveEverySeconds, [this] { TrySave(false); });
 }
 
@@ -108,7 +109,7 @@ void GameCenter::TrySave(bool force) {
     Save("RelicManager", *relicManager);
     Save("ManagementCenterManager", *managementCenterManager);
     Save("BackpackManager", *backpackManager);
-    // PENDING(ArrowGuideManager): Save("ArrowGuideManager", *arrowGuideManager);
+    Save("ArrowGuideManager", *arrowGuideManager);
     Service<Prefs>().Commit();
 }
 

@@ -8,6 +8,7 @@
 #include "content/facilities/Facilities.h"
 #include "content/figures/Figures.h"
 #include "content/gates/Gates.h"
+#include "content/guide/Guide.h"
 #include "content/pickups/PickUps.h"
 #include "content/rides/Rides.h"
 #include "content/sounds/Sounds.h"
@@ -53,6 +54,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterRelics(assets);
     RegisterResearchCentre(assets);
     RegisterReveals(assets);
+    RegisterGuide();
 
     RegisterMinimap(assets); // last, for it has an icon of every building
 }

@@ -30,6 +30,7 @@
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 namespace ZOLT::Game {
 
@@ -130,7 +131,7 @@ Routine SplashPresenter::DelayToDestroySplashScene() {
     SEPlayer::Instance().LoadAudioClipWithLableAsync("Sound");
     SEPlayer::Instance().SetMute(!SettingManager::Instance().IsSoundEffectOpen());
     Park().characterManager->TryChangeTouchActiveStatus(true);
-    // PENDING(ArrowGuideManager): Park().arrowGuideManager->RefreshBeginnerProtection(false, false);
+    Park().arrowGuideManager->RefreshBeginnerProtection(false, false);
     Service<Scenes>().Unload(kSplashScene);
 }
 

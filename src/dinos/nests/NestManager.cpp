@@ -6,6 +6,7 @@
 #include "app/storage/StaticTable.h"
 #include "app/telemetry/Tracker.h"
 #include "dinos/registry/DinoManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 #include <algorithm>
 #include <set>
@@ -129,7 +130,8 @@ bool NestManager::SettleDinoToNest(const DinoModelPtr& dinoModel, std::string_vi
 
     const std::size_t count = NestedDinoModelsWithNestID(nestID).size();
     Tracker::Send("nest", "settle", "dino", {.extra = {{"dino_id", dinoModel->metaID}, {"count", count}}});
-    // PENDING(ArrowGuideManager): if (nestID == NEST_1_ID) Park().arrowGuideManager->TryDismissGuide("guide_6");
+    if (nestID == NEST_1_ID)
+        Park().arrowGuideManager->TryDismissGuide(ArrowGuideManager::GUIDE_6);
     return true;
 }
 

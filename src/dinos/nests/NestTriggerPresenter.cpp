@@ -1,8 +1,10 @@
 #include "dinos/nests/NestTriggerPresenter.h"
 
+#include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/helpers/TwHelper.h"
+#include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/NestTitle.h"
 #include "dinos/registry/DinoDisplay.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 namespace TWGame {
 namespace {
@@ -90,7 +93,9 @@ void NestTriggerPresenter::PlayerEnterSmallTrigger() {
     };
     billBoard->PlayDealGoodsAnim([this] { UpdateTimerFired(); }, openDialog);
     nestPresenter_->DealGainGoods();
-    // PENDING(ArrowGuideManager): if (nestPresenter_->nestID == NestManager::NEST_1_ID && guide.NeedShow("guide_9")) guide.TryDismissGuide("guide_9");
+    ArrowGuideManager& guide = *Park().arrowGuideManager;
+    if (nestPresenter_->nestID == NestManager::NEST_1_ID && guide.NeedShow(ArrowGuideManager::GUIDE_9))
+        guide.TryDismissGuide(ArrowGuideManager::GUIDE_9);
 }
 
 void NestTriggerPresenter::PlayerExitSmallTrigger() {

@@ -5,6 +5,7 @@
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "dinos/research/BackpackManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 #include <utility>
 
@@ -58,7 +59,7 @@ std::optional<std::string> RelicManager::FossilModelPath(std::string_view fossil
 void RelicManager::TryDismissGuiderTip(std::string_view relicID) {
     if (relicID != Relic_2_ID)
         return;
-    // PENDING(ArrowGuideManager): Park().arrowGuideManager->TryDismissGuide("guide_4");
+    Park().arrowGuideManager->TryDismissGuide(ArrowGuideManager::GUIDE_4);
 }
 
 } // namespace TWGame

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/UiTweens.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowNavigationHelper.h"
 
 namespace TWGame {
 
@@ -131,9 +132,8 @@ void RelicPresenter::ShowFossil() {
 }
 
 void RelicPresenter::FlyFossil(const std::string& modelKey) {
-    collection->Play(modelKey, CollectionInfoManager::Instance().FossilTarget(), CollectionType::Custom, 1, [] {
-        // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::GuideToResearchCenter();
-    });
+    collection->Play(modelKey, CollectionInfoManager::Instance().FossilTarget(), CollectionType::Custom, 1,
+                     [] { ArrowNavigationHelper::GuideToResearchCenter(); });
 }
 
 void RelicPresenter::StartEggGame() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hud/rewards/DinoPedestalPresenter.h"
+#include "visitors/guide/ArrowNavigationHelper.h"
 
 #include <utility>
 
@@ -27,7 +28,7 @@ void GuideToAHome(const DinoModelPtr& dinoModel) {
     NestManager& nests = *Park().nestManager;
     if (!nests.UnlockedNestForDinoType(dinoModel->metadata.type) && nests.UnlockedEmptyNests().empty())
         return;
-    // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::NavDino(*dinoModel);
+    ArrowNavigationHelper::NavDino(*dinoModel);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "economy/facilities/BankBillboardPresenter.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "hud/offers/OneTimeGainGoodsDialog.h"
+#include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionItemModel.h"
 
 namespace TWGame {
@@ -33,7 +34,7 @@ void BankPresenter::OnInfoTriggerEntered() {
     BaseConsFunctionPresenter::OnInfoTriggerEntered();
     if (HasGoodsWaiting())
         ShowNamedBillboard(*billBoardPresenter->billBord);
-    // PENDING(ArrowGuideManager): Park().arrowGuideManager->EnteredBank(groundPartType);
+    Park().arrowGuideManager->EnteredBank(groundPartType);
 }
 
 void BankPresenter::OnInfoTriggerExited() {

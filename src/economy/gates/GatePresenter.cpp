@@ -12,6 +12,7 @@
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/ui/Text.h"
+#include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionItemModel.h"
 
 namespace TWGame {
@@ -100,16 +101,15 @@ void GatePresenter::RefreshFare() const {
 void GatePresenter::Collect() {
     RefreshBillboard();
     DealGainGoods();
-    billboardPresenter->billBord->PlayDealGoodsAnim([this] { OnStoreEmptied(); },
+    // At once: by the end of the animation the store may have earned again.
+    ArrowGuideManager& guide = *Park().arrowGuideManager;
+    if (ConstructionID() == TicketGateManager::kFirstGateID && guide.NeedShow(ArrowGuideManager::GUIDE_10))
+        guide.TryDismissGuide(ArrowGuideManager::GUIDE_10);
+    billboardPresenter->billBord->PlayDealGoodsAnim([this] { RefreshResidentBubble(); },
                                                     [this] {
                                                         if (PlayerIsInInteractionTrigger)
                                                             OpenDialog();
                                                     });
-}
-
-void GatePresenter::OnStoreEmptied() const {
-    RefreshResidentBubble();
-    // PENDING(ArrowGuideManager): if (ConstructionID() == TicketGateManager::kFirstGateID && Park().arrowGuideManager->NeedShow("guide_10")) Park().arrowGuideManager->TryDismissGuide("guide_10");
 }
 
 void GatePresenter::OpenDialog() const {

@@ -37,7 +37,6 @@ public:
 private:
     void RefreshFare() const;
     void Collect();
-    void OnStoreEmptied() const;
     void OpenDialog() const;
 
     BubbleRefresh bubbleRefresh_;

@@ -8,6 +8,7 @@
 #include "economy/gates/GateDialog.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionManager.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ const TicketGateMetaModel* TicketGateManager::TryCreateTicketDataForConstruction
         return nullptr;
     }
     ticketGateModels_[key] = Row(key, 1);
-    // PENDING(ArrowGuideManager): if (TicketGateCount() == 1) Park().arrowGuideManager->TryDismissGuide("guide_2");
+    if (TicketGateCount() == 1)
+        Park().arrowGuideManager->TryDismissGuide(ArrowGuideManager::GUIDE_2);
     RefreshGateSavedDict();
     return ticketGateModels_.at(key);
 }

@@ -3,6 +3,7 @@
 #include "app/GameCenter.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/core/Saturate.h"
+#include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
 
@@ -52,7 +53,7 @@ void CoinManager::OfferHelpIfEmpty() const {
     if (CurrentCoin() > 0)
         return;
     Park().buffManager->TryShowGainTriggerExtraCoinDialog();
-    // PENDING(ArrowGuideManager): Park().arrowGuideManager->needJudgeGuideBank = true;
+    Park().arrowGuideManager->SetNeedJudgeGuideBank(true);
 }
 
 } // namespace TWGame

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 namespace TWGame {
 namespace {
@@ -29,7 +30,8 @@ void GuideTextPresenter::RefreshGuiderText(const NotificationCenter::Args& args)
         ShowText(text ? *text : "");
         return;
     }
-    // PENDING(ArrowGuideManager): if (!Park().arrowGuideManager->IsBeginningOver()) return ShowText(I18N::OptionalText(Park().arrowGuideManager->CurrentNeedShow()).value_or(""));
+    if (const auto step = Park().arrowGuideManager->CurrentNeedShow())
+        return ShowText(I18N::OptionalText(*step).value_or(""));
     FadeAway();
 }
 

@@ -24,6 +24,7 @@
 #include "hud/rating/ScoringDilaog.h"
 #include "hud/rewards/DinoPedestalPresenter.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowNavigationHelper.h"
 
 namespace TWGame {
 namespace {
@@ -52,7 +53,7 @@ void PointAtNestFor(const DinoMetadataModel& species) {
     NestManager& nests = *Park().nestManager;
     if (!nests.UnlockedNestForDinoType(species.type) && nests.UnlockedEmptyNests().empty())
         return;
-    // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::NavDino(Park().dinoManager->GenDinoModel(species.metaID));
+    ArrowNavigationHelper::NavDino(*Park().dinoManager->GenDinoModel(species.metaID));
 }
 
 void AppendPop(Sequence& sequence, CanvasGroup& group) {

@@ -9,6 +9,7 @@
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
+#include "visitors/guide/ArrowGuideManager.h"
 #include "world/LeastCost.h"
 #include "world/grounds/GroundItemPresenter.h"
 #include "world/grounds/GroundManagerHelper.h"
@@ -25,22 +26,21 @@ namespace {
 struct GuideStep {
     std::string_view groundID;
     GroundLevel level;
-    const char* step;
+    std::string_view step;
 };
 
 constexpr GuideStep kGuideSteps[] = {
-    {GroundManager::GROUND_1_0_ID, GroundLevel::Level1, "guide_1"},
-    {GroundManager::GROUND_2_0_ID, GroundLevel::Level1, "guide_3"},
-    {GroundManager::GROUND_2_0_ID, GroundLevel::Level2, "guide_5"},
-    {GroundManager::GROUND_2_1_ID, GroundLevel::Level1, "guide_7"},
-    {GroundManager::GROUND_2_1_ID, GroundLevel::Level2, "guide_8"},
+    {GroundManager::GROUND_1_0_ID, GroundLevel::Level1, ArrowGuideManager::GUIDE_1},
+    {GroundManager::GROUND_2_0_ID, GroundLevel::Level1, ArrowGuideManager::GUIDE_3},
+    {GroundManager::GROUND_2_0_ID, GroundLevel::Level2, ArrowGuideManager::GUIDE_5},
+    {GroundManager::GROUND_2_1_ID, GroundLevel::Level1, ArrowGuideManager::GUIDE_7},
+    {GroundManager::GROUND_2_1_ID, GroundLevel::Level2, ArrowGuideManager::GUIDE_8},
 };
 
 void EndGuideStep(const GroundItemModel& ground) {
     for (const GuideStep& guide : kGuideSteps) {
-        if (guide.groundID == ground.GroundID && guide.level == ground.Level()) {
-            // PENDING(ArrowGuideManager): Park().arrowGuideManager->TryDismissGuide(guide.step);
-        }
+        if (guide.groundID == ground.GroundID && guide.level == ground.Level())
+            Park().arrowGuideManager->TryDismissGuide(guide.step);
     }
 }
 

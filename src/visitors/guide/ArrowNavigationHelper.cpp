@@ -1,0 +1,91 @@
+#include "visitors/guide/ArrowNavigationHelper.h"
+
+#include "app/GameCenter.h"
+#include "app/Tags.h"
+#include "dinos/nests/NestManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowHold.h"
+#include "visitors/guide/ArrowNavigationPointPresenter.h"
+
+#include <algorithm>
+
+namespace TWGame::ArrowNavigationHelper {
+namespace {
+
+using Point = ArrowNavigationPointPresenter;
+
+struct PositionGuidance : ArrowHold {};
+
+std::vector<Point*> Points() {
+    std::vector<Point*> points;
+    for (const Object* object : Object::FindAllWithTag(TWConstant::ARROW_NAVIGATION_POINT_TAG))
+        points.push_back(&object->Require<Point>());
+    return points;
+}
+
+bool IsGuidingNestOrResearchCenter() {
+    return std::ranges::any_of(Points(), &Point::IsGuiding);
+}
+
+} // namespace
+
+bool IsBeginningEnable() {
+    return Park().arrowGuideManager->IsBeginningOver();
+}
+
+std::string NestPointID(std::string_view nestID) {
+    return fmt::format("anp_{}", nestID);
+}
+
+void NavDino(const DinoModel& dinosaur) {
+    NestManager& nests = *Park().nestManager;
+    if (dinosaur.HaveNest())
+        GuideToNest(dinosaur.nestedID);
+    else if (!dinosaur.metadata.nestID.empty())
+        GuideToNest(dinosaur.metadata.nestID);
+    else if (const NestModel* kin = nests.UnlockedNestForDinoType(dinosaur.metadata.type))
+        GuideToNest(kin->nestID);
+    else if (const std::vector<NestModel*> empty = nests.UnlockedEmptyNests(); !empty.empty())
+        GuideToNest(empty.front()->nestID);
+}
+
+void GuideToNest(std::string_view nestID) {
+    GuideToID(NestPointID(nestID));
+}
+
+void GuideToResearchCenter() {
+    GuideToID(Point::RESEARCH_CENTER_POINT_ID);
+}
+
+void GuideToID(std::string_view pointID) {
+    if (!IsBeginningEnable())
+        return;
+    // The others first: one that lets go of the arrow brings the beginner protection back.
+    Point* target = nullptr;
+    for (Point* point : Points()) {
+        if (point->navigationPointID == pointID)
+            target = point;
+        else
+            point->TryDismissArrow();
+    }
+    if (target) {
+        TryDismissGuideToPosition();
+        target->NavToThisPoint();
+    }
+}
+
+void TryGuideToPosition(Vec3 position) {
+    if (!IsGuidingNestOrResearchCenter())
+        Service<PositionGuidance>().Begin(0, [position] { return position; });
+}
+
+void TryDismissGuideToPosition() {
+    Service<PositionGuidance>().End();
+}
+
+std::optional<Vec3> JudgeLeastCostObjPosition() {
+    const std::optional<NormalGuideModel> cheapest = NormalGuideModel::Cheapest();
+    return cheapest ? cheapest->Position() : std::nullopt;
+}
+
+} // namespace TWGame::ArrowNavigationHelper

@@ -1,0 +1,44 @@
+#include "visitors/guide/ArrowNavigationPointPresenter.h"
+
+#include "app/GameCenter.h"
+#include "app/NotificationCenter.h"
+#include "app/Tags.h"
+#include "engine/physics/Collider.h"
+#include "world/constructions/ConstructionManager.h"
+
+namespace TWGame {
+namespace {
+
+constexpr double kArrowDelaySeconds = 0.5;
+
+/// Its doorstep once it stands, and its price board until then.
+const Object* ResearchCenterEntrance() {
+    ConstructionManager& buildings = *Park().constructionManager;
+    ConstructionItemModel* centre = buildings.ItemModelForType(FunctionType::ResearchCenter);
+    if (centre && buildings.GetSingleConstructionStatus(*centre) == ConstructionStatus::UnlockedAndDisplaying)
+        return buildings.InteractionTriggerForItemModel(centre);
+    return buildings.PriceBoardObjectForItemModel(centre);
+}
+
+} // namespace
+
+void ArrowNavigationPointPresenter::NavToThisPoint() {
+    // The volume goes along, so that the arrow always ends where it leads.
+    if (const Object* entrance = navigationPointID == RESEARCH_CENTER_POINT_ID ? ResearchCenterEntrance() : nullptr)
+        GetObject().SetPosition(entrance->Position());
+    arrow_.Begin(kArrowDelaySeconds, [this] { return GetObject().Position(); });
+}
+
+void ArrowNavigationPointPresenter::TryDismissArrow() {
+    if (!IsGuiding())
+        return;
+    arrow_.End();
+    Bus().PostNotification(Notification::GuideFinishForNestOrResearchCenter);
+}
+
+void ArrowNavigationPointPresenter::OnTriggerStay(Collider& other) {
+    if (other.GetObject().Tag() == TWConstant::PLAYER_TAG)
+        TryDismissArrow();
+}
+
+} // namespace TWGame
