@@ -4,6 +4,7 @@ namespace Playtest {
 
 void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
+void PlayGuide(Player& player);
 void PlayNests(Player& player);
 void PlayRide(Player& player);
 void PlayDinosaurs(Player& player);
@@ -17,7 +18,7 @@ std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll}, {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
         {"boosts", PlayBoosts}, {"takings", PlayTakings},   {"build", PlayBuild}, {"nests", PlayNests},
-        {"ride", PlayRide},     {"visitors", PlayVisitors},
+        {"ride", PlayRide},     {"visitors", PlayVisitors}, {"guide", PlayGuide},
     };
     return kScenarios;
 }

@@ -10,6 +10,7 @@
 #include "dinos/registry/DinoDisplay.h"
 #include "dinos/research/FossilDisplay.h"
 #include "engine/ui/Button.h"
+#include "visitors/guide/ArrowNavigationHelper.h"
 
 namespace TWGame {
 namespace {
@@ -73,13 +74,13 @@ void DinoInfoDialog::CloseCollection() {
 
 void DinoInfoDialog::NavigateToNest() {
     CloseCollection();
-    // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::NavDino(*dinoModel_);
+    ArrowNavigationHelper::NavDino(*dinoModel_);
     Tracker::Send("dialog", "backpack", dinoModel_->HaveNest() ? "nav_settled_dino" : "nav_unsettle_dino");
 }
 
 void DinoInfoDialog::NavigateToResearchCenter() {
     CloseCollection();
-    // PENDING(ArrowNavigationHelper): ArrowNavigationHelper::GuideToResearchCenter();
+    ArrowNavigationHelper::GuideToResearchCenter();
     Tracker::Send("dialog", "backpack", "nav_fossil");
 }
 

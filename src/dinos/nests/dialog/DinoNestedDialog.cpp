@@ -1,5 +1,6 @@
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 
+#include "app/GameCenter.h"
 #include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
 #include "app/ui/widgets/RatingBarPresenter.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 namespace TWGame {
 namespace {
@@ -18,7 +20,7 @@ constexpr float kHandSwellSeconds = 0.5f;
 constexpr float kHandShrinkSeconds = 0.2f;
 
 bool NeedShowGuiderHand() {
-    return false; // PENDING(ArrowGuideManager): return Park().arrowGuideManager->NeedShow("guide_6");
+    return Park().arrowGuideManager->NeedShow(ArrowGuideManager::GUIDE_6);
 }
 
 } // namespace
