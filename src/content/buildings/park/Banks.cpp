@@ -1,4 +1,5 @@
-// A bank for each part of the park, all under the same golden coin.
+// A bank for each part of the park, all under the same golden coin. A shop stands close behind each, so the coin
+// keeps low and to the front.
 #include "content/buildings/Building.h"
 #include "content/buildings/Buildings.h"
 #include "content/buildings/parts/Fittings.h"
@@ -49,7 +50,7 @@ void HarbourBank(Building& b) {
     Column(b.body, hall.size.y, White).At(1.25f, hall.foot.y, 1.75f).Repeat(2, {1.5f, 0, 0}).Mirror();
     const Vec3 ridge = AddRoof(b.roof, portico, style, 1.6f);
     Clock(b.roof, 0.5f, Gold).At(0, portico.Top().y + 0.6f, 2);
-    AddGiantCoin(b, ridge + Vec3(0, 0, 0.3f), 1.6f);
+    AddGiantCoin(b, ridge + Vec3(0, -0.1f, 1.5f), 1.35f);
     CoinStack(b.body, 4).At(3.25f, kFloor, 2.5f).Mirror();
 }
 
@@ -70,19 +71,19 @@ void JungleBank(Building& b) {
     Torch(b.body).At(2.15f, kFloor, 2.7f).Mirror();
     CoinStack(b.body, 3).At(3.15f, kFloor, 2.4f).Mirror();
     Scenery(b.roof, "fern", 0.7f).At(2.9f, 2.7f, 0.9f).Mirror();
-    AddGiantCoin(b, seat, 1.7f);
+    AddGiantCoin(b, seat + Vec3(0, 0, 0.7f), 1.45f);
 }
 
 /// A keep between two turrets.
 void HighlandBank(Building& b) {
     const Style style{Cladding::Masonry, Stone, StoneDark, RoofForm::Battlements, RedDark, StoneLight};
     const Style turretStyle{Cladding::Masonry, StoneLight, StoneDark, RoofForm::Tent, Red, RedDark};
-    const Block keep{{0, kFloor, -0.4f}, {5, 4.8f, 4.4f}};
+    const Block keep{{0, kFloor, -0.4f}, {5, 4.4f, 4.4f}};
     Platform(b.body, kPlot, Region::Highland);
     AddWalls(b.body, keep, style);
     VaultDoor(b.body, Gold).Scale(1.1f).At(keep.Front() + Vec3(0, 1.5f, 0));
-    ArchedWindow(b.body, {0.7f, 1}, StoneDark, Lemon).At(keep.Front() + Vec3(-1, 3.2f, 0)).Repeat(3, {1, 0, 0});
-    AddGiantCoin(b, AddRoof(b.roof, keep, style, 1.3f), 1.9f);
+    ArchedWindow(b.body, {0.7f, 1}, StoneDark, Lemon).At(keep.Front() + Vec3(-1, 3.05f, 0)).Repeat(3, {1, 0, 0});
+    AddGiantCoin(b, AddRoof(b.roof, keep, style, 1.2f) + Vec3(0, 0, 1.1f), 1.5f);
     for (const float x : {-2.8f, 2.8f}) {
         const Block turret{{x, kFloor, 1.6f}, {1.8f, 4.4f, 1.8f}, true};
         AddWalls(b.body, turret, turretStyle);

@@ -88,8 +88,8 @@ Shape GrowthChart(Model& m) {
 
 void ManagementCentre(Building& b) {
     const Style style{Cladding::Masonry, Brick, Cream, RoofForm::Mansard, Slate, Cream};
-    const Block offices{{-1, kFloor, -0.6f}, {5, 4.7f, 4.2f}};
-    const Block tower{{2.3f, kFloor, 0.7f}, {2.4f, 6.6f, 2.6f}};
+    const Block offices{{-1, kFloor, -0.6f}, {5, 4.4f, 4.2f}};
+    const Block tower{{2.3f, kFloor, 0.7f}, {2.4f, 5.7f, 2.6f}};
     Platform(b.body, {7.8f, 6.2f}, Region::Harbour);
     AddWalls(b.body, offices, style);
     Window(b.body, {1, 1.2f}, Cream).At(offices.Front() + Vec3(-1.6f, 2.95f, 0)).Repeat(3, {1.35f, 0, 0});
@@ -97,13 +97,13 @@ void ManagementCentre(Building& b) {
     Door(b.body, {1.9f, 2.4f}, Cream, Navy).At(offices.Front() + Vec3(0.7f, 0, 0));
     Awning(b.body, {2.3f, 0.6f}, Navy, White).At(offices.Front() + Vec3(0.7f, 2.8f, 0.05f));
     DressSides(b.body, offices, [&](float) { Window(b.body, {1, 1.2f}, Cream).At(0.9f, 2.95f, 0).Mirror(); });
-    GrowthChart(b.crown).At(AddRoof(b.roof, offices, style, 1.2f) + Vec3(-0.2f, 0, 0));
+    GrowthChart(b.crown).Scale(0.85f).At(AddRoof(b.roof, offices, style, 0.9f) + Vec3(-0.2f, 0, 1.2f));
 
     const Style stucco{Cladding::Plaster, Cream, Brick, RoofForm::Tiles, Teal, White};
     AddWalls(b.body, tower, stucco);
-    ArchedWindow(b.body, {1.1f, 1.5f}, Brick).At(tower.Front() + Vec3(0, 0.9f, 0)).Repeat(2, {0, 1.8f, 0});
-    Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 5.35f, 0));
-    Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.9f) - Vec3(0, 0.1f, 0));
+    ArchedWindow(b.body, {1.1f, 1.5f}, Brick).At(tower.Front() + Vec3(0, 1.3f, 0));
+    Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 4.3f, 0));
+    Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.5f) - Vec3(0, 0.1f, 0));
     Scenery(b.body, "flowerbed", 0.65f).At(2.5f, kFloor, 2.55f).Mirror();
 }
 

@@ -15,8 +15,9 @@ constexpr float kSeaLevel = -3.5f;
 constexpr Vec3 kStage{6.05f, 0, -0.2f}; ///< the middle of one side's deck, while the wharf still faces +z
 constexpr Vec2 kStageSize{3.5f, 5.4f};
 constexpr Vec3 kOtherStage{-kStage.x, 0, kStage.z};
-constexpr Vec3 kMast{4.55f, 0, -2.6f};
-constexpr float kMastHeight = 5.2f;
+constexpr Vec3 kMast{4.5f, 0, 2.3f};
+constexpr float kMastHeight = 3.2f;
+constexpr Vec3 kPierCorner{3.7f, -0.05f, 3.62f};
 
 void AddStages(Model& m, Color paint, Color flag) {
     constexpr int kPlanks = 6;
@@ -35,7 +36,8 @@ void AddStages(Model& m, Color paint, Color flag) {
     Lifebuoy(m).At(kStage + Vec3(0, -0.6f, kStageSize.y / 2 + 0.12f)).Mirror();
     m.Cylinder(0.12f, kMastHeight, White, 4).At(kMast).Mirror();
     Pennant(m, 0.9f, flag).At(kMast + Vec3(0, kMastHeight, 0)).Mirror();
-    Bunting(m, {-kMast.x, kMastHeight, kMast.z}, {kMast.x, kMastHeight, kMast.z}, 15);
+    // Under the pier's edge: overhead it would hang between the camera and the avatar.
+    Bunting(m, {0, kPierCorner.y, kPierCorner.z}, kPierCorner, 6).Mirror();
 }
 
 void AddTicketOffice(Building& b, const Block& block, const Style& style) {
@@ -135,9 +137,10 @@ void IdlePier(Building& b) {
          m.Box({0.22f, 1.5f, 0.7f}, White).Taper(0.5f).At(1.6f, 0, -1.7f).Mirror();
          for (int stripe = 0; stripe < 7; ++stripe)
              m.Box({0.55f, 0.5f, 0.14f}, stripe % 2 == 0 ? Red : White).At(0.55f * (stripe - 3), 0.9f, -1.95f);
-         m.Box({0.6f, 0.3f, 2.8f}, Wood).At(-1.6f, 0, 0.5f).Repeat(2, {0.7f, 0, 0});
+         m.Box({0.6f, 0.3f, 2.8f}, WoodDark).At(-1.6f, 0, 0.5f).Repeat(2, {0.7f, 0, 0});
          m.Box({0.6f, 0.3f, 2.8f}, Cream).Turn(0, 10, 0).At(-1.25f, 0.3f, 0.5f);
-         Scenery(m, "crates").Turn(0, 80, 0).At(1.1f, 0, 0.7f);
+         Scenery(m, "crates").Turn(0, 80, 0).At(1.1f, 0, 1);
+         Barrel(m, Blue).At(1.3f, 0, -0.7f);
          m.Lathe({{0.42f, 0}, {0.26f, 0.4f}, {0.16f, 0.7f}, {0.06f, 1}}, Banded({Orange, White}), 6).At(0, 0, -0.9f);
      }).At(kSite);
     b.solids.push_back({kSite, {3.6f, 4, 3.8f}});
