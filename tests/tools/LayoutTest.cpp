@@ -40,14 +40,14 @@ protected:
 
 } // namespace
 
-TEST_F(LayoutTest, DISABLED_SavingWithNoEditChangesNeitherTable) {
+TEST_F(LayoutTest, SavingWithNoEditChangesNeitherTable) {
     PressSave();
     for (const char* name : {"BuildingItems.json", "ConstructionPositionItems.json"})
         EXPECT_TRUE(ReadFile(data / name) == ReadFile(Assets::Folder() / "Data" / name)) << name;
     EXPECT_EQ(log.Count("已经保存"), 2);
 }
 
-TEST_F(LayoutTest, DISABLED_TheGameShowsWhatWasDraggedAndTurned) {
+TEST_F(LayoutTest, TheGameShowsWhatWasDraggedAndTurned) {
     Object& shop = Buildings().Child(kShop);
     const Vec3 before = shop.Position();
     Camera& camera = *Service<World>().FindAll<Camera>().at(0);
