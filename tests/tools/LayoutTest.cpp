@@ -1,4 +1,5 @@
 #include "app/storage/StaticTable.h"
+#include "content/world/BuildingTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -73,6 +74,7 @@ TEST_F(LayoutTest, TheGameShowsWhatWasDraggedAndTurned) {
     EnterPark([this] {
         for (const std::string name : {"BuildingItems", "ConstructionPositionItems"})
             Service<Assets>().SetText("Data/" + name, Table(name).dump());
+        Content::RegisterBuildingTemplates(Service<Assets>());
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
         SaveBuildings({kShop});
     });
