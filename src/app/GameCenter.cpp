@@ -77,7 +77,7 @@ void GameCenter::WakeManagers() {
     constructionManager->Awake();
     coinManage->Awake();
     diamondManager->Awake();
-    // PENDING(CosplayCharacterController): characterManager->Awake();
+    characterManager->Awake();
     dinoManager->Awake();
     nestManager->Awake();
     relicManager->Awake();

@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "content/buildings/Buildings.h"
+#include "content/cosplay/Cosplay.h"
 #include "content/dinos/models/DinoModels.h"
 #include "content/dinos/park/NestTemplates.h"
 #include "content/dinos/research/Research.h"
@@ -42,6 +43,7 @@ void RegisterAll(Engine::Assets& assets) {
     RegisterDinoCare(assets);
     RegisterCollection(assets);
     RegisterFacilities(assets);
+    RegisterCosplay(assets);
     RegisterGates(assets);
     RegisterRides(assets);
     RegisterCommonDialogs(assets);

@@ -5,6 +5,7 @@ namespace Playtest {
 void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
 void PlayGuide(Player& player);
+void PlayCosplay(Player& player);
 void PlayNests(Player& player);
 void PlayRide(Player& player);
 void PlayDinosaurs(Player& player);
@@ -16,9 +17,9 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll}, {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
-        {"boosts", PlayBoosts}, {"takings", PlayTakings},   {"build", PlayBuild}, {"nests", PlayNests},
-        {"ride", PlayRide},     {"visitors", PlayVisitors}, {"guide", PlayGuide},
+        {"stroll", PlayStroll},   {"tour", PlayTour},       {"egg", PlayEgg},           {"dinosaurs", PlayDinosaurs},
+        {"boosts", PlayBoosts},   {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests},
+        {"cosplay", PlayCosplay}, {"ride", PlayRide},       {"visitors", PlayVisitors}, {"guide", PlayGuide},
     };
     return kScenarios;
 }

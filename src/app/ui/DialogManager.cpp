@@ -26,6 +26,7 @@
 #include "hud/rating/ScoringDilaog.h"
 #include "hud/rewards/EventItemDialog.h"
 #include "hud/rewards/LevelUpDialog.h"
+#include "visitors/cosplay/CosplayDialog.h"
 #include "visitors/wharves/WharfDialog.h"
 
 namespace TWGame {
@@ -131,7 +132,9 @@ HaveNoMoneyDialog& DialogManager::GetHaveNoMoneyDialog() {
     return Get<HaveNoMoneyDialog>("HaveNoMoneyDialog");
 }
 
-// PENDING(CosplayDialog): CosplayDialog& DialogManager::GetCosplayDialog() { return Get<CosplayDialog>("CosplayDialog"); }
+CosplayDialog& DialogManager::GetCosplayDialog() {
+    return Get<CosplayDialog>("CosplayDialog");
+}
 
 WeakTipDialog& DialogManager::GetWeakTipDialog() {
     return Get<WeakTipDialog>("WeakTipDialog", true);

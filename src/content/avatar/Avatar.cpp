@@ -73,11 +73,7 @@ void AddCharacter(Object& root) {
     Object& car = Instantiate("Models/BalanceCar", &character).SetLocalPosition(-kUp * kCarDepth).SetActive(false);
 
     auto& controller = character.Add<NormalCharacterController>();
-    controller.moveSpeedMultiplier = kSpeedMultiplier;
-    controller.movingTurnSpeed = 900;
-    controller.stationaryTurnSpeed = 600;
-    controller.gravityMultiplier = 3;
-    controller.groundCheckDistance = 1.5f; // reaches a slope from the balance car
+    SetAvatarPace(controller);
     controller.acrossCheckDistance = 1.5f; // the top of the hop comes over the fence
     controller.actorRigidbody = root.Require<RigidBody>();
     controller.capsule = root.Require<Collider>();
@@ -93,6 +89,14 @@ void AddCharacter(Object& root) {
 }
 
 } // namespace
+
+void SetAvatarPace(BaseCharacterController& controller) {
+    controller.moveSpeedMultiplier = kSpeedMultiplier;
+    controller.movingTurnSpeed = 900;
+    controller.stationaryTurnSpeed = 600;
+    controller.gravityMultiplier = 3;
+    controller.groundCheckDistance = 1.5f; // reaches a slope from the balance car
+}
 
 Object& AddAvatar(Object& parent) {
     Object& root = parent.AddChild("Player", kStart).SetTag(TWConstant::PLAYER_TAG).SetLayer(Layers::kAvatar);

@@ -4,10 +4,17 @@ namespace Engine {
 class Object;
 }
 
+namespace TWGame {
+class BaseCharacterController;
+}
+
 namespace Content {
 
 /// Adds the player's avatar, standing on the first quay, with the main camera above it. Returns its root, which is
 /// tagged "Player". For use while `parent` is being built.
 Engine::Object& AddAvatar(Engine::Object& parent);
+
+/// How the avatar walks and turns, whatever it wears.
+void SetAvatarPace(TWGame::BaseCharacterController& controller);
 
 } // namespace Content

@@ -46,6 +46,7 @@ NPCUIPresenter& AddOverhead(Object& visitor) {
     overhead.progressBarGO->Add<FaceToCamera>();
     overhead.angry = AddParticles(object, "Angry", Particles::Anger);
     overhead.wtf = AddParticles(object, "Puzzled", Particles::Question);
+    overhead.delight = AddParticles(object, "Delight", Particles::Hearts);
     return overhead;
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/Prelude.h"
 #include "visitors/avatar/CharacterAnimationState.h"
+#include "visitors/cosplay/CosplayAllowance.h"
+#include "visitors/cosplay/CosplayAudience.h"
+#include "visitors/cosplay/CostumeTerms.h"
 
 namespace Engine {
 class ParticleEffect;
@@ -14,10 +17,14 @@ class NormalCharacterController;
 class TouchController;
 
 /// The hub through which the game reaches the avatar, in its own clothes or in a costume. It keeps the counter by which
-/// dialogs and cut scenes switch walking off and on.
+/// dialogs and cut scenes switch walking off and on, and changes the costumes (in cosplay/CostumeChange.cpp).
 class CharacterManager : public Tracked {
 public:
     enum class CharacterStatus { Normal, Cosplay };
+
+    static constexpr char kCostumeTemplate[] = "Prefabs/Player/CosplayCharacter";
+
+    void Awake();
 
     /// Every `false` must be matched by a `true`; touch is on while none is outstanding. Start-up owes the first.
     void TryChangeTouchActiveStatus(bool isActive);
@@ -43,12 +50,33 @@ public:
     void SetCharacterController(NormalCharacterController& controller);
     void SetCosplayParticle(Ref<ParticleEffect> particle) { cosplayParticle_ = std::move(particle); }
 
+    /// Puts a costume on or takes it off, and tells whether that happened: the normal one is not always to be had.
+    bool ChangeCharacterStatusTo(CharacterStatus characterStatus, bool isSeniorType);
+    /// The one being worn, or last worn.
+    const CostumeTerms& Costume() const { return isCosplaySeniorType_ ? kSeniorCostume : kNormalCostume; }
+    int CosplaySecondsLeft() const;
+
+    CosplayAllowance cosplayAllowance;
+
 private:
+    void PutOnCostume(bool isSeniorType);
+    void TakeOffCostume();
+    BaseCharacterController& MakeCostume() const;
+    /// What putting on and taking off have in common.
+    void MarkChangeOfCostume();
+    void CosplayTick();
+    void RestoreGuideTip();
+
     Ref<NormalCharacterController> normal_;
     Ref<BaseCharacterController> costume_; ///< empty unless one is worn
     Ref<ParticleEffect> cosplayParticle_;
     CharacterStatus status_ = CharacterStatus::Normal;
     int enableTouchCount_ = -1;
+
+    CosplayAudience audience_;
+    int cosplayEndTime_ = 0; ///< Unix seconds
+    bool isCosplaySeniorType_ = false;
+    bool needPostGuideTipUpdatedNotification_ = false; ///< the guide's plate shows the hint for the costume
 };
 
 } // namespace TWGame

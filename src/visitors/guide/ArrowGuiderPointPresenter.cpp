@@ -16,6 +16,10 @@ void ArrowGuiderPointPresenter::Start() {
     RefreshStatus();
 }
 
+void ArrowGuiderPointPresenter::OnDestroy() {
+    Bus().RemoveObserver(*this, Notification::GuideTipUpdated);
+}
+
 void ArrowGuiderPointPresenter::RefreshStatus() {
     ArrowGuideManager& guide = *Park().arrowGuideManager;
     if (!guide.NeedShow(guideID_))

@@ -14,6 +14,7 @@ public:
     explicit ArrowGuiderPointPresenter(std::string_view guideID) : guideID_(guideID) {}
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void RefreshStatus();

@@ -44,6 +44,8 @@ public:
     /// Holds the visitor still on its way, or lets it go on.
     void SetIsInterrupted(bool interrupted);
 
+    /// Turns towards a point, in a second.
+    void Face(Vec3 point);
     void PlayAnim(AnimationState state);
     void PlayPaySound();
     void DisableAnimationAudioSource();
@@ -75,7 +77,6 @@ private:
     void VisitShop(const NPCModel::PurposeModel& step);
     void Loiter();
     void GazeAround();
-    void Face(Vec3 point);
     /// Ends the stop when the time is over.
     void PlayAnimForSeconds(AnimationState state, float seconds);
 

@@ -11,7 +11,7 @@ class ParticleEffect;
 
 namespace TWGame {
 
-/// What shows over a visitor's head: the ring that fills before it pays, and its two moods.
+/// What shows over a visitor's head: the ring that fills before it pays, and its moods.
 class NPCUIPresenter : public Component {
 public:
     /// Fills from empty, then hides and calls back.
@@ -22,6 +22,7 @@ public:
     float fillDuration = 1; ///< seconds
     Ref<ParticleEffect> angry;
     Ref<ParticleEffect> wtf;
+    Ref<ParticleEffect> delight; ///< at the sight of a costume
 };
 
 } // namespace TWGame
