@@ -6,6 +6,7 @@ void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
 void PlayGuide(Player& player);
 void PlayCosplay(Player& player);
+void PlayCare(Player& player);
 void PlayNests(Player& player);
 void PlayRide(Player& player);
 void PlayDinosaurs(Player& player);
@@ -18,7 +19,7 @@ void PlayVisitors(Player& player);
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll},   {"tour", PlayTour},       {"egg", PlayEgg},           {"dinosaurs", PlayDinosaurs},
-        {"boosts", PlayBoosts},   {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests},
+        {"boosts", PlayBoosts},   {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
         {"cosplay", PlayCosplay}, {"ride", PlayRide},       {"visitors", PlayVisitors}, {"guide", PlayGuide},
     };
     return kScenarios;

@@ -25,6 +25,15 @@ void SaveOpenedRelics() {
     Saved::Write(RelicManager::Keys::RELIC_SAVED_KEY, opened);
 }
 
+Table<NestModel::StorageModel> EmptyNests(GroundPartType lastPart) {
+    Table<NestModel::StorageModel> stores;
+    for (const auto& [id, nest] : LoadTable<NestMetadataModel>("Data/NestMetadata")) {
+        if (nest.Part <= lastPart)
+            stores[id].NestGroundCompleteCount = nest.groundCount;
+    }
+    return stores;
+}
+
 } // namespace
 
 void SaveCompleteGrounds(GroundPartType lastPart) {
@@ -34,13 +43,14 @@ void SaveCompleteGrounds(GroundPartType lastPart) {
             progress[id].level = ground.MaxLevel;
     }
     Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, EmptyNests(lastPart));
 }
 
-void SaveFullNests(GroundPartType lastPart) {
+void SaveFullNests(GroundPartType lastPart, int mood) {
     SaveCompleteGrounds(lastPart);
     SaveOpenedRelics();
     const auto nests = LoadTable<NestMetadataModel>("Data/NestMetadata");
-    Table<NestModel::StorageModel> stores;
+    Table<NestModel::StorageModel> stores = EmptyNests(lastPart);
     std::vector<DinoModel> dinos;
     for (const auto& [id, species] : LoadTable<DinoMetadataModel>("Data/DinoMetadata")) {
         const NestMetadataModel& nest = nests.at(fmt::format("nest_{}", species.type));
@@ -48,8 +58,9 @@ void SaveFullNests(GroundPartType lastPart) {
             continue;
         DinoModel& dino = dinos.emplace_back(id);
         dino.unlocked = true;
+        dino.emotion = mood;
         dino.nestedID = nest.nestID;
-        stores[nest.nestID] = {.NestGroundCompleteCount = nest.groundCount, .SettledDinoType = species.type};
+        stores[nest.nestID].SettledDinoType = species.type;
     }
     Saved::Write(DinoManager::Keys::DinoSavedKey, dinos);
     Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);

@@ -9,7 +9,7 @@ namespace Playtest {
 void SaveCompleteGrounds(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3);
 /// Complete grounds with nothing left to dig, and one of each species settled in the nest that is numbered like its
 /// type.
-void SaveFullNests(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3);
+void SaveFullNests(TWGame::GroundPartType lastPart = TWGame::GroundPartType::Part3, int mood = 100);
 /// Full nests, and every building at its last stage.
 void SaveFinishedPark(TWGame::GroundPartType lastPart);
 

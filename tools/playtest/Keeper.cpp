@@ -1,5 +1,6 @@
 #include "playtest/Keeper.h"
 
+#include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "content/island/IslandPlan.h"
@@ -8,6 +9,7 @@
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "engine/render/Screen.h"
 #include "playtest/Player.h"
+#include "visitors/avatar/CharacterManager.h"
 
 namespace Playtest {
 
@@ -19,6 +21,7 @@ namespace {
 constexpr int kMostApproaches = 200;
 constexpr float kNearDino = 9;
 constexpr double kStepSeconds = 0.1;
+constexpr double kHaltSeconds = 1.2;
 constexpr int kMostStrokes = 12;
 constexpr double kStrokeSeconds = 0.7;
 
@@ -48,12 +51,14 @@ DinoPresenter& AwaitDino(Player& player, std::string_view species) {
 
 void FaceDino(Player& player, DinoPresenter& dino) {
     const auto isOffered = [] { return Dialogs().GetDinoInteractionDialog().IsShowing(); };
+    // An animal on the move may come to a halt just out of sight, which ends the offer.
+    const auto offerLasts = [&] { return isOffered() && !player.Await(std::not_fn(isOffered), kHaltSeconds); };
     player.WalkTo(dino.GetObject(), kNearDino);
-    for (int step = 0; step < kMostApproaches && !isOffered(); ++step) {
-        player.CloseTopDialog();
+    for (int step = 0; step < kMostApproaches && !offerLasts(); ++step) {
+        if (!Park().characterManager->IsTouchActive())
+            player.CloseTopDialog();
         player.Push(glm::normalize(XZ(dino.GetObject().Position() - player.Position())), kStepSeconds);
     }
-    player.Wait(0.4);
     player.Expect(isOffered(), "the offer to feed the dinosaur");
     player.Shot("offer");
 }

@@ -6,11 +6,12 @@ namespace Engine {
 class Camera;
 }
 
-// The lens of the stroke game. Two camera poses serve animals from 3 to 18 long, so the zoom makes up the difference.
+// The framing of the stroke game. Two camera poses serve animals from 3 to 18 long, so the camera's mount and its lens
+// make up the difference.
 namespace TWGame {
 
-/// Zooms a camera, which stands at its final pose, until the dinosaur fills the picture once it has turned to it.
-void FrameCloseUp(Camera& camera, Object& dino, float seconds);
+/// Slides the camera's parent sideways until the dinosaur is in the middle, and zooms until it fills the picture.
+void FrameCloseUp(Camera& camera, const Object& dino, float seconds);
 /// Lets the main camera take over the close-up's zoom and ease back to its own.
 void LeaveCloseUp(const Camera& closeUp, Camera& main, float seconds);
 

@@ -10,11 +10,13 @@
 #include "app/ui/FullScreen.h"
 #include "dinos/care/CloseUp.h"
 #include "dinos/creatures/DinoPresenter.h"
+#include "dinos/registry/DinoDisplay.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "visitors/avatar/CharacterManager.h"
 
@@ -50,8 +52,9 @@ constexpr Vec3 kArrowLarge{1.05f, 1.05f, 1};
 constexpr float kHeartBeatScale = 1.35f;
 constexpr float kHeartBeatSeconds = 0.3f;
 
-constexpr float kParticleDepth = 7;       // in front of the camera
-constexpr float kParticleViewHeight = 13; // of the view there, in the effect's own units
+constexpr float kSatisfyScale = 0.55f;    // its hearts are made to be seen from afar
+constexpr float kParticleDepth = 1.2f;    // times the near plane
+constexpr float kParticleViewHeight = 10; // of the view there, in the effect's own units
 
 bool IsBig(BodyType bodyType) {
     return bodyType == BodyType::medium || bodyType == BodyType::large || bodyType == BodyType::huge;
@@ -94,6 +97,8 @@ void StrokeDinoGamePresenter::Start() {
     mainCamera_ = Camera::Main()->GetObject();
     After(*this, kCameraDelaySeconds, [this] { MoveCameraIn(); });
     After(*this, kCameraSeconds, [this] { StartGame(); });
+    title->SetText(DinoName(dino_->CurrentModel()->metadata));
+    dino_->satisfy->GetObject().SetLocalScale(kSatisfyScale);
     dino_->DinoPrepareStroke();
 }
 
@@ -163,9 +168,10 @@ void StrokeDinoGamePresenter::HandleGesture(Vec2 movement) {
 }
 
 void StrokeDinoGamePresenter::MoveParticleTo(Vec2 pixels) const {
-    const float viewHeight = 2 * kParticleDepth * std::tan(glm::radians(miniGameCamera->fieldOfView) / 2);
+    const float depth = kParticleDepth * miniGameCamera->nearPlane;
+    const float viewHeight = 2 * depth * std::tan(glm::radians(miniGameCamera->fieldOfView) / 2);
     fingerParticle->GetObject()
-        .SetPosition(miniGameCamera->ScreenToWorld({pixels, kParticleDepth}))
+        .SetPosition(miniGameCamera->ScreenToWorld({pixels, depth}))
         .SetLocalScale(viewHeight / kParticleViewHeight);
 }
 
@@ -213,6 +219,7 @@ void StrokeDinoGamePresenter::OnCloseButtonClicked() {
 void StrokeDinoGamePresenter::Close() {
     closed_ = true;
     DinoPresenter::isStrokingDino() = false;
+    dino_->satisfy->GetObject().SetLocalScale(1);
     LeaveCloseUp(*miniGameCamera, mainCamera_->Require<Camera>(), kCameraSeconds);
     CameraHelper::SmoothnessChangeCamera(miniGameCamera->GetObject(), *mainCamera_, kCameraSeconds);
     FullScreen::Leave(FullScreen::Hud::Hides);

@@ -10,6 +10,7 @@ class Button;
 class Camera;
 class ImageView;
 class ParticleEffect;
+class Text;
 struct Touch;
 } // namespace Engine
 
@@ -23,7 +24,8 @@ class StrokeDinoGamePresenter : public Component {
 public:
     static constexpr char kTemplate[] = "Prefabs/MiniGame/StrokeDinoGame";
 
-    Ref<Camera> miniGameCamera;
+    Ref<Camera> miniGameCamera; ///< on a mount of its own
+    Ref<Text> title;
     Ref<Button> closeButton;
     Ref<ImageView> progressFg;
     Ref<Object> heart; ///< at the end of the bar; it beats when the dinosaur is pleased

@@ -31,6 +31,7 @@ constexpr char kEggGround[] = "Ground_2_0";
 constexpr char kFossilGround[] = "Ground_3_1";
 constexpr float kDiggingReach = 2;
 constexpr int kKnocks = 4;
+constexpr double kMoodSinkSeconds = 240;
 
 /// A row of pictures of something that moves.
 void Film(Player& player, std::string_view name, int pictures, double secondsApart) {
@@ -100,7 +101,7 @@ DinoPresenter& Settle(Player& player, const DinoModel& dino) {
 
 void Tend(Player& player, DinoPresenter& dino) {
     const int& mood = dino.CurrentModel()->emotion;
-    player.WaitUntil("its mood to sink", [&] { return mood <= DinoInteractionDialog::kHighestStrokedEmotion; }, 240);
+    player.Idle(kMoodSinkSeconds, [&] { return mood <= DinoInteractionDialog::kHighestStrokedEmotion; });
     FaceDino(player, dino);
     StrokeDino(player);
     player.Expect(mood == DinoModel::kContentEmotion, "a stroking to make it content");

@@ -23,7 +23,7 @@ Skin Sky(std::uint32_t top, std::uint32_t bottom, float radius) {
 
 void BuildTile(DinoMapRowCellView& tile, float across) {
     tile.bgImages = {Sky(0xFFC85C, 0xFFF3C4, 20), Sky(0x7DD3FA, 0xD8F5B4, 20), Sky(0xD9CBB0, 0xEBE1CB, 20)};
-    const Element picture = Element("Picture").Grow().Stretch().Backed(Skins::Card()).Bind(tile.bgImage).With(Icon("glow", 170).Tinted(kWhite.WithAlpha(0.6f)), Icon(tile.icon, 180), Icon("star", 44).At(Anchor::kTopLeft, {6, -6}).Bind(tile.rareMark), Badge(Tone::Orange, Label(tile.countText, TextStyle::HudSmall)).At(Anchor::kBottomRight, {-4, 4}));
+    const Element picture = Element("Picture").Grow().Stretch().Backed(Skins::Card()).Bind(tile.bgImage).With(Icon("glow", 170).Tinted(kWhite.WithAlpha(0.6f)), Icon(tile.icon, 170), Icon("star", 44).At(Anchor::kTopLeft, {6, -6}).Bind(tile.rareMark), Badge(Tone::Orange, Label(tile.countText, TextStyle::HudSmall)).At(Anchor::kBottomRight, {-4, 4}));
     Pressable(tile.cellButton,
         Column({.gap = 0, .padding = {7, 7, 7, 8}}, picture, TextSize(21, Label(tile.nameText, TextStyle::Value)).Height(54)))
         .Size(kCardSize.x, kCardSize.y)
@@ -53,8 +53,8 @@ void BuildDinoMapDialog(Object& root) {
     Dialog(dialog,
         Panel(dialog.bgImageRect,
             Column(Title(dialog.title, "collection_title", Tone::Green), ListInWell(dialog.scroller, 1000, 0)),
-            CloseButton(dialog.closeButton))
-            .Width(690));
+            CloseButton(dialog.closeButton).Floating(Anchor::kTopRight, {12, 32}))
+            .Width(700));
 }
 
 void BuildDinoInfoDialog(Object& root) {

@@ -16,7 +16,7 @@ using namespace TWGame;
 namespace {
 
 constexpr float kCareButtonSize = 150;
-constexpr Vec2 kTipOrigin{-127, 0}; // puts the middle of the hand's stroke in the middle of the screen
+constexpr Vec2 kTipOrigin{-127, -60}; // puts the middle of the hand's stroke just below the dinosaur's face
 constexpr Vec2 kTipMiddle{127, -88};
 constexpr float kTipSlope = 34; // degrees
 
@@ -48,15 +48,16 @@ Element StrokeHint(StrokeDinoGamePresenter& game) {
 
 void BuildStrokeDinoGame(Object& root) {
     auto& game = root.Add<StrokeDinoGamePresenter>();
-    game.miniGameCamera = root.AddChild("Camera").SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false).Add<Camera>();
-    game.miniGameCamera->cullingMask = ~Layers::kPeopleMask;
+    game.miniGameCamera = root.AddChild("Mount").AddChild("Camera").SetTag(TWConstant::MINI_GAME_CAMERA_TAG).SetActive(false).Add<Camera>();
+    game.miniGameCamera->cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kUI));
     game.fingerParticle = AddParticles(root, "Finger", Particles::Stroking);
 
     const Element bar = Element("Bar").Size(460, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Red)).Bind(game.progressFg), Icon("heart", 104).At(Anchor::kRight, {60, 2}).Bind(game.heart));
     ScreenLayer(SortOrder::kDialog - 1)
-        .With(Column({.gap = 30}, Label("stroke_tip", TextStyle::Notice).MaxWidth(480), bar).At(Anchor::kTop, {0, -110}),
+        .With(Ribbon(Label(game.title, TextStyle::Title)).At(Anchor::kTop, {0, -60}),
+            Column({.gap = 34}, Label("stroke_tip", TextStyle::Notice).MaxWidth(660), bar).At(Anchor::kBottom, {0, 120}),
             StrokeHint(game),
-            CloseButton(game.closeButton).At(Anchor::kTopRight, {-30, -50}))
+            CloseButton(game.closeButton).At(Anchor::kTopRight, {-20, -60}))
         .Build(root);
     game.progressFg->SetFillAmount(0);
 }

@@ -15,7 +15,7 @@ namespace {
 
 using NestList = DinoNestedCellViewPresenter;
 
-constexpr float kPanelMaxHeight = 800;
+constexpr float kPanelMaxHeight = 860;
 constexpr float kCellSpacing = 10;
 constexpr float kCellInset = 12; // from the sides of its block
 

@@ -1,0 +1,112 @@
+#include "app/net/BaseUtilities.h"
+#include "app/ui/DialogManager.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/care/StrokeDinoGamePresenter.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "support/NestTest.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/avatar/NormalCharacterController.h"
+
+using namespace TWGame;
+
+namespace {
+
+class DinoCareTest : public NestTest {
+protected:
+    static DinoInteractionDialog& Prompt() { return Dialogs().GetDinoInteractionDialog(); }
+    static int& Mood() { return Dinos().UnlockedDinoModels[0]->emotion; }
+
+    /// Stands the avatar just short of the dinosaur, looking at it, and tells whether the prompt opens.
+    bool FaceDino() {
+        const Object& dino = Views()[0]->GetObject();
+        const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+        StandAt(dino.Position() - avatar.Forward() * 3.5f);
+        return RunUntil([] { return Prompt().IsShowing(); }, 1.2);
+    }
+
+    Ref<StrokeDinoGamePresenter> BeginStroking() {
+        Views()[0]->StrokeDino();
+        Step(2);
+        return Views()[0]->GetObject().Parent()->GetInChildren<StrokeDinoGamePresenter>();
+    }
+
+    void TapScreen(int times, double secondsAfterEach) {
+        for (int tap = 0; tap < times; ++tap) {
+            Service<Input>().Press(0, {270, 480});
+            Service<Input>().Release(0);
+            Step(2);
+            Run(secondsAfterEach);
+        }
+    }
+
+    static void ExpectParkAsUsual() {
+        EXPECT_FALSE(DinoPresenter::isStrokingDino());
+        EXPECT_TRUE(Park().characterManager->IsTouchActive());
+        EXPECT_TRUE(Dialogs().MainUI().IsActive());
+        ASSERT_TRUE(Camera::Main());
+        EXPECT_EQ(Camera::Main()->fieldOfView, Camera().fieldOfView);
+    }
+};
+
+TEST_F(DinoCareTest, AnAdBuysTwentySecondsOfFeedingAndThePromptGoesWithItsDinosaur) {
+    EnterNest({{"protoceratops", 60}});
+    ASSERT_TRUE(FaceDino());
+    EXPECT_TRUE(Prompt().adIcon->IsActive());
+    for (const auto& [agoMs, needsAd] : {std::pair{20'001, true}, {20'000, false}}) {
+        Prompt().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS() - agoMs;
+        EXPECT_EQ(Prompt().needWatchADForFeed(), needsAd);
+    }
+
+    Prompt().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS();
+    Run(1.1);
+    EXPECT_FALSE(Prompt().adIcon->IsActive());
+    const int before = Mood();
+    Tap(*Prompt().feedingButton);
+    Run(1.5);
+    EXPECT_EQ(Mood(), before + 60);
+    EXPECT_FALSE(Prompt().IsShowing()) << "not again while it is still being faced";
+
+    for (const auto& [mood, canStroke] : {std::pair{95, true}, {96, false}}) {
+        Prompt().Dismiss();
+        Prompt().Show(mood);
+        EXPECT_EQ(Prompt().strokeButton->GetObject().IsActive(), canStroke);
+    }
+    Views()[0]->GetObject().Destroy();
+    Run(0.6);
+    EXPECT_FALSE(Prompt().IsShowing());
+}
+
+TEST_F(DinoCareTest, TenUnhurriedTapsCheerItUp) {
+    EnterNest({{"triceratops", 60}});
+    const int before = Mood();
+    const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
+    TapScreen(1, 1.1);
+    EXPECT_EQ(stroking->Progress(), 0) << "the camera is still on its way";
+    TapScreen(3, 0.02);
+    EXPECT_FLOAT_EQ(stroking->Progress(), 0.1f);
+
+    Run(0.3);
+    TapScreen(9, 0.3);
+    EXPECT_FALSE(stroking);
+    Run(1.1);
+    EXPECT_EQ(Mood(), before + 25);
+    ExpectParkAsUsual();
+}
+
+TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {
+    EnterNest({{"triceratops", 60}});
+    const int before = Mood();
+    for (const int taps : {7, 0}) {
+        const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
+        TapScreen(taps, 0.6);
+        Tap(*stroking->closeButton);
+        EXPECT_FALSE(stroking);
+    }
+    Run(1.5);
+    EXPECT_EQ(Mood(), before);
+    ExpectParkAsUsual();
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "app/ui/DialogManager.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/dialog/DinoInfoCellView.h"
+#include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
+#include "dinos/nests/dialog/DinoNestedStarDialog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/NestTest.h"
+#include "support/UiChecks.h"
+
+using namespace TWGame;
+
+namespace {
+
+class NestDialogTest : public NestTest {
+protected:
+    static Object& Doorstep() { return ViewPart("Ground_2_0", "Surface/Level2/nest_1"); }
+    static DinoNestedDialog& Dialog() { return Dialogs().GetDinoNestedDialog(); }
+    static DinoNestedCellViewPresenter& List() { return *Dialog().dinoNestedCellViewPresenter; }
+    static DinoInfoCellView& Cell(const std::string& name) {
+        return Ref(Dialog().GetObject().FindDescendant("dinoInfoCell-" + name))->Require<DinoInfoCellView>();
+    }
+};
+
+TEST_F(NestDialogTest, ListsCandidatesOverResidentsAndSettlesTheOneChosen) {
+    EnterNest({{"styracosaurus"}, {"triceratops", 50}});
+    const DinoModelPtr newcomer = Own("protoceratops");
+    Own("stegosaurus"); // of another type
+    StandAt(Doorstep().Position());
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    Run(0.5);
+
+    EXPECT_EQ(Dialog().title->GetText(), "Triceratops Nest") << "the rare one does not name it";
+    ASSERT_EQ(List().GetNumberOfCells(*List().scroller), 3);
+    EXPECT_EQ(Cell("Triceratops").emotion->GetText(), fmt::format("{}%", Dinos().UnlockedDinoModels[1]->emotion));
+    EXPECT_FALSE(Cell("Triceratops").settleButton->GetObject().IsActive());
+    const auto card = [](const char* name) { return Cell(name).bgImage->GetWidget().ScreenRect().Center(); };
+    EXPECT_TRUE(List().bgSedentaryOrganisms->ScreenRect().Contains(card("Protoceratops")));
+    EXPECT_TRUE(List().bgSettledCreatures->ScreenRect().Contains(card("Styracosaurus")));
+    EXPECT_GT(card("Styracosaurus").y, card("Triceratops").y);
+    EXPECT_EQ(UnreadableTexts(Dialog().GetObject()), std::vector<std::string>{});
+
+    Tap(*Cell("Protoceratops").settleButton);
+    EXPECT_EQ(newcomer->nestedID, kNest);
+    EXPECT_FALSE(Dialog().IsShowing());
+}
+
+TEST_F(NestDialogTest, LingersWhenLeftAndIsRebuiltOnAQuickReturn) {
+    EnterNest();
+    auto& nest = Doorstep().Require<NestPresenter>();
+    nest.PlayerEnterManagerTrigger();
+    EXPECT_TRUE(List().theSettlersHere->GetObject().IsActive());
+
+    nest.PlayerExitManagerTrigger();
+    Run(0.4);
+    Own("triceratops");
+    nest.PlayerEnterManagerTrigger();
+    Run(1);
+    EXPECT_TRUE(Dialog().IsShowing());
+    EXPECT_TRUE(List().HasCandidates());
+    EXPECT_FALSE(List().theSettlersHere->GetObject().IsActive());
+
+    nest.PlayerExitManagerTrigger();
+    Run(0.8);
+    EXPECT_FALSE(Dialog().canvas->IsActive());
+}
+
+TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {
+    EnterNest();
+    Bus().PostNotification(Notification::NestStarIncrease, std::string(kNest));
+    const DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
+    ASSERT_TRUE(RunUntil([&] { return toast.IsShowing(); }));
+    EXPECT_EQ(toast.title->GetText(), "Sunny Meadow");
+    Run(1);
+    EXPECT_TRUE(toast.canvas->IsActive());
+    Run(0.4);
+    EXPECT_FALSE(toast.canvas->IsActive());
+}
+
+} // namespace
