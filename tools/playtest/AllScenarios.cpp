@@ -18,9 +18,10 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},   {"tour", PlayTour},       {"egg", PlayEgg},           {"dinosaurs", PlayDinosaurs},
-        {"boosts", PlayBoosts},   {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
-        {"cosplay", PlayCosplay}, {"ride", PlayRide},       {"visitors", PlayVisitors}, {"guide", PlayGuide},
+        {"stroll", PlayStroll}, {"tour", PlayTour},       {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
+        {"boosts", PlayBoosts}, {"takings", PlayTakings}, {"build", PlayBuild}, {"nests", PlayNests},
+        {"care", PlayCare},     {"cosplay", PlayCosplay}, {"ride", PlayRide},   {"visitors", PlayVisitors},
+        {"guide", PlayGuide},
     };
     return kScenarios;
 }

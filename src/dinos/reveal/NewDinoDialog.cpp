@@ -4,8 +4,8 @@
 #include "app/GameCenter.h"
 #include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
-#include "app/i18n/I18N.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoDisplay.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/DiamondManager.h"
 #include "engine/tween/Tweens.h"
@@ -46,7 +46,7 @@ void NewDinoDialog::Awake() {
 
 NewDinoDialog& NewDinoDialog::SetInfo(const DinoModelPtr& dinoModel) {
     const DinoMetadataModel& species = dinoModel->metadata;
-    SetTitle(I18N::Text(species.descriptionKey, species.descriptionKey));
+    SetTitle(DinoName(species));
     pedestal->Place(species);
 
     rewardDiamond_ = species.RewardDiamond;

@@ -4,14 +4,13 @@
 #include "app/GameCenter.h"
 #include "app/audio/SEPlayer.h"
 #include "app/helpers/GameHelper.h"
-#include "app/helpers/SpriteManager.h"
 #include "app/helpers/TwHelper.h"
-#include "app/i18n/I18N.h"
 #include "app/net/AppConfigManager.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/FullScreen.h"
 #include "app/ui/widgets/RewardPresenter.h"
 #include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoDisplay.h"
 #include "dinos/registry/DinoManager.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/CoinManager.h"
@@ -115,14 +114,14 @@ void LevelUpDialog::OfferDino(const LevelInfoModel& levelInfoModel) {
     const DinoMetadataModel* species = dinos.MetaModels.Find(levelInfoModel.rewardDinoID);
     if (!species)
         return;
-    dinoReward.label->SetText(I18N::OptionalText(species->descriptionKey).value_or(species->descriptionKey));
+    dinoReward.label->SetText(DinoName(*species));
     newDinoTip->SetActive(!dinos.IsNewSpecies(species->metaID));
     dinoPedestal->Place(*species);
 
     const DinoMetadataModel* rare = dinos.MetaModels.Find(levelInfoModel.adRewardDinoID);
     dinoReward.adButton->GetObject().SetActive(rare != nullptr);
     if (rare)
-        rareDinoIcon->SetSprite(SpriteManager::Instance().DinoIconsArea1().at(rare->path));
+        ShowPortrait(*rareDinoIcon, *rare);
     Offer(
         dinoReward, "level_up_dialog_get_rare_dino", [id = species->metaID] { GrantDino(id); },
         [id = levelInfoModel.adRewardDinoID] { GrantDino(id); });

@@ -24,7 +24,7 @@ void BuildDinoInfoCell(Object& root) {
     cell.bgImages = {Skins::Card(Tone::Gold), Skins::Card()};
     const Element card =
         Row({.gap = 14, .padding = {12, 4, 14, 10}},
-            Icon(cell.Icon, 102).With(Icon("star", 42).At(Anchor::kTopLeft, {-8, 6}).Bind(cell.rareMark)),
+            Icon(cell.Icon, 102).Bind(cell.uiShiny).With(Icon("star", 42).At(Anchor::kTopLeft, {-8, 6}).Bind(cell.rareMark)),
             Column({.gap = 2, .align = Align::Start},
                 TextSize(28, Label(cell.dinoName, TextStyle::Value)),
                 IconLabel("coin", TextSize(28, Label(cell.visitPrice, TextStyle::Value)), 36))
@@ -34,7 +34,7 @@ void BuildDinoInfoCell(Object& root) {
                 .Bind(cell.emotionGO),
             Compact(AcceptButton(cell.settleButton, "nest_settle")).Width(150).Named("Settle"));
     Column({.padding = {kCellInset, 0}, .justify = Align::End},
-        card.Height(NestList::CELL_HIGHT).Stretch().Backed(Skins::Card()).Bind(cell.bgImage).Bind(cell.uiShiny))
+        card.Height(NestList::CELL_HIGHT).Stretch().Backed(Skins::Card()).Bind(cell.bgImage))
         .BuildOn(root);
     cell.uiShiny->loop = true;
 }
