@@ -1,5 +1,6 @@
 #include "content/guide/GuideArrow.h"
 
+#include "app/Layers.h"
 #include "app/Tags.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
@@ -118,7 +119,7 @@ private:
 } // namespace
 
 Object& AddGuideArrow(Object& carrier) {
-    Object& root = carrier.AddChild("ArrowGuider").SetTag(TWConstant::ARROW_GUIDER_TAG).SetLayer(0);
+    Object& root = carrier.AddChild("ArrowGuider").SetTag(TWConstant::ARROW_GUIDER_TAG).SetLayer(Layers::kUI);
     auto& guider = root.Add<ArrowGuiderPresenter>();
     guider.arrowGuiderCollider = root.AddChild("Target");
     guider.arrow = root.AddChild("Arrow").SetActive(false);
