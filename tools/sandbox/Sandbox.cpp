@@ -19,6 +19,7 @@
 #include "sandbox/Figure.h"
 #include "sandbox/Paddock.h"
 #include "sandbox/Wanderer.h"
+#include "sandbox/Yard.h"
 #include "screens/Sampler.h"
 #include "world/joystick/TouchController.h"
 
@@ -157,6 +158,10 @@ Launch::LaunchOptions InSandbox(Launch::LaunchOptions options) {
 
 Launch::LaunchOptions InPaddock(Launch::LaunchOptions options) {
     return InScene(std::move(options), BuildPaddock);
+}
+
+Launch::LaunchOptions InYard(Launch::LaunchOptions options) {
+    return InScene(std::move(options), BuildYard);
 }
 
 } // namespace Sandbox

@@ -13,5 +13,7 @@ inline constexpr char kFigureName[] = "Figure";
 Launch::LaunchOptions InSandbox(Launch::LaunchOptions options);
 /// The same for the paddock of free-roaming dinosaurs.
 Launch::LaunchOptions InPaddock(Launch::LaunchOptions options);
+/// The same for the yard of probes.
+Launch::LaunchOptions InYard(Launch::LaunchOptions options);
 
 } // namespace Sandbox

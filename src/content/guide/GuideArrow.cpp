@@ -1,14 +1,17 @@
 #include "content/guide/GuideArrow.h"
 
-#include "app/Layers.h"
 #include "app/Tags.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace Content {
 
@@ -17,119 +20,129 @@ using namespace TWGame;
 
 namespace {
 
-constexpr int kChevrons = 5;
-constexpr float kChevronGap = 2;
-constexpr float kTrailStart = 0.9f; // from the carrier's middle
-constexpr float kTrailSpeed = 3;    // units a second
-constexpr float kTrailHeight = 0.4f;
-constexpr float kTaperLength = 0.9f; // over which a chevron grows and shrinks at the ends of the trail
+constexpr float kChevronGap = 1.9f;
+constexpr float kTrailLength = 12;
+constexpr float kTrailSpeed = 3;     // units a second
+constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
+// The patch of ground that the camera sees the avatar against: its half width, and how far north it reaches.
+constexpr float kFigureRadius = 1.1f;
+constexpr float kFigureReach = 3.4f;
 
 constexpr float kRingRadius = 2.55f; // clears the corners of a price board
 constexpr float kRingHeight = 0.22f;
 constexpr float kRingSwell = 0.07f;
-constexpr float kPointerHeight = 5.4f; // clears a price tag
+constexpr float kPointerHeight = 5.6f; // clears a price tag
 constexpr float kPointerBounce = 0.9f;
-constexpr float kPointerLean = 25; // degrees back, to face the camera
 constexpr float kBouncesPerSecond = 1.4f;
 constexpr float kGrowthPerSecond = 5;
 
 constexpr Color kFace = Palette::Yellow;
-constexpr Color kEdge = Palette::OrangeDark;
+constexpr Color kEdge = Palette::Mud;
 
-Model Chevron() {
-    Model model;
-    model.Slab({{0, 0.95f}, {1.2f, -0.1f}, {1.2f, -1.05f}, {0, -0.2f}, {-1.2f, -1.05f}, {-1.2f, -0.1f}}, 0.14f, kEdge);
-    model.Slab({{0, 0.72f}, {1.03f, -0.18f}, {1.03f, -0.72f}, {0, 0.01f}, {-1.03f, -0.72f}, {-1.03f, -0.18f}}, 0.18f,
-               kFace);
-    return model;
+// Outlines that start at their tip, from which all of each can be seen. These are the right halves.
+constexpr std::array<Vec2, 4> kChevronEdge{{{0, 0.95f}, {1.15f, -0.05f}, {1.15f, -1.15f}, {0, -0.3f}}};
+constexpr std::array<Vec2, 4> kChevronFace{{{0, 0.72f}, {0.99f, -0.14f}, {0.99f, -0.81f}, {0, -0.08f}}};
+constexpr std::array<Vec2, 5> kPointerEdge{{{0, 0}, {1.4f, 1.55f}, {0.62f, 1.55f}, {0.62f, 2.6f}, {0, 2.6f}}};
+constexpr std::array<Vec2, 5> kPointerFace{{{0, 0.2f}, {1.1f, 1.42f}, {0.49f, 1.42f}, {0.49f, 2.47f}, {0, 2.47f}}};
+
+/// Where a flat shape is drawn: its origin, and its axes at the size it should have.
+struct Plane {
+    Vec3 origin;
+    Vec3 right;
+    Vec3 up;
+};
+
+void DrawMirrored(DrawList& list, const Plane& plane, std::span<const Vec2> half, Color color) {
+    constexpr std::array<std::uint32_t, 3> kOneTriangle{0, 1, 2};
+    for (const float side : {1.0f, -1.0f}) {
+        const auto corner = [&](std::size_t i) {
+            return DrawVertex{.position = plane.origin + plane.right * half[i].x * side + plane.up * half[i].y,
+                              .color = color};
+        };
+        for (std::size_t i = 2; i < half.size(); ++i)
+            list.Triangles(std::array{corner(0), corner(i - 1), corner(i)}, kOneTriangle);
+    }
 }
 
 Model TargetRing() {
     constexpr int kRingSides = 28;
     Model model;
-    model.Torus(kRingRadius, 0.27f, kEdge, kRingSides, 4).Scale(1, 0.2f, 1);
-    model.Torus(kRingRadius, 0.17f, kFace, kRingSides, 4).Scale(1, 0.3f, 1).At(0, 0.06f, 0);
+    model.Torus(kRingRadius, 0.3f, kEdge, kRingSides, 4).Scale(1, 0.2f, 1);
+    model.Torus(kRingRadius, 0.19f, kFace, kRingSides, 4).Scale(1, 0.3f, 1).At(0, 0.06f, 0);
     return model;
 }
 
-std::vector<Vec2> DownArrow(float tip, float shoulder, float top, float headWidth, float shaftWidth) {
-    return {{0, tip},           {headWidth, shoulder},   {shaftWidth, shoulder}, {shaftWidth, top},
-            {-shaftWidth, top}, {-shaftWidth, shoulder}, {-headWidth, shoulder}};
-}
-
-Model Pointer() {
-    Model model;
-    model.Extrude(DownArrow(0, 1.65f, 2.9f, 1.5f, 0.68f), 0.4f, kEdge);
-    model.Extrude(DownArrow(0.27f, 1.47f, 2.72f, 1.1f, 0.5f), 0.5f, kFace);
-    return model;
-}
-
-Object& AddGlowing(Object& parent, const std::string& name, const ModelRecipe& recipe) {
-    Object& part = parent.AddChild(name);
-    MeshRenderer& renderer = AttachModel(part, "GuideArrow/" + name, recipe);
-    renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
-    renderer.castsShadow = false;
-    return part;
-}
-
-/// Keeps the arrow's parts moving while it shows.
-class ArrowMotion : public Component {
+/// Draws the chevrons and the pointer over whatever stands in front of them, such as the gate, but under the signs.
+class ArrowLook : public Drawable {
 public:
-    Ref<ArrowGuiderPresenter> guider;
-    std::vector<Ref<Object>> chevrons;
-    Ref<Object> ring;
-    Ref<Object> pointer;
+    ArrowLook(const Object& target, Object& ring) : target_(target), ring_(ring) {
+        alwaysOnTop = true;
+        sortingOrder = -1;
+    }
 
     void OnEnable() override { pointerSize_ = 0; }
 
     void LateUpdate() override {
-        const Vec3 target = guider->arrowGuiderCollider->Position();
-        const float distance = glm::length(Flat(target - GetObject().Position()));
         seconds_ += Time::Delta();
-        RunChevrons(std::min(distance - kRingRadius, kTrailStart + kChevrons * kChevronGap));
-        MarkTarget(target, distance > kRingRadius);
+        // The pointer makes room for the avatar and for what the place has to show.
+        const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
+        pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
+        ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 + kRingSwell * Bounce());
+    }
+
+    void Draw(DrawList& list) override {
+        DrawTrail(list);
+        const Plane pointer{Foot() + kUp * (kPointerHeight + kPointerBounce * Bounce()), list.viewRight * pointerSize_,
+                            list.viewUp * pointerSize_};
+        DrawMirrored(list, pointer, kPointerEdge, kEdge);
+        DrawMirrored(list, pointer, kPointerFace, kFace);
     }
 
 private:
-    void RunChevrons(float end) const {
-        float along = kTrailStart + static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap));
-        for (const Ref<Object>& chevron : chevrons) {
-            const float size = Clamp01(std::min(along - kTrailStart, end - along) / kTaperLength);
-            chevron->SetLocalPosition({0, kTrailHeight, along}).SetLocalScale(size).SetActive(size > 0);
-            along += kChevronGap;
+    float Distance() const { return glm::length(Flat(target_.Position() - GetObject().Position())); }
+    float Bounce() const { return static_cast<float>(std::abs(std::sin(seconds_ * kBouncesPerSecond * kPi))); }
+
+    /// The ground under the target, which may be the middle of a volume.
+    Vec3 Foot() const {
+        const Vec3 target = target_.Position();
+        return {target.x, Island::kWalkHeight + (target.y > Island::kPlateauRise ? Island::kPlateauRise : 0), target.z};
+    }
+
+    void DrawTrail(DrawList& list) const {
+        const Vec3 ahead = GetObject().Forward();
+        const float end = std::min(Distance() - kRingRadius, kTrailLength);
+        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap));
+        for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
+            const float along = first + static_cast<float>(i) * kChevronGap;
+            const Vec3 offset = ahead * along;
+            const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
+            const float size = Clamp01(std::min(offFigure - kFigureRadius, end - along) / kTaperLength);
+            const Plane chevron{GetObject().Position() + offset, glm::cross(kUp, ahead) * size, ahead * size};
+            DrawMirrored(list, chevron, kChevronEdge, kEdge);
+            DrawMirrored(list, chevron, kChevronFace, kFace);
         }
     }
 
-    // The pointer makes room for the avatar and for what the place has to show.
-    void MarkTarget(Vec3 target, bool showsPointer) {
-        const float floor = Island::kWalkHeight + (target.y > Island::kPlateauRise ? Island::kPlateauRise : 0);
-        const Vec3 foot{target.x, floor, target.z};
-        const auto bounce = static_cast<float>(std::abs(std::sin(seconds_ * kBouncesPerSecond * kPi)));
-        pointerSize_ = Clamp01(pointerSize_ + (showsPointer ? 1.0f : -1.0f) * kGrowthPerSecond * Time::Delta());
-
-        ring->SetPosition(foot + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 + kRingSwell * bounce);
-        pointer->SetPosition(foot + kUp * (kPointerHeight + kPointerBounce * bounce));
-        pointer->SetRotation(Euler(kPointerLean, 0, 0)).SetLocalScale(pointerSize_).SetActive(pointerSize_ > 0);
-    }
-
+    const Object& target_;
+    Object& ring_;
     double seconds_ = 0;
     float pointerSize_ = 0;
 };
 
 } // namespace
 
+// It is on its carrier's layer, so a close-up that hides the avatar hides the arrow too.
 Object& AddGuideArrow(Object& carrier) {
-    Object& root = carrier.AddChild("ArrowGuider").SetTag(TWConstant::ARROW_GUIDER_TAG).SetLayer(Layers::kUI);
+    Object& root = carrier.AddChild("ArrowGuider").SetTag(TWConstant::ARROW_GUIDER_TAG);
     auto& guider = root.Add<ArrowGuiderPresenter>();
-    guider.arrowGuiderCollider = root.AddChild("Target");
+    guider.arrowGuiderCollider = carrier.Ancestor(1).AddChild("ArrowTarget"); // stays put while the carrier moves
     guider.arrow = root.AddChild("Arrow").SetActive(false);
 
-    auto& motion = guider.arrow->Add<ArrowMotion>();
-    motion.guider = guider;
-    for (int i = 0; i < kChevrons; ++i)
-        motion.chevrons.emplace_back(AddGlowing(*guider.arrow, "Chevron", Chevron));
-    motion.ring = AddGlowing(*guider.arrow, "Ring", TargetRing);
-    motion.pointer = AddGlowing(*guider.arrow, "Pointer", Pointer);
+    Object& ring = guider.arrow->AddChild("Ring");
+    MeshRenderer& renderer = AttachModel(ring, "GuideArrow/Ring", TargetRing);
+    renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
+    renderer.castsShadow = false;
+    guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring);
     return root;
 }
 

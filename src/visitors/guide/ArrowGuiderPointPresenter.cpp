@@ -18,6 +18,7 @@ void ArrowGuiderPointPresenter::Start() {
 
 void ArrowGuiderPointPresenter::OnDestroy() {
     Bus().RemoveObserver(*this, Notification::GuideTipUpdated);
+    arrow_.End();
 }
 
 void ArrowGuiderPointPresenter::RefreshStatus() {

@@ -22,31 +22,25 @@ std::optional<Vec3> ArrowTarget() {
     return Ref(ArrowGuiderPresenter::Find())->Target();
 }
 
-/// Presses what moves the game on, or else closes the dialog that is in the way.
+/// Presses what moves the game on, or else a close button. An offer that has none yet is waited out.
 void AnswerTheScreen(Player& player) {
-    for (const char* button : {"Egg", "Settle"}) {
+    player.Expect(!player.CanPress("CloseAd"), "no ad");
+    for (const char* button : {"Egg", "Settle", "Close"}) {
         if (player.CanPress(button)) {
-            player.Shot("press");
+            player.Shot(button);
             return player.Press(button);
         }
     }
-    if (Park().characterManager->IsTouchActive())
-        return;
-    player.Shot("interrupted");
-    if (player.CanPress("Rewards/Close"))
-        player.Press("Rewards/Close");
-    else
-        player.CloseTopDialog();
 }
 
 void FollowArrowThrough(Player& player, std::string_view step) {
     const auto isDone = [step] { return Park().arrowGuideManager->IsShowed(step); };
     player.WaitUntil(fmt::format("the arrow of {}", step), [] { return ArrowTarget().has_value(); }, 3);
-    player.Wait(kGlanceSeconds);
-    while (!Park().characterManager->IsTouchActive() && player.SecondsPlayed() < kMostSeconds) {
-        AnswerTheScreen(player);
+    do {
         player.Wait(kGlanceSeconds);
-    }
+        AnswerTheScreen(player);
+    } while (!Park().characterManager->IsTouchActive() && player.SecondsPlayed() < kMostSeconds);
+    player.Wait(kGlanceSeconds);
     player.Expect(!isDone(), fmt::format("{} to leave the player something to do", step));
     player.Shot(step);
     player.WalkTo(ArrowTarget().value(), kArrivalReach, isDone);

@@ -36,7 +36,7 @@ constexpr float kBillboardHeight = 5;
 constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, the billboard would hide the dinosaurs
 constexpr float kBubbleSpacing = 1.7f;
 constexpr float kPortraitSize = 84;
-constexpr Vec3 kPterosaurStart{-30, 14, -25};
+constexpr Vec3 kPterosaurStart{-40, 14, 10}; // from the south it would hide the avatar in the first seconds
 constexpr float kCratePoofScale = 2.2f;
 
 void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {

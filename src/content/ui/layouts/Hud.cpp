@@ -79,7 +79,7 @@ Element GuideText(GuideTextPresenter& guide) {
         .Named("GuideText")
         .Backed(Skins::Glass(30))
         .MaxWidth(620)
-        .At(Anchor::kTop, {0, -196})
+        .At(Anchor::kTop, {0, -180})
         .Bind(guide.plate);
 }
 

@@ -1,0 +1,139 @@
+#include "visitors/guide/ArrowGuideManager.h"
+
+#include "economy/gates/TicketGateManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
+#include "support/NestTest.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
+#include "visitors/guide/ArrowNavigationHelper.h"
+#include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundManager.h"
+
+namespace TWGame {
+namespace {
+
+using Steps = ArrowGuideManager;
+
+constexpr const char* kGate = TicketGateManager::kFirstGateID;
+
+class GuideTest : public NestTest {
+protected:
+    static void SaveSteps(int count) {
+        const auto first = Steps::GUIDE_ORDER.begin();
+        Saved::Write(Steps::Keys::GUIDE_KEY, std::vector<std::string>(first, first + count));
+    }
+
+    /// The park as the guide leaves it, with that many of its steps recorded.
+    void EnterAfter(int steps, std::int64_t coins = 0, int level = 1) {
+        EnterPark([=] {
+            SaveNest({{"triceratops"}});
+            SaveBuildings({kGate});
+            SaveSteps(steps);
+            SaveLedger(coins, level);
+        });
+        Run(1);
+    }
+
+    static ArrowGuideManager& Guide() { return *Park().arrowGuideManager; }
+    static std::optional<Vec3> Arrow() { return ArrowGuiderPresenter::Find()->Target(); }
+    static Vec3 Board(std::string_view side) { return ViewPart("Ground_1_0", "PriceBoards").Child(side).Position(); }
+    static Vec3 NestDoorstep() { return ViewPart("Ground_2_0", "Surface/Level2/nest_1").Position(); }
+};
+
+TEST_F(GuideTest, StepsComeInOrderAndOneDoneDuringItsDelayDoesNotKeepTheArrow) {
+    EnterPark([] { SaveGrounds({"Ground_1_0", "Ground_2_0"}); });
+    Run(1);
+    EXPECT_TRUE(Guide().IsShowed(Steps::GUIDE_1)) << "its goal was reached already";
+    EXPECT_FALSE(Guide().NeedShow(Steps::GUIDE_3));
+    EXPECT_FALSE(Guide().IsShowed(Steps::GUIDE_3)) << "the gate comes first";
+    EXPECT_EQ(Arrow(), Park().constructionManager->PriceBoardObjectForItemModel(&Building(kGate))->Position());
+
+    Guide().TryDismissGuide(Steps::GUIDE_2);
+    EXPECT_EQ(Guide().CurrentNeedShow(), Steps::GUIDE_4);
+    Guide().TryDismissGuide(Steps::GUIDE_4);
+    Run(1);
+    EXPECT_EQ(Arrow(), NestDoorstep());
+
+    Relaunch();
+    EXPECT_EQ(Guide().CurrentNeedShow(), Steps::GUIDE_6);
+}
+
+TEST_F(GuideTest, TheGiftComesOnceWhenTheSixthAndSeventhStepsAreBothDone) {
+    EnterPark([] {
+        SaveNest();
+        SaveBuildings({kGate});
+    });
+    Guide().TryDismissGuide(Steps::GUIDE_7);
+    EXPECT_EQ(Store().StoredCoin, 0);
+    Guide().TryDismissGuide(Steps::GUIDE_6);
+    Relaunch();
+    Guide().TryDismissGuide(Steps::GUIDE_8);
+    EXPECT_EQ(Store().StoredCoin, 1000);
+    EXPECT_EQ(Revenue().CurrentStorageModelFor(Building(kGate)).Coin() / 1000, 1);
+}
+
+TEST_F(GuideTest, TheProtectionFollowsTheCheapestBoardAndGivesWayToANavigationPoint) {
+    EnterAfter(10, 1000);
+    EXPECT_EQ(Arrow(), Board("Right"));
+    ArrowNavigationHelper::GuideToNest(kNest);
+    Run(1);
+    EXPECT_EQ(Arrow(), Board("Right")) << "the guide is not over";
+
+    StandAt(Board("Right"));
+    ASSERT_TRUE(RunUntil([] { return Guide().IsBeginningOver(); }));
+    Run(1);
+    const std::optional<Vec3> next = Arrow();
+    EXPECT_EQ(next, ViewPart("Ground_1_1", "PriceBoards/Right").Position());
+
+    ArrowNavigationHelper::GuideToNest("nest_9");
+    Run(1);
+    EXPECT_EQ(Arrow(), next) << "that nest is still sea";
+    ArrowNavigationHelper::NavDino(*Own("triceratops"));
+    Guide().RefreshBeginnerProtection(true, false);
+    Run(1);
+    EXPECT_EQ(Arrow(), NestDoorstep());
+    StandAt(NestDoorstep());
+    Run(1);
+    EXPECT_EQ(Arrow(), next);
+}
+
+TEST_F(GuideTest, TheNormalGuidanceWaitsAMinuteAfterAPurchaseAndPointsOnlyAtWhatIsAffordable) {
+    EnterAfter(11, 0, Steps::kBeginnerLevel);
+    Run(2);
+    EXPECT_FALSE(Arrow());
+    Park().coinManage->IncreaseCoin(1000);
+    Run(1);
+    EXPECT_EQ(Arrow(), Board("Right"));
+
+    StandAt(Board("Right"));
+    ASSERT_TRUE(RunUntil([] { return !Arrow(); }));
+    EXPECT_FALSE(RunUntil([] { return Arrow().has_value(); }, Steps::kQuietSeconds - 1));
+    EXPECT_TRUE(RunUntil([] { return Arrow().has_value(); }, 5));
+}
+
+TEST_F(GuideTest, APlayerWithoutCoinsIsSentToTheBankOnceEnoughIsWaiting) {
+    EnterPark([] {
+        SaveNest();
+        PatchTable("Data/ConstructionMetaItems",
+                   R"({"Constructions_4_bank": {"pre_ground_ids": [], "pre_building_ids": [], "unlock_level": 1}})");
+        SaveBuildings({ConstructionManager::kBankID});
+        SaveSteps(11);
+        SaveLedger(0, Steps::kBeginnerLevel);
+    });
+    const std::int64_t twentieth = Nests().NestModelForID(kNest).metadataModel.CoinCapacity / 20;
+    Nests().IncreaseGoodsForNestID(kNest, twentieth, 0);
+    Run(3);
+    EXPECT_FALSE(Arrow());
+    Nests().IncreaseGoodsForNestID(kNest, 1, 0);
+    Run(1);
+    ConstructionManager& buildings = *Park().constructionManager;
+    EXPECT_EQ(Arrow(), buildings.InteractionTriggerForItemModel(&Building(ConstructionManager::kBankID))->Position());
+
+    Guide().EnteredBank(GroundPartType::Part2);
+    EXPECT_TRUE(Arrow());
+    Guide().EnteredBank(GroundPartType::Part1);
+    EXPECT_FALSE(Arrow());
+}
+
+} // namespace
+} // namespace TWGame
