@@ -97,6 +97,26 @@ TEST_F(GuideTest, TheProtectionFollowsTheCheapestBoardAndGivesWayToANavigationPo
     EXPECT_EQ(Arrow(), next);
 }
 
+TEST_F(GuideTest, TheWayToTheResearchCentreEndsAtItsBoardOrOnceItStandsAtItsDoor) {
+    constexpr char kCentre[] = "Constructions_research_centre";
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_3_0"});
+        SaveSteps(11);
+        SaveLedger(0, Steps::kBeginnerLevel);
+    });
+    const auto leadsTo = [this](const Object* place) {
+        ArrowNavigationHelper::GuideToResearchCenter();
+        Run(1);
+        EXPECT_LT(glm::distance(Arrow().value(), place->Position()), 0.01f);
+        StandAt(place->Position());
+        Run(0.2);
+        EXPECT_FALSE(Arrow());
+    };
+    leadsTo(Park().constructionManager->PriceBoardObjectForItemModel(&Building(kCentre)));
+    Relaunch(0, [&] { SaveBuildings({kCentre}); });
+    leadsTo(Park().constructionManager->InteractionTriggerForItemModel(&Building(kCentre)));
+}
+
 TEST_F(GuideTest, TheNormalGuidanceWaitsAMinuteAfterAPurchaseAndPointsOnlyAtWhatIsAffordable) {
     EnterAfter(11, 0, Steps::kBeginnerLevel);
     Run(2);
