@@ -2,13 +2,11 @@
 
 namespace Playtest {
 
-void PlayBoosts(Player& player);
 void PlayBuild(Player& player);
 void PlayGuide(Player& player);
-void PlayCosplay(Player& player);
 void PlayCare(Player& player);
 void PlayNests(Player& player);
-void PlayRide(Player& player);
+void PlayOffers(Player& player);
 void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
 void PlayStroll(Player& player);
@@ -18,10 +16,9 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll}, {"tour", PlayTour},       {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
-        {"boosts", PlayBoosts}, {"takings", PlayTakings}, {"build", PlayBuild}, {"nests", PlayNests},
-        {"care", PlayCare},     {"cosplay", PlayCosplay}, {"ride", PlayRide},   {"visitors", PlayVisitors},
-        {"guide", PlayGuide},
+        {"stroll", PlayStroll},   {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
+        {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
+        {"offers", PlayOffers},   {"visitors", PlayVisitors}, {"guide", PlayGuide},
     };
     return kScenarios;
 }

@@ -27,6 +27,7 @@
 #include "hud/rewards/EventItemDialog.h"
 #include "hud/rewards/LevelUpDialog.h"
 #include "visitors/cosplay/CosplayDialog.h"
+#include "visitors/landing/ApronDialog.h"
 #include "visitors/wharves/WharfDialog.h"
 
 namespace TWGame {
@@ -94,7 +95,9 @@ ResearchCenterDialog& DialogManager::GetResearchCenterDialog() {
     return Get<ResearchCenterDialog>("ResearchCenterDialog");
 }
 
-// PENDING(ApronDialog): ApronDialog& DialogManager::GetApronDialog() { return Get<ApronDialog>("ApronDialog"); }
+ApronDialog& DialogManager::GetApronDialog() {
+    return Get<ApronDialog>("ApronDialog");
+}
 
 NewDinoDialog& DialogManager::GetNewDinoDialog() {
     return Get<NewDinoDialog>("NewDinoDialog");

@@ -7,13 +7,18 @@
 #include "content/particles/Particles.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Ui.h"
+#include "content/ui/layouts/ApronLayout.h"
 #include "content/ui/layouts/WharfLayout.h"
 #include "content/world/ParkHooks.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/MeshRenderer.h"
+#include "visitors/landing/ApronBillboardPresenter.h"
+#include "visitors/landing/HelicopterPresenter.h"
+#include "visitors/landing/LandingFieldPresenter.h"
 #include "visitors/npc/NPCDropMoneyPresenter.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/npc/NPCPhonePresenter.h"
@@ -33,7 +38,8 @@ namespace {
 constexpr Vec3 kOverhead{0, 3.9f, 0};
 constexpr Vec3 kPurse{0, 2.4f, 0};
 constexpr Vec3 kPhoneHand{0, 1.95f, 1.05f};
-constexpr float kRingSize = 44; // canvas units
+constexpr Vec3 kAirspace{0, -0.5f, 0}; // so that the skids come to rest on the pad
+constexpr float kRingSize = 44;        // canvas units
 constexpr std::uint32_t kPhoneCases[] = {0x3A4252, 0xF4F1EA, 0xF4574A, 0x3FB6F5, 0xFFCB2E, 0xB07CF2};
 
 NPCUIPresenter& AddOverhead(Object& visitor) {
@@ -93,13 +99,36 @@ void AddWharfView(const BuildingParts& wharf) {
     wharf.root.Add<WharfPresenter>().billboardPresenter = billboard;
 }
 
+HelicopterPresenter& AddHelicopter(Object& parent) {
+    Object& object = Instantiate("Models/Helicopter", &parent.AddChild("Airspace", kAirspace)).SetActive(false);
+    auto& helicopter = object.Add<HelicopterPresenter>();
+    helicopter.animator = object.Require<Animator>();
+    helicopter.audioSource = AddSound(object, "Helicopter");
+    helicopter.audioSource->loop = true;
+    object.Add<SoundEffectSwitch>();
+    return helicopter;
+}
+
+void AddLandingFieldView(const BuildingParts& field) {
+    auto& billboard = field.billboard->Add<ApronBillboardPresenter>();
+    BuildBillboard(billboard, {IconLabel("helicopter", Label(billboard.countDownText, TextStyle::Value), 52)});
+    billboard.billBord->coinCapacity.row->SetActive(false);
+    AddIconBubble(*billboard.bubbles, "helicopter").SetActive(true);
+
+    auto& view = field.root.Add<LandingFieldPresenter>();
+    view.billboardPresenter = billboard;
+    view.helicopter = AddHelicopter(field.functions);
+}
+
 } // namespace
 
 void RegisterVisitorsAndWharves(Assets& assets) {
     assets.AddTemplate("Prefabs/NPC/NPCPlayer", BuildVisitor);
     assets.AddTemplate("WharfDialog", BuildWharfDialog);
+    assets.AddTemplate("ApronDialog", BuildApronDialog);
     ExtendParkScene([](const SceneParts& scene) { scene.root.AddChild("Visitors").Add<NPCManager>(); });
     ExtendBuildings(FunctionType::Wharf, AddWharfView);
+    ExtendBuildings(FunctionType::LandingField, AddLandingFieldView);
 }
 
 } // namespace Content

@@ -11,6 +11,7 @@
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "economy/rides/PirateShipManager.h"
+#include "visitors/landing/LandingFieldManager.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/wharves/WharfManager.h"
 #include "world/constructions/ConstructionManager.h"
@@ -44,34 +45,23 @@ void ConsFunctionManager::WakeFacilities() {
     NPCManager::Instance().LoadData();
 
     WharfManager = std::make_shared<TWGame::WharfManager>();
-
     TicketGateManager = std::make_shared<TWGame::TicketGateManager>();
-
     ResearchManager = std::make_shared<ResearchCreatureManager>();
-
-    // PENDING(LandingFieldManager): LandingManager = std::make_shared<LandingFieldManager>();
-
+    LandingManager = std::make_shared<LandingFieldManager>();
     PirateShipManager = std::make_shared<TWGame::PirateShipManager>();
 
     WharfManager->Awake();
-
     TicketGateManager->Awake();
-
     ResearchManager->Awake();
-
-    // PENDING(LandingFieldManager): LandingManager->Awake();
-
+    LandingManager->Awake();
     PirateShipManager->Awake();
 }
 
 bool ConsFunctionManager::Save() {
     WharfManager->Save();
-
     TicketGateManager->Save();
-
     ResearchManager->Save();
-
-    // PENDING(LandingFieldManager): LandingManager->Save();
+    LandingManager->Save();
 
     clock_.Save();
     try {

@@ -11,6 +11,7 @@
 #include "engine/core/Saturate.h"
 #include "hud/push/PushDialog.h"
 #include "hud/push/PushNotificationManager.h"
+#include "visitors/landing/LandingFieldManager.h"
 #include "visitors/wharves/WharfManager.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
@@ -131,7 +132,7 @@ void ConstructionManager::SetUpFacility(const ConstructionItemModel& model) {
         FunctionManager->ResearchManager->TryInitializeWorkbench();
         break;
     case FunctionType::LandingField:
-        // PENDING(LandingFieldManager): FunctionManager->LandingFieldManager->TryInitialize();
+        FunctionManager->LandingManager->TryInitialize();
         break;
     default:
         break;

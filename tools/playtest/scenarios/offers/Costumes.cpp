@@ -1,14 +1,8 @@
-// A day at the costume shop of a finished harbour: the free try, an ad broken off and an ad watched, and then the plain
-// costume until it runs out.
-#include "playtest/scenarios/Cosplay.h"
-
 #include "app/GameCenter.h"
-#include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
-#include "economy/ledger/CoinManager.h"
-#include "economy/ledger/LevelManager.h"
 #include "playtest/FinishedPark.h"
-#include "playtest/Player.h"
+#include "playtest/scenarios/offers/Chapters.h"
+#include "playtest/scenarios/offers/Steps.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/cosplay/CosplayDialog.h"
 #include "visitors/npc/NPCManager.h"
@@ -17,21 +11,18 @@
 
 #include <algorithm>
 
-namespace Playtest {
+namespace Playtest::Offers {
 
 using namespace TWGame;
 
 namespace {
 
+constexpr char kCostumeShop[] = "Constructions_costume_shop";
 constexpr double kCrowdSeconds = 120;
 constexpr Vec3 kBeforeTheShop{-3, 0, -3.5f};
 
 bool IsInCostume() {
     return Park().characterManager->CurrentCharacterStatus() == CharacterManager::CharacterStatus::Cosplay;
-}
-
-std::int64_t Coins() {
-    return Park().coinManage->CurrentCoin();
 }
 
 bool IsAnyoneWatching() {
@@ -49,7 +40,7 @@ void StepOutside(Player& player) {
 }
 
 void EnterShop(Player& player, std::string_view picture) {
-    player.WalkTo(Doorstep());
+    GoToDoorstep(player, kCostumeShop);
     player.WaitUntil("the costume shop's dialog", [&] { return player.CanPress("WearSenior"); });
     player.Shot(picture);
 }
@@ -99,36 +90,18 @@ void TakeFreeTry(Player& player) {
     player.Expect(IsInCostume(), "the first costume without an ad");
 }
 
-void WearForAnAd(Player& player) {
-    EnterShop(player, "both-costumes");
-    player.Press("WearSenior");
-    player.Press("CloseAd");
-    player.Wait(1.5);
-    player.Expect(!IsInCostume(), "no costume for an ad that was broken off");
-    player.Press("WearSenior");
-    player.WaitUntil("the costume after the ad", IsInCostume);
-}
-
 } // namespace
 
-void TakeCostumeOffers(Player& player) {
-    TakeFreeTry(player);
-    TakeOffEarly(player);
-    WearForAnAd(player);
-    TakeOffEarly(player);
-}
-
-void PlayCosplay(Player& player) {
-    player.Launch([] {
-        SaveFinishedPark(GroundPartType::Part1);
-        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 14);
-    });
+void WearCostumes(Player& player) {
+    player.Launch([] { SaveFinishedPark(GroundPartType::Part1); });
     player.Idle(kCrowdSeconds);
     StepOutside(player);
     player.Shot("shop");
-    TakeCostumeOffers(player);
+    TakeFreeTry(player);
+    TakeOffEarly(player);
 
-    WearForAnAd(player);
+    EnterShop(player, "both-costumes");
+    TakeOffer(player, "WearSenior", IsInCostume);
     Perform(player, "senior");
 
     EnterShop(player, "again");
@@ -142,4 +115,4 @@ void PlayCosplay(Player& player) {
     player.Expect(!Dialogs().GetCosplayDialog().IsShowing(), "the dialog to close behind the avatar");
 }
 
-} // namespace Playtest
+} // namespace Playtest::Offers

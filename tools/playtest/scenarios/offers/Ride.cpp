@@ -1,5 +1,3 @@
-// The player watches a liner's party come in through the gates, collects the fares and raises the main gate both ways,
-// and then stands by the pirate ship while visitors board it, swing and are set down. At last it is rebuilt.
 #include "app/GameCenter.h"
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
@@ -12,15 +10,18 @@
 #include "economy/rides/PirateShipManager.h"
 #include "hud/offers/SteamerDialog.h"
 #include "playtest/FinishedPark.h"
-#include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
+#include "playtest/scenarios/offers/Chapters.h"
+#include "playtest/scenarios/offers/Steps.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/npc/NPCPresenter.h"
-#include "world/constructions/ConstructionManager.h"
+#include "visitors/wharves/WharfDialog.h"
+#include "visitors/wharves/WharfManager.h"
 
 #include <algorithm>
+#include <span>
 
-namespace Playtest {
+namespace Playtest::Offers {
 
 using namespace TWGame;
 
@@ -34,23 +35,14 @@ constexpr Vec3 kBehindTheGate{0, 3, 20};
 constexpr Vec3 kBelowTheShip{-35, 3, 25};
 
 void SavePark() {
-    SaveCompleteGrounds();
-    SaveBuildings({kGate, "Constructions_gate_2", "Constructions_gate_3", "Constructions_3_haidaochuan1",
-                   "Constructions_5_haidaochuan2", "Constructions_6_haidaochuan3"});
-    Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 100);
-    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 3'000'000);
-    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 25);
-}
-
-void Film(Player& player, std::string_view name, int shots, double interval) {
-    for (int shot = 0; shot < shots; ++shot) {
-        player.Wait(interval);
-        player.Shot(name);
-    }
+    SaveBuildings({kGate, "Constructions_gate_2", "Constructions_gate_3"});
+    Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 1000);
+    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 70'000'000);
+    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 29);
 }
 
 void WatchTheGates(Player& player) {
-    player.WalkTo(kBeforeTheGate);
+    GoTo(player, kBeforeTheGate);
     NPCManager::Instance().ManyTouristsNeedComing();
     player.Wait(3);
     player.Press(*Dialogs().GetSteamerDialog().adButton);
@@ -60,24 +52,33 @@ void WatchTheGates(Player& player) {
         player.WalkTo({x, kBeforeTheGate.y, 5});
         player.Shot("side-gate");
     }
-    player.WalkTo(kBehindTheGate);
+    GoTo(player, kBehindTheGate);
     Film(player, "behind-the-gate", 1, 0.5);
 }
 
 void RaiseTheGate(Player& player) {
-    ConstructionManager& buildings = *Park().constructionManager;
-    player.WalkTo(*buildings.InteractionTriggerForItemModel(buildings.ItemModel(kGate)));
+    GoToDoorstep(player, kGate);
     player.Shot("collecting");
     const GateDialog& dialog = Dialogs().GetGateDialog();
     player.WaitUntil("the fares to be collected and the dialog to open", [&] { return dialog.IsShowing(); });
-    Film(player, "dialog", 1, 0.5);
-    player.Press(*dialog.levelUpADButton);
-    player.WaitUntil("the ad to earn a level", [] { return Gates().ItemMetaModel(kGate)->Level == 2; });
+    Show(player, "gate");
+    TakeOffer(
+        player, [&] { player.Press(*dialog.levelUpADButton); },
+        [] { return Gates().ItemMetaModel(kGate)->Level == 2; });
     player.Press(*dialog.levelUpButton);
     player.Expect(Gates().ItemMetaModel(kGate)->Level == 3, "diamonds to buy a level");
-    Film(player, "raised", 1, 0.5);
+    Show(player, "raised");
     player.Press(*dialog.closeButton);
-    Film(player, "billboard", 1, 0.5);
+}
+
+void RaiseTheWharf(Player& player) {
+    GoToDoorstep(player, "Constructions_0_matou0");
+    Show(player, "wharf");
+    TakeOffer(
+        player, [&] { player.Press(*Dialogs().GetWharfDialog().levelUpADButton); },
+        [] { return Wharves().WatchedADCount() > 0; });
+    Show(player, "wharf-raised", 3);
+    ClearTheScreen(player);
 }
 
 void WatchTheShip(Player& player) {
@@ -102,28 +103,29 @@ void WatchTheShip(Player& player) {
     Film(player, "behind-the-ship", 1, 0.5);
 }
 
-void BuyTheNextStage(Player& player) {
-    const PirateShipManager& ship = *Revenue().PirateShipManager;
-    ConstructionManager& buildings = *Park().constructionManager;
-    const PirateShipManager::Stage& next = PirateShipManager::kStages[3];
-    player.WalkTo(*buildings.PriceBoardObjectForItemModel(buildings.ItemModel(next.constructionID)));
-    player.Shot("paying");
-    player.WaitUntil("the galleon to stand", [&] { return ship.BasicsNPCCount() == next.seats; });
-    Film(player, "galleon", 2, 1);
-    player.WaitUntil("it to swing", [&] { return ship.CurrentEntertainmentStatus() == Phase::Playing; }, 120);
-    Film(player, "galleon", 1, 7.7);
+void BuildStage(Player& player, const PirateShipManager::Stage& stage) {
+    Build(player, stage.constructionID);
+    player.WaitUntil("the new ship", [&] { return Revenue().PirateShipManager->BasicsNPCCount() == stage.seats; });
+    ClearTheScreen(player);
 }
 
 } // namespace
 
-void PlayRide(Player& player) {
-    const Log::Capture log;
+void RunTheRide(Player& player) {
+    const std::span stages(PirateShipManager::kStages);
     player.Launch(SavePark);
+    RaiseTheWharf(player);
+    for (const PirateShipManager::Stage& stage : stages.first(stages.size() - 1))
+        BuildStage(player, stage);
     WatchTheGates(player);
     RaiseTheGate(player);
     WatchTheShip(player);
-    BuyTheNextStage(player);
-    player.Expect(log.Count("is stuck") == 0, "no visitor to get stuck");
+    BuildStage(player, stages.back());
+    player.WaitUntil(
+        "the last ship to swing",
+        [] { return Revenue().PirateShipManager->CurrentEntertainmentStatus() == Phase::Playing; }, 300);
+    Show(player, "last-ship", 7.7);
+    ExpectBackInThePark(player);
 }
 
-} // namespace Playtest
+} // namespace Playtest::Offers

@@ -1,0 +1,112 @@
+#include "playtest/scenarios/offers/Steps.h"
+
+#include "app/GameCenter.h"
+#include "app/Layers.h"
+#include "app/audio/SettingManager.h"
+#include "app/helpers/CameraHelper.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
+#include "engine/render/Camera.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "world/constructions/ConstructionManager.h"
+
+namespace Playtest::Offers {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr double kAdLoadSeconds = 1.5;
+constexpr int kMostInterruptions = 5;
+constexpr float kClearOfBoard = 5;
+
+} // namespace
+
+std::int64_t Coins() {
+    return Park().coinManage->CurrentCoin();
+}
+
+std::int64_t Diamonds() {
+    return Park().diamondManager->Diamond();
+}
+
+void Show(Player& player, std::string_view name, double afterSeconds) {
+    player.Wait(afterSeconds);
+    player.Shot(name);
+}
+
+void Film(Player& player, std::string_view name, int shots, double interval) {
+    for (int shot = 0; shot < shots; ++shot)
+        Show(player, name, interval);
+}
+
+void TakeOffer(Player& player, const std::function<void()>& press, const Player::Condition& isGranted,
+               const std::function<void()>& reopen) {
+    player.Wait(kAdLoadSeconds);
+    press();
+    player.Expect(!SettingManager::Instance().IsSoundEffectOpen(), "an ad to silence the park");
+    player.Press("CloseAd");
+    player.Wait(kAdLoadSeconds);
+    player.Expect(!isGranted(), "nothing for an ad that was broken off");
+    if (reopen)
+        reopen();
+    press();
+    player.WaitUntil("the grant", isGranted, kAdSeconds);
+}
+
+void TakeOffer(Player& player, std::string_view button, const Player::Condition& isGranted,
+               const std::function<void()>& reopen) {
+    TakeOffer(player, [&] { player.Press(button); }, isGranted, reopen);
+}
+
+void ClearTheScreen(Player& player) {
+    player.WaitUntil("the park to take touches", [&] {
+        player.Wait(0.5);
+        return !player.CloseTopDialog() && Park().characterManager->IsTouchActive() && player.CanPress("Settings");
+    });
+}
+
+void GoTo(Player& player, Vec3 point) {
+    for (int tries = 0; tries < kMostInterruptions; ++tries) {
+        player.WalkTo(point);
+        if (Park().characterManager->IsTouchActive())
+            return;
+        ClearTheScreen(player);
+    }
+    player.Expect(false, "to get there in the end");
+}
+
+void GoToDoorstep(Player& player, std::string_view constructionID) {
+    ConstructionManager& buildings = *Park().constructionManager;
+    GoTo(player, Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(constructionID)))->Position());
+}
+
+void Build(Player& player, std::string_view constructionID) {
+    ConstructionManager& buildings = *Park().constructionManager;
+    const auto isPaid = [&] { return buildings.ItemModel(constructionID)->IsUnlocked(); };
+    const Vec3 board = Ref(buildings.PriceBoardObjectForItemModel(buildings.ItemModel(constructionID)))->Position();
+    player.WalkTo(board, kClearOfBoard);
+    const Vec3 outside = player.Position();
+    for (int tries = 0; tries < kMostInterruptions && !isPaid(); ++tries) {
+        ClearTheScreen(player);
+        player.WalkTo(board, 0.5f, isPaid);
+        player.Await(isPaid, 20);
+    }
+    player.Expect(isPaid(), fmt::format("{} to be paid for", constructionID));
+    player.WalkTo(outside);
+    Show(player, "built", 2.5);
+}
+
+void ExpectBackInThePark(Player& player) {
+    player.Wait(0.6);
+    player.Expect(Park().characterManager->IsTouchActive(), "the park to take touches");
+    const SettingManager& settings = SettingManager::Instance();
+    player.Expect(settings.IsSoundEffectOpen() && settings.IsMusicOpen(), "the sound to be on");
+    player.Expect(player.CanPress("Settings"), "the HUD");
+    const Camera& camera = *Camera::Main();
+    player.Expect(glm::distance(camera.GetObject().LocalPosition(), CameraHelper::kUsualOffset) < 0.01f,
+                  "the camera behind the avatar");
+    player.Expect((camera.cullingMask & Layers::kPeopleMask) == Layers::kPeopleMask, "the people to be seen");
+}
+
+} // namespace Playtest::Offers
