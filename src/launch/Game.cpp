@@ -8,6 +8,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/display/Display.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "launch/QuietTerminal.h"
@@ -39,6 +40,10 @@ std::unique_ptr<Display> OpenDisplay(const LaunchOptions& options) {
     if (options.display == DisplayKind::Offscreen)
         return OpenOffscreenDisplay(options.screenSize);
     return OpenNullDisplay(options.screenSize);
+}
+
+Clock::duration TargetFrameTime() {
+    return Clock::duration(std::chrono::seconds(1)) / Service<Screen>().targetFrameRate;
 }
 
 void CommitSavedState() {
@@ -93,7 +98,6 @@ void Game::Run(double seconds) {
 
 void Game::Play() {
     StopSignals::Watch();
-    const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(kFrameSeconds));
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
     while (!StopSignals::Arrived()) {
@@ -106,7 +110,7 @@ void Game::Play() {
 
         const Clock::time_point now = Clock::now();
         Step(Seconds(now - std::exchange(lastFrame, now)).count());
-        due = std::max(due + (runtime_.IsPaused() ? kBackgroundPoll : frame), Clock::now());
+        due = std::max(due + (runtime_.IsPaused() ? kBackgroundPoll : TargetFrameTime()), Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -27,7 +27,7 @@ public:
     void Step(double seconds = kFrameSeconds);
     /// Runs that much of the game as fast as it will go.
     void Run(double seconds);
-    /// Plays in real time until the window is closed, or SIGINT or SIGTERM arrives.
+    /// Plays in real time until the window is closed, or a signal asks it to stop.
     void Play();
 
     void SetInBackground(bool inBackground);

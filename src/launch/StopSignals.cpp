@@ -13,6 +13,9 @@ std::atomic<bool> arrived = false;
 void Watch() {
     for (const int number : {SIGINT, SIGTERM})
         std::signal(number, [](int) { arrived = true; });
+    // Closing the terminal, unless whoever started the game asked for it to go on.
+    if (std::signal(SIGHUP, [](int) { arrived = true; }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
 }
 
 bool Arrived() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Turns SIGINT and SIGTERM into a request to quit, so that the game is saved first.
+// Turns SIGINT, SIGTERM and SIGHUP into a request to quit, so that the game is saved first.
 namespace Launch::StopSignals {
 
 /// From now on, for the rest of the process.

@@ -23,4 +23,9 @@ const SpriteManager::Sheet& SpriteManager::LoadSpriteSheet(IconType iconType) {
     return sheet;
 }
 
+void SpriteManager::PreLoadAll() {
+    for (std::size_t index = 0; index < sheets_.size(); ++index)
+        LoadSpriteSheet(static_cast<IconType>(index));
+}
+
 } // namespace TWGame

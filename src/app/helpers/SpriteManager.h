@@ -21,6 +21,7 @@ public:
     const Sheet& NpcIcons() { return LoadSpriteSheet(IconType::NPCIcon); }
 
     const Sheet& LoadSpriteSheet(IconType iconType);
+    void PreLoadAll();
 
 private:
     std::array<Sheet, 4> sheets_;

@@ -1,5 +1,6 @@
 #include "app/net/ABManager.h"
 
+#include "app/storage/Saved.h"
 #include "app/telemetry/CrashlyticsHelper.h"
 #include "app/telemetry/ExceptionHelper.h"
 #include "app/telemetry/FirebaseHelper.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TextValue.h"
-#include "engine/storage/Prefs.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Services.h"
 
@@ -17,7 +17,6 @@
 namespace TWGame {
 namespace {
 
-using Engine::Prefs;
 using Engine::Service;
 using Platform::RemoteConfig;
 using ZOLT::Game::ExceptionHelper;
@@ -27,11 +26,16 @@ constexpr const char* kDefaultScoreConfig = "7, 12, 15";
 constexpr std::int64_t kDefaultLinerInterval = 60;
 constexpr std::int64_t kLinerIntervalOnError = 80;
 
+std::string StoredScoreConfig() {
+    const std::string levels = Saved::Text(Keys::SCORE_CONFIG_KEY);
+    return levels.empty() ? kDefaultScoreConfig : levels;
+}
+
 struct Flags {
     Engine::Json abDict = {
         {Keys::KEY_LINER_CLOSE_BUTTON_SHOW_KEY, false},
         {Keys::KEY_LINER_INTERVAL_KEY, kDefaultLinerInterval},
-        {Keys::SCORE_CONFIG_KEY, Service<Prefs>().GetString(Keys::SCORE_CONFIG_KEY, kDefaultScoreConfig)},
+        {Keys::SCORE_CONFIG_KEY, StoredScoreConfig()},
         {Keys::KEY_LINER_COMING_WITHOUT_DIALOG, false},
     };
     bool fetched = false;
@@ -54,7 +58,7 @@ std::vector<int> ParseIntegers(std::string_view text) {
 }
 
 std::uint64_t StoredFetchInterval() {
-    const std::string text = Service<Prefs>().GetString(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY);
+    const std::string text = Saved::Text(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY);
     const auto interval = Engine::TryParseNumber<std::uint64_t>(text).value_or(0);
     return interval != 0 ? interval : ABManager::DEFAULT_MINIMUM_FETCH_INTERVAL;
 }
@@ -76,7 +80,7 @@ void CopyFlags(const RemoteConfig& remote) {
     flags[Keys::KEY_LINER_COMING_WITHOUT_DIALOG] = remote.GetBoolean(Keys::KEY_LINER_COMING_WITHOUT_DIALOG);
     if (const std::string levels = remote.GetString(Keys::SCORE_CONFIG_KEY); !levels.empty()) {
         flags[Keys::SCORE_CONFIG_KEY] = levels;
-        Service<Prefs>().SetString(Keys::SCORE_CONFIG_KEY, levels);
+        Saved::SetText(Keys::SCORE_CONFIG_KEY, levels);
     }
 }
 
@@ -85,8 +89,8 @@ void StoreNotificationHours(const std::string& text) {
         return;
     }
     if (const std::vector<int> hours = ParseIntegers(text); hours.size() == 2) {
-        Service<Prefs>().SetInt(Keys::EARLIEST_HOUR_KEY, hours[0]);
-        Service<Prefs>().SetInt(Keys::LATEST_HOUR_KEY, hours[1]);
+        Saved::SetInt(Keys::EARLIEST_HOUR_KEY, hours[0]);
+        Saved::SetInt(Keys::LATEST_HOUR_KEY, hours[1]);
     }
 }
 
@@ -94,7 +98,7 @@ void AdoptActiveValues(RemoteConfig& remote) {
     const auto fetchInterval = static_cast<std::uint64_t>(remote.GetInteger(Keys::KEY_MINIMUM_FETCH_INTERVAL_KEY));
     CopyFlags(remote);
     StoreNotificationHours(remote.GetString(Keys::NOTIFICATION_TIME_CONFIG_KEY));
-    Service<Prefs>().SetString(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY, std::to_string(fetchInterval));
+    Saved::SetText(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY, std::to_string(fetchInterval));
     Service<Flags>().fetched = true;
     remote.SetMinimumFetchInterval(fetchInterval);
 }

@@ -1,12 +1,12 @@
 #include "app/net/AppConfigManager.h"
 
+#include "app/Table.h"
 #include "app/net/DeviceInfoUtils.h"
 #include "app/net/NetworkHelper.h"
 #include "app/net/URLHelper.h"
+#include "app/storage/Saved.h"
 #include "app/telemetry/ExceptionHelper.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/TextValue.h"
-#include "engine/storage/Prefs.h"
 #include "platform/Services.h"
 
 #include <utility>
@@ -20,9 +20,7 @@ constexpr int kBackgroundTimeoutSeconds = 15;
 constexpr int kMaxRequests = 2;
 
 Json StoredConfiguration() {
-    const std::string text = Engine::Service<Engine::Prefs>().GetString(AppConfigManager::Keys::APP_CONFIG_KEY);
-    Json stored = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    return stored.is_object() ? stored : Json::object();
+    return TWGame::ToJson(TWGame::Saved::Read<TWGame::Table<Json>>(AppConfigManager::Keys::APP_CONFIG_KEY));
 }
 
 } // namespace
@@ -51,7 +49,7 @@ Engine::Task<> AppConfigManager::DidFinishLaunchAsync(int timeout) {
 void AppConfigManager::Adopt(const Json& fetched) {
     if (fetched.is_object() && !fetched.empty()) {
         configs_ = fetched;
-        Engine::Service<Engine::Prefs>().SetString(Keys::APP_CONFIG_KEY, Engine::CompactJson(configs_));
+        TWGame::Saved::Write(Keys::APP_CONFIG_KEY, configs_);
     }
 }
 

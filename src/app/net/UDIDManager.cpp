@@ -3,9 +3,7 @@
 #include "app/net/BaseUtilities.h"
 #include "app/net/NetworkHelper.h"
 #include "app/net/URLHelper.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/TextValue.h"
-#include "engine/storage/Prefs.h"
+#include "app/storage/Saved.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,9 +11,8 @@
 namespace ZOLT::Global {
 namespace {
 
+namespace Saved = TWGame::Saved;
 using Engine::Json;
-using Engine::Prefs;
-using Engine::Service;
 using Utility::BaseUtilities;
 
 constexpr int kMaxRequests = 5;
@@ -35,7 +32,7 @@ std::string StringMember(const Json& data, const char* name) {
 std::string UDIDManager::UDID() {
     std::string& udid = Instance().udid_;
     if (udid.empty()) {
-        udid = Service<Prefs>().GetString(Keys::UDID_KEY);
+        udid = Saved::Text(Keys::UDID_KEY);
     }
     if (udid.empty()) {
         udid = BaseUtilities::GetKeyChainValue(Keys::UDID_KEYCHAIN_KEY);
@@ -44,22 +41,21 @@ std::string UDIDManager::UDID() {
 }
 
 std::string UDIDManager::AUID() {
-    return Service<Prefs>().GetString(Keys::AUID_KEY);
+    return Saved::Text(Keys::AUID_KEY);
 }
 
 std::int64_t UDIDManager::AUIDCreatedTs() {
-    auto& prefs = Service<Prefs>();
-    auto createdAt = Engine::TryParseNumber<std::int64_t>(prefs.GetString(Keys::AUID_CREATED_TIME_KEY)).value_or(0);
+    std::int64_t createdAt = Saved::Int64(Keys::AUID_CREATED_TIME_KEY);
     if (createdAt == 0) {
         createdAt = BaseUtilities::GetTimestampInMS();
-        prefs.SetString(Keys::AUID_CREATED_TIME_KEY, std::to_string(createdAt));
+        Saved::SetInt64(Keys::AUID_CREATED_TIME_KEY, createdAt);
     }
     return createdAt;
 }
 
 void UDIDManager::CleanUDID() {
-    Service<Prefs>().Remove(Keys::UDID_KEY);
-    Service<Prefs>().Remove(Keys::AUID_KEY);
+    Saved::Remove(Keys::UDID_KEY);
+    Saved::Remove(Keys::AUID_KEY);
     BaseUtilities::RemoveKeyChainValue(Keys::UDID_KEYCHAIN_KEY);
 }
 
@@ -90,10 +86,9 @@ void UDIDManager::Store(const std::string& udid, const std::string& auid) {
     if (udid.empty() || auid.empty()) {
         return;
     }
-    auto& prefs = Service<Prefs>();
-    prefs.SetString(Keys::AUID_KEY, auid);
-    prefs.SetString(Keys::UDID_KEY, udid);
-    prefs.SetString(Keys::AUID_CREATED_TIME_KEY, std::to_string(BaseUtilities::GetTimestampInMS()));
+    Saved::SetText(Keys::AUID_KEY, auid);
+    Saved::SetText(Keys::UDID_KEY, udid);
+    Saved::SetInt64(Keys::AUID_CREATED_TIME_KEY, BaseUtilities::GetTimestampInMS());
     BaseUtilities::SaveKeyChainValue(Keys::UDID_KEYCHAIN_KEY, udid);
     udid_ = udid;
 }

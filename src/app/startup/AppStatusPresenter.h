@@ -8,7 +8,6 @@ namespace TWGame {
 class AppStatusPresenter : public SingletonMono<AppStatusPresenter> {
 private:
     void Awake() override;
-    void OnApplicationPause(bool paused) override;
 };
 
 } // namespace TWGame

@@ -22,7 +22,10 @@
 #include "app/telemetry/Tracker.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/TipDialog.h"
+#include "economy/props/PropModel.h"
+#include "economy/props/SingleTypePropsModel.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
@@ -31,6 +34,7 @@
 #include "platform/Services.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/guide/ArrowGuideManager.h"
+#include "world/minimap/MinimapMetaData.h"
 
 namespace ZOLT::Game {
 
@@ -41,6 +45,7 @@ namespace {
 constexpr char AF_LAUNCHER_TIME[] = "TW.StorageKeys.SplashPresenter.AF_LAUNCHER_TIME";
 constexpr float kSecondsPerDay = 86'400;
 constexpr float kProgressSeconds = 2;
+constexpr int kTargetFrameRate = 60;
 constexpr int kFirstRunConfigTimeoutSeconds = 1;
 
 void ReportRetention() {
@@ -51,9 +56,31 @@ void ReportRetention() {
         Tracker::SendAFOnce("day_one_retention");
 }
 
+void SetUpScreen() {
+    Screen& screen = Service<Screen>();
+    screen.portraitOnly = true;
+    screen.neverSleep = true;
+    screen.targetFrameRate = kTargetFrameRate;
+}
+
+/// The other tables are read as the park wakes. These are read too late to stop the start-up by themselves.
+void CheckLateTables() {
+    LoadTable<ZOLM::TWGame::Model::SingleTypePropsModel>("Data/DropPropsTypeItems");
+    LoadTable<PropMetaModel>("Data/DropPropsMetaData");
+    LoadTable<MinimapMetaData>("Data/MinimapItems");
+}
+
+void ThrowIfParkFailed(const SceneLoad& load) {
+    if (load.error)
+        std::rethrow_exception(load.error);
+    if (const auto error = Service<Scenes>().Root(load.name)->GetInChildren<GameCenter>()->WakeError())
+        std::rethrow_exception(error);
+}
+
 } // namespace
 
 void SplashPresenter::Awake() {
+    SetUpScreen();
     FirebaseHelper::Init();
     CrashlyticsHelper::Init();
     ABManager::Init();
@@ -92,6 +119,7 @@ Task<> SplashPresenter::TryShowMainListAsync() {
     Ads::ADManager::Instance().DidFinishLaunch();
 
     SpriteManager::Instance().LoadSpriteSheet(SpriteManager::IconType::DinoWholeBodyIconArea1);
+    CheckLateTables();
     LoadPlayRoom();
 }
 
@@ -117,8 +145,7 @@ Routine SplashPresenter::LoadPlayRoom() {
     co_await Until([load] { return load->isDone; });
 
     try {
-        if (const auto error = Service<Scenes>().Root(kParkScene)->GetInChildren<GameCenter>()->WakeError())
-            std::rethrow_exception(error);
+        ThrowIfParkFailed(*load);
         DelayToDestroySplashScene();
     } catch (const std::exception& error) {
         Service<Scenes>().Unload(kParkScene);

@@ -80,6 +80,10 @@ void SetInt64(std::string_view key, std::int64_t value) {
     SetText(key, std::to_string(value));
 }
 
+void Remove(std::string_view key) {
+    Service<Prefs>().Remove(key);
+}
+
 bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read) {
     const std::string text = Text(key);
     if (text.empty())

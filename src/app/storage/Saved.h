@@ -21,6 +21,7 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetText(std::string_view key, std::string value);
 void SetInt64(std::string_view key, std::int64_t value);
+void Remove(std::string_view key);
 
 /// Hands the JSON under `key` to `read`, which throws if it does not like it. Tells whether it was read.
 bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read);

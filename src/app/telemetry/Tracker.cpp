@@ -2,13 +2,13 @@
 
 #include "app/net/BaseUtilities.h"
 #include "app/net/UDIDManager.h"
+#include "app/storage/Saved.h"
 #include "app/telemetry/LogEvent.h"
 #include "app/telemetry/LogManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TextValue.h"
 #include "engine/core/Uuid.h"
-#include "engine/storage/Prefs.h"
 #include "platform/Analytics.h"
 #include "platform/AppInfo.h"
 #include "platform/Attribution.h"
@@ -95,12 +95,11 @@ void Tracker::SendAF(const std::string& eventName, const AFValues& values) {
 }
 
 void Tracker::SendAFOnce(const std::string& eventName, const AFValues& values) {
-    auto& prefs = Engine::Service<Engine::Prefs>();
     const std::string key = "af_" + eventName;
-    if (eventName.empty() || prefs.GetInt(key) != 0) {
+    if (eventName.empty() || Saved::Int(key) != 0) {
         return;
     }
-    prefs.SetInt(key, 1);
+    Saved::SetInt(key, 1);
     SendAF(eventName, values);
 }
 

@@ -1,8 +1,8 @@
 #include "content/island/IslandPlan.h"
 
+#include "app/storage/StaticTable.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
-#include "engine/core/Runtime.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,10 +13,6 @@ namespace Content::Island {
 namespace {
 
 using Engine::Json;
-
-Json ReadTable(std::string_view path) {
-    return Json::parse(Engine::Service<Engine::Assets>().Text(path));
-}
 
 Vec2 ReadFlat(const Json& pair) {
     return {pair.at(0).get<float>(), pair.at(1).get<float>()};
@@ -105,10 +101,11 @@ GroundPlan ReadGround(const Json& item, const Json& layout) {
 } // namespace
 
 IslandPlan::IslandPlan() {
-    const Json items = ReadTable("Data/GroundItems");
-    const Json layouts = ReadTable("Data/IslandItems");
-    for (const auto& [id, item] : items.items())
-        grounds_.push_back(ReadGround(item, layouts.at(id)));
+    const auto items = TWGame::LoadTable<Json>("Data/GroundItems");
+    TWGame::ReadTable("Data/IslandItems", [&](const Json& layouts) {
+        for (const auto& [id, item] : items)
+            grounds_.push_back(ReadGround(item, layouts.at(id)));
+    });
 }
 
 const GroundPlan& IslandPlan::Ground(std::string_view id) const {

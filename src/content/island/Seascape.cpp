@@ -1,17 +1,15 @@
 #include "content/island/Seascape.h"
 
+#include "app/storage/StaticTable.h"
 #include "content/island/IslandPlan.h"
 #include "content/island/Landscape.h"
 #include "content/island/Scenery.h"
 #include "content/kit/Models.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Object.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -24,11 +22,20 @@ constexpr float kSmallestGreenIslet = 3; ///< a smaller one is bare rock
 
 /// A row of "Data/IsletItems".
 struct Islet {
-    Vec3 at;
-    float radius;
-    float scale;
+    Vec3 at{0};
+    float radius = 1;
+    float scale = 1;
     std::string landscape;
     std::string landmark; ///< a kind of scenery for its middle, or empty
+
+    void Members(auto& member) {
+        member("x", at.x);
+        member("z", at.z);
+        member("radius", radius);
+        member("scale", scale);
+        member("landscape", landscape);
+        member("landmark", landmark);
+    }
 };
 
 Vec2 Bearing(float radians) {
@@ -126,15 +133,8 @@ void AddShoal(Engine::Object& parent, const GroundPlan& ground) {
 
 void AddSeascape(Engine::Object& parent) {
     parent.AddChild("Sea").Add<Engine::Sea>();
-    const Engine::Json islets = Engine::Json::parse(Engine::Service<Engine::Assets>().Text("Data/IsletItems"));
-    for (const auto& [name, row] : islets.items()) {
-        AddIslet(parent, name,
-                 {{row.at("x").get<float>(), 0, row.at("z").get<float>()},
-                  row.at("radius"),
-                  row.value("scale", 1.0F),
-                  row.value("landscape", ""),
-                  row.value("landmark", "")});
-    }
+    for (const auto& [name, islet] : TWGame::LoadTable<Islet>("Data/IsletItems"))
+        AddIslet(parent, name, islet);
     for (const GroundPlan& ground : Engine::Service<IslandPlan>().Grounds()) {
         if (ground.form == Form::Plain && !ground.pier)
             AddShoal(parent, ground);

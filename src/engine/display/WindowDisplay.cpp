@@ -26,7 +26,9 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event) != 0;)
             Handle(event, Service<Input>());
         GlDisplay::Poll();
-        Service<Screen>().dpi = dpi_;
+        Screen& screen = Service<Screen>();
+        screen.dpi = dpi_;
+        Obey(screen);
         return state_;
     }
 
@@ -39,6 +41,15 @@ public:
     }
 
 private:
+    // SDL does nothing for a setting that has not changed.
+    void Obey(const Screen& screen) const {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, screen.portraitOnly ? "Portrait" : "");
+        if (screen.neverSleep && state_ == State::Shown)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+
     void Handle(const SDL_Event& event, Input& input) {
         switch (event.type) {
         case SDL_QUIT:

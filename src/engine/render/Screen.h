@@ -10,6 +10,11 @@ struct Screen {
     int height = 960;
     float dpi = 160;
 
+    // What the game asks of the display.
+    bool portraitOnly = false; // on a device that turns its screen; a window keeps the shape that the player gives it
+    bool neverSleep = false;
+    int targetFrameRate = 60; // frames a second
+
     Vec2 Size() const { return {width, height}; }
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 };

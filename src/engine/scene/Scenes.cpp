@@ -32,14 +32,22 @@ Object* Scenes::Root(std::string_view name) const {
     return found == roots.end() ? nullptr : *found;
 }
 
+void Scenes::Activate(SceneLoad& load) {
+    load.progress = 1;
+    try {
+        Load(load.name);
+    } catch (const std::exception&) {
+        load.error = std::current_exception();
+    }
+    load.isDone = true;
+}
+
 void Scenes::AdvanceLoads() {
     for (SceneLoad& load : loads_) {
         if (load.progress < SceneLoad::kReady) {
             load.progress = SceneLoad::kReady;
         } else if (load.allowActivation && load.progress < 1) {
-            load.progress = 1;
-            Load(load.name);
-            load.isDone = true;
+            Activate(load);
         }
     }
 }

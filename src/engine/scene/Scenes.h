@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <exception>
 #include <list>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct SceneLoad final : Tracked {
     float progress = 0;
     bool allowActivation = true;
     bool isDone = false;
+    std::exception_ptr error; ///< why the scene could not be built, once the load is done
 };
 
 /// The loaded scenes: `Service<Scenes>()`. A scene is a template whose root stands at the top of the world under the
@@ -36,6 +38,7 @@ public:
     Object* Root(std::string_view name) const;
 
 private:
+    void Activate(SceneLoad& load);
     void AdvanceLoads();
 
     std::list<SceneLoad> loads_;

@@ -46,17 +46,20 @@ TEST_F(StartUpTest, AnUnreachableServerOffersARetryThatSucceedsOnceItIsUp) {
 
 TEST_F(StartUpTest, ABrokenTableStopsTheStartUpByNameAndLeavesTheSaveAlone) {
     constexpr char kCoins[] = "TW.StorageKeys.CoinManager.COIN_KEY";
-    Launch([&] {
-        Saved::SetInt64(kCoins, 77);
-        Service<Assets>().SetText("Data/GroundItems", "{");
-    });
-    ASSERT_TRUE(RunUntil(OffersRetry));
-    EXPECT_THAT(Dialogs().GetTipDialog().errorDescription->GetText(), testing::HasSubstr("Data/GroundItems"));
+    // Read by a manager, while the scene is built, and only once the park runs.
+    for (const char* table : {"Data/Level", "Data/IsletItems", "Data/MinimapItems"}) {
+        SCOPED_TRACE(table);
+        Launch([&] {
+            Saved::SetInt64(kCoins, 77);
+            Service<Assets>().SetText(table, "{");
+        });
+        ASSERT_TRUE(RunUntil(OffersRetry));
+        EXPECT_THAT(Dialogs().GetTipDialog().errorDescription->GetText(), testing::HasSubstr(table));
 
-    Run(30);
-    game->SetInBackground(true);
-    EXPECT_EQ(Saved::Int64(kCoins), 77);
-    exceptions.Clear();
+        Run(30);
+        game->SetInBackground(true);
+        EXPECT_EQ(Saved::Int64(kCoins), 77);
+    }
 }
 
 TEST_F(StartUpTest, RetentionIsReportedOnTheFirstLaunchAfterADay) {
