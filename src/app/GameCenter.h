@@ -44,20 +44,20 @@ public:
     TWGame::PlayerPresenter& PlayerPresenter() const;
 
     // In the order they are made.
-    std::shared_ptr<LevelManager> levelManager;
-    std::shared_ptr<GroundManager> groundManager;
-    std::shared_ptr<ConstructionManager> constructionManager;
-    std::shared_ptr<CoinManager> coinManage;
-    std::shared_ptr<DiamondManager> diamondManager;
-    std::shared_ptr<GroundObjManager> groundObjManage;
-    std::shared_ptr<RelicManager> relicManager;
-    std::shared_ptr<ArrowGuideManager> arrowGuideManager;
-    std::shared_ptr<ManagementCenterManager> managementCenterManager;
-    std::shared_ptr<CharacterManager> characterManager;
-    std::shared_ptr<DinoManager> dinoManager;
-    std::shared_ptr<NestManager> nestManager;
-    std::shared_ptr<BuffManager> buffManager;
-    std::shared_ptr<BackpackManager> backpackManager;
+    std::unique_ptr<LevelManager> levelManager;
+    std::unique_ptr<GroundManager> groundManager;
+    std::unique_ptr<ConstructionManager> constructionManager;
+    std::unique_ptr<CoinManager> coinManage;
+    std::unique_ptr<DiamondManager> diamondManager;
+    std::unique_ptr<GroundObjManager> groundObjManage;
+    std::unique_ptr<RelicManager> relicManager;
+    std::unique_ptr<ArrowGuideManager> arrowGuideManager;
+    std::unique_ptr<ManagementCenterManager> managementCenterManager;
+    std::unique_ptr<CharacterManager> characterManager;
+    std::unique_ptr<DinoManager> dinoManager;
+    std::unique_ptr<NestManager> nestManager;
+    std::unique_ptr<BuffManager> buffManager;
+    std::unique_ptr<BackpackManager> backpackManager;
 
 private:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "content/splash/SplashScene.h"
 
 #include "app/Tags.h"
+#include "app/i18n/LocalizationManager.h"
 #include "app/startup/AppStatusPresenter.h"
 #include "app/startup/SplashPresenter.h"
 #include "content/splash/Poster.h"
@@ -20,6 +21,9 @@ void BuildDialogLayer(Object& layer) {
 }
 
 void BuildSplashScene(Object& scene) {
+    // Without texts not even the offer to retry could be shown, so a broken string table must fail the launch here.
+    ZOLT::Global::Localization::LocalizationManager::Instance();
+
     Instantiate("DialogLayer");
     scene.AddChild("AppStatus").Add<TWGame::AppStatusPresenter>();
 
