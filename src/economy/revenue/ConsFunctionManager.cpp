@@ -33,6 +33,9 @@ ConsFunctionManager& Revenue() {
     return *Park().constructionManager->FunctionManager;
 }
 
+ConsFunctionManager::ConsFunctionManager() = default;
+ConsFunctionManager::~ConsFunctionManager() = default;
+
 void ConsFunctionManager::Awake() {
     WakeFacilities();
     consFunctionStorageDict_ = Saved::Read<Table<ConsFunctionStoredModel>>(Keys::STORAGE_KEY);
@@ -44,11 +47,11 @@ void ConsFunctionManager::Awake() {
 void ConsFunctionManager::WakeFacilities() {
     NPCManager::Instance().LoadData();
 
-    WharfManager = std::make_shared<TWGame::WharfManager>();
-    TicketGateManager = std::make_shared<TWGame::TicketGateManager>();
-    ResearchManager = std::make_shared<ResearchCreatureManager>();
-    LandingManager = std::make_shared<LandingFieldManager>();
-    PirateShipManager = std::make_shared<TWGame::PirateShipManager>();
+    WharfManager = std::make_unique<TWGame::WharfManager>();
+    TicketGateManager = std::make_unique<TWGame::TicketGateManager>();
+    ResearchManager = std::make_unique<ResearchCreatureManager>();
+    LandingManager = std::make_unique<LandingFieldManager>();
+    PirateShipManager = std::make_unique<TWGame::PirateShipManager>();
 
     WharfManager->Awake();
     TicketGateManager->Awake();

@@ -31,11 +31,14 @@ public:
     };
 
     // Made when this wakes.
-    std::shared_ptr<TWGame::WharfManager> WharfManager;
-    std::shared_ptr<TWGame::TicketGateManager> TicketGateManager;
-    std::shared_ptr<ResearchCreatureManager> ResearchManager;
-    std::shared_ptr<LandingFieldManager> LandingManager;
-    std::shared_ptr<TWGame::PirateShipManager> PirateShipManager;
+    std::unique_ptr<TWGame::WharfManager> WharfManager;
+    std::unique_ptr<TWGame::TicketGateManager> TicketGateManager;
+    std::unique_ptr<ResearchCreatureManager> ResearchManager;
+    std::unique_ptr<LandingFieldManager> LandingManager;
+    std::unique_ptr<TWGame::PirateShipManager> PirateShipManager;
+
+    ConsFunctionManager();
+    ~ConsFunctionManager();
 
     void Awake();
     /// Tells whether the stores were written.

@@ -1,4 +1,5 @@
 #include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/TipDialog.h"
 #include "engine/assets/Assets.h"
@@ -60,6 +61,10 @@ TEST_F(StartUpTest, ABrokenTableStopsTheStartUpByNameAndLeavesTheSaveAlone) {
         game->SetInBackground(true);
         EXPECT_EQ(Saved::Int64(kCoins), 77);
     }
+}
+
+TEST_F(StartUpTest, ABrokenStringTableFailsTheLaunch) {
+    EXPECT_THROW(Launch([] { Service<Assets>().SetText("Localization/en", "{"); }), TableError);
 }
 
 TEST_F(StartUpTest, RetentionIsReportedOnTheFirstLaunchAfterADay) {
