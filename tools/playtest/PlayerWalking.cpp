@@ -97,10 +97,10 @@ void Player::Walk(const Goal& goal, float reach, const Condition& done) {
         };
         FollowWay(point, mustThinkAgain);
         if (!mustThinkAgain()) {
-            // Something that is on no map, such as a dinosaur, is in the way: step aside, to each side in turn.
+            // Something that is on no map, such as a dinosaur, is in the way: step aside, farther to each side in turn.
             fruitless = glm::distance(Position(), start) < kDoorstepReach * 2 ? fruitless + 1 : 1;
             const Vec2 ahead = OnMap(point - Position());
-            Push(Vec2(ahead.y, -ahead.x) * (fruitless % 2 == 0 ? -1.0f : 1.0f), kSidestepSeconds);
+            Push(Vec2(ahead.y, -ahead.x) * (fruitless % 2 == 0 ? -1.0f : 1.0f), kSidestepSeconds * fruitless);
         }
     }
     LetGo();

@@ -7,5 +7,7 @@ namespace Playtest {
 
 /// These, and no others but the first wharf, have been bought.
 void SaveBuildings(std::initializer_list<const char*> ids);
+/// The beginner guide has been followed to its end.
+void SaveGuideDone();
 
 } // namespace Playtest

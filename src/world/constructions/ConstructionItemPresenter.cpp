@@ -4,7 +4,7 @@
 #include "app/Layers.h"
 #include "economy/gates/GatePresenter.h"
 #include "engine/anim/KeyframeClip.h"
-#include "engine/render/JointedRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
 #include "world/scene/UnlockShow.h"
@@ -12,8 +12,6 @@
 namespace TWGame {
 
 namespace {
-
-constexpr char kLandingFieldID[] = "Constructions_5_tingjiping";
 
 constexpr int kRiseAnimation = 1;
 constexpr int kFallAnimation = 2;
@@ -80,10 +78,9 @@ void ConstructionItemPresenter::RefreshCurrentObjStatus() {
 }
 
 void ConstructionItemPresenter::BeginPreview() {
-    preview_.Begin(ConstructionContainer(), [this](const MeshRenderer& renderer) {
+    preview_.Begin(ConstructionContainer(), [](const MeshRenderer& renderer) {
         const int layer = renderer.GetObject().Layer();
-        const bool isGuest = ConstructionID() == kLandingFieldID && dynamic_cast<const JointedRenderer*>(&renderer);
-        return layer == Layers::kNpcEnter || layer == Layers::kEntertainmentEnter || isGuest;
+        return layer == Layers::kNpcEnter || layer == Layers::kEntertainmentEnter;
     });
 }
 

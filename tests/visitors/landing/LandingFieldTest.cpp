@@ -1,5 +1,7 @@
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
+#include "economy/ledger/DiamondManager.h"
+#include "economy/management/ManagementCenterManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -82,6 +84,26 @@ TEST_F(LandingFieldTest, BringsNobodyAtTheDailyLimitUntilTheNextDay) {
     EXPECT_FALSE(LandingField().IsTodayReachedLimited());
     Run(1);
     EXPECT_GT(LandingField().CurrentNPCModel()->MillisecondsToArrival(), 0);
+}
+
+TEST_F(LandingFieldTest, KeepsItsGuestOverARestartUnlessTheTimeHasPassed) {
+    EnterPark(SaveField);
+    const std::int64_t arrival = LandingField().CurrentNPCModel()->ExpectedArrivalTs;
+    Relaunch(60);
+    EXPECT_EQ(LandingField().CurrentNPCModel()->ExpectedArrivalTs, arrival);
+    Relaunch(3600);
+    EXPECT_GT(LandingField().CurrentNPCModel()->MillisecondsToArrival(), 0);
+    EXPECT_EQ(GuestsToday(), 0);
+}
+
+TEST_F(LandingFieldTest, TheManagementCentreShortensTheWait) {
+    EnterPark([] { Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 1000); });
+    ManagementCenterManager& centre = *Park().managementCenterManager;
+    while (centre.CurrentBonus(AbilityType::LandingCreate).Bonus < 20)
+        ASSERT_TRUE(centre.UpgradeForNextLevel(centre.CurrentBonus(AbilityType::LandingCreate)));
+    LandingFieldNPCMetaData row;
+    FromJson(Json{{"create_duration", 600'000}}, row);
+    EXPECT_EQ(row.CreateDuration(), 480'000);
 }
 
 TEST_F(LandingFieldTest, PicksKnownKindsByWeight) {

@@ -21,6 +21,7 @@ using namespace TWGame;
 namespace {
 
 void SaveGrownPark() {
+    SaveGuideDone();
     SaveCompleteGrounds();
     SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1"});
     Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 12);
