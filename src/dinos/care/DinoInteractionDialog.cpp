@@ -26,6 +26,11 @@ DinoInteractionDialog& DinoInteractionDialog::SetStrokeButtonListener(std::funct
     return *this;
 }
 
+DinoInteractionDialog& DinoInteractionDialog::SetAlwaysFree(bool isAlwaysFree) {
+    isAlwaysFree_ = isAlwaysFree;
+    return *this;
+}
+
 void DinoInteractionDialog::Show(int emotion) {
     if (IsShowing())
         return;
@@ -52,7 +57,7 @@ std::int64_t DinoInteractionDialog::FreeFeedingLeft() const {
 
 void DinoInteractionDialog::Tick() const {
     const std::int64_t left = FreeFeedingLeft();
-    adIcon->SetActive(left <= 0);
+    adIcon->SetActive(left <= 0 && !isAlwaysFree_);
     progressBar->SetFillAmount(static_cast<float>(left) / maxTime);
 }
 

@@ -29,6 +29,8 @@ public:
     DinoInteractionDialog& SetFeedingButtonListener(std::function<void()> action);
     DinoInteractionDialog& SetStrokeButtonListener(std::function<void()> action);
 
+    /// For a dinosaur whose meals never take an ad.
+    DinoInteractionDialog& SetAlwaysFree(bool isAlwaysFree);
     /// For a dinosaur in that mood.
     void Show(int emotion);
     void Show() override;
@@ -39,6 +41,7 @@ private:
     void Tick() const;
 
     Timer timer_;
+    bool isAlwaysFree_ = false;
 };
 
 } // namespace TWGame

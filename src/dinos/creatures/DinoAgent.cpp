@@ -148,7 +148,7 @@ void DinoAgent::FitIntoPen() {
 void DinoAgent::Advance(float wantedSpeed, float wantedTurn) {
     const float seconds = Time::Delta();
     const float quickestTurn = (glides ? kGlidingTurnOfUnitLength : kTurnOfUnitLength) / std::sqrt(length);
-    const float braking = glides ? kGlidingBraking : kBraking;
+    const float braking = glides && !held ? kGlidingBraking : kBraking;
     const float turn = std::clamp(wantedTurn, -quickestTurn, quickestTurn);
     currentTurn_ = MoveTowards(currentTurn_, turn, quickestTurn / kSecondsToFullTurn * seconds);
     currentSpeed_ =

@@ -83,7 +83,7 @@ bool DinoPresenter::FeedDino(std::function<void()> callback) {
         if (callback)
             callback();
     };
-    if (!Dialogs().GetDinoInteractionDialog().needWatchADForFeed()) {
+    if (EatsForFree() || !Dialogs().GetDinoInteractionDialog().needWatchADForFeed()) {
         feed();
         Tracker::Send("mini_game", "feed_dino", "click_feed_in_buff");
         return true;

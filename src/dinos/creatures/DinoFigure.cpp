@@ -66,14 +66,11 @@ void DinoFigure::Wear(Object& model, const DinoMetadataModel& species) {
     AddBulk(size, species);
 }
 
-// The avatar is offered to feed whatever it faces that is tagged as a creature. Food does nothing for a swimmer, so
-// its bulk is on an untagged child; a flyer passes overhead.
+// The avatar's gaze runs along the ground, so a flyer's bulk reaches down to there too, but does not bar the way.
 void DinoFigure::AddBulk(Vec3 size, const DinoMetadataModel& species) {
-    if (species.category == Category::fly)
-        return;
     const Vec3 bulk(size.x * kBulk.x, std::max(size.y, kLeastBulkHeight), size.z * kBulk.y);
-    Object& holder = species.IsTerrestrial() ? GetObject() : GetObject().AddChild("Bulk");
-    holder.Add<Collider>(BoxShape{bulk}, kUp * bulk.y / 2.0f);
+    const auto kind = species.category == Category::fly ? Collider::Kind::Trigger : Collider::Kind::Solid;
+    GetObject().Add<Collider>(BoxShape{bulk}, kUp * bulk.y / 2.0f, kind);
 }
 
 void DinoFigure::Update() {

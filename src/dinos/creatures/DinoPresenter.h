@@ -67,6 +67,8 @@ public:
     void PlayerEnterNearby();
     void PlayerExitNearby();
 
+    /// A meal does nothing for the mood of a swimmer or a flyer, so it is not worth an ad.
+    bool EatsForFree() const { return !model_->metadata.IsTerrestrial(); }
     /// Calls back once it has been fed. False when that takes an ad and none is ready, which it has told the player.
     bool FeedDino(std::function<void()> callback);
     /// Starts the stroke game.

@@ -26,7 +26,7 @@ struct DinoMetadataModel {
     std::int64_t RewardDiamond = 0;
     int ChartOrder = 0; ///< its place in the collection
 
-    /// Only these can be fed and stroked.
+    /// Only these are cheered by feeding and stroking.
     bool IsTerrestrial() const { return category == Category::herbivore || category == Category::carnivore; }
 
     void Members(auto& member) {

@@ -4,6 +4,7 @@
 #include "app/audio/SEPlayer.h"
 #include "app/net/BaseUtilities.h"
 #include "app/telemetry/Tracker.h"
+#include "dinos/creatures/DinoPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
@@ -74,7 +75,8 @@ void RelicPresenter::ReNew() {
 void RelicPresenter::DigTick() {
     const std::int64_t elapsed = BaseUtilities::GetTimestampInMS() - digStarTs_;
     FillRing(Clamp01(static_cast<float>(elapsed) / DIG_DURATION), kTickSeconds);
-    if (elapsed > DIG_DURATION)
+    // A stroke game begun during the dig has the camera, which an egg would need.
+    if (elapsed > DIG_DURATION && !DinoPresenter::isStrokingDino())
         DigDone();
 }
 

@@ -11,6 +11,8 @@ namespace TWGame {
 
 void FossilDialog::Awake() {
     BaseDialog::Awake();
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add([this] { Dismiss(); });
     button->onClick.Add([this] { PutOnBench(); });
 }
 

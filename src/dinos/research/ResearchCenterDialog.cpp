@@ -22,9 +22,9 @@ void ResearchCenterDialog::Awake() {
     scroller->SetDataSource(*this);
     scroller->draggingChanged.Add(*this, [this](bool isDragging) { SetScrolling(isDragging); });
     Research().onCloningStarted.Add(*this, [this](std::size_t bench) {
-        RefreshInfo();
         if (bench < workBenches.size())
-            workBenches[bench]->PlayArrival();
+            workBenches[bench]->PlayArrival(Research().CurrentWorkbenchModels()[bench]);
+        RefreshInfo();
     });
 }
 

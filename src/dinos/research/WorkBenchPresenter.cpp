@@ -22,8 +22,8 @@ namespace TWGame {
 
 namespace {
 
-/// By state.
-constexpr const char* kInstructionKeys[] = {"cloning_unlock", "cloning_empty", "finish_now", "collect"};
+/// By state. An empty bench has nothing to be pressed for.
+constexpr const char* kInstructionKeys[] = {"cloning_unlock", nullptr, "finish_now", "collect"};
 constexpr char kShortOfDiamonds[] = "error_diamond_not_enough";
 constexpr float kArrivalSeconds = 0.45f;
 
@@ -47,8 +47,9 @@ void WorkBenchPresenter::SetModel(ResearchModel::WorkbenchModel& workbenchModel)
         ShowPrice();
 }
 
-void WorkBenchPresenter::PlayArrival() const {
-    Tweens::Scale(fossilIcon->GetObject().SetLocalScale(0), 1, kArrivalSeconds).Eased(Ease::OutBack);
+void WorkBenchPresenter::PlayArrival(ResearchModel::WorkbenchModel& workbenchModel) {
+    SetModel(workbenchModel);
+    Tweens::Scale(fossillcon->GetObject().SetLocalScale(0), 1, kArrivalSeconds).Eased(Ease::OutBack);
 }
 
 void WorkBenchPresenter::SetState(State state) {
@@ -60,8 +61,9 @@ void WorkBenchPresenter::SetState(State state) {
         other.contents->SetActive(&other == &look);
     bgImage->SetSkin(look.tank);
     plate->SetSkin(look.plate);
-    instructionText->SetText(I18N::Text(kInstructionKeys[static_cast<std::size_t>(state)]));
-    fossilIcon->GetObject().SetActive(state == State::Cloning || state == State::Finish);
+    const char* instruction = kInstructionKeys[static_cast<std::size_t>(state)];
+    instructionText->SetText(instruction ? I18N::Text(instruction) : "");
+    fossillcon->GetObject().SetActive(state == State::Cloning || state == State::Finish);
     cost->SetActive(state == State::Locked || state == State::Cloning);
     countdownBg->SetActive(state == State::Cloning);
 }
@@ -77,7 +79,7 @@ void WorkBenchPresenter::ShowPrice() {
 void WorkBenchPresenter::Clone() {
     SetState(State::Cloning);
     Track("research");
-    fossilIcon->SetSprite(FossilIcon(*workbenchModel_->CloningFossilModel));
+    fossillcon->SetSprite(FossilIcon(*workbenchModel_->CloningFossilModel));
     costIcon->SetSprite(IconSprite("diamond"));
     timer_ = Every(*this, 1, 1, [this] { ShowCountdown(); });
     ShowCountdown();

@@ -34,7 +34,7 @@ public:
     Ref<Button> button;
     Ref<ImageView> bgImage;
     Ref<ImageView> plate;
-    Ref<ImageView> fossilIcon;
+    Ref<ImageView> fossillcon;
     Ref<Text> instructionText;
     Ref<Object> cost;
     Ref<ImageView> costIcon;
@@ -44,8 +44,8 @@ public:
 
     /// The bench must outlive the view, as those of the research manager do.
     void SetModel(ResearchModel::WorkbenchModel& workbenchModel);
-    /// Drops the fossil into the tank.
-    void PlayArrival() const;
+    /// The same for a bench that has just taken a fossil, which drops into the tank.
+    void PlayArrival(ResearchModel::WorkbenchModel& workbenchModel);
     State CurrentState() const { return state_; }
 
 private:

@@ -8,6 +8,7 @@
 #include "dinos/registry/DinoDisplay.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/DiamondManager.h"
+#include "engine/core/Saturate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ void NewDinoDialog::Awake() {
     closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
     closeButton->onClick.Add([this] { Claim(rewardDiamond_); });
     dinoRewardButton->onClick.Add([this] {
-        const auto claimMore = [this] { Claim(rewardDiamond_ * kAdMultiplier); };
+        const auto claimMore = [this] { Claim(SaturatingMultiply(rewardDiamond_, kAdMultiplier)); };
         OfferRewardedAd(*this, {.refer = "reward_dino_dialog", .onRewarded = claimMore});
     });
 }
@@ -51,7 +52,7 @@ NewDinoDialog& NewDinoDialog::SetInfo(const DinoModelPtr& dinoModel) {
 
     rewardDiamond_ = species.RewardDiamond;
     diamondCount->SetText(TwHelper::DisplayCoin(rewardDiamond_));
-    dinoRewardButtonText->SetText(TwHelper::DisplayCoin(rewardDiamond_ * kAdMultiplier));
+    dinoRewardButtonText->SetText(TwHelper::DisplayCoin(SaturatingMultiply(rewardDiamond_, kAdMultiplier)));
     GuideToAHome(dinoModel);
     return *this;
 }

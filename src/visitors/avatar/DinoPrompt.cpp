@@ -52,6 +52,7 @@ void DinoPrompt::TryOpen(DinoPresenter* dino) {
         .GetDinoInteractionDialog()
         .SetFeedingButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Feed()); })
         .SetStrokeButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Stroke()); })
+        .SetAlwaysFree(dino->EatsForFree())
         .Show(emotion);
     dino->PlayerEnterNearby();
 }

@@ -78,6 +78,30 @@ TEST_F(DinoCareTest, AnAdBuysTwentySecondsOfFeedingAndThePromptGoesWithItsDinosa
     EXPECT_FALSE(Prompt().IsShowing());
 }
 
+class GliderCareTest : public DinoCareTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GliderCareTest, ItIsFedWithoutAnAdAndStrokedButKeepsItsMood) {
+    EnterNest({{GetParam(), 60}});
+    const int before = Mood();
+    ASSERT_TRUE(FaceDino());
+    Run(0.3);
+    EXPECT_FALSE(Prompt().adIcon->IsActive());
+    bool wasFed = false;
+    Views()[0]->FeedDino([&] { wasFed = true; });
+    EXPECT_TRUE(wasFed);
+    EXPECT_TRUE(Prompt().needWatchADForFeed()) << "it buys the others no free meals";
+
+    Tap(*Prompt().strokeButton);
+    EXPECT_TRUE(DinoPresenter::isStrokingDino());
+    Run(1.1);
+    TapScreen(10, 0.3);
+    Run(1.1);
+    EXPECT_EQ(Mood(), before);
+    ExpectParkAsUsual();
+}
+
+INSTANTIATE_TEST_SUITE_P(SwimmerAndFlyer, GliderCareTest, testing::Values("archelon", "pteranodon"));
+
 TEST_F(DinoCareTest, TenUnhurriedTapsCheerItUp) {
     EnterNest({{"triceratops", 60}});
     const int before = Mood();

@@ -1,4 +1,5 @@
 #include "app/GameCenter.h"
+#include "dinos/creatures/DinoPresenter.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
@@ -82,6 +83,16 @@ TEST_F(RelicTest, AnEggIsSavedAsBuriedUntilItHasHatched) {
     Relaunch();
     EXPECT_TRUE(IsOpened(kEgg));
     EXPECT_EQ(Park().dinoManager->UnlockedDinoModels.size(), 1U);
+}
+
+TEST_F(RelicTest, ADigWaitsForAStrokeGameToGiveTheCameraBack) {
+    StandAt(Relic(kEgg).Position());
+    DinoPresenter::isStrokingDino() = true;
+    Run(4);
+    EXPECT_FALSE(EggGame());
+    DinoPresenter::isStrokingDino() = false;
+    Run(0.2);
+    EXPECT_TRUE(EggGame());
 }
 
 TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {

@@ -14,13 +14,14 @@ constexpr bool Walks(Gait gait) {
     return gait == Gait::FourLegs || gait == Gait::TwoLegs;
 }
 
-/// From nose to tail, or from wing tip to wing tip, for each size class of the species table.
+/// From nose to tail, or from wing tip to wing tip, for each size class of the species table. The pedestal magnifies
+/// each class by a fixed factor, and these lengths make them all equally large on it.
 namespace Length {
-inline constexpr float kTiny = 3.4f;
+inline constexpr float kTiny = 3;
 inline constexpr float kSmall = 5.5f;
 inline constexpr float kMedium = 7.2f;
 inline constexpr float kLarge = 10;
-inline constexpr float kHuge = 17;
+inline constexpr float kHuge = 19;
 } // namespace Length
 
 /// How one row of "Data/DinoMetadata" looks.

@@ -92,7 +92,7 @@ Element Tank(WorkBenchPresenter& bench) {
         in(BenchState::Unlock, TankSkin(0xEAF9FF, 0xBDE6F7), Skins::Well(), outline),
         in(BenchState::Cloning, TankSkin(0x8FF2DC, 0x22B5A6), price, RisingBubbles()),
         in(BenchState::Finish, TankSkin(0xFFE98A, 0xFFAE2B), Skins::Button(Tone::Green, 24), rays),
-        Floats(Element("Float").With(Icon(bench.fossilIcon, 128))),
+        Floats(Element("Float").With(Icon(bench.fossillcon, 128))),
         glint.At(Anchor::kLeft, {14, 10}),
         TankCap(Anchor::kTop),
         TankCap(Anchor::kBottom),

@@ -53,7 +53,7 @@ Model Brachiosaurus() {
 
 std::vector<Species> LongNeckedSpecies() {
     // A brachiosaur carries its length upward, and at the full size would look over the top of the screen.
-    constexpr float kBrachiosaurusLength = 0.85f * Length::kHuge;
+    constexpr float kBrachiosaurusLength = 0.9f * Length::kHuge;
     return {{"diplodocus", Gait::FourLegs, Length::kHuge, Diplodocus},
             {"amargasaurus", Gait::FourLegs, Length::kLarge, Amargasaurus},
             {"brachiosaurus", Gait::FourLegs, kBrachiosaurusLength, Brachiosaurus}};
