@@ -17,8 +17,8 @@ constexpr int kGloomyMood = 60;
 // and a flyer.
 void PlayCare(Player& player) {
     player.Launch([] { SaveFullNests(GroundPartType::Part3, kGloomyMood); });
-    for (const char* species :
-         {"triceratops", "stegosaurus", "compsognathus", "gallimimus", "mosasaurus", "brachiosaurus", "pteranodon", "spinosaurus"}) {
+    for (const char* species : {"triceratops", "stegosaurus", "compsognathus", "gallimimus", "mosasaurus",
+                                "brachiosaurus", "pteranodon", "spinosaurus"}) {
         DinoPresenter& dino = AwaitDino(player, species);
         OpenNest(player, dino.CurrentModel()->nestedID);
         player.Press("Close");
