@@ -5,6 +5,7 @@ namespace Playtest {
 void PlayBuild(Player& player);
 void PlayGuide(Player& player);
 void PlayCare(Player& player);
+void PlayCareer(Player& player);
 void PlayNests(Player& player);
 void PlayOffers(Player& player);
 void PlayDinosaurs(Player& player);
@@ -18,7 +19,7 @@ std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
         {"stroll", PlayStroll},   {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
         {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
-        {"offers", PlayOffers},   {"visitors", PlayVisitors}, {"guide", PlayGuide},
+        {"offers", PlayOffers},   {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
     };
     return kScenarios;
 }

@@ -65,6 +65,10 @@ void FaceDino(Player& player, DinoPresenter& dino) {
 
 void StrokeDino(Player& player) {
     player.Press("Stroke");
+    PlayStrokeGame(player);
+}
+
+void PlayStrokeGame(Player& player) {
     player.Wait(1.6);
     player.Shot("stroke-hint");
     const Vec2 screen = Service<Screen>().Size();

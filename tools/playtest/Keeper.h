@@ -19,5 +19,7 @@ TWGame::DinoPresenter& AwaitDino(Player& player, std::string_view species);
 void FaceDino(Player& player, TWGame::DinoPresenter& dino);
 /// Plays the stroke game with the dinosaur that it faces, to the end.
 void StrokeDino(Player& player);
+/// The same, once the game has begun.
+void PlayStrokeGame(Player& player);
 
 } // namespace Playtest

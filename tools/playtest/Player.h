@@ -28,6 +28,9 @@ struct Options {
     std::uint64_t seed = 1;
 };
 
+/// False while a dialog or a scene of its own holds the avatar.
+bool ParkTakesTouches();
+
 /// A scripted person playing the real game on a simulated clock, as fast as it will go. It acts only as a person can:
 /// by touches, by waiting, and by leaving the game and coming back. A script may read the game's state as it likes.
 /// Whatever the player cannot do throws a Failure that says where it stood and what was on the screen.
@@ -48,6 +51,9 @@ public:
     void GoToBackground(std::chrono::seconds away);
 
     // Waiting.
+
+    /// A script that plays for hours may make do with fewer frames.
+    double frameSeconds = Launch::Game::kFrameSeconds;
 
     void Wait(double seconds);
     void WaitUntil(std::string_view what, const Condition& condition, double seconds = 30);
@@ -76,9 +82,13 @@ public:
     /// Waits a moment for the button to be visible and on top, and taps it.
     void Press(std::string_view name);
     void Press(Engine::Button& button);
+    /// As Press, for a button that something else may have come in front of: tells whether it was pressed.
+    bool TryPress(std::string_view name);
+    bool TryPress(Engine::Button& button);
     bool CanPress(std::string_view name) const;
     bool CanPress(const Engine::Button& button) const;
-    /// Presses the close button of the dialog on top, or its only button, and tells whether there was one.
+    /// Presses the close button of the dialog on top, and tells whether there was one. A liner, which cannot be turned
+    /// away, is welcomed.
     bool CloseTopDialog();
     /// Screen pixels from the bottom left.
     void Tap(Engine::Vec2 position);
@@ -98,13 +108,14 @@ private:
     using Goal = std::function<std::optional<Engine::Vec3>()>;
 
     [[noreturn]] void Fail(std::string_view what) const;
-    void Step(double seconds = Launch::Game::kFrameSeconds);
+    void Step() { Step(frameSeconds); }
+    void Step(double seconds);
 
     void Walk(const Goal& goal, float reach, const Condition& done);
-    void FollowWay(Engine::Vec3 goal, const Condition& stop);
+    void FollowWay(Engine::Vec3 goal, bool roundDinosaurs, const Condition& stop);
     void Steer(Engine::Vec2 direction);
     void LetGo();
-    void PressWhenReady(std::string_view name, const std::function<bool(const Engine::Button&)>& matches);
+    bool PressWhenReady(const std::function<bool(const Engine::Button&)>& matches, double seconds);
 
     Options options_;
     bool ownsDataFolder_;

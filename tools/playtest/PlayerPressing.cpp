@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "hud/offers/SteamerDialog.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kFinger = 1;
 constexpr double kTapSeconds = 0.05;
 constexpr double kButtonWaitSeconds = 5;
+constexpr double kGlanceSeconds = 1;
 // A button that moves more than this in a frame is still flying in.
 constexpr float kStillPixels = 0.5f;
 
@@ -43,26 +45,38 @@ std::optional<Vec2> WhereToTap(const ButtonTest& matches) {
 }
 
 Ref<Button> FindWayOutOfDialog() {
-    std::vector<Ref<Button>> inDialogs;
+    Ref<Button> welcome;
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons()) {
         const auto* dialog = target.button->GetObject().GetInParents<TWGame::BaseDialog>();
         if (!dialog || !dialog->IsShowing())
             continue;
         if (dialog->closeButton == target.button)
             return target.button;
-        inDialogs.push_back(target.button);
+        if (dynamic_cast<const TWGame::SteamerDialog*>(dialog))
+            welcome = target.button;
     }
-    return inDialogs.size() == 1 ? inDialogs.front() : nullptr;
+    return welcome;
 }
 
 } // namespace
 
 void Player::Press(std::string_view name) {
-    PressWhenReady(name, Named(name));
+    if (!PressWhenReady(Named(name), kButtonWaitSeconds))
+        Fail(fmt::format("cannot press \"{}\"", name));
 }
 
 void Player::Press(Button& button) {
-    PressWhenReady(button.GetObject().Path(), Being(button));
+    const std::string path = button.GetObject().Path();
+    if (!PressWhenReady(Being(button), kButtonWaitSeconds))
+        Fail(fmt::format("cannot press \"{}\"", path));
+}
+
+bool Player::TryPress(std::string_view name) {
+    return PressWhenReady(Named(name), kGlanceSeconds);
+}
+
+bool Player::TryPress(Button& button) {
+    return PressWhenReady(Being(button), kGlanceSeconds);
 }
 
 bool Player::CanPress(std::string_view name) const {
@@ -73,16 +87,17 @@ bool Player::CanPress(const Button& button) const {
     return WhereToTap(Being(button)).has_value();
 }
 
-void Player::PressWhenReady(std::string_view name, const ButtonTest& matches) {
+bool Player::PressWhenReady(const ButtonTest& matches, double seconds) {
     std::optional<Vec2> position;
     const auto standsStill = [&] {
         const std::optional<Vec2> before = std::exchange(position, WhereToTap(matches));
         return before && position && glm::distance(*before, *position) < kStillPixels;
     };
     // Some buttons never stop bobbing.
-    if (!Await(standsStill, kButtonWaitSeconds) && !position)
-        Fail(fmt::format("cannot press \"{}\"", name));
+    if (!Await(standsStill, seconds) && !position)
+        return false;
     Tap(*position);
+    return true;
 }
 
 bool Player::CloseTopDialog() {

@@ -7,6 +7,8 @@
 #include "engine/ui/Widget.h"
 #include "visitors/avatar/CharacterManager.h"
 
+#include <algorithm>
+
 namespace Playtest {
 
 using namespace Engine;
@@ -17,20 +19,18 @@ constexpr int kThumb = 0;
 constexpr float kDragPixels = 60;
 constexpr double kLiftSeconds = 0.08; // until the avatar has come to rest
 constexpr double kWalkSeconds = 180;
+constexpr float kTopSpeed = 18; // on the fastest vehicle
 constexpr float kCornerReach = 0.4f;
 constexpr float kGoalDrift = 2; // how far a goal may move before the way is found anew
 // The avatar is stuck when it has come no nearer than this in this time.
 constexpr float kLeastProgress = 0.3f;
 constexpr double kStuckSeconds = 0.6;
+constexpr int kTriesBeforeBackingOff = 2;
 constexpr int kMostFruitlessTries = 6;
 constexpr double kSidestepSeconds = 0.4;
 constexpr double kInterruptionPollSeconds = 0.5;
 // A dialog that opens this near the goal is what the walk was for.
 constexpr float kDoorstepReach = 4;
-
-bool ParkTakesTouches() {
-    return TWGame::Park().characterManager->IsTouchActive();
-}
 
 Vec2 OnMap(Vec3 point) {
     return {point.x, point.z};
@@ -47,6 +47,10 @@ std::optional<Vec2> FindFreeGlass() {
 }
 
 } // namespace
+
+bool ParkTakesTouches() {
+    return TWGame::Park().characterManager->IsTouchActive();
+}
 
 Vec3 Player::Position() const {
     return TWGame::Park().characterManager->CurrentCharacterTransform().Position();
@@ -95,24 +99,33 @@ void Player::Walk(const Goal& goal, float reach, const Condition& done) {
         const auto mustThinkAgain = [&] {
             return isOver() || isHeldUp() || glm::distance(*goal(), point) > kGoalDrift;
         };
-        FollowWay(point, mustThinkAgain);
+        FollowWay(point, fruitless > 0, mustThinkAgain);
         if (!mustThinkAgain()) {
             // Something that is on no map, such as a dinosaur, is in the way: step aside, farther to each side in turn.
             fruitless = glm::distance(Position(), start) < kDoorstepReach * 2 ? fruitless + 1 : 1;
             const Vec2 ahead = OnMap(point - Position());
             Push(Vec2(ahead.y, -ahead.x) * (fruitless % 2 == 0 ? -1.0f : 1.0f), kSidestepSeconds * fruitless);
+            // Dinosaurs stand still while the avatar faces one of them.
+            if (fruitless > kTriesBeforeBackingOff) {
+                Push(-ahead, kSidestepSeconds);
+                Wait(fruitless);
+            }
         }
     }
     LetGo();
 }
 
 // Returns at the end of the way, when stuck, or when told to stop.
-void Player::FollowWay(Vec3 goal, const Condition& stop) {
-    for (const Vec3& corner : wayfinder_->Find(Position(), goal)) {
+void Player::FollowWay(Vec3 goal, bool roundDinosaurs, const Condition& stop) {
+    for (const Vec3& corner : wayfinder_->Find(Position(), goal, roundDinosaurs)) {
         const auto remaining = [&] { return OnMap(corner - Position()); };
         const float cornerReach = corner == goal ? kCornerReach / 2 : kCornerReach;
         float nearest = glm::length(remaining());
-        for (double lastProgress = secondsPlayed_; glm::length(remaining()) > cornerReach; Step()) {
+        // Short frames near the corner, so as not to overshoot it.
+        const auto frame = [&] {
+            return std::clamp<double>(glm::length(remaining()) / kTopSpeed, Launch::Game::kFrameSeconds, frameSeconds);
+        };
+        for (double lastProgress = secondsPlayed_; glm::length(remaining()) > cornerReach; Step(frame())) {
             if (glm::length(remaining()) < nearest - kLeastProgress) {
                 nearest = glm::length(remaining());
                 lastProgress = secondsPlayed_;
@@ -130,7 +143,7 @@ void Player::Steer(Vec2 direction) {
         joystickOrigin_ = FindFreeGlass();
         Expect(joystickOrigin_.has_value(), "a place on the screen to steer from");
         input.Press(kThumb, *joystickOrigin_);
-        Step();
+        Step(Launch::Game::kFrameSeconds);
     }
     input.Move(kThumb, *joystickOrigin_ + glm::normalize(direction) * kDragPixels);
 }

@@ -13,6 +13,7 @@ namespace Playtest {
 struct Scenario {
     std::string_view name;
     void (*play)(Player& player);
+    bool isLong = false; ///< takes minutes, and so is no case of the ordinary tests
 };
 
 /// One for each file in scenarios/.

@@ -1,6 +1,7 @@
 #include "playtest/Wayfinder.h"
 
 #include "app/Layers.h"
+#include "app/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
@@ -46,6 +47,8 @@ void AppendTriangles(const Collider& collider, std::vector<Vec3>& triangles) {
 }
 
 bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
+    if (volume.GetObject().Ancestor(1).Tag() == TWConstant::RUBBISH_TAG)
+        return false;
     const Vec3 size = SizeOf(volume.Shape());
     const auto holds = [&](Vec3 point) {
         const Vec3 offset = glm::abs(volume.GetObject().ToLocal(point) - volume.Center());
@@ -58,12 +61,12 @@ bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
 
 Wayfinder::Wayfinder() : careful_(kAvatar), direct_(kAvatar) {}
 
-std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to) {
+std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
     std::vector<Vec3> solids;
     std::vector<Vec3> everything;
     for (const Collider* collider : Service<World>().FindAll<Collider>()) {
         const int layer = collider->GetObject().Layer();
-        const bool moves = layer == Layers::kAvatar || layer == Layers::kCreature;
+        const bool moves = layer == Layers::kAvatar || (layer == Layers::kCreature && !roundDinosaurs);
         if (!collider->IsRunning() || moves || !Service<Physics>().layers.Meet(layer, Layers::kAvatar))
             continue;
         if (!collider->IsTrigger())

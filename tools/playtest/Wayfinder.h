@@ -14,8 +14,9 @@ public:
     Wayfinder();
 
     /// The corners to make for, ending with `to` itself. Where it can, the way keeps out of the small trigger volumes
-    /// that hold neither end: nobody wants to pay into a price board in passing.
-    std::vector<Engine::Vec3> Find(Engine::Vec3 from, Engine::Vec3 to);
+    /// that hold neither end: nobody wants to pay into a price board in passing. Dinosaurs move on, so they count only
+    /// when asked for.
+    std::vector<Engine::Vec3> Find(Engine::Vec3 from, Engine::Vec3 to, bool roundDinosaurs = false);
 
 private:
     Engine::NavMesh careful_;

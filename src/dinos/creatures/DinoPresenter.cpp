@@ -1,5 +1,6 @@
 #include "dinos/creatures/DinoPresenter.h"
 
+#include "app/Tags.h"
 #include "app/audio/SoundEffectSwitch.h"
 #include "app/net/BaseUtilities.h"
 #include "dinos/creatures/DinoAgent.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <array>
 
 namespace TWGame {
@@ -20,6 +22,9 @@ using DinoStatus = DinoPresenter::DinoStatus;
 constexpr double kFirstTickSeconds = 1;
 constexpr double kTickSeconds = 0.25;
 constexpr float kGrowlVolume = 0.5f;
+constexpr std::array kPriceBoardTags{TWConstant::UNLOCK_GROUND_TRIGGER_TAG, TWConstant::GROUND_TO_LV2_TRIGGER_TAG,
+                                     TWConstant::UNLOCK_CONSTRUCTION_TRIGGER};
+constexpr float kPriceBoardMargin = 2;
 
 // Each entry is as likely as any other. A land animal shows its mood for IdleEmotionHigh, and goes through with only
 // one growl in five.
@@ -68,10 +73,25 @@ void DinoPresenter::ChackEmotion() {
         return;
     if (IsDown()) {
         autoStatus_ = false;
-        DinoChangeStatus(IdleEmotionDown);
+        // It mopes where it stands, for hours if nobody cheers it up: that must not be on a price board.
+        if (!IsOnPriceBoard())
+            DinoChangeStatus(IdleEmotionDown);
+        else if (agent->HasArrived())
+            DinoChangeStatus(Walk);
     } else if (!autoStatus_) {
         ChangeAutoStatus(false);
     }
+}
+
+bool DinoPresenter::IsOnPriceBoard() const {
+    if (!model_->metadata.IsTerrestrial())
+        return false;
+    const float reach = agent->length / 2 + kPriceBoardMargin;
+    const auto isNear = [&](const Object* board) {
+        return glm::distance(board->Position(), GetObject().Position()) < reach;
+    };
+    return std::ranges::any_of(
+        kPriceBoardTags, [&](const char* tag) { return std::ranges::any_of(Object::FindAllWithTag(tag), isNear); });
 }
 
 void DinoPresenter::TryAutoRefreshStatus() {

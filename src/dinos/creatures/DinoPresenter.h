@@ -86,6 +86,7 @@ private:
     void Start() override;
     void Tick();
     void ChackEmotion();
+    bool IsOnPriceBoard() const;
     void TryAutoRefreshStatus();
     DinoStatus RandomStatus() const;
     DinoStatus MoodStatus() const;
