@@ -24,7 +24,7 @@ protected:
     }
 
     /// The park as the guide leaves it, with that many of its steps recorded.
-    void EnterAfter(int steps, std::int64_t coins = 0, int level = 1) {
+    void EnterAfter(int steps, std::int64_t coins = 0, int level = 2) {
         EnterPark([=] {
             SaveNest({{"triceratops"}});
             SaveBuildings({kGate});

@@ -50,7 +50,7 @@ TEST_F(GroundsTest, CatchesUpQuietlyWithLoweredPricesAndDropsUnknownIds) {
 
 TEST_F(GroundsTest, TheCheapestGroundIsTheFirstOnATieAndCountsWhatWasPaid) {
     EnterPark([] {
-        SaveLedger(295);
+        SaveLedger(295, 2);
         SaveGrounds({"Ground_1_0"});
         PatchTable("Data/GroundItems", R"({
             "Ground_2_0": {"unlock_price": 300},
