@@ -45,7 +45,6 @@ public:
     bool IsAcrossing() const;
 
     void RefreshAnimationState(CharacterAnimationState state);
-    CharacterAnimationState CurrentAnimationState() const { return currentAnimationState_; }
     void PlayShoveParticle();
 
     float WalkingTotalDuration() const { return meter_.Total(); }

@@ -54,7 +54,7 @@ public:
     ConstructionItemModel* DisplayingHighestConstructionItemModel(std::string_view highestID);
     int UnlockedConstructionsCount() const;
     /// Where visitors may go.
-    Buildings IsEnableForNpcToVisitCons() const { return visitorDestinations_; }
+    Buildings IsEnableForNpcToVisitCons() const { return isEnableForNpcToVisitCons_; }
 
     /// Asking is what unlocks a building that is free, or has been paid for in full.
     ConstructionStatus GetSingleConstructionStatus(ConstructionItemModel& model);
@@ -105,15 +105,15 @@ private:
     Table<ConstructionItemModel> constructionDictionary_;
     ConstructionManagerHelper::SavedSet restrictionModels_;
     Table<ConstructionItemModel*> triggerEnabledModels_;
-    Buildings visitorDestinations_;
+    Buildings isEnableForNpcToVisitCons_;
     std::set<std::string> replacedConstructionIds_;
     std::vector<std::string> maxLevelGroundIDs_; ///< as of the last ground whose animation ended
 
     // The hidden buildings, by what they wait for.
-    std::map<int, Buildings> waitingForLevel_;
-    std::map<std::string, Buildings> waitingForGround_;
-    std::map<std::string, Buildings> waitingForBuilding_;
-    std::map<std::string, ConstructionItemModel*> waitingToReplace_;
+    std::map<int, Buildings> preLevelDict_;
+    std::map<std::string, Buildings> preGroundIDDict_;
+    std::map<std::string, Buildings> preConstructionIDDict_;
+    std::map<std::string, ConstructionItemModel*> needReplacedConstructionDict_; ///< by the one that each replaces
 };
 
 } // namespace TWGame

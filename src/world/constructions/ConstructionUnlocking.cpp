@@ -53,7 +53,7 @@ void ConstructionManager::UpdateConstructionsInfos() {
         if (building.IsUnlocked())
             replacedConstructionIds_.insert(building.ReplaceID());
         else
-            waitingToReplace_[building.ReplaceID()] = &building;
+            needReplacedConstructionDict_[building.ReplaceID()] = &building;
     }
     for (auto& [id, building] : constructionDictionary_) {
         const ConstructionStatus status = GetSingleConstructionStatus(building);
@@ -70,22 +70,22 @@ void ConstructionManager::UpdateConstructionsInfos() {
 
 void ConstructionManager::AwaitPrerequisites(ConstructionItemModel& model) {
     if (IsConstructionLockedByGameLevel(model))
-        waitingForLevel_[model.MetaData.UnlockLevel].push_back(&model);
+        preLevelDict_[model.MetaData.UnlockLevel].push_back(&model);
     for (const std::string& id : model.MetaData.PREConstructionIDs)
-        waitingForBuilding_[id].push_back(&model);
+        preConstructionIDDict_[id].push_back(&model);
     for (const std::string& id : model.MetaData.UnlockedGroundIDs)
-        waitingForGround_[id].push_back(&model);
+        preGroundIDDict_[id].push_back(&model);
 }
 
 void ConstructionManager::ReceivedGroundUpgraded() {
     maxLevelGroundIDs_ = Park().groundManager->MaxLevelGroundIDs();
     for (const std::string& id : maxLevelGroundIDs_)
-        Reveal(std::exchange(waitingForGround_[id], {}));
+        Reveal(std::exchange(preGroundIDDict_[id], {}));
     RefreshEarningBuildings();
 }
 
 void ConstructionManager::ReceivedLevelUp() {
-    Reveal(std::exchange(waitingForLevel_[Park().levelManager->Level()], {}));
+    Reveal(std::exchange(preLevelDict_[Park().levelManager->Level()], {}));
     RefreshEarningBuildings();
 }
 
@@ -157,13 +157,14 @@ void ConstructionManager::PutToWork(ConstructionItemModel& model) {
     DisplayedConstructionDict[id] = &model;
     if (constructionDictionary_.contains(model.ReplaceID()))
         Replace(model.ReplaceID());
-    if (const auto successor = waitingToReplace_.extract(id))
+    if (const auto successor = needReplacedConstructionDict_.extract(id))
         Reveal({successor.mapped()});
-    Reveal(waitingForBuilding_[id]);
+    Reveal(preConstructionIDDict_[id]);
 }
 
 void ConstructionManager::Replace(const std::string& id) {
     replacedConstructionIds_.insert(id);
+    // It shares its store with its successor, and must not go on filling that too.
     DisplayedConstructionDict.erase(id);
     RefreshEnableForNpcToVisitCons();
     if (auto* view = ObjManager->ConstructionItemPresenterForConstructionID(id))
@@ -171,13 +172,13 @@ void ConstructionManager::Replace(const std::string& id) {
 }
 
 void ConstructionManager::RefreshEnableForNpcToVisitCons() {
-    visitorDestinations_.clear();
+    isEnableForNpcToVisitCons_.clear();
     for (const std::string& id : DisplayedConstructionIDs) {
         if (GetSingleConstructionIDStatus(id) != ConstructionStatus::UnlockedAndDisplaying)
             continue;
         ConstructionItemModel* building = ItemModel(id);
         if (building->MetaData.FunctionalModel && building->MetaData.FunctionalModel->Rate > 0)
-            visitorDestinations_.push_back(building);
+            isEnableForNpcToVisitCons_.push_back(building);
     }
 }
 

@@ -20,7 +20,6 @@ public:
     void CleanTouch();
     /// While this is off, as it is at first, the character is told to stand.
     void SetNeedTouchRespond(bool needed) { needTouchRespond_ = needed; }
-    bool NeedTouchRespond() const { return needTouchRespond_; }
 
     /// The touch, unless it is ending.
     static std::optional<Engine::Touch> JudgeValid(const Engine::Touch& touch);

@@ -68,6 +68,10 @@ void MinimapPresenter::Awake() {
     Park().characterManager->TryChangeTouchActiveStatus(false);
     closeButton->onClick.Add([this] { CloseButtonClicked(); });
     metaDataDict_ = LoadTable<MinimapMetaData>("Data/MinimapItems");
+    Draw();
+}
+
+void MinimapPresenter::Draw() const {
     MarkAvatar();
 
     GroundManager& grounds = *Park().groundManager;

@@ -65,6 +65,7 @@ private:
 
     void Awake() override;
 
+    void Draw() const;
     void MarkAvatar() const;
     void DrawOpen(const Ground& ground) const;
     void DrawLocked(const Ground& ground, bool isCheapest) const;
