@@ -119,7 +119,7 @@ void ArrowGuideManager::ReceivedUnlock() {
     if (!IsShowed(GUIDE_10))
         return;
     RefreshBeginnerProtection(false, false);
-    TryDismissGuide(GUIDE_11);
+    TryDismissGuide11();
 }
 
 } // namespace TWGame

@@ -54,6 +54,7 @@ public:
     bool NeedShow(std::string_view guideID);
     /// Ends a step, in or out of turn, and gives the beginner's gift once it is earned.
     void TryDismissGuide(std::string_view guideID);
+    void TryDismissGuide11() { TryDismissGuide(GUIDE_11); }
 
     // The arrow after the steps.
 

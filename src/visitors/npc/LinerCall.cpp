@@ -43,7 +43,8 @@ Task<> LinerCall::Announce() {
 void LinerCall::SailIn(std::function<void()> onDocked) {
     if (!waiting_)
         return;
-    Object& liner = *std::exchange(waiting_, nullptr);
+    sailing_ = std::exchange(waiting_, nullptr);
+    Object& liner = *sailing_;
     liner.SetPosition(kFairwayStart).SetRotation(kNoRotation);
     Sequence(liner)
         .Append(Tweens::MoveX(liner, kBerthX, kSailSeconds))

@@ -16,12 +16,15 @@ public:
     /// Nothing happens unless a liner is waiting.
     void SailIn(std::function<void()> onDocked);
     void SendAway();
+    /// From when it sets off for the pier until it has sailed out again.
+    bool IsInFairway() const { return static_cast<bool>(sailing_); }
 
 private:
     void OfferWithDialog();
     void OfferWithAd();
 
     Ref<Object> waiting_;
+    Ref<Object> sailing_;
 };
 
 } // namespace TWGame

@@ -43,6 +43,7 @@ bool NPCPresenter::IsRide(const NPCModel::PurposeModel& step) {
 }
 
 void NPCPresenter::DoSomething(const NPCModel::PurposeModel& step) {
+    NpcModel->ChangeStatus(NPCModel::PurposeStatus::DoSomething);
     if (IsRide(step)) {
         Revenue().PirateShipManager->OnNpcEnteredQueue(*this);
         return;
@@ -95,7 +96,7 @@ void NPCPresenter::Photograph(const std::string& nestID, float seconds) {
 
 void NPCPresenter::VisitShop(const NPCModel::PurposeModel& step) {
     Face(step.LookAtPosition);
-    PlayAnim(AnimationState::Idle);
+    PlayAnim(AnimationState::Idle); // or it would walk on the spot while it chooses
     After(*this, kChoosing, [this, id = step.Destination.Name] {
         if (const NPCMetaData& kind = *NpcModel->MetaData; kind.IsSeniorTourist())
             Revenue().IncreaseDiamondForConsID(id, kind.DrawDiamondTip());

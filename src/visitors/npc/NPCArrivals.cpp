@@ -8,6 +8,7 @@
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavAgent.h"
+#include "visitors/npc/LinerCall.h"
 #include "visitors/npc/NPCPresenter.h"
 #include "visitors/npc/Ships.h"
 #include "visitors/npc/VisitorStops.h"
@@ -111,7 +112,7 @@ void NPCManager::TryGenerateSeniorNPC(NPCModel model, Vec3 start) {
 }
 
 void NPCManager::GenerateWharfNPC(NPCModel model, Vec3 start) {
-    Ships::Arrive(GetObject(), start, [this, model, start] { GenerateNPCAndMove(model, start); });
+    Ships::Arrive(GetObject(), *liner_, start, [this, model, start] { GenerateNPCAndMove(model, start); });
     ++CountOf(model);
 }
 
@@ -133,7 +134,7 @@ void NPCManager::NPCMissionComplete(const NPCModel& model) {
 }
 
 void NPCManager::NPCLeaveWithShip(Vec3 position) {
-    Ships::Depart(GetObject(), position);
+    Ships::Depart(GetObject(), *liner_, position);
 }
 
 void NPCManager::RefreshSpeeds() const {

@@ -117,9 +117,8 @@ void NPCManager::SendBonusVisitor() {
 }
 
 void NPCManager::IntroduceKind(std::string_view kindId) const {
-    if (const auto model = GenSingleNPCModel(kindId)) {
+    if (const auto model = GenSingleNPCModel(kindId))
         Dialogs().GetNewNPCDialog().SetInfo(*model).Show();
-    }
 }
 
 void NPCManager::ManyTouristsNeedComing() {

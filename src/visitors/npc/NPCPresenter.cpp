@@ -145,7 +145,7 @@ void NPCPresenter::Arrive(const NPCModel::PurposeModel& step) {
         NPCManager::Instance().NPCLeaveWithShip(GetObject().Position());
         return;
     }
-    NpcModel->ChangeStatus(Status::DoSomething);
+    NpcModel->ChangeStatus(Status::Arrive);
     DoSomething(step);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "visitors/npc/GiveWay.h"
 
 #include <cmath>
 
@@ -31,9 +32,11 @@ Quat Heading(float degrees) {
     return Euler(-90, -degrees, 0);
 }
 
-Object& Launch(Object& parent) {
+Object& Launch(Object& parent, const LinerCall& liner) {
     const int model = Service<Random>().Range(1, kShipModels + 1);
-    return Instantiate(fmt::format("Prefabs/Vehicle/ship{}", model), &parent);
+    Object& ship = Instantiate(fmt::format("Prefabs/Vehicle/ship{}", model), &parent);
+    ship.Add<GiveWay>(liner, *ship.Children().at(0));
+    return ship;
 }
 
 Course DrawCourse() {
@@ -50,8 +53,8 @@ float DrawSeconds(float least) {
 
 } // namespace
 
-void Arrive(Object& parent, Vec3 wharfPoint, std::function<void()> land) {
-    Object& ship = Launch(parent);
+void Arrive(Object& parent, const LinerCall& liner, Vec3 wharfPoint, std::function<void()> land) {
+    Object& ship = Launch(parent, liner);
     const Course course = DrawCourse();
     const float secondsIn = DrawSeconds(2);
     const float secondsToLanding = DrawSeconds(3);
@@ -70,8 +73,8 @@ void Arrive(Object& parent, Vec3 wharfPoint, std::function<void()> land) {
         .OnComplete([&ship] { ship.Destroy(); });
 }
 
-void Depart(Object& parent, Vec3 wharfPoint) {
-    Object& ship = Launch(parent);
+void Depart(Object& parent, const LinerCall& liner, Vec3 wharfPoint) {
+    Object& ship = Launch(parent, liner);
     const Course course = DrawCourse();
     const Vec3 offing = wharfPoint + Vec3(-course.west, kPierToBerth.y, -course.south);
     ship.SetPosition(wharfPoint + kPierToBerth).SetLocalRotation(Heading(course.Outward()));

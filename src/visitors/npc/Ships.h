@@ -4,12 +4,16 @@
 
 #include <functional>
 
+namespace TWGame {
+class LinerCall;
+}
+
 /// The small ships that bring and fetch one visitor each. Each takes a course of its own over the open sea, and is
-/// destroyed at its far end.
+/// destroyed at its far end. They give way to the liner.
 namespace TWGame::Ships {
 
 /// Sails to the end of the pier at `wharfPoint` and away again, calling `land` at about the time it docks.
-void Arrive(Object& parent, Vec3 wharfPoint, std::function<void()> land);
-void Depart(Object& parent, Vec3 wharfPoint);
+void Arrive(Object& parent, const LinerCall& liner, Vec3 wharfPoint, std::function<void()> land);
+void Depart(Object& parent, const LinerCall& liner, Vec3 wharfPoint);
 
 } // namespace TWGame::Ships

@@ -1,5 +1,6 @@
 #include "visitors/guide/ArrowGuideManager.h"
 
+#include "app/Layers.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
@@ -53,6 +54,8 @@ TEST_F(GuideTest, StepsComeInOrderAndOneDoneDuringItsDelayDoesNotKeepTheArrow) {
     Guide().TryDismissGuide(Steps::GUIDE_4);
     Run(1);
     EXPECT_EQ(Arrow(), NestDoorstep());
+    EXPECT_TRUE(Layers::Mask(ArrowGuiderPresenter::Find()->arrow->Layer()) & Layers::kPeopleMask)
+        << "close-ups must hide it";
 
     Relaunch();
     EXPECT_EQ(Guide().CurrentNeedShow(), Steps::GUIDE_6);

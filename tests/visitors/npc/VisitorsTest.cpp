@@ -1,6 +1,9 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/render/Visuals.h"
+#include "engine/scene/World.h"
 #include "support/ParkTest.h"
+#include "visitors/npc/GiveWay.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/npc/NPCPresenter.h"
 
@@ -142,6 +145,30 @@ TEST_F(VisitorsTest, OnlyAWaitingLinerComesAndItLandsOneParty) {
     EXPECT_GE(CountVisitors(true), 10);
     EXPECT_LE(CountVisitors(true), 15);
     EXPECT_EQ(Spawner().GetObject().Find("Liner"), nullptr);
+}
+
+TEST_F(VisitorsTest, ShipsKeepToSeawardOfTheLinerAndStillLandTheirVisitors) {
+    EnterSmallPark();
+    Spawner().ManyTouristsNeedComing();
+    Step(2);
+    Spawner().ManyTouristsComing();
+    Run(2);
+    const auto northings = [](Object& vessel) {
+        return std::ranges::minmax(Visuals::Below(vessel).Points(), {}, [](Vec3 point) { return point.z; });
+    };
+    const float linersSide = northings(Spawner().GetObject().Child("Liner")).min.z;
+
+    const Vec3 pier = NPCManager::NpcStartPosition(WharfTag::Wharf1);
+    const NPCModel passenger = Spawner().GenSingleNPCModel(kCat).value();
+    Spawner().TryGenerateRewardedWharfNPC(passenger, pier);
+    for (int ship = 0; ship < 20; ++ship)
+        Spawner().NPCLeaveWithShip(pier);
+    for (int look = 0; look < 21; ++look) {
+        Run(0.25);
+        for (const GiveWay* ship : Service<World>().FindAll<GiveWay>())
+            ASSERT_LT(northings(ship->GetObject()).max.z, linersSide) << ship->GetObject().Name();
+    }
+    EXPECT_TRUE(Spawner().ActiveNPCPresenters.contains(passenger.ID));
 }
 
 } // namespace
