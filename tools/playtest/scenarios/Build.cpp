@@ -102,7 +102,7 @@ void SaveAsVeteran() {
     }
     Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
     Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 20);
-    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 5'000'000);
+    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 500'000'000);
 }
 
 } // namespace

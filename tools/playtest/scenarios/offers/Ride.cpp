@@ -37,7 +37,7 @@ constexpr Vec3 kBelowTheShip{-35, 3, 25};
 void SavePark() {
     SaveBuildings({kGate, "Constructions_gate_2", "Constructions_gate_3"});
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 1000);
-    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 70'000'000);
+    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 2'000'000'000);
     Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 29);
 }
 
