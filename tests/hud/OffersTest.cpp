@@ -166,6 +166,29 @@ TEST_F(OffersTest, LevelsReachedAtOnceEachGetTheirTurnAndTheirReward) {
     EXPECT_TRUE(TakesTouches());
 }
 
+TEST_F(OffersTest, RewardsLeftUnclaimedAtQuitAreOfferedAtTheNextLaunchAndOnlyThen) {
+    const auto setRewards = [] {
+        PatchTable("Data/Level", R"({
+            "2": {"reward_type": "coin", "reward_coin": 100},
+            "3": {"reward_type": "dino", "reward_dino_id": "triceratops"},
+            "4": {"reward_type": "coin", "reward_coin": 7}})");
+    };
+    EnterPark(setRewards);
+    const std::int64_t coins = Coins();
+    for (int level = 2; level <= 4; ++level)
+        Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());
+    Close(Dialogs().GetLevelUpDialog());
+
+    Relaunch(0, setRewards);
+    Close(Dialogs().GetLevelUpDialog());
+    Close(Dialogs().GetLevelUpDialog());
+
+    Relaunch(0, setRewards);
+    EXPECT_TRUE(TakesTouches());
+    EXPECT_EQ(Park().dinoManager->UnlockedDinoModels.size(), 1U);
+    EXPECT_EQ(Coins(), coins + 107);
+}
+
 TEST_F(OffersTest, ALevelUpThatAnotherScreenHasCoveredShowsItsRewardAgain) {
     EnterPark();
     Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());

@@ -6,6 +6,10 @@ void PlayBuild(Player& player);
 void PlayGuide(Player& player);
 void PlayCare(Player& player);
 void PlayCareer(Player& player);
+void PlayKills(Player& player);
+void PlayMonkey(Player& player);
+void PlaySoak(Player& player);
+void PlaySpend(Player& player);
 void PlayNests(Player& player);
 void PlayOffers(Player& player);
 void PlayDinosaurs(Player& player);
@@ -20,6 +24,7 @@ std::span<const Scenario> AllScenarios() {
         {"stroll", PlayStroll},   {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
         {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
         {"offers", PlayOffers},   {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
+{"monkey", PlayMonkey}, {"soak", PlaySoak}, {"kills", PlayKills}, {"spend", PlaySpend, true},
     };
     return kScenarios;
 }

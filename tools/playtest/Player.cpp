@@ -7,6 +7,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "platform/Services.h"
+#include "platform/local/LocalLinkOpener.h"
+#include "platform/local/LocalNotifier.h"
 
 #include <cstdlib>
 #include <utility>
@@ -26,6 +29,12 @@ std::filesystem::path MakeTemporaryFolder() {
     if (!mkdtemp(path.data()))
         throw Failure("cannot make a folder like " + path);
     return path;
+}
+
+// A script must not open a browser, nor leave notifications.
+void KeepOffTheDesktop() {
+    Platform::Current().links = std::make_unique<Platform::LocalLinkOpener>();
+    Platform::Current().notifier = std::make_unique<Platform::LocalNotifier>();
 }
 
 } // namespace
@@ -52,6 +61,7 @@ void Player::Launch(std::function<void()> prepare) {
                                         .startTimeMs = clockMs_,
                                         .dataFolder = options_.dataFolder,
                                         .prepare = std::move(prepare)});
+    KeepOffTheDesktop();
     wayfinder_.emplace();
     const auto parkIsShown = [] {
         return Service<Scenes>().IsLoaded("ParkScene") && !Service<Scenes>().IsLoaded("SplashScene");

@@ -26,6 +26,8 @@ struct Options {
     std::filesystem::path dataFolder;  ///< empty: a new one that is removed afterwards
     std::filesystem::path shotsFolder; ///< empty: no pictures, and nothing is drawn
     std::uint64_t seed = 1;
+    std::optional<double> minutes; ///< for the scenarios that can go on for any time
+    std::optional<int> kills;      ///< for the scenario that kills the game
 };
 
 /// False while a dialog or a scene of its own holds the avatar.
@@ -40,6 +42,8 @@ public:
 
     explicit Player(Options options = {});
     ~Player();
+
+    const Options& GetOptions() const { return options_; }
 
     // Starting and leaving. Nothing that pointed into the game is good after a quit.
 

@@ -24,6 +24,7 @@
 #include "app/ui/TipDialog.h"
 #include "economy/props/PropModel.h"
 #include "economy/props/SingleTypePropsModel.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -159,6 +160,7 @@ Routine SplashPresenter::DelayToDestroySplashScene() {
     SEPlayer::Instance().SetMute(!SettingManager::Instance().IsSoundEffectOpen());
     Park().characterManager->TryChangeTouchActiveStatus(true);
     Park().arrowGuideManager->RefreshBeginnerProtection(false, false);
+    Park().levelManager->CelebrateOwedLevels();
     Service<Scenes>().Unload(kSplashScene);
 }
 

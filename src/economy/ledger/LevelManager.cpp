@@ -20,6 +20,8 @@ void LevelManager::Awake() {
     level_ = Level();
     exp_ = std::max<std::int64_t>(0, Saved::Int64(Keys::EXP_KEY, 0));
     levelInfos_ = LoadTable<LevelInfoModel>("Data/Level");
+    owedLevels_ = Saved::Read<std::vector<int>>(Keys::OWED_LEVELS_KEY);
+    std::erase_if(owedLevels_, [this](int owed) { return owed > level_ || !LevelInfo(owed); });
     OnLevelChanged(level_);
     OnExpChanged(exp_);
 }
@@ -27,6 +29,7 @@ void LevelManager::Awake() {
 void LevelManager::Save() const {
     Saved::SetInt(Keys::LEVEL_KEY, Level());
     Saved::SetInt64(Keys::EXP_KEY, exp_);
+    Saved::Write(Keys::OWED_LEVELS_KEY, owedLevels_);
 }
 
 int LevelManager::Level() const {
@@ -59,8 +62,15 @@ void LevelManager::LevelUP() {
     Tracker::Send("attribute", "level", "up", {.extra = {{"level", level_}}});
     Bus().PostNotification(Notification::LevelUp);
     OnLevelChanged(level_);
-    if (const LevelInfoModel* info = LevelInfo(level_))
+    if (const LevelInfoModel* info = LevelInfo(level_)) {
+        owedLevels_.push_back(level_);
         Dialogs().GetLevelUpDialog().Celebrate(*info);
+    }
+}
+
+void LevelManager::CelebrateOwedLevels() const {
+    for (const int level : owedLevels_)
+        Dialogs().GetLevelUpDialog().Celebrate(*LevelInfo(level));
 }
 
 } // namespace TWGame

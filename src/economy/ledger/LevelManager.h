@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace TWGame {
 
@@ -15,6 +16,7 @@ public:
     struct Keys {
         static constexpr char LEVEL_KEY[] = "TW.StorageKeys.LevelManager.LEVEL_KEY";
         static constexpr char EXP_KEY[] = "TW.StorageKeys.LevelManager.EXP_KEY";
+        static constexpr char OWED_LEVELS_KEY[] = "TW.StorageKeys.LevelManager.OWED_LEVELS_KEY";
     };
 
     static constexpr std::int64_t kCoinsPerExp = 25;
@@ -37,12 +39,17 @@ public:
     void IncreaseExp(std::int64_t value);
     void ConsumedCoinExchangeExp(std::int64_t coin) { IncreaseExp(coin / kCoinsPerExp); }
 
+    /// Shows the level-ups whose rewards were still unclaimed when the game last ended.
+    void CelebrateOwedLevels() const;
+    void RewardClaimed(int level) { std::erase(owedLevels_, level); }
+
 private:
     void LevelUP();
 
     Table<LevelInfoModel> levelInfos_;
     int level_ = 0; ///< 0 until it is loaded
     std::int64_t exp_ = 0;
+    std::vector<int> owedLevels_; ///< reached, but the reward not yet taken; oldest first
 };
 
 } // namespace TWGame

@@ -14,6 +14,7 @@ public:
 
     void Add(std::shared_ptr<Motion> motion);
     void KillAll(const Object& owner);
+    int Count() const { return static_cast<int>(motions_.size()); }
 
 private:
     void Step(float seconds);

@@ -15,6 +15,7 @@
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,6 +79,7 @@ void LevelUpDialog::ShowNextInTurn() {
 }
 
 LevelUpDialog& LevelUpDialog::SetInfo(const LevelInfoModel& levelInfoModel) {
+    shownLevel_ = levelInfoModel.level;
     levelLabel->SetText(std::to_string(levelInfoModel.level));
     isBetterGrantFree_ = levelInfoModel.level == kFreeTripleLevel;
     offered_ = nullptr;
@@ -182,6 +184,7 @@ void LevelUpDialog::PlayIntro() {
 void LevelUpDialog::Dismiss() {
     if (!IsShowing())
         return;
+    Park().levelManager->RewardClaimed(shownLevel_);
     intro_.Kill();
     BaseDialog::Dismiss();
     FullScreen::Leave();

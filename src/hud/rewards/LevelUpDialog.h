@@ -63,6 +63,7 @@ private:
     void PlayIntro();
 
     std::deque<LevelInfoModel> waiting_;
+    int shownLevel_ = 0;
     Reward* offered_ = nullptr; ///< null for a level without a reward
     bool isBetterGrantFree_ = false;
     Sequence intro_;
