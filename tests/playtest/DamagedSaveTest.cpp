@@ -1,9 +1,13 @@
 // EveryKey.json is a saved game that holds every key, with lists and records written out in place of their texts.
 #include "app/GameCenter.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "support/GameTest.h"
+#include "visitors/wharves/WharfManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +16,7 @@
 namespace {
 
 using namespace Engine;
+using TWGame::Park;
 
 template <typename T>
 using Limits = std::numeric_limits<T>;
@@ -69,18 +74,55 @@ const Damage kDamages[] = {
     {"WithUnknownNames", WithUnknownNames},
 };
 
+/// Whether the game's rules work the other key's value out from this one's.
+bool Decides(std::string_view key, std::string_view other) {
+    constexpr std::pair<std::string_view, std::string_view> kRules[] = {
+        {"UDIDManager.", "UDIDManager."}, // the server issues the ids together
+        {"GATE_WATCHED_AD_COUNT", "TicketGateManager.SAVED_LEVEL"},
+        {"WHARF_WATCHED_AD_COUNT", "WharfManager.SAVED_LEVEL"},
+        {"ManagementCenterManager.", "LANDING_FIELD_NPC_MODEL"}, // an ability shortens the flight
+    };
+    return std::ranges::any_of(kRules, [&](const auto& rule) {
+        return key.find(rule.first) != key.npos && other.find(rule.second) != other.npos;
+    });
+}
+
+Json AsWritten(const Prefs::Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (text && Json::accept(*text))
+        return Json::parse(*text);
+    return std::visit([](const auto& plain) { return Json(plain); }, value);
+}
+
+/// What has been changed or removed; empty when there are only additions.
+std::string Losses(const Prefs::Value& before, const Prefs::Value& after) {
+    std::string losses;
+    for (const Json& change : Json::diff(AsWritten(before), AsWritten(after))) {
+        if (change.at("op") != "add")
+            losses += change.dump();
+    }
+    return losses;
+}
+
 class DamagedSaveTest : public GameTest, public testing::WithParamInterface<std::size_t> {
 protected:
-    /// What is saved after a moment in the park.
+    /// What the park saves before any time has passed in it. It is then played for a moment.
     Prefs::Values PlayFrom(const Json& save) {
-        EnterPark([&save] {
+        Launch([&save] {
             for (const auto& [key, value] : save.items())
                 Service<Prefs>().Set(key, AsStored(value));
         });
-        for (int frame = 0; frame < 8; ++frame)
-            game->Step(0.25);
-        game->SetInBackground(true);
-        return Service<Prefs>().All();
+        StepFrames(0);
+        EXPECT_FALSE(Service<Scenes>().IsLoaded("SplashScene")) << "the park did not start";
+        Park().TrySave(true);
+        const Prefs::Values saved = Service<Prefs>().All();
+        StepFrames(0.1);
+        return saved;
+    }
+
+    void StepFrames(double secondsEach) {
+        for (int frame = 0; frame < 20; ++frame)
+            game->Step(secondsEach);
     }
 
     const Json sound = Json::parse(ReadFile(TARNWICK_TESTS_FOLDER "/playtest/EveryKey.json").value());
@@ -100,11 +142,13 @@ TEST_P(DamagedSaveTest, TheGameStartsAndTheOtherKeysKeepTheirValues) {
         const Prefs::Values saved = PlayFrom(save);
         EXPECT_EQ(exceptions.Lines(), std::vector<std::string>());
         exceptions.Clear();
+        EXPECT_GE(Park().coinManage->CurrentCoin(), 0);
+        EXPECT_GE(Park().diamondManager->Diamond(), 0);
+        EXPECT_GT(TWGame::Wharves().NPCAvgRate, 0);
         for (const auto& [other, before] : sound.items()) {
-            const auto now = saved.find(other);
-            const bool isKept =
-                now != saved.end() && (now->second == AsStored(before) || now->second == undamaged.at(other));
-            EXPECT_TRUE(isKept || other == key) << other << " is " << testing::PrintToString(now->second).substr(0,900) << "\nnot " << testing::PrintToString(undamaged.at(other)).substr(0,900);
+            if (other == key || Decides(key, other) || saved.at(other) == AsStored(before))
+                continue;
+            EXPECT_EQ(Losses(undamaged.at(other), saved.at(other)), "") << other;
         }
     }
 }

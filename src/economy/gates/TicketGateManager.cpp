@@ -32,19 +32,23 @@ TicketGateManager& Gates() {
 void TicketGateManager::Awake() {
     LoadLevels();
     gateWatchedADCount_ = Saved::Int(Keys::UNLOCK_GATE_WATCHED_AD_COUNT_KEY);
-    const auto savedLevels = Saved::Read<Table<int>>(Keys::SAVED_LEVEL_KEY);
+    savedLevels_ = Saved::Read<Table<int>>(Keys::SAVED_LEVEL_KEY);
 
     for (const auto& [id, building] : Park().constructionManager->DisplayedConstructionDict) {
         const std::string key = GateKey(building);
         if (key.empty())
             continue;
-        const int* level = savedLevels.Find(key);
-        if (const TicketGateMetaModel* restored = level ? Row(key, *level) : nullptr)
+        if (const TicketGateMetaModel* restored = SavedRow(key))
             ticketGateModels_[key] = restored;
         else
             TryCreateTicketDataForConstructionID(id);
     }
     RefreshGateSavedDict();
+}
+
+const TicketGateMetaModel* TicketGateManager::SavedRow(std::string_view key) const {
+    const int* level = savedLevels_.Find(key);
+    return level ? Row(key, *level) : nullptr;
 }
 
 void TicketGateManager::LoadLevels() {
@@ -64,7 +68,7 @@ void TicketGateManager::LoadLevels() {
 bool TicketGateManager::Save() const {
     try {
         Saved::SetInt(Keys::UNLOCK_GATE_WATCHED_AD_COUNT_KEY, gateWatchedADCount_);
-        Table<int> levels;
+        Table<int> levels = savedLevels_;
         for (const auto& [key, gate] : ticketGateModels_)
             levels[key] = gate->Level;
         Saved::Write(Keys::SAVED_LEVEL_KEY, levels);
@@ -81,7 +85,8 @@ const TicketGateMetaModel* TicketGateManager::TryCreateTicketDataForConstruction
         Log::Info("TicketGateManager create failure");
         return nullptr;
     }
-    ticketGateModels_[key] = Row(key, 1);
+    const TicketGateMetaModel* restored = SavedRow(key);
+    ticketGateModels_[key] = restored ? restored : Row(key, 1);
     if (TicketGateCount() == 1)
         Park().arrowGuideManager->TryDismissGuide(ArrowGuideManager::GUIDE_2);
     RefreshGateSavedDict();

@@ -74,6 +74,8 @@ public:
 
 private:
     void LoadLevels();
+    /// Null unless the gate was saved at a level that it has.
+    const TicketGateMetaModel* SavedRow(std::string_view key) const;
     const TicketGateMetaModel* Row(std::string_view key, int level) const;
     /// Raises every gate through the levels that the watched ads have earned.
     void RefreshGateSavedDict();
@@ -82,6 +84,7 @@ private:
 
     Table<Table<TicketGateMetaModel>> baseTicketGateDataDict_; ///< by function key, then by level
     Table<const TicketGateMetaModel*> ticketGateModels_;       ///< the gates in play, oldest first
+    Table<int> savedLevels_; ///< as at launch, so that a gate whose building was lost from the save keeps its level
     int gateWatchedADCount_ = 0;
 };
 

@@ -21,7 +21,7 @@ void LevelManager::Awake() {
     exp_ = std::max<std::int64_t>(0, Saved::Int64(Keys::EXP_KEY, 0));
     levelInfos_ = LoadTable<LevelInfoModel>("Data/Level");
     owedLevels_ = Saved::Read<std::vector<int>>(Keys::OWED_LEVELS_KEY);
-    std::erase_if(owedLevels_, [this](int owed) { return owed > level_ || !LevelInfo(owed); });
+    std::erase_if(owedLevels_, [this](int owed) { return !LevelInfo(owed); });
     OnLevelChanged(level_);
     OnExpChanged(exp_);
 }

@@ -48,13 +48,13 @@ void WharfManager::Awake() {
 }
 
 void WharfManager::LoadLevels() {
-    auto levels = Saved::Read<Table<int>>(Keys::SAVED_LEVEL_KEY);
-    if (levels.empty())
-        levels[BASIC_WHARF_1] = 0;
-    for (const auto& [key, level] : levels) {
+    for (const auto& [key, level] : Saved::Read<Table<int>>(Keys::SAVED_LEVEL_KEY)) {
         if (const WharfMetaModel* row = Row(key, level))
             currentSavedDict_[key] = row;
     }
+    // Also after a damaged save: without a wharf nobody would ever come.
+    if (currentSavedDict_.empty())
+        currentSavedDict_[BASIC_WHARF_1] = Row(BASIC_WHARF_1, 0);
 }
 
 bool WharfManager::Save() const {

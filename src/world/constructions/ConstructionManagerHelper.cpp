@@ -24,6 +24,8 @@ Table<ConstructionItemModel> ObtainConstructionMetaModels() {
 
 SavedSet SavedRestrictionModels() {
     auto records = Saved::Read<SavedSet>(ConstructionManager::Keys::PLAYER_PREFS_KEY);
+    for (const auto& [id, record] : records)
+        record->consumedCoin = std::max<std::int64_t>(0, record->consumedCoin);
     using Record = ConstructionItemModel::RestrictionModel;
     records[ConstructionManager::kFirstWharfID] =
         std::make_shared<Record>(Record{.IsUnlocked = true, .UnlockType = CommonUnlockType::Unknown});

@@ -50,6 +50,13 @@ GroundItemModel::RestrictionModel& ProgressOf(GroundItemModel& ground) {
     return *ground.CurrentRestrictionModel;
 }
 
+GroundItemModel::RestrictionModel WithinRange(const GroundItemModel::RestrictionModel& saved,
+                                              const GroundItemModel& ground) {
+    return {.level = std::max(GroundLevel::Locked, std::min(saved.level, ground.MaxLevel)),
+            .consumedUnlockLv1Coin = std::max<std::int64_t>(0, saved.consumedUnlockLv1Coin),
+            .consumedUnlockLv2Coin = std::max<std::int64_t>(0, saved.consumedUnlockLv2Coin)};
+}
+
 /// Quietly grants the levels that are free, or paid for at the catalogue's present prices.
 void CatchUp(GroundItemModel& ground) {
     if (!ground.CurrentRestrictionModel) {
@@ -90,7 +97,7 @@ void GroundManager::Awake() {
     groundItemModels_ = GroundManagerHelper::ObtainGroundItemModels();
     for (const auto& [id, progress] : GroundManagerHelper::SavedPoint()) {
         if (GroundItemModel* ground = groundItemModels_.Find(id))
-            ground->CurrentRestrictionModel = progress;
+            ground->CurrentRestrictionModel = WithinRange(progress, *ground);
     }
     for (auto& [id, ground] : groundItemModels_)
         CatchUp(ground);

@@ -3,6 +3,7 @@
 #include "ads/ADManager.h"
 #include "ads/config/ADConfigManager.h"
 #include "app/GameCenter.h"
+#include "app/audio/SoundPresenter.h"
 #include "app/net/AppConfigManager.h"
 #include "app/net/TimeCorrectionManager.h"
 #include "app/net/UDIDManager.h"
@@ -10,6 +11,7 @@
 #include "app/storage/Saved.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/storage/Prefs.h"
 #include "platform/local/AdCard.h"
@@ -19,6 +21,7 @@
 
 namespace Fuzz {
 
+using namespace Engine;
 using namespace TWGame;
 using namespace ZOLT::Ads;
 using namespace ZOLT::Global;
@@ -26,11 +29,11 @@ using namespace ZOLT::Global;
 namespace {
 
 /// Without the content, which would make every try a hundred times slower.
-void InABareGame(const std::function<void(Engine::Runtime&)>& play) {
+void InABareGame(const std::function<void(Runtime&)>& play) {
     const Log::Capture exceptions(Log::Level::Exception);
     {
-        Engine::Runtime runtime;
-        runtime.Provide<Engine::WallClock>(std::make_unique<Engine::SimulatedWallClock>());
+        Runtime runtime;
+        runtime.Provide<WallClock>(std::make_unique<SimulatedWallClock>());
         runtime.Provide<Random>(std::make_unique<Random>(1));
         play(runtime);
     }
@@ -38,16 +41,16 @@ void InABareGame(const std::function<void(Engine::Runtime&)>& play) {
         throw std::runtime_error(exceptions.Lines().front());
 }
 
-void Run(Engine::Runtime& runtime, int frames) {
+void Run(Runtime& runtime, int frames) {
     for (int frame = 0; frame < frames; ++frame)
-        runtime.Step(Engine::FrameClock::kLongestFrame);
+        runtime.Step(FrameClock::kLongestFrame);
 }
 
 } // namespace
 
 void ReadSave(std::string_view bytes) {
     const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
-    InABareGame([&](Engine::Runtime&) {
+    InABareGame([&](Runtime&) {
         Saved::SetText(bytes.substr(0, lineEnd), std::string(bytes.substr(std::min(lineEnd + 1, bytes.size()))));
         if (const auto error = Park().WakeError())
             std::rethrow_exception(error);
@@ -61,7 +64,7 @@ void ReadSave(std::string_view bytes) {
 }
 
 void ReadReply(std::string_view bytes) {
-    InABareGame([&](Engine::Runtime& runtime) {
+    InABareGame([&](Runtime& runtime) {
         auto& server = Testing::ScriptedServer::Install();
         UDIDManager::Instance().TryFetchAsync(0);
         TimeCorrectionManager::Instance().Fetch();
@@ -78,9 +81,11 @@ void ReadReply(std::string_view bytes) {
 }
 
 void ReadAdConfig(std::string_view bytes) {
-    InABareGame([&](Engine::Runtime& runtime) {
+    InABareGame([&](Runtime& runtime) {
         Service<Assets>().AddTemplate(Platform::AdCard::kTemplate,
                                       [](Object& card) { card.SetActive(false).Add<Platform::AdCard>(); });
+        // Its ambient sounds are content, so it must not start.
+        SoundPresenter::Instance().SetEnabled(false);
         Saved::SetText(ADConfigManager::Keys::AD_CONFIG_KEY, std::string(bytes));
         ADManager& ads = ADManager::Instance();
         ads.DidFinishLaunch();
