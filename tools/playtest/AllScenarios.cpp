@@ -24,7 +24,7 @@ std::span<const Scenario> AllScenarios() {
         {"stroll", PlayStroll},   {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
         {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
         {"offers", PlayOffers},   {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
-{"monkey", PlayMonkey}, {"soak", PlaySoak}, {"kills", PlayKills}, {"spend", PlaySpend, true},
+        {"monkey", PlayMonkey},   {"soak", PlaySoak},         {"kills", PlayKills}, {"spend", PlaySpend, true},
     };
     return kScenarios;
 }

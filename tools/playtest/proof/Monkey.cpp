@@ -83,11 +83,11 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr Habit kHabits[] = {
-        {160, &Monkey::PressAButton}, {20, &Monkey::DoubleTapAButton}, {40, &Monkey::TapAnywhere},
-        {30, &Monkey::DragAnywhere},  {16, &Monkey::MoveASpareFinger}, {20, &Monkey::Stagger},
-        {90, &Monkey::Walk},          {30, &Monkey::Linger},           {6, &Monkey::Hitch},
-        {10, &Monkey::LeaveAndReturn}, {8, &Monkey::SetTheClock},      {1, &Monkey::Relaunch},
-        {6, &Monkey::SpoilTheAds},    {4, &Monkey::SpoilTheServer},
+        {160, &Monkey::PressAButton},  {20, &Monkey::DoubleTapAButton}, {40, &Monkey::TapAnywhere},
+        {30, &Monkey::DragAnywhere},   {16, &Monkey::MoveASpareFinger}, {20, &Monkey::Stagger},
+        {90, &Monkey::Walk},           {30, &Monkey::Linger},           {6, &Monkey::Hitch},
+        {10, &Monkey::LeaveAndReturn}, {8, &Monkey::SetTheClock},       {1, &Monkey::Relaunch},
+        {6, &Monkey::SpoilTheAds},     {4, &Monkey::SpoilTheServer},
     };
     int total = 0;
     for (const Habit& habit : kHabits)

@@ -74,7 +74,8 @@ std::vector<Entry> RunAndKill(Player& player, const fs::path& folder, int turn, 
     std::vector<Entry> books;
     const auto readEntry = [&] {
         Entry entry;
-        const bool isRead = !(std::istringstream(spender.ReadLine().value_or("")) >> entry.seconds >> entry.paid).fail();
+        const bool isRead =
+            !(std::istringstream(spender.ReadLine().value_or("")) >> entry.seconds >> entry.paid).fail();
         if (isRead)
             books.push_back(entry);
         return isRead;
