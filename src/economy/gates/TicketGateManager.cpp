@@ -68,9 +68,13 @@ void TicketGateManager::LoadLevels() {
 bool TicketGateManager::Save() const {
     try {
         Saved::SetInt(Keys::UNLOCK_GATE_WATCHED_AD_COUNT_KEY, gateWatchedADCount_);
-        Table<int> levels = savedLevels_;
+        Table<int> levels;
         for (const auto& [key, gate] : ticketGateModels_)
             levels[key] = gate->Level;
+        for (const auto& [key, level] : savedLevels_) {
+            if (!levels.contains(key) && SavedRow(key))
+                levels[key] = level;
+        }
         Saved::Write(Keys::SAVED_LEVEL_KEY, levels);
         return true;
     } catch (const std::exception& error) {

@@ -92,13 +92,13 @@ TEST_F(TicketGatesTest, AdsRaiseEveryGateUpToALevelThatOnlyDiamondsBuy) {
     EXPECT_EQ(Gates().WatchedADCount(), 4);
 }
 
-TEST_F(TicketGatesTest, SavedLevelsThatTheTableOrTheParkLacksAreDropped) {
+TEST_F(TicketGatesTest, SavedLevelsThatTheTableLacksAreDroppedAndThoseOfUnbuiltGatesKept) {
     EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":7,"gate_2":3,"gate_3":2,"moat":1})"); });
     EXPECT_FALSE(Gates().ItemMetaModel("Constructions_ice_cream_1"));
     EXPECT_EQ(Gates().CoinCapacity(Building(kEast)), 3000);
     EXPECT_EQ(Gates().CoinCapacity(Building("Constructions_gate_3")), 0);
     Gates().Save();
-    EXPECT_EQ(Saved::Text(Keys::SAVED_LEVEL_KEY), R"({"gate_1":1,"gate_2":3})");
+    EXPECT_EQ(Saved::Text(Keys::SAVED_LEVEL_KEY), R"({"gate_1":1,"gate_2":3,"gate_3":2})");
 
     for (const char* patch : {R"({"gate_3": null})", R"({"gate_1": {"2": null}})"}) {
         UseShortTable();
