@@ -1,12 +1,10 @@
 #include "dinos/research/ResearchCenterDialog.h"
 
 #include "app/GameCenter.h"
-#include "app/helpers/GameHelper.h"
 #include "dinos/research/FossilCellView.h"
 #include "dinos/research/FossilDialog.h"
 #include "dinos/research/ResearchCreatureManager.h"
 #include "dinos/research/WorkBenchPresenter.h"
-#include "engine/ui/Button.h"
 #include "visitors/avatar/CharacterManager.h"
 
 #include <utility>
@@ -14,10 +12,7 @@
 namespace TWGame {
 
 void ResearchCenterDialog::Awake() {
-    BaseDialog::Awake();
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
-    closeButton->onClick.Add([this] { DismissWithScale(); });
+    LingeringDialog::Awake();
 
     scroller->SetDataSource(*this);
     scroller->draggingChanged.Add(*this, [this](bool isDragging) { SetScrolling(isDragging); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/BaseDialog.h"
+#include "app/ui/LingeringDialog.h"
 #include "engine/ui/ListView.h"
 
 #include <vector>
@@ -12,7 +12,7 @@ class WorkBenchPresenter;
 
 /// The inside of the research centre: its workbenches, above a grid of the fossils that wait for one. It leaves the
 /// park free to be touched, so the player closes it by walking away.
-class ResearchCenterDialog : public BaseDialog, private ListDataSource {
+class ResearchCenterDialog : public LingeringDialog, private ListDataSource {
 public:
     static constexpr char kRowTemplate[] = "FossilCell";
     static constexpr float CELL_HIGHT = 115;

@@ -128,9 +128,7 @@ void BuffManager::DoOneTimeGainGoods(GroundPartType part) {
 }
 
 std::int64_t BuffManager::GainUpgradeExtraCoinWishedCoins() const {
-    const std::int64_t coinsPerMin =
-        SaturatingAdd(Revenue().CreateCoinsPerMin(), Park().nestManager->CreateCoinsPerMin());
-    return Saturate<std::int64_t>(static_cast<float>(coinsPerMin) * kGainUpgradeExtraCoinTotalMinutes);
+    return Saturate<std::int64_t>(static_cast<float>(ParkCoinsPerMin()) * kGainUpgradeExtraCoinTotalMinutes);
 }
 
 void BuffManager::GainUpgradeExtraCoins() {

@@ -95,10 +95,7 @@ private:
     int RunningLinerWaves();
     void RefreshBuffs();
 
-    std::array<BuffModel, 4> buffs_{{{GrowthType::DoubleNPC},
-                                     {GrowthType::DoubleCoin},
-                                     {GrowthType::ManyTouristsComing},
-                                     {GrowthType::VehicleDriving}}};
+    std::array<BuffModel, 4> buffs_; ///< by GrowthType
     std::ptrdiff_t buffActiveCount_ = 0;
     int doubleNPCEffectedTotalCount_ = 0;
     int doubleCoinEffectedTotalCount_ = 0;

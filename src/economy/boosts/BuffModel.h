@@ -10,10 +10,11 @@ namespace TWGame {
 struct BuffModel {
     enum class GrowthType { DoubleNPC, DoubleCoin, ManyTouristsComing, VehicleDriving };
 
-    GrowthType CurrentGrowthType = GrowthType::DoubleNPC;
     std::int64_t BuffEndTs = -1; ///< Unix milliseconds
 
-    bool IsActive() const { return BuffEndTs >= ZOLT::Utility::BaseUtilities::GetTimestampInMS(); }
+    /// Below 0 once it is over.
+    std::int64_t MsLeft() const { return BuffEndTs - ZOLT::Utility::BaseUtilities::GetTimestampInMS(); }
+    bool IsActive() const { return MsLeft() >= 0; }
 };
 
 using GrowthType = BuffModel::GrowthType;

@@ -12,10 +12,7 @@
 namespace TWGame {
 
 void UpgradeDialog::Awake() {
-    BaseDialog::Awake();
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
-    closeButton->onClick.Add([this] { DismissWithScale(); });
+    LingeringDialog::Awake();
     levelUpButton->onClick.Add([this] { LevelUp(); });
     levelUpADButton->onClick.Add([this] { UpgradeByWatchingAd(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/BaseDialog.h"
+#include "app/ui/LingeringDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -9,12 +9,9 @@ namespace TWGame {
 
 /// What the dialogs of a gate and of a wharf share. It is open while the avatar stands at the building, shows its
 /// level, and sells the next one for diamonds or for watched ads.
-class UpgradeDialog : public BaseDialog {
+class UpgradeDialog : public LingeringDialog {
 public:
     void Refresh() final;
-    void Show() final { ShowWithScale(); }
-    /// For the avatar walking away: it lingers a moment.
-    void Dismiss() final { DismissAfterLingering(); }
 
     Ref<Text> levelLabel;
     Ref<Object> levelUpButtonGroup;

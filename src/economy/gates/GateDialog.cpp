@@ -7,9 +7,9 @@
 namespace TWGame {
 namespace {
 
-void ShowGain(Text& label, std::int64_t gain) {
+void ShowGain(Text& label, std::int64_t gain, const std::string& sign = "") {
     label.GetObject().SetActive(gain > 0);
-    label.SetText("+" + TwHelper::DisplayCoin(gain));
+    label.SetText(sign + TwHelper::DisplayCoin(gain));
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void GateDialog::RefreshInfo() {
     ShowLevel(*current, next, Gates().WatchedADCount());
     visitPriceLabel->SetText(TwHelper::DisplayCoin(current->BasicPrice()));
     coinCapacityLabel->SetText(TwHelper::DisplayCoin(current->CoinCapacity));
-    ShowGain(*visitPriceAdditionLabel, next ? next->BasicPrice() - current->BasicPrice() : 0);
+    ShowGain(*visitPriceAdditionLabel, next ? next->BasicPrice() - current->BasicPrice() : 0, "+");
     ShowGain(*coinCapacityAdditionLabel, next ? next->CoinCapacity - current->CoinCapacity : 0);
 }
 

@@ -1,19 +1,14 @@
 #include "economy/management/ManagementCenterDialog.h"
 
 #include "app/GameCenter.h"
-#include "app/helpers/GameHelper.h"
 #include "economy/management/AbilityCellView.h"
 #include "economy/management/ManagementCenterManager.h"
-#include "engine/ui/Button.h"
 #include "visitors/avatar/CharacterManager.h"
 
 namespace TWGame {
 
 void ManagementCenterDialog::Awake() {
-    BaseDialog::Awake();
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
-    closeButton->onClick.Add([this] { DismissWithScale(); });
+    LingeringDialog::Awake();
     scroller->SetDataSource(*this);
     scroller->draggingChanged.Add(
         [](bool dragging) { Park().characterManager->TryChangeTouchActiveStatus(!dragging); });

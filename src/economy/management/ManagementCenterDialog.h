@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/ui/BaseDialog.h"
+#include "app/ui/LingeringDialog.h"
 #include "engine/ui/ListView.h"
 
 namespace TWGame {
 
 /// The list of abilities. The avatar can walk away from it, but not while the list is being dragged.
-class ManagementCenterDialog : public BaseDialog, public ListDataSource {
+class ManagementCenterDialog : public LingeringDialog, public ListDataSource {
 public:
     static constexpr char kCellTemplate[] = "AbilityCellView";
     static constexpr float CELL_HEIGHT = 346.3f;
@@ -14,7 +14,6 @@ public:
     Ref<ListView> scroller;
 
     void Show() override;
-    void Dismiss() override { DismissAfterLingering(); }
     void Refresh() override { scroller->ReloadData(); }
 
     int GetNumberOfCells(ListView& list) override;

@@ -4,13 +4,12 @@
 #include "app/net/BaseUtilities.h"
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
-#include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "economy/props/RandomDropPropPresenter.h"
-#include "economy/revenue/ConsFunctionManager.h"
+#include "economy/revenue/Accrual.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 
@@ -23,6 +22,7 @@ constexpr int kFirstLevelWithProps = 5;
 constexpr char kWalletType[] = "Wallet";
 constexpr float kFirstWalletSeconds = 150;
 constexpr float kLeastDrivingRate = 1.01f;
+constexpr std::int64_t kSecondsPerMinute = 60;
 
 bool IsVehicle(const PropMetaModel& kind) {
     return kind.CurrentRewardType == PropMetaModel::RewardType::UserSpeed;
@@ -54,8 +54,7 @@ void RandomDropPropsManager::TrySpawn(const std::string& typeID, Type& type) {
     const std::vector<int> spots = type.FreeSpots();
     if (!kind || spots.empty())
         return;
-    if (IsVehicle(*kind) &&
-        Park().buffManager->CurrentRateFor(BuffModel::GrowthType::VehicleDriving) > kLeastDrivingRate)
+    if (IsVehicle(*kind) && Park().buffManager->CurrentRateFor(GrowthType::VehicleDriving) > kLeastDrivingRate)
         return;
     Spawn({BaseUtilities::UUID(), *kind, typeID, Service<Random>().Pick(spots)}, type);
 }
@@ -106,9 +105,8 @@ void RandomDropPropsManager::NeedRemove(const PropModel& prop) {
 std::int64_t RandomDropPropsManager::PropModelEarnings(const PropModel& prop) {
     if (prop.MetaModel.CurrentRewardType != PropMetaModel::RewardType::UnitProduction)
         return 0;
-    const std::int64_t perMinute =
-        SaturatingAdd(Revenue().CreateCoinsPerMin(), Park().nestManager->CreateCoinsPerMin());
-    return SaturatingMultiply(perMinute, Saturate<std::int64_t>(prop.MetaModel.RewardParameter)) / 60;
+    const auto seconds = Saturate<std::int64_t>(prop.MetaModel.RewardParameter);
+    return SaturatingMultiply(ParkCoinsPerMin(), seconds) / kSecondsPerMinute;
 }
 
 } // namespace TWGame

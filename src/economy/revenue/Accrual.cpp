@@ -3,6 +3,7 @@
 #include "app/GameCenter.h"
 #include "app/net/BaseUtilities.h"
 #include "app/storage/Saved.h"
+#include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/management/ManagementCenterManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
@@ -30,6 +31,10 @@ float EarningRate(AbilityType earnings) {
     BuffManager& boosts = *Park().buffManager;
     return abilities.BonusFactor(earnings) * abilities.BonusFactor(AbilityType::NPCVisitSpeedRate) *
            boosts.CurrentRateFor(GrowthType::DoubleNPC) * boosts.CurrentRateFor(GrowthType::DoubleCoin);
+}
+
+std::int64_t ParkCoinsPerMin() {
+    return SaturatingAdd(Revenue().CreateCoinsPerMin(), Park().nestManager->CreateCoinsPerMin());
 }
 
 double AccrualSpan::Takings(std::int64_t visitPrice, int weight, int totalWeight) const {

@@ -18,6 +18,9 @@ float PayingVisitorsPerMin();
 /// What a base price is multiplied by: the bonus of `earnings`, the bonus of brisk visitors and both double boosts.
 float EarningRate(AbilityType earnings);
 
+/// What all buildings and nests make in a minute of play, however full they are.
+std::int64_t ParkCoinsPerMin();
+
 /// A stretch of time to be paid for.
 struct AccrualSpan {
     std::int64_t milliseconds = 0;

@@ -27,7 +27,6 @@ public:
         {"Constructions_7_haidaochuan4", 35},
         {"Constructions_8_haidaochuan5", 50},
     }};
-    static constexpr Vec3 kEntranceStart{-21, 3, 28.7f};
     static constexpr Vec3 kEntranceEnd{-42.7f, 4.83f, 30.5f};
     static constexpr Vec3 kExit{-33.3f, 3, 41.5f};
     static constexpr float kPlaySeconds = 19;

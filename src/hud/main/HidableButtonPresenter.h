@@ -10,7 +10,7 @@ class Widget;
 namespace TWGame {
 
 /// A button at the side of the HUD that slides in and is tucked away again. One that is tucked away and shakes peeks
-/// out and wiggles there, which is how an offer asks for a tap. It starts tucked away.
+/// out and wiggles there, which is how an offer asks for a tap. It starts slid in.
 class HidableButtonPresenter : public Component {
 public:
     // Anchored x, in canvas units.
@@ -35,7 +35,7 @@ private:
     void SetX(float x) const;
 
     Ref<Widget> rectTransform_;
-    bool isShowing_ = false;
+    bool isShowing_ = true;
     Tween slide_;
     Tween shake_;
 };

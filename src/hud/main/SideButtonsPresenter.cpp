@@ -33,10 +33,6 @@ constexpr int kFirstRaiseMoodsLevel = 6;
 constexpr std::int64_t kExtraCoinRestSeconds = 20;
 constexpr std::int64_t kLinerRestAfterAdMs = 60'000;
 
-std::int64_t MsLeft(GrowthType boost) {
-    return Park().buffManager->CurrentBuffModelFor(boost).BuffEndTs - BaseUtilities::GetTimestampInMS();
-}
-
 bool MayShake() {
     return Park().levelManager->Level() >= kFirstShakingLevel;
 }
@@ -98,7 +94,7 @@ void SideButtonsPresenter::Tick() {
 }
 
 void SideButtonsPresenter::UpdateVehicle() {
-    const std::int64_t left = MsLeft(GrowthType::VehicleDriving);
+    const std::int64_t left = Park().buffManager->CurrentBuffModelFor(GrowthType::VehicleDriving).MsLeft();
     if (left < 0)
         return vehicleButtonPresenter->Hide();
     if (!vehicleButtonPresenter->IsShowing())
@@ -117,7 +113,7 @@ void SideButtonsPresenter::UpdateRaiseMoods() const {
 }
 
 void SideButtonsPresenter::UpdateDoubleNPC() {
-    if (MsLeft(GrowthType::DoubleNPC) > 0) {
+    if (Park().buffManager->DoubleNPCBuffModel().MsLeft() > 0) {
         shakeTimer_.Cancel();
         doubleNPCButtonPresenter->StopShake();
         doubleNPCButtonPresenter->Show();
@@ -129,7 +125,7 @@ void SideButtonsPresenter::UpdateDoubleNPC() {
 }
 
 void SideButtonsPresenter::ToggleDoubleNPCShake() {
-    const bool isInviting = MsLeft(GrowthType::DoubleNPC) < 0 && MayShake();
+    const bool isInviting = !Park().buffManager->DoubleNPCBuffModel().IsActive() && MayShake();
     if (!isInviting)
         shakeTimer_.Cancel();
     const bool shakes = isInviting && shouldShake_;
@@ -142,7 +138,7 @@ void SideButtonsPresenter::ToggleDoubleNPCShake() {
 
 void SideButtonsPresenter::UpdateDoubleCoin() const {
     HidableButtonPresenter& button = *doubleCoinButtonPresenter;
-    if (MsLeft(GrowthType::DoubleCoin) > 0) {
+    if (Park().buffManager->DoubleCoinBuffModel().MsLeft() > 0) {
         button.Show();
     } else if (doubleNPCButtonPresenter->IsShowing() && MayShake()) {
         button.Hide();

@@ -1,7 +1,6 @@
 #include "hud/offers/DoubleBoostDialog.h"
 
 #include "app/GameCenter.h"
-#include "app/net/BaseUtilities.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -40,8 +39,8 @@ void DoubleBoostDialog::AddGrant(AdOffer& ad) {
 }
 
 void DoubleBoostDialog::ShowTimeLeft() const {
-    const std::int64_t end = Park().buffManager->CurrentBuffModelFor(boost_).BuffEndTs;
-    SetSlider(std::max<std::int64_t>(end - BaseUtilities::GetTimestampInMS(), 0), kLongestBoost.count());
+    const std::int64_t left = Park().buffManager->CurrentBuffModelFor(boost_).MsLeft();
+    SetSlider(std::max<std::int64_t>(left, 0), kLongestBoost.count());
 }
 
 void DoubleBoostDialog::SetSlider(std::int64_t current, std::int64_t max) const {

@@ -1,7 +1,6 @@
 #include "hud/offers/OneTimeGainGoodsDialog.h"
 
 #include "app/GameCenter.h"
-#include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/ui/Button.h"
@@ -16,13 +15,8 @@ constexpr OfferWords kWords{"collect_money", "collect_all_money"};
 } // namespace
 
 void OneTimeGainGoodsDialog::Awake() {
-    BaseDialog::Awake();
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add([this] {
-        kWords.Track("close");
-        GameHelper::PlayClickSoundAndVibration();
-        DismissWithScale();
-    });
+    LingeringDialog::Awake();
+    closeButton->onClick.Add([] { kWords.Track("close"); });
     button->onClick.Add([this] { Claim(); });
 }
 

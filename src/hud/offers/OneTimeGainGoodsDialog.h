@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/BaseDialog.h"
+#include "app/ui/LingeringDialog.h"
 #include "world/grounds/GroundTypes.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 namespace TWGame {
 
 /// The bank's offer to collect all that is waiting in one part of the park. The avatar can walk on while it shows.
-class OneTimeGainGoodsDialog : public BaseDialog {
+class OneTimeGainGoodsDialog : public LingeringDialog {
 public:
     void Show(GroundPartType part);
     /// For the avatar leaving: the dialog lingers a moment, and a Show in that time keeps it open.

@@ -5,9 +5,8 @@
 #include "app/net/ABManager.h"
 #include "app/net/BaseUtilities.h"
 #include "app/storage/Saved.h"
-#include "dinos/nests/NestManager.h"
 #include "economy/boosts/BuffManager.h"
-#include "economy/revenue/ConsFunctionManager.h"
+#include "economy/revenue/Accrual.h"
 #include "platform/Notifier.h"
 #include "platform/Services.h"
 
@@ -31,7 +30,7 @@ constexpr int kDefaultLatestHour = 22;
 } // namespace
 
 void SetLocalNotification() {
-    const std::int64_t rate = SaturatingAdd(Revenue().CreateCoinsPerMin(), Park().nestManager->CreateCoinsPerMin());
+    const std::int64_t rate = ParkCoinsPerMin();
     if (rate <= 0)
         return;
     const BuffManager& stores = *Park().buffManager;

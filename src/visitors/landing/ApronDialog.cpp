@@ -1,7 +1,6 @@
 #include "visitors/landing/ApronDialog.h"
 
 #include "app/GameCenter.h"
-#include "app/helpers/GameHelper.h"
 #include "app/helpers/SpriteManager.h"
 #include "app/i18n/I18N.h"
 #include "app/net/BaseUtilities.h"
@@ -25,10 +24,7 @@ std::string TimeOfDay(std::int64_t timestamp) {
 } // namespace
 
 void ApronDialog::Awake() {
-    BaseDialog::Awake();
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
-    closeButton->onClick.Add([this] { DismissWithScale(); });
+    LingeringDialog::Awake();
     inviteButton->onClick.Add([this] {
         if (LandingField().SpeedUpByWatchingAd())
             Dismiss();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/BaseDialog.h"
+#include "app/ui/LingeringDialog.h"
 #include "engine/ui/ImageView.h"
 
 #include <string>
@@ -9,14 +9,12 @@ namespace TWGame {
 
 /// Open while the avatar stands at the landing field: who comes next and when, what the guest tips, and an ad that
 /// brings the helicopter at once. The avatar can walk on meanwhile.
-class ApronDialog : public BaseDialog {
+class ApronDialog : public LingeringDialog {
 public:
     /// Fills the dialog in for that building. A guest must be expected.
     ApronDialog& Initilaze(const std::string& name);
 
     void Refresh() override;
-    void Show() override { ShowWithScale(); }
-    void Dismiss() override { DismissAfterLingering(); }
 
     Ref<Text> helicopterLabel;
     Ref<Button> inviteButton;

@@ -20,6 +20,7 @@ using Visitors = std::vector<Ref<NPCPresenter>>;
 
 constexpr char kDinghy[] = "Constructions_3_haidaochuan1";
 constexpr char kCat[] = "Cat_B_Casual_C";
+constexpr Vec3 kRoadside{-21, 3, 28.7f}; // where the way to the ship leaves the road
 
 /// A ride that can be over before the riders of the cycle before are all set down.
 class HastyRide : public BaseEntertainmentManager {
@@ -49,14 +50,14 @@ protected:
     }
 
     /// Visitors at the foot of the ramp, whose first step is the ride and whose second is far away.
-    static Visitors Bring(int count, const char* kind = kCat, Vec3 stop = PirateShipManager::kEntranceStart) {
+    static Visitors Bring(int count, const char* kind = kCat, Vec3 stop = kRoadside) {
         NPCManager& spawner = NPCManager::Instance();
         Visitors visitors;
         for (int i = 0; i < count; ++i) {
             NPCModel model(spawner.BaseNpcDataDict.at(kind), NPCModel::Level::Important);
             model.Append({NPCModel::Purpose::Construction, {kDinghy, stop}});
             model.Append(NPCManager::WharfStep(WharfTag::Wharf1));
-            spawner.TryGenerateSeniorNPC(model, PirateShipManager::kEntranceStart);
+            spawner.TryGenerateSeniorNPC(model, kRoadside);
             visitors.push_back(spawner.ActiveNPCPresenters.at(model.ID));
         }
         return visitors;

@@ -10,11 +10,15 @@ using namespace TWGame;
 
 namespace {
 
-Element Figure(std::string_view icon, std::string nameKey, Ref<Text>& value, Ref<Text>& gain) {
+constexpr float kPlusWidth = 20;
+
+/// `sign` hangs before the gain, and is hidden with it.
+Element Figure(std::string_view icon, std::string nameKey, Ref<Text>& value, Ref<Text>& gain, std::string sign = "") {
+    const Color green = ShadesOf(Tone::Green).dark;
+    const float signWidth = sign.empty() ? 0 : kPlusWidth;
+    const Element before = Literal(std::move(sign), TextStyle::Value).Tinted(green).Floating(Anchor::kLeft, {-signWidth, 0});
     return Stat(icon, std::move(nameKey),
-        Row({.gap = 12},
-            Label(value, TextStyle::Value),
-            Label(gain, TextStyle::Value).Tinted(ShadesOf(Tone::Green).dark)));
+        Row({.gap = 12 + signWidth}, Label(value, TextStyle::Value), Label(gain, TextStyle::Value).Tinted(green).With(before)));
 }
 
 } // namespace
@@ -29,7 +33,7 @@ void BuildGateDialog(Object& root) {
                 Card(Column({.gap = 10, .align = Align::Stretch},
                     Figure("coin", "gate_fare", dialog.visitPriceLabel, dialog.visitPriceAdditionLabel),
                     Divider(),
-                    Figure("chest", "gate_capacity", dialog.coinCapacityLabel, dialog.coinCapacityAdditionLabel))),
+                    Figure("chest", "gate_capacity", dialog.coinCapacityLabel, dialog.coinCapacityAdditionLabel, "+"))),
                 UpgradeButtons(dialog, "gate_upgrade_hint")),
             CloseButton(dialog.closeButton)));
 }
