@@ -14,6 +14,9 @@ void PlayNests(Player& player);
 void PlayOffers(Player& player);
 void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
+void PlayGallery(Player& player);
+void PlayScreens(Player& player);
+void PlayViews(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
 void PlayTour(Player& player);
@@ -21,10 +24,13 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},   {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
-        {"takings", PlayTakings}, {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
-        {"offers", PlayOffers},   {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
-        {"monkey", PlayMonkey},   {"soak", PlaySoak},         {"kills", PlayKills}, {"spend", PlaySpend, true},
+        {"stroll", PlayStroll},         {"tour", PlayTour},       {"egg", PlayEgg},
+        {"dinosaurs", PlayDinosaurs},   {"takings", PlayTakings}, {"build", PlayBuild},
+        {"nests", PlayNests},           {"care", PlayCare},       {"offers", PlayOffers},
+        {"visitors", PlayVisitors},     {"guide", PlayGuide},     {"career", PlayCareer, true},
+        {"monkey", PlayMonkey},         {"soak", PlaySoak},       {"kills", PlayKills},
+        {"spend", PlaySpend, true},     {"screens", PlayScreens}, {"views", PlayViews},
+        {"gallery", PlayGallery, true},
     };
     return kScenarios;
 }

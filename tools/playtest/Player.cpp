@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "platform/Services.h"
+#include "platform/local/LocalAndroidBridge.h"
 #include "platform/local/LocalLinkOpener.h"
 #include "platform/local/LocalNotifier.h"
 
@@ -54,15 +55,29 @@ Player::~Player() {
 }
 
 void Player::Launch(std::function<void()> prepare) {
+    Start(std::move(prepare));
+    AwaitPark();
+}
+
+void Player::Start(std::function<void()> prepare) {
     Quit();
+    const auto setUp = [&] {
+        dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = options_.language;
+        if (prepare)
+            prepare();
+    };
     const bool draws = !options_.shotsFolder.empty();
     game_.emplace(Launch::LaunchOptions{.display = draws ? Launch::DisplayKind::Offscreen : Launch::DisplayKind::None,
+                                        .screenSize = options_.screenSize,
                                         .seed = options_.seed + launches_++,
                                         .startTimeMs = clockMs_,
                                         .dataFolder = options_.dataFolder,
-                                        .prepare = std::move(prepare)});
+                                        .prepare = setUp});
     KeepOffTheDesktop();
     wayfinder_.emplace();
+}
+
+void Player::AwaitPark() {
     const auto parkIsShown = [] {
         return Service<Scenes>().IsLoaded("ParkScene") && !Service<Scenes>().IsLoaded("SplashScene");
     };
@@ -119,8 +134,12 @@ void Player::Idle(double seconds, const Condition& done) {
 }
 
 void Player::Shot(std::string_view name) {
+    Shot(name, [] { return Service<Display>().Screenshot(); });
+}
+
+void Player::Shot(std::string_view name, const std::function<Image()>& draw) {
     if (!options_.shotsFolder.empty())
-        Service<Display>().Screenshot().SavePng(options_.shotsFolder / fmt::format("{:02}-{}.png", ++shots_, name));
+        draw().SavePng(options_.shotsFolder / fmt::format("{:02}-{}.png", ++shots_, name));
 }
 
 void Player::Expect(bool condition, std::string_view what) const {

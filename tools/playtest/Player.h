@@ -17,6 +17,7 @@
 
 namespace Engine {
 class Button;
+struct Image;
 class Object;
 } // namespace Engine
 
@@ -28,6 +29,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<double> minutes; ///< for the scenarios that can go on for any time
     std::optional<int> kills;      ///< for the scenario that kills the game
+    std::string language = "en";   ///< the device's, as a tag: "ru", "zh-Hant"
+    glm::ivec2 screenSize = Launch::LaunchOptions().screenSize;
 };
 
 /// False while a dialog or a scene of its own holds the avatar.
@@ -50,6 +53,9 @@ public:
     /// Starts the game and waits until the park is shown. `prepare` runs before the first scene: the place for a script
     /// that does not begin at the beginning to write its saved state.
     void Launch(std::function<void()> prepare = {});
+    /// The two halves of Launch, between which the splash is up.
+    void Start(std::function<void()> prepare = {});
+    void AwaitPark();
     void Quit();
     void Relaunch(std::chrono::seconds away = {});
     void GoToBackground(std::chrono::seconds away);
@@ -102,6 +108,8 @@ public:
 
     /// Saves a numbered picture, if pictures were asked for.
     void Shot(std::string_view name);
+    /// The same for a picture that is not of the screen.
+    void Shot(std::string_view name, const std::function<Engine::Image()>& draw);
     void Expect(bool condition, std::string_view what) const;
     /// Whatever a scenario wants in its result line.
     nlohmann::ordered_json notes = nlohmann::ordered_json::object();

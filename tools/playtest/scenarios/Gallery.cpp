@@ -1,0 +1,81 @@
+// Pictures of all that there is to see, for judging the look: every screen, every model, and the finished park.
+#include "app/storage/Saved.h"
+#include "content/world/BuildingRecords.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
+#include "economy/ledger/LevelManager.h"
+#include "engine/render/Image.h"
+#include "playtest/FinishedPark.h"
+#include "playtest/Player.h"
+#include "playtest/PreparedPark.h"
+#include "playtest/scenarios/gallery/Exhibition.h"
+#include "viewer/ContactSheet.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
+#include "visitors/npc/NPCManager.h"
+
+namespace Playtest {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr double kCrowdSeconds = 150;
+constexpr int kLevel = 29;
+constexpr std::int64_t kExperience = 5'200'000;
+constexpr std::int64_t kCoins = 48'600'000;
+constexpr std::int64_t kDiamonds = 1'250;
+
+constexpr std::pair<const char*, Vec3> kViews[] = {
+    {"harbour", {3, 3, 1}},           {"first-nest", {12, 3, 32}},     {"pirate-ship", {-30, 3, 24}},
+    {"seaside-pasture", {55, 3, 62}}, {"jungle", {-36, 3, 116}},       {"lagoon", {9, 3, 110}},
+    {"giants", {-43, 11, 164}},       {"ember-valley", {60, 11, 164}},
+};
+
+void ShowModels(Player& player) {
+    constexpr int kCellSize = 300;
+    std::vector<std::string> visitors;
+    for (const auto& [id, kind] : NPCManager::Instance().BaseNpcDataDict)
+        visitors.push_back(id);
+    const auto showSheet = [&](std::string_view name, const std::vector<std::string>& keys) {
+        player.Shot(name, [&] { return Viewer::DrawSheet({.keys = keys, .cellSize = kCellSize}); });
+    };
+    showSheet("species", {"Dinos/"});
+    showSheet("visitors", visitors);
+    showSheet("buildings", {Content::kBuildingModels});
+}
+
+} // namespace
+
+void PlayScreens(Player& player) {
+    Gallery::ShowScreens(Gallery::Exhibition(player));
+}
+
+void PlayViews(Player& player) {
+    player.Launch([] {
+        SaveFinishedPark(GroundPartType::Part3);
+        SaveGuideDone();
+        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, kLevel);
+        Saved::SetInt64(LevelManager::Keys::EXP_KEY, kExperience);
+        Saved::SetInt64(CoinManager::Keys::COIN_KEY, kCoins);
+        Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, kDiamonds);
+    });
+    const Gallery::Exhibition show(player);
+    show.DismissWalkingHint();
+    show.StandAside();
+    player.Idle(kCrowdSeconds);
+    for (const auto& [name, place] : kViews) {
+        show.StandAt(place);
+        player.Idle(1);
+        // It would point the way to the bank in every picture.
+        ArrowGuiderPresenter::Find()->TryDismiss();
+        show.Present(fmt::format("park-{}", name), 0);
+    }
+}
+
+void PlayGallery(Player& player) {
+    PlayViews(player);
+    ShowModels(player);
+    PlayScreens(player);
+}
+
+} // namespace Playtest

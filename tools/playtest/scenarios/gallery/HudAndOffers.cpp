@@ -1,0 +1,130 @@
+#include "app/GameCenter.h"
+#include "app/NotificationCenter.h"
+#include "app/i18n/I18N.h"
+#include "app/storage/StaticTable.h"
+#include "app/ui/DialogManager.h"
+#include "app/ui/SettingDialog.h"
+#include "app/ui/WeakTipDialog.h"
+#include "economy/boosts/BuffManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/LevelManager.h"
+#include "economy/props/PropModel.h"
+#include "hud/main/UIPanelPresenter.h"
+#include "hud/offers/DoubleBoostDialog.h"
+#include "hud/offers/GainExtraCoinDialog.h"
+#include "hud/offers/HaveNoMoneyDialog.h"
+#include "hud/offers/OnetimeRaiseDinosUpDialog.h"
+#include "hud/offers/SteamerDialog.h"
+#include "hud/push/PushDialog.h"
+#include "hud/rating/ScoringDilaog.h"
+#include "hud/rewards/EventItemDialog.h"
+#include "hud/rewards/LevelUpDialog.h"
+#include "playtest/Player.h"
+#include "playtest/scenarios/gallery/Exhibition.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/npc/NPCManager.h"
+
+namespace Playtest::Gallery {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr double kCelebrationSeconds = 6;
+
+void Open(const Exhibition& show, std::string_view name, BaseDialog& dialog) {
+    dialog.Show();
+    show.Present(name, dialog);
+}
+
+void ShowHud(const Exhibition& show) {
+    show.Present("hud");
+    for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER) {
+        Bus().PostNotification(Notification::GuideTipUpdated, I18N::Text(step));
+        show.Inspect(step);
+    }
+    Refuse("error_no_ad");
+    show.Present("guide-and-toast", 0.7);
+    Bus().PostNotification(Notification::GuideTipUpdated);
+    show.player.Idle(2);
+
+    Open(show, "settings", Dialogs().GetSettingDialog());
+    UIPanelPresenter::MapButtonClicked();
+    show.Present("map");
+    show.player.Press("Close");
+    Open(show, "rating", Dialogs().GetScoringDilaog());
+    Open(show, "push", Dialogs().GetPushDialog());
+}
+
+void ShowBoosts(const Exhibition& show) {
+    BuffManager& boosts = *Park().buffManager;
+    Open(show, "double-visitors", Dialogs().GetDoubleNPCDialog());
+    for (int watch = 0; watch < 2; ++watch) {
+        boosts.IncreaseDoubleNPCTime();
+        boosts.IncreaseDoubleCoinTime();
+    }
+    boosts.IncreaseVehicle(1.5f, 6);
+    Open(show, "double-coins", Dialogs().GetDoubleCoinDialog());
+    UIPanelPresenter::Current().ShowManyTouristComingTip();
+    UIPanelPresenter::Current().PlayTouristIncreaseAnim(12);
+    show.Present("hud-busy", 0.8);
+    show.player.Idle(2);
+    Open(show, "extra-coins", Dialogs().GetGainExtraCoinDialog());
+    Open(show, "raise-moods", Dialogs().GetOnetimeRaiseDionsUp());
+
+    Dialogs().GetOnetimeRaiseDionsUp().Show();
+    show.player.Press(*Dialogs().GetOnetimeRaiseDionsUp().button);
+    show.Present("ad", 1);
+    show.player.Press("CloseAd");
+    Dialogs().GetOnetimeRaiseDionsUp().Dismiss();
+}
+
+void ShowFinds(const Exhibition& show) {
+    for (const auto& [id, kind] : LoadTable<PropMetaModel>("Data/DropPropsMetaData")) {
+        const PropModel prop{.MetaModel = kind};
+        EventItemDialog& dialog = Dialogs().GetEventItemDialog();
+        Park().characterManager->TryChangeTouchActiveStatus(false);
+        dialog.Initialize(prop).Show(prop);
+        if (id == "Suitcase" || id == "BalanceCar")
+            show.Present("found-" + id);
+        else
+            show.Inspect("found-" + id);
+        dialog.Dismiss();
+    }
+    show.player.Idle(0.6);
+
+    NPCManager::Instance().ManyTouristsNeedComing();
+    show.Present("liner", 1);
+    Dialogs().GetSteamerDialog().DismissWithDestroy();
+    NPCManager::Instance().ManyTouristsLeave();
+    show.StandAside();
+}
+
+void ShowLevelRewards(const Exhibition& show) {
+    const auto levels = LoadTable<LevelInfoModel>("Data/Level");
+    for (const auto& [level, reward] : {std::pair{"2", "coins"}, {"3", "dinosaur"}, {"4", "diamonds"}}) {
+        Dialogs().GetLevelUpDialog().Celebrate(levels.at(level));
+        show.Present(fmt::format("level-up-{}", reward), Dialogs().GetLevelUpDialog(), kCelebrationSeconds);
+    }
+}
+
+void ShowEmptyPurse(const Exhibition& show) {
+    CoinManager& purse = *Park().coinManage;
+    const std::int64_t coins = purse.CurrentCoin();
+    purse.ConsumeCoin(coins);
+    Open(show, "no-money", Dialogs().GetHaveNoMoneyDialog());
+    purse.IncreaseCoin(coins);
+}
+
+} // namespace
+
+void ShowHudAndOffers(const Exhibition& show) {
+    ShowHud(show);
+    ShowBoosts(show);
+    ShowFinds(show);
+    ShowEmptyPurse(show);
+    ShowLevelRewards(show);
+}
+
+} // namespace Playtest::Gallery
