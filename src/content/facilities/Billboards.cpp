@@ -4,7 +4,9 @@
 #include "content/facilities/FlyingGoods.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
-#include "engine/tween/Tweens.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace Content {
 
@@ -27,11 +29,12 @@ class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
 
-    void Start() override {
-        Tweens::LocalMoveY(GetObject(), kBobHeight, kBobSeconds).Eased(Ease::InOutSine).Yoyo(kForever);
-    }
-
+    // Not by a tween, which would go on for every bubble ever shown, hidden or not.
     void Update() override {
+        swing_ = std::fmod(swing_ + Time::Delta() / kBobSeconds, 2.0f);
+        Vec3 position = GetObject().LocalPosition();
+        position.y = kBobHeight * (1 - std::cos(swing_ * std::numbers::pi_v<float>)) / 2;
+        GetObject().SetLocalPosition(position);
         fade->alpha = MoveTowards(fade->alpha, HidesAvatar() ? kThinnedAlpha : 1, Time::Delta() * kFadeSpeed);
     }
 
@@ -40,6 +43,8 @@ private:
         const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
         return avatar && kBubbleCover.Contains(Vec2(fade->GetObject().ToLocal(avatar->Position())));
     }
+
+    float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
 };
 
 Element StoreBar(RevenueBillBord::StoreRow& field, std::string_view icon, Tone tone) {

@@ -44,7 +44,8 @@ double HeapMegabytes() {
 struct Gauge {
     const char* name;
     double (*read)();
-    double mostGrowth; ///< a share; the counts come and go with the visitors
+    double mostGrowth; ///< a share
+    double slack;      ///< on top of that, for what comes and goes with the visitors
     std::vector<double> readings;
 };
 
@@ -56,7 +57,7 @@ void ExpectLevel(Player& player, const Gauge& gauge) {
     const double first = *std::min_element(readings.begin(), readings.begin() + stretch);
     const double last = *std::min_element(readings.end() - stretch, readings.end());
     player.notes[gauge.name] = {std::round(first * 10) / 10, std::round(last * 10) / 10};
-    player.Expect(last <= first * (1 + gauge.mostGrowth), fmt::format("{} to stay level", gauge.name));
+    player.Expect(last <= first * (1 + gauge.mostGrowth) + gauge.slack, fmt::format("{} to stay level", gauge.name));
 }
 
 void PlayARound(Player& player, Random& random) {
@@ -73,10 +74,10 @@ void PlaySoak(Player& player) {
     const double seconds = player.GetOptions().minutes.value_or(kUsualMinutes) * 60;
     player.Expect(seconds >= kWarmUpSeconds + 4 * kRoundSeconds, "at least 12 minutes to play");
     Gauge gauges[] = {
-        {"heap_mb", HeapMegabytes, 0.05},
-        {"objects", []() -> double { return Service<World>().ObjectCount(); }, 0.15},
-        {"timers", []() -> double { return RunningTimerCount(); }, 0.3},
-        {"tweens", []() -> double { return Service<TweenRunner>().Count(); }, 0.3},
+        {"heap_mb", HeapMegabytes, 0.05, 0},
+        {"objects", []() -> double { return Service<World>().ObjectCount(); }, 0.05, 500},
+        {"timers", []() -> double { return RunningTimerCount(); }, 0.05, 40},
+        {"tweens", []() -> double { return Service<TweenRunner>().Count(); }, 0.05, 15},
     };
     Random random(player.GetOptions().seed);
     Log::Capture log;
