@@ -2,8 +2,10 @@
 #include "content/island/Land.h"
 
 #include "app/Layers.h"
+#include "app/storage/StaticTable.h"
 #include "content/island/IslandPlan.h"
 #include "content/island/Seascape.h"
+#include "economy/props/SingleTypePropsModel.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/nav/NavMesh.h"
@@ -105,6 +107,16 @@ TEST_F(LandTest, ThePlacesThatTheRulesFixLieOnTheRoads) {
     for (const float lane : {-23.9F, -13.7F, -5.6F, -1.2F, 1.25F, 6.1F, 13.7F, 24.0F}) {
         for (const float z : {8.0F, 11.0F, 15.0F, 17.0F})
             ExpectWalk(roads, kMainWharf, {lane, 3.09F, z});
+    }
+}
+
+TEST_F(LandTest, LostPropertyAndVehiclesAreLeftOnTheRoads) {
+    std::ranges::for_each(Service<IslandPlan>().Grounds(), Open);
+    const Engine::NavMesh& roads = Bake(TWGame::AgentTypes::kHumanoid);
+    for (auto [id, type] : TWGame::LoadTable<ZOLM::TWGame::Model::SingleTypePropsModel>("Data/DropPropsTypeItems")) {
+        type.ParsePositions();
+        for (const Vec3& spot : type.CreatePositions)
+            ExpectWalk(roads, kWayOut, spot);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Content::Island {
@@ -52,6 +53,7 @@ std::vector<Purchase> AllPurchases() {
     }
     const Json buildings = Table("ConstructionMetaItems");
     for (const auto& [id, row] : buildings.items()) {
+        EXPECT_EQ(row["unlock_type"], 0) << id << " is not priced in coins, and price boards take nothing else";
         purchases.push_back({id, row["unlock_price"], row["unlock_level"], 0, row["pre_building_ids"]});
         for (const std::string ground : row["pre_ground_ids"])
             purchases.back().after.push_back(finished(ground));
@@ -96,20 +98,25 @@ TEST_F(ProgressionTest, EverythingCanBeBoughtInEitherOrderAndTheLastLevelReached
     }
 }
 
-TEST_F(ProgressionTest, NothingButTheGuidesStepsIsOnOfferUntilItsGiftAndTheStartingCoinsCoverThem) {
+// Coins that are paid into a board stay there, so a new player could sink all of them into boards and own nothing that
+// earns.
+TEST_F(ProgressionTest, TheStartingCoinsCannotRunOutBeforeSomethingEarns) {
+    constexpr int kStartingCoins = 1000;
     const std::set<std::string> guide{"Ground_1_0", "Constructions_1_damen1", "Ground_2_0", "Upgrade Ground_2_0",
                                       "Ground_2_1", "Upgrade Ground_2_1"};
-    constexpr int kGroundsOpenAtGift = 6;
-    std::int64_t cost = 0;
+    const std::set<std::string> earningNothing{"Ground_1_0", "Ground_2_0", "Ground_2_1"};
+    std::int64_t guideCost = 0;
+    std::int64_t experienceWithoutIncome = 0;
     for (const Purchase& purchase : AllPurchases()) {
-        const bool locked = purchase.level > 1 || purchase.groundsOpen >= kGroundsOpenAtGift;
-        const bool waits = std::ranges::any_of(purchase.after, [&](const std::string& id) {
-            return id == "Upgrade Ground_2_1" || (!guide.contains(id) && !id.starts_with("Ground_0_"));
-        });
-        EXPECT_EQ(guide.contains(purchase.id) || purchase.price == 0, !locked && !waits) << purchase.id;
-        cost += guide.contains(purchase.id) ? purchase.price : 0;
+        const bool waits = std::ranges::any_of(
+            purchase.after, [&](const std::string& id) { return !guide.contains(id) && !id.starts_with("Ground_0_"); });
+        const bool isOnOfferAtLevel1 = purchase.level <= 1 && !waits;
+        EXPECT_EQ(isOnOfferAtLevel1, guide.contains(purchase.id) || purchase.price == 0) << purchase.id;
+        guideCost += guide.contains(purchase.id) ? purchase.price : 0;
+        experienceWithoutIncome += earningNothing.contains(purchase.id) ? purchase.price / kCoinsPerExperience : 0;
     }
-    EXPECT_LE(cost, 1000);
+    EXPECT_LE(guideCost, kStartingCoins);
+    EXPECT_LT(experienceWithoutIncome, Table("Level")["1"]["exp"].get<std::int64_t>());
 }
 
 TEST_F(ProgressionTest, EverySpeciesComesFromAnEggOrALevelWhateverTheFossilsYield) {
@@ -122,6 +129,20 @@ TEST_F(ProgressionTest, EverySpeciesComesFromAnEggOrALevelWhateverTheFossilsYiel
         certain.insert(level.value("reward_dino_id", ""));
     for (const Json& species : Table("DinoMetadata"))
         EXPECT_TRUE(certain.contains(species["id"])) << species["id"];
+}
+
+// A nest houses one type for good. A dedicated one takes the species that name it, and any other the first to come.
+TEST_F(ProgressionTest, EverySpeciesHasANestWhicheverSettlesFirst) {
+    std::map<int, std::string> homeOfType;
+    for (const Json& species : Table("DinoMetadata")) {
+        const std::string home = species["nest_id"];
+        EXPECT_EQ(homeOfType.try_emplace(species["type"], home).first->second, home) << species["id"];
+    }
+    std::multiset<std::string> vacancies;
+    for (const Json& nest : Table("NestMetadata"))
+        vacancies.insert(nest["dedicated"].get<bool>() ? nest["id"].get<std::string>() : "");
+    for (const auto& [type, home] : homeOfType)
+        EXPECT_FALSE(vacancies.extract(home).empty()) << "no nest is left for type " << type;
 }
 
 } // namespace

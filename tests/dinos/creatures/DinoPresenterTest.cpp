@@ -51,6 +51,16 @@ TEST_F(DinoPresenterTest, AnUnhappyDinosaurMopesUntilAnAdHasFedIt) {
     EXPECT_TRUE(RunUntil([&] { return dino.GetObject().Position() != place; }, 20));
 }
 
+TEST_F(DinoPresenterTest, AMopingDinosaurLeavesAPriceBoardFirst) {
+    EnterNest({{"triceratops", 50}});
+    const DinoPresenter& dino = *Views().at(0);
+    const Vec3 place = dino.GetObject().Position();
+    Object::Create("Board").SetTag(TWConstant::UNLOCK_CONSTRUCTION_TRIGGER).SetPosition(place);
+    Run(1);
+    ASSERT_TRUE(RunUntil([&] { return dino.needFeedBubble->IsActive(); }, 30));
+    EXPECT_GT(glm::distance(dino.GetObject().Position(), place), 3);
+}
+
 TEST_F(DinoPresenterTest, MealsAndStrokesChangeTheMoodOfLandAnimalsOnly) {
     EnterNest({{"triceratops"}, {"archelon"}});
     const struct {
