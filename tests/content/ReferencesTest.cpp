@@ -93,7 +93,7 @@ TEST_F(ReferencesTest, EveryIdKeyPathAndTextInTheTablesLeadsSomewhere) {
         {"ManagementCenterMetaModelItems", "description_key", IsText},
         {"MinimapItems", "ground_id", ground},
         {"MinimapItems", "obj_id", Either(building, nest)},
-        {"MinimapItems", "icon_name", KeyOf<Sprite>(TWGame::MinimapPresenter::kIconSheet)},
+        {"MinimapItems", "icon_name", KeyOf<Sprite>(ZOLM::TWGame::PlayRoom::MinimapPresenter::kIconSheet)},
         {"NestMetadata", "name", IsText},
         {"NestMetadata", "init_ground_id", ground},
         {"NestMetadata", "ground_id_", ground},

@@ -25,9 +25,9 @@ constexpr float kGoalDrift = 2; // how far a goal may move before the way is fou
 // The avatar is stuck when it has come no nearer than this in this time.
 constexpr float kLeastProgress = 0.3f;
 constexpr double kStuckSeconds = 0.6;
-constexpr int kTriesBeforeBackingOff = 2;
-constexpr int kMostFruitlessTries = 6;
+constexpr int kMostFruitlessTries = 10;
 constexpr double kSidestepSeconds = 0.4;
+constexpr double kSqueezeSeconds = 1.2;
 constexpr double kInterruptionPollSeconds = 0.5;
 // A dialog that opens this near the goal is what the walk was for.
 constexpr float kDoorstepReach = 4;
@@ -99,17 +99,15 @@ void Player::Walk(const Goal& goal, float reach, const Condition& done) {
         const auto mustThinkAgain = [&] {
             return isOver() || isHeldUp() || glm::distance(*goal(), point) > kGoalDrift;
         };
-        FollowWay(point, fruitless > 0, mustThinkAgain);
+        FollowWay(point, fruitless % 2 == 1, mustThinkAgain);
         if (!mustThinkAgain()) {
-            // Something that is on no map, such as a dinosaur, is in the way: step aside, farther to each side in turn.
+            // Something that is on no map, such as a dinosaur, is in the way: by turns step aside and squeeze past.
             fruitless = glm::distance(Position(), start) < kDoorstepReach * 2 ? fruitless + 1 : 1;
             const Vec2 ahead = OnMap(point - Position());
-            Push(Vec2(ahead.y, -ahead.x) * (fruitless % 2 == 0 ? -1.0f : 1.0f), kSidestepSeconds * fruitless);
-            // Dinosaurs stand still while the avatar faces one of them.
-            if (fruitless > kTriesBeforeBackingOff) {
-                Push(-ahead, kSidestepSeconds);
-                Wait(fruitless);
-            }
+            if (fruitless % 2 == 0)
+                Push(ahead, kSqueezeSeconds);
+            else
+                Push(Vec2(ahead.y, -ahead.x) * (fruitless % 4 == 1 ? 1.0f : -1.0f), kSidestepSeconds * fruitless);
         }
     }
     LetGo();

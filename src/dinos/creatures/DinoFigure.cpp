@@ -1,5 +1,6 @@
 #include "dinos/creatures/DinoFigure.h"
 
+#include "app/Tags.h"
 #include "dinos/creatures/DinoAgent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
@@ -18,6 +19,8 @@ using Category = DinoMetadataModel::Category;
 
 constexpr Vec2 kBulk{0.8f, 0.72f};    // of its width and its length: the tail is not in the way
 constexpr float kLeastBulkHeight = 4; // too high for the avatar to climb
+constexpr float kTouchingGap = 0.9f; // to the middle of the avatar
+constexpr float kSecondsToSqueezePast = 1;
 constexpr float kHeadroom = 0.4f;
 constexpr float kLengthForEffects = 5; // at which the effects have their own size
 
@@ -69,13 +72,30 @@ void DinoFigure::Wear(Object& model, const DinoMetadataModel& species) {
 // The avatar's gaze runs along the ground, so a flyer's bulk reaches down to there too, but does not bar the way.
 void DinoFigure::AddBulk(Vec3 size, const DinoMetadataModel& species) {
     const Vec3 bulk(size.x * kBulk.x, std::max(size.y, kLeastBulkHeight), size.z * kBulk.y);
-    const auto kind = species.category == Category::fly ? Collider::Kind::Trigger : Collider::Kind::Solid;
-    GetObject().Add<Collider>(BoxShape{bulk}, kUp * bulk.y / 2.0f, kind);
+    halfBulk_ = bulk / 2.0f;
+    yieldingBulk_ = GetObject().Add<Collider>(BoxShape{bulk}, kUp * halfBulk_.y, Collider::Kind::Trigger);
+    if (species.category == Category::fly)
+        return;
+    solidBulk_ = GetObject().Add<Collider>(BoxShape{bulk}, kUp * halfBulk_.y);
+    yieldingBulk_->SetEnabled(false);
+}
+
+// Moping animals stand still for hours, and a few of them can wall a price board off or the avatar in.
+void DinoFigure::LetAvatarSqueezePast() {
+    const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+    if (!solidBulk_ || !avatar)
+        return;
+    const Vec3 gap = glm::abs(GetObject().ToLocal(avatar->Position())) - halfBulk_;
+    leanedSeconds_ = std::max(gap.x, gap.z) < kTouchingGap ? leanedSeconds_ + Time::Delta() : 0;
+    const bool yields = leanedSeconds_ > kSecondsToSqueezePast;
+    solidBulk_->SetEnabled(!yields);
+    yieldingBulk_->SetEnabled(yields);
 }
 
 void DinoFigure::Update() {
     if (!animator_)
         return;
+    LetAvatarSqueezePast();
     agent->held = !animator_->StateLoops();
     if (agent->glides)
         Glide();

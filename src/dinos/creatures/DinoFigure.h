@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Animator;
+class Collider;
 class ImageView;
 class ParticleEffect;
 } // namespace Engine
@@ -32,11 +33,16 @@ public:
 
 private:
     void AddBulk(Vec3 size, const DinoMetadataModel& species);
+    void LetAvatarSqueezePast();
     void Stride();
     void Glide();
 
     Ref<Object> model_;
     Ref<Animator> animator_;
+    Ref<Collider> solidBulk_;    ///< none for a flyer
+    Ref<Collider> yieldingBulk_; ///< in its place, for the avatar's gaze
+    Vec3 halfBulk_{};
+    float leanedSeconds_ = 0;
     float flightLift_ = 0; ///< 0 for an animal that does not fly
     float lift_ = 0;
     float bank_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/Collider.h"
 #include "support/NestTest.h"
 
 namespace TWGame {
@@ -59,6 +60,21 @@ TEST_F(DinoPresenterTest, AMopingDinosaurLeavesAPriceBoardFirst) {
     Run(1);
     ASSERT_TRUE(RunUntil([&] { return dino.needFeedBubble->IsActive(); }, 30));
     EXPECT_GT(glm::distance(dino.GetObject().Position(), place), 3);
+}
+
+TEST_F(DinoPresenterTest, ADinosaurBarsTheWayOnlyUntilTheAvatarHasLeanedOnIt) {
+    EnterNest({{"triceratops", 50}});
+    const Object& dino = Views().at(0)->GetObject();
+    const auto isSolid = [&] {
+        return std::ranges::any_of(dino.GetAllInChildren<Collider>(),
+                                   [](const Collider* bulk) { return bulk->IsRunning() && !bulk->IsTrigger(); });
+    };
+    EXPECT_TRUE(isSolid());
+    StandAt(dino.Position() + dino.Forward());
+    EXPECT_TRUE(isSolid());
+    EXPECT_TRUE(RunUntil(std::not_fn(isSolid), 2));
+    StandAt({0, 3, 0});
+    EXPECT_TRUE(isSolid());
 }
 
 TEST_F(DinoPresenterTest, MealsAndStrokesChangeTheMoodOfLandAnimalsOnly) {

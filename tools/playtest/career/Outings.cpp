@@ -16,7 +16,7 @@ namespace {
 constexpr float kWalkingSpeed = 9;
 constexpr float kClearOfDoorstep = 4;
 constexpr float kOnDoorstep = 0.8f;
-constexpr double kDoorstepSeconds = 3;
+constexpr double kDoorstepSeconds = 6; // a dialog opens when the takings have flown
 constexpr double kReactionSeconds = 0.3;
 constexpr double kLongestInterruptionSeconds = 60;
 
