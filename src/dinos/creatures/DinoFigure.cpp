@@ -19,7 +19,7 @@ using Category = DinoMetadataModel::Category;
 
 constexpr Vec2 kBulk{0.8f, 0.72f};    // of its width and its length: the tail is not in the way
 constexpr float kLeastBulkHeight = 4; // too high for the avatar to climb
-constexpr float kTouchingGap = 0.9f; // to the middle of the avatar
+constexpr float kTouchingGap = 0.9f;  // to the middle of the avatar
 constexpr float kSecondsToSqueezePast = 1;
 constexpr float kHeadroom = 0.4f;
 constexpr float kLengthForEffects = 5; // at which the effects have their own size

@@ -1,8 +1,8 @@
 #include "dinos/creatures/DinoPresenter.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/ui/Text.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
 #include "support/NestTest.h"
 
 namespace TWGame {
