@@ -15,6 +15,7 @@ using namespace TWGame;
 namespace {
 
 constexpr float kPanelWidth = 270;
+constexpr float kIconBubbleScale = 0.7f;
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
 constexpr float kThinnedAlpha = 0.4f;
@@ -100,7 +101,7 @@ Object& AddBobbingBubble(Object& parent, std::string name, const Element& conten
 }
 
 Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
-    return AddBobbingBubble(parent, std::string(icon), Icon(icon, 64), position);
+    return AddBobbingBubble(parent, std::string(icon), Icon(icon, 64), position).SetLocalScale(kIconBubbleScale);
 }
 
 Object& AddEarningsBubble(Object& parent, Vec3 position) {

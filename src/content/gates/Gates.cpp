@@ -26,7 +26,7 @@ namespace {
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
 constexpr Rect kBehindCrest{{-5.8f, 4.5f}, {5.8f, 10.5f}};
-constexpr Vec3 kBubbleLift{0, 3, 0}; // clear of the arch
+constexpr Vec3 kBubblePlace{2, 3, -0.5f}; // under the arch: above it they would hide price boards and a nest
 constexpr float kPostRadius = 0.25f;
 constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
@@ -85,14 +85,15 @@ std::vector<GateDesign> Designs() {
 void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
-    billboard.bubbles->SetLocalPosition(kBubbleLift);
+    billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
 
     auto& gate = building.root.Add<GatePresenter>();
     gate.billboardPresenter = billboard;
     gate.meshSurface = building.root.Add<NavSurface>(AgentTypes::kNpcEnter);
     AddWalkway(building.functions, AgentTypes::kNpcEnter, kLanesCenter, kLanesSize);
-    building.functions.Add<SeeThrough>(building.model.Child("Crest").Require<MeshRenderer>(), kBehindCrest);
+    const Ref<MeshRenderer> crest = building.model.Child("Crest").Require<MeshRenderer>();
+    building.functions.Add<SeeThrough>(std::vector{crest}, kBehindCrest);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks a
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
 
-constexpr float kRingRadius = 2.55f; // clears the corners of a price board
-constexpr float kRingHeight = 0.22f;
+constexpr float kRingRadius = 1.75f; // whoever stands inside it is on the price board
+constexpr float kRingHeight = 0.3f;
 constexpr float kRingSwell = 0.07f;
 constexpr float kPointerHeight = 5.6f; // clears a price tag
 constexpr float kPointerBounce = 0.9f;
@@ -87,7 +87,7 @@ public:
         // The pointer makes room for the avatar and for what the place has to show.
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
-        ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 + kRingSwell * Bounce());
+        ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
     }
 
     void Draw(DrawList& list) override {

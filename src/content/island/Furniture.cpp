@@ -87,6 +87,13 @@ void Tracks(Model& m) {
     Print(m, trodden).Scale(0.7F).At(0.45F, kOnTheFloor, 0.6F);
 }
 
+/// What is left of a dig site. It fits under the mound.
+void Imprint(Model& m) {
+    m.Disc(1.65F, Kerb, 7).Roughen(0.14F).Scale(1, 0, 1).At(0, 0.02F, 0);
+    m.Disc(1.3F, Bone, 7).Roughen(0.11F).Scale(1, 0, 1).At(0, 0.04F, 0);
+    Print(m, Clay).Scale(1.15F).At(0, 0.06F, -0.1F);
+}
+
 /// The park's emblem, set into the paving.
 void Medallion(Model& m) {
     m.Disc(2.8F, Teal, 20).At(0, kOnTheFloor, 0);
@@ -114,6 +121,7 @@ SceneryKinds Furniture() {
         {"lighthouse", {1.8F, 1.4F, Lighthouse}},
         {"flag", {0.5F, 0, Flag}},
         {"tracks", {1.1F, 0, Tracks}},
+        {"imprint", {1.7F, 0, Imprint}},
         {"medallion", {2.8F, 0, Medallion}},
         {"stake", {0.6F, 0, Stake}},
     };

@@ -101,6 +101,8 @@ void AddPlain(Object& parent, Model& model, const GroundPlan& ground) {
     LayTurf(model, landscape.terrain, kTurfHeight, ground.Seed());
     LayPlots(model, ground, landscape);
     LayRoads(model, ground, landscape);
+    for (const RelicPlan& relic : ground.relics)
+        Place(model, {"imprint", XZ(relic.at)}, kTurfHeight + 0.02F);
     if (ground.pier) {
         AddPier(parent, ground);
         BuildPier(model, ground);

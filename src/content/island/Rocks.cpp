@@ -45,6 +45,24 @@ void LavaRock(Model& m) {
     Boulders(m, Charcoal, Slate);
 }
 
+void LavaCrack(Model& m) {
+    const std::vector<Vec3> course{
+        {-1.7F, 0, 0.3F}, {-0.9F, 0, -0.05F}, {-0.1F, 0, -0.15F}, {0.8F, 0, 0.12F}, {1.7F, 0, 0.05F}};
+    const auto seam = [&](float width, Color color) {
+        const auto half = [&](std::size_t i) {
+            return Vec3(0, 0, i == 0 || i + 1 == course.size() ? 0.02F : width / 2);
+        };
+        return m.Group([&] {
+            for (std::size_t i = 1; i < course.size(); ++i)
+                m.Face({course[i - 1] - half(i - 1), course[i - 1] + half(i - 1), course[i] + half(i),
+                        course[i] - half(i)},
+                       color);
+        });
+    };
+    seam(0.9F, Mud).At(0, 0.06F, 0);
+    seam(0.34F, OrangeDark).At(0, 0.08F, 0);
+}
+
 void Ribs(Model& m) {
     m.Tube({{-0.6F, -0.1F, 0.7F}, {-0.6F, 0.8F, 0.65F}, {-0.6F, 1.3F, 0.15F}}, 0.15F, 0, Bone, 3)
         .Repeat(3, {0.6F, -0.15F, 0})
@@ -102,6 +120,7 @@ SceneryKinds Rocks() {
         {"mossy_rock", {1, 0, [](Model& m) { Boulders(m, Stone, Moss); }}},
         {"red_rock", {1, 0, [](Model& m) { Boulders(m, Clay, Cliff); }}},
         {"lava_rock", {1.2F, 0, LavaRock}},
+        {"lava_crack", {1.8F, 0, LavaCrack}},
         {"pebbles", {0.5F, 0, [](Model& m) { Pebbles(m, Stone); }}},
         {"embers", {0.5F, 0, [](Model& m) { Pebbles(m, OrangeDark); }}},
         {"crystal", {0.8F, 0, Crystal}},

@@ -13,12 +13,14 @@ constexpr int kTries = 260;
 constexpr int kMostTall = 4;
 constexpr int kMostMiddling = 12;
 constexpr int kMostLow = 34;
+constexpr int kMostLowInPen = 8;    ///< a small dinosaur is lost among more
 constexpr float kTallShare = 0.42F; ///< of the triangles
 constexpr float kTallAndMiddlingShare = 0.74F;
 constexpr float kEdgeMargin = 0.5F;
-constexpr float kRelicSize = 5.6F;
+constexpr float kRelicSize = 5;
 constexpr float kLowestTall = 3;
-constexpr float kTallestUnderfoot = 1.15F;
+constexpr float kPenVerge = 0.6F; ///< the rim of a pen, where shrubs may stand
+constexpr float kTreeToPen = 1.5F;
 constexpr float kCrownGap = 3.4F;
 constexpr float kCrownHeight = 0.8F;      ///< as a share of a tree's height
 constexpr float kHiddenPerHeight = 1.19F; ///< the camera looks north and 40 degrees down
@@ -70,9 +72,9 @@ std::vector<Placement> Scatter::Grow(const Flora& flora, int triangles) {
     const auto share = [&](float part) {
         return props + static_cast<int>(static_cast<float>(triangles - props) * part);
     };
-    Sow(flora.tall, kMostTall, share(kTallShare));
-    Sow(flora.middling, kMostMiddling, share(kTallAndMiddlingShare));
-    Sow(flora.low, kMostLow, triangles);
+    Sow(flora.tall, kMostTall, 0, share(kTallShare));
+    Sow(flora.middling, kMostMiddling, 0, share(kTallAndMiddlingShare));
+    Sow(flora.low, kMostLow, kMostLowInPen, triangles);
     return placed_;
 }
 
@@ -87,21 +89,27 @@ void Scatter::Survey(const GroundPlan& ground, Vec2 offset) {
         inView_.push_back(Rect{ground.nest->pen.min + offset, ground.nest->pen.max + offset}.Expanded(-1));
 }
 
-void Scatter::Sow(const std::vector<std::string_view>& kinds, int most, int triangles) {
+void Scatter::Sow(const std::vector<std::string_view>& kinds, int most, int mostInPen, int triangles) {
     if (kinds.empty())
         return;
     // The kinds take turns, so that a tile with room for three trees gets three different ones.
     const int first = random_.Range(0, static_cast<int>(kinds.size()));
+    int roomInPen = mostInPen;
     for (int tries = 0, sown = 0; tries < kTries && sown < most; ++tries) {
         const Placement candidate{std::string(kinds[(first + sown) % kinds.size()]),
                                   {random_.Range(-kHalfTile, kHalfTile), random_.Range(-kHalfTile, kHalfTile)},
                                   random_.Range(0.0F, 360.0F),
                                   random_.Range(0.85F, 1.2F)};
+        const bool inPen = !pen_.IsEmpty() && pen_.Expanded(-kPenVerge).Contains(candidate.at);
+        if (inPen && roomInPen == 0)
+            continue;
         if (spent_ + TrianglesOf(candidate) > triangles || !Fits(candidate) || HidesSomething(candidate))
             continue;
         placed_.push_back(candidate);
         spent_ += TrianglesOf(candidate);
         ++sown;
+        if (inPen)
+            --roomInPen;
     }
 }
 
@@ -114,8 +122,7 @@ bool Scatter::Fits(const Placement& candidate) const {
     const bool tall = scenery.height > kLowestTall;
     if (tall && AnyWithin(plots_, candidate.at, scenery.reach * candidate.scale * 0.7F))
         return false;
-    if (scenery.height > kTallestUnderfoot && !pen_.IsEmpty() &&
-        pen_.Expanded(tall ? 1.5F : -0.6F).Contains(candidate.at))
+    if (tall && !pen_.IsEmpty() && pen_.Expanded(kTreeToPen).Contains(candidate.at))
         return false;
     return std::ranges::none_of(placed_, [&](const Placement& other) {
         const Scenery& otherScenery = SceneryNamed(other.kind);
@@ -130,7 +137,7 @@ bool Scatter::HidesSomething(const Placement& candidate) const {
     if (scenery.height < kLowestTall)
         return false;
     const float behind = scenery.height * candidate.scale * kCrownHeight * kHiddenPerHeight;
-    return AnyWithin(inView_, candidate.at + Vec2(0, behind), scenery.reach * candidate.scale * 0.4F);
+    return AnyWithin(inView_, candidate.at + Vec2(0, behind), scenery.reach * candidate.scale * 0.6F);
 }
 
 } // namespace Content::Island

@@ -12,7 +12,7 @@ namespace Content::Island {
 /// tall goes where it would hide a road, a building, a board or a dinosaur from the game's camera.
 class Scatter {
 public:
-    /// `pen`, unless it is empty, is kept for dinosaurs: only low things grow there.
+    /// `pen`, unless it is empty, is kept for dinosaurs: only a few low things grow there.
     Scatter(const GroundPlan& ground, Rect pen);
 
     /// The ground's own props, followed by as much of the flora as fits in that many triangles.
@@ -20,7 +20,7 @@ public:
 
 private:
     void Survey(const GroundPlan& ground, Vec2 offset);
-    void Sow(const std::vector<std::string_view>& kinds, int most, int triangles);
+    void Sow(const std::vector<std::string_view>& kinds, int most, int mostInPen, int triangles);
     bool Fits(const Placement& candidate) const;
     bool HidesSomething(const Placement& candidate) const;
 

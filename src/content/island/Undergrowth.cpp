@@ -114,7 +114,7 @@ SceneryKinds Undergrowth() {
         {"fern", {kShrub, 0, Fern}},
         {"broadleaf", {kShrub, 0, Broadleaf}},
         {"cycad", {kShrub, 0, Cycad}},
-        {"log", {1.3F, 0, Log}},
+        {"log", {1.8F, 0, Log}},
         {"reeds", {kClump, 0, Reeds}},
         {"coral_head", {kClump, 0, CoralHead}},
         {"tuft", {0.35F, 0, [](Model& m) { Tuft(m, Green); }}},

@@ -107,8 +107,9 @@ void AddRideView(const BuildingParts& building) {
     view.entertainmentAnimation = ship.Add<ClipPlayer>(Swinging(ship));
     for (Object* place : ship.Children())
         view.seats.push_back({place});
-    for (const char* part : {"Ship", "Frame"})
-        building.functions.Add<SeeThrough>(building.model.Child(part).Require<MeshRenderer>(), kBehindShip);
+    const std::vector<Ref<MeshRenderer>> tallParts{ship.Require<MeshRenderer>(),
+                                                   building.model.Child("Frame").Require<MeshRenderer>()};
+    building.functions.Add<SeeThrough>(tallParts, kBehindShip);
 
     // The shanty fades out over the same distance as the park's music fades in.
     AudioSource& shanty = AddShanty(building.functions);

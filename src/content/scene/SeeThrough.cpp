@@ -13,18 +13,25 @@ namespace {
 
 constexpr float kThinnedAlpha = 0.4f;
 constexpr float kFadeSpeed = 4; // alpha a second
+constexpr float kLowestToHide = 6.5f;
+constexpr float kAvatarWaist = 1.6f;
+constexpr float kHiddenPerHeight = 1.19f; // the camera looks north and 40 degrees down
+constexpr float kHidingWidth = 0.75f;     // of the whole: a building narrows towards the top
 
 } // namespace
 
-SeeThrough::SeeThrough(MeshRenderer& renderer, Rect behind) : renderer_(renderer), behind_(behind) {}
+SeeThrough::SeeThrough(std::vector<Ref<MeshRenderer>> renderers, Rect behind)
+    : renderers_(std::move(renderers)), behind_(behind) {}
 
 void SeeThrough::Update() {
     const float wanted = HidesAvatar() ? kThinnedAlpha : 1;
     if (alpha_ == wanted)
         return;
     alpha_ = MoveTowards(alpha_, wanted, Time::Delta() * kFadeSpeed);
-    renderer_->materials = {alpha_ < 1 ? MakeMaterial({.tint = {1, 1, 1, alpha_}, .translucent = true})
-                                       : Material::Default()};
+    const MaterialPtr material =
+        alpha_ < 1 ? MakeMaterial({.tint = {1, 1, 1, alpha_}, .translucent = true}) : Material::Default();
+    for (const Ref<MeshRenderer>& renderer : renderers_)
+        renderer->materials = {material};
 }
 
 bool SeeThrough::HidesAvatar() const {
@@ -33,6 +40,20 @@ bool SeeThrough::HidesAvatar() const {
         return false;
     const Vec3 offset = avatar->Position() - GetObject().Position();
     return behind_.Contains({offset.x, offset.z});
+}
+
+void AddSeeThrough(Object& parent, Object& model) {
+    std::vector<Ref<MeshRenderer>> parts;
+    Bounds bounds;
+    for (MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) {
+        parts.emplace_back(part);
+        bounds.Include(part->LocalBounds());
+    }
+    if (bounds.max.y < kLowestToHide)
+        return;
+    const float halfWidth = bounds.Size().x / 2 * kHidingWidth;
+    const float reach = (bounds.max.y - kAvatarWaist) * kHiddenPerHeight;
+    parent.Add<SeeThrough>(std::move(parts), Rect{{-halfWidth, 0}, {halfWidth, reach}});
 }
 
 } // namespace Content

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Engine {
 class MeshRenderer;
 }
@@ -14,16 +16,19 @@ namespace Content {
 class SeeThrough : public Engine::Component {
 public:
     /// `behind` is x and z from this component's object.
-    SeeThrough(Engine::MeshRenderer& renderer, Engine::Rect behind);
+    SeeThrough(std::vector<Engine::Ref<Engine::MeshRenderer>> renderers, Engine::Rect behind);
 
     void Update() override;
 
 private:
     bool HidesAvatar() const;
 
-    Engine::Ref<Engine::MeshRenderer> renderer_;
+    std::vector<Engine::Ref<Engine::MeshRenderer>> renderers_;
     Engine::Rect behind_;
     float alpha_ = 1;
 };
+
+/// Thins all the parts of a model that is tall enough to hide the avatar. `parent` stands at its foot.
+void AddSeeThrough(Engine::Object& parent, Engine::Object& model);
 
 } // namespace Content

@@ -32,8 +32,9 @@ constexpr Sitter kSitters[] = {{"Dinos/brachiosaurus", {3.5f, kLawnHeight, 6}, 2
 Model Islet() {
     Model model;
     model.Lathe({{12.6f, -0.5f}, {11.6f, 0.5f}, {10.4f, 0.7f}}, Palette::Sand, 14).Roughen(0.25f).Dapple(0.03f);
-    model.Lathe({{10.2f, 0.5f}, {10, 1.5f}}, Palette::Cliff, 14);
-    model.Lathe({{10.3f, 1.4f}, {10.3f, 1.8f}, {9.9f, kLawnHeight}}, Palette::Grass, 14).Dapple(0.03f);
+    // No overhang: seen from so low, its shadow would be saw-toothed.
+    const auto turfed = [](int band, int) { return band == 0 ? Palette::Cliff : Palette::Grass; };
+    model.Lathe({{10.9f, 0.5f}, {10.5f, 1.4f}, {10.3f, 1.8f}, {9.9f, kLawnHeight}}, turfed, 14).Dapple(0.03f);
     const Island::Placement scenery[] = {
         {"palm", {-7.6f, 5}, 20, 1.3f},     {"palm", {-4, 8.4f}, 140, 1.1f},        {"palm", {8, 3.4f}, 250, 1.15f},
         {"tree_fern", {-0.5f, 8.6f}, 0, 1}, {"hibiscus", {-7.4f, -2}, 0, 1},        {"cycad", {7.2f, -2}, 40, 1},
@@ -41,7 +42,7 @@ Model Islet() {
         {"daisies", {2.8f, -8.4f}, 0, 1},   {"buttercups", {-1.4f, -1}, 0, 1},      {"tuft", {-3.8f, -8.2f}, 0, 1}};
     for (const Island::Placement& placement : scenery)
         Island::Place(model, placement, kLawnHeight);
-    Island::Place(model, {"starfish", {-3, -10.6f}, 20, 1}, 0.65f);
+    Island::Place(model, {"starfish", {-3, -10.95f}, 20, 0.8f}, 0.58f);
     return model;
 }
 

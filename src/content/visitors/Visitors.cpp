@@ -94,8 +94,9 @@ void BuildVisitor(Object& root) {
 }
 
 void AddWharfView(const BuildingParts& wharf) {
+    constexpr Vec3 kOverThePier{0, -3, 0}; // higher up it would hide the quay
     auto& billboard = wharf.billboard->Add<WharfBillboardPresenter>();
-    billboard.upgradeParticle = AddUpgradeBubble(*wharf.billboard);
+    billboard.upgradeParticle = AddUpgradeBubble(*wharf.billboard, kOverThePier);
     wharf.root.Add<WharfPresenter>().billboardPresenter = billboard;
 }
 

@@ -21,6 +21,8 @@ constexpr float kTailReach = -0.4f; // the thin end may hang over the fence
 
 constexpr float kFenceGap = 2.1f; // from the rim of the mesh, less a little air
 constexpr float kAvatarRadius = 1.6f;
+constexpr float kMoundRadius = 1.6f;
+constexpr float kLengthToStrideOverMounds = 12;
 constexpr float kLeastArrivalReach = 1.2f;
 constexpr float kCornerReach = 1.5f;
 constexpr float kMeshReach = 4;
@@ -59,6 +61,11 @@ void DinoAgent::SetDestination(Vec3 destination) {
         way_.erase(way_.begin());
     nearest_ = std::numeric_limits<float>::max();
     stalledSeconds_ = 0;
+    mounds_.clear();
+    if (glides || length >= kLengthToStrideOverMounds)
+        return;
+    for (const Object* mound : Object::FindAllWithTag(kMoundTag))
+        mounds_.push_back(mound->Position());
 }
 
 void DinoAgent::Update() {
@@ -74,18 +81,20 @@ void DinoAgent::Update() {
 
 std::vector<DinoAgent::Obstacle> DinoAgent::Obstacles() const {
     std::vector<Obstacle> near;
-    const auto consider = [&](const Object& other, float radius) {
-        const Vec3 offset = Flat(GetObject().Position() - other.Position());
+    const auto consider = [&](Vec3 position, float radius) {
+        const Vec3 offset = Flat(GetObject().Position() - position);
         const float room = length * kBodyRadius + radius;
         if (const float distance = glm::length(offset); distance < room * kNoticeRooms)
-            near.push_back({Normalized(offset), distance, room, other.Position()});
+            near.push_back({Normalized(offset), distance, room, position});
     };
     for (const Object* sibling : GetObject().Ancestor(1).Children()) {
         if (const auto* mate = sibling->Get<DinoAgent>(); mate && mate != this)
-            consider(*sibling, mate->length * kBodyRadius);
+            consider(sibling->Position(), mate->length * kBodyRadius);
     }
     if (const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG); avatar && !glides)
-        consider(*avatar, kAvatarRadius);
+        consider(avatar->Position(), kAvatarRadius);
+    for (const Vec3& mound : mounds_)
+        consider(mound, kMoundRadius);
     return near;
 }
 

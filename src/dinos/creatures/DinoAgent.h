@@ -8,9 +8,11 @@ namespace TWGame {
 
 /// Takes a dinosaur over the navigation mesh of its nest. Unlike a visitor, a long animal cannot set off sideways: it
 /// only ever moves the way it faces, slows down to come round, and steers clear of its nest mates, which are its
-/// siblings in the scene. A nest is level, so it keeps the height at which it was put.
+/// siblings in the scene, and of dig sites. A nest is level, so it keeps the height at which it was put.
 class DinoAgent : public Component {
 public:
+    static constexpr char kMoundTag[] = "RelicMound";
+
     float speed = 0;     ///< units a second, going straight
     float length = 5;    ///< of the animal: the longer, the more room it needs and the slower it turns
     bool glides = false; ///< through air or water, in wide curves
@@ -48,8 +50,9 @@ private:
     Vec3 Overhang() const;
     void Advance(float wantedSpeed, float wantedTurn);
 
-    std::vector<Vec3> way_; ///< the corners still to pass, the destination last
-    float nearest_ = 0;     ///< the least distance to the next corner so far
+    std::vector<Vec3> way_;    ///< the corners still to pass, the destination last
+    std::vector<Vec3> mounds_; ///< as they stood when it set off
+    float nearest_ = 0;        ///< the least distance to the next corner so far
     float stalledSeconds_ = 0;
     float currentSpeed_ = 0;
     float currentTurn_ = 0;

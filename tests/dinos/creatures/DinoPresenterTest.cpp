@@ -1,5 +1,6 @@
 #include "dinos/creatures/DinoPresenter.h"
 
+#include "dinos/creatures/DinoAgent.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@ namespace {
 using DinoStatus = DinoPresenter::DinoStatus;
 using DinoPresenterTest = NestTest;
 
-TEST_F(DinoPresenterTest, DinosaursMoveOnlyOnTheirFeetAndKeepOutOfEachOther) {
+TEST_F(DinoPresenterTest, DinosaursMoveOnlyOnTheirFeetAndKeepOutOfEachOtherAndOfMounds) {
     constexpr int kFrames = 3600;
     EnterNest({{"triceratops"}, {"styracosaurus"}, {"protoceratops"}, {"triceratops"}});
     const std::vector<DinoPresenter*> herd = Views();
@@ -20,16 +21,21 @@ TEST_F(DinoPresenterTest, DinosaursMoveOnlyOnTheirFeetAndKeepOutOfEachOther) {
     float walked = 0;
     float slid = 0;
     int framesOverlapping = 0;
+    int framesInMound = 0;
+    const Vec3 mound = Object::FindWithTag(DinoAgent::kMoundTag)->Position();
     for (int frame = 0; frame < kFrames; ++frame) {
         const Vec3 before = watched.Position();
         Step();
         const bool isOnFoot = animator.IsInState("Walk") || animator.IsInState("Run");
         (isOnFoot ? walked : slid) += glm::distance(before, watched.Position());
         framesOverlapping += glm::distance(watched.Position(), herd[1]->GetObject().Position()) < 2.5f;
+        for (const DinoPresenter* dino : herd)
+            framesInMound += glm::distance(dino->GetObject().Position(), mound) < 2;
     }
     EXPECT_GT(walked, 50);
     EXPECT_LT(slid, walked / 20) << "only the last step of a halt";
     EXPECT_LT(framesOverlapping, kFrames / 100);
+    EXPECT_LT(framesInMound, kFrames / 100);
 }
 
 TEST_F(DinoPresenterTest, AnUnhappyDinosaurMopesUntilAnAdHasFedIt) {

@@ -5,6 +5,11 @@
 #include "content/buildings/parts/Fittings.h"
 #include "content/buildings/parts/Roofs.h"
 #include "content/buildings/parts/Walls.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+#include <cmath>
 
 namespace Content::Buildings {
 namespace {
@@ -128,23 +133,36 @@ void GrandWharf(Building& b) {
     TurnToTheSea(b);
 }
 
-/// Timber and a barrier on a pier that has no wharf yet. It stands in the sea, a little to one side of the middle of
-/// either pier, so it keeps to what the two have in common.
+/// Timber and a barrier on a pier that has no wharf yet. It stands in the sea.
 void IdlePier(Building& b) {
     constexpr Vec3 kSite{0, -kSeaLevel, 3.4f};
+    constexpr int kStripes = 9;
+    constexpr float kStripeWidth = 0.7f;
     Model& m = b.body;
     m.Group([&] {
-         m.Box({0.22f, 1.5f, 0.7f}, White).Taper(0.5f).At(1.6f, 0, -1.7f).Mirror();
-         for (int stripe = 0; stripe < 7; ++stripe)
-             m.Box({0.55f, 0.5f, 0.14f}, stripe % 2 == 0 ? Red : White).At(0.55f * (stripe - 3), 0.9f, -1.95f);
-         m.Box({0.6f, 0.3f, 2.8f}, WoodDark).At(-1.6f, 0, 0.5f).Repeat(2, {0.7f, 0, 0});
-         m.Box({0.6f, 0.3f, 2.8f}, Cream).Turn(0, 10, 0).At(-1.25f, 0.3f, 0.5f);
-         Scenery(m, "crates").Turn(0, 80, 0).At(1.1f, 0, 1);
-         Barrel(m, Blue).At(1.3f, 0, -0.7f);
-         m.Lathe({{0.42f, 0}, {0.26f, 0.4f}, {0.16f, 0.7f}, {0.06f, 1}}, Banded({Orange, White}), 6).At(0, 0, -0.9f);
+         m.Box({0.22f, 1.5f, 0.7f}, White).Taper(0.5f).At(2.7f, 0, -1.7f).Mirror();
+         for (int stripe = 0; stripe < kStripes; ++stripe) {
+             m.Box({kStripeWidth, 0.5f, 0.14f}, stripe % 2 == 0 ? Red : White)
+                 .At(kStripeWidth * (stripe - (kStripes - 1) / 2.0f), 0.9f, -1.95f);
+         }
+         m.Box({0.6f, 0.3f, 2.8f}, WoodDark).At(-2.3f, 0, 0.5f).Repeat(2, {0.7f, 0, 0});
+         m.Box({0.6f, 0.3f, 2.8f}, Cream).Turn(0, 10, 0).At(-1.95f, 0.3f, 0.5f);
+         Scenery(m, "crates").Turn(0, 80, 0).At(1.8f, 0, 1);
+         Barrel(m, Blue).At(2.1f, 0, -0.7f);
+         m.Lathe({{0.42f, 0}, {0.26f, 0.4f}, {0.16f, 0.7f}, {0.06f, 1}}, Banded({Orange, White}), 6).At(0, 0, 0.9f);
      }).At(kSite);
-    b.solids.push_back({kSite, {3.6f, 4, 3.8f}});
+    b.solids.push_back({kSite, {5.4f, 4, 3.8f}});
 }
+
+/// The game puts the timber in the middle of a tile, and a side pier lies nearer to the main one than that.
+class OntoThePier : public Engine::Component {
+public:
+    void Start() override {
+        constexpr float kPierX = 16;
+        const Vec3 place = GetObject().Position();
+        GetObject().SetPosition({std::copysign(kPierX, place.x), place.y, place.z});
+    }
+};
 
 } // namespace
 
@@ -152,7 +170,10 @@ void RegisterWharves() {
     AddBuilding("wharf_1", Jetty);
     AddBuilding("wharf_2", CargoWharf);
     AddBuilding("wharf_3", GrandWharf);
-    AddBuildingTemplate("Prefabs/Constructions/Objects/WharfSegmentObj", IdlePier);
+    AddBuildingTemplate("Props/IdlePier", IdlePier);
+    Engine::Service<Engine::Assets>().AddTemplate(
+        "Prefabs/Constructions/Objects/WharfSegmentObj",
+        [](Engine::Object& root) { Engine::Instantiate("Props/IdlePier", &root).Add<OntoThePier>(); });
 }
 
 } // namespace Content::Buildings

@@ -17,7 +17,7 @@ constexpr bool Walks(Gait gait) {
 /// From nose to tail, or from wing tip to wing tip, for each size class of the species table. The pedestal magnifies
 /// each class by a fixed factor, and these lengths make them all equally large on it.
 namespace Length {
-inline constexpr float kTiny = 3;
+inline constexpr float kTiny = 3.6f;
 inline constexpr float kSmall = 5.5f;
 inline constexpr float kMedium = 7.2f;
 inline constexpr float kLarge = 10;

@@ -11,6 +11,7 @@
 #include "content/scene/Solids.h"
 #include "content/ui/Ui.h"
 #include "content/world/ParkHooks.h"
+#include "dinos/creatures/DinoAgent.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "dinos/relics/RelicTrigger.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
@@ -29,7 +30,8 @@ using namespace TWGame;
 namespace {
 
 constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
-constexpr Vec3 kRingPlace{0, 4.6f, 0};
+constexpr Vec3 kRingPlace{0, 3.6f, 0};
+constexpr float kRingScale = 0.72f;
 constexpr Vec3 kShowcasePlace{0, 9.5f, -2};
 constexpr float kShownFossilScale = 3;
 constexpr float kParkCameraPitch = 40;
@@ -50,7 +52,7 @@ void AddSunburst(Object& parent, float size) {
 }
 
 void AddMound(RelicPresenter& relic) {
-    Object& closed = relic.GetObject().AddChild("RelicObj");
+    Object& closed = relic.GetObject().AddChild("RelicObj").SetTag(DinoAgent::kMoundTag);
     relic.RelicObj = closed;
     relic.mound = Instantiate(relic.dinoID.empty() ? "Props/RelicMound" : "Props/RelicEggMound", &closed);
     ParticleEffect& gleam = AddParticles(closed, "Gleam", Particles::Gleam, kUp * 1.6f);
@@ -60,7 +62,7 @@ void AddMound(RelicPresenter& relic) {
     Billboard(Stack(Element("Disc").Size(118, 118).Backed(Skins::Flat(kWhite, Skins::kRound)),
                   ProgressRing(relic.progress, Tone::Green, 110).Tinted(ShadesOf(Tone::Sand).base),
                   Icon("shovel", 58)))
-        .Build(closed.AddChild("Progress", kRingPlace));
+        .Build(closed.AddChild("Progress", kRingPlace).SetLocalScale(kRingScale));
     relic.progress->color = Ink::kGood;
     relic.progress->SetFillAmount(0);
 }

@@ -10,11 +10,11 @@ using namespace Palette;
 namespace {
 
 Model Parasaurolophus() {
-    Animal dino({.coat = {Yellow, White, Teal, Markings::Stripes},
+    Animal dino({.coat = {Amber, White, TealDark, Markings::Stripes},
                  .torso = {2.2f, {1, 1.2f}, 2.5f, 2.35f, 0.7f, 0.15f},
                  .neck = {.forward = 1.3f, .up = 1.7f, .baseRadius = 0.62f, .topRadius = 0.4f, .bow = 0.4f},
                  .tail = {.length = 3.7f, .radius = 0.85f, .lift = -0.2f, .sag = 0.1f},
-                 .head = {1.5f, {0.58f, 0.58f}, {0.38f, 0.34f}, 0.28f, Mouth::Bill, Orange, 12}});
+                 .head = {1.5f, {0.58f, 0.58f}, {0.38f, 0.34f}, 0.28f, Mouth::Bill, Brick, 12}});
     AddFourLegs(dino, 0.48f, 0.27f);
     dino.OnHead([&] {
         const auto painter = [](int band, int) { return band == 3 ? White : Red; };

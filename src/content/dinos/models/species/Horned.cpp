@@ -26,21 +26,21 @@ Model Triceratops() {
 }
 
 Model Protoceratops() {
-    Animal dino({.coat = {Yellow, Cream, Clay, Markings::Spots},
+    Animal dino({.coat = {Rose, Cream, Lemon, Markings::Spots},
                  .torso = {.length = 1.6f, .radius = {1.05f, 1}, .hipHeight = 1.5f, .chestHeight = 1.35f},
                  .neck = {.forward = 1, .up = 0.6f, .baseRadius = 0.7f, .topRadius = 0.6f},
                  .tail = {.length = 2.4f, .radius = 0.65f, .lift = 0.5f, .sag = 0.3f},
-                 .head = {1.55f, {0.95f, 0.88f}, {0.55f, 0.55f}, 0.43f, Mouth::Beak, Clay, 6}});
+                 .head = {1.55f, {0.95f, 0.88f}, {0.55f, 0.55f}, 0.43f, Mouth::Beak, Amber, 6}});
     AddFourLegs(dino, 0.4f, 0.32f);
-    AddFrill(dino, {.radius = {1.5f, 1.3f}, .inner = Peach, .rays = Coral, .rim = Clay, .spikes = 0});
+    AddFrill(dino, {.radius = {1.5f, 1.3f}, .inner = Lemon, .rays = Amber, .rim = Plum, .spikes = 0});
     dino.OnHead([&] { dino.model.Spike({0.7f, -0.25f, 0}, {1.3f, -0.45f, -0.15f}, 0.25f, Cream).Mirror(); });
     dino.Along({.from = -0.8f, .to = -0.3f, .count = 5, .endScale = 0.6f},
-               [&] { Blade(dino.model, 0.7f, 0.3f, Clay, Coral).Turn(-20, 0, 0); });
+               [&] { Blade(dino.model, 0.7f, 0.3f, Plum, Amber).Turn(-20, 0, 0); });
     return dino.model;
 }
 
 Model Styracosaurus() {
-    Animal dino({.coat = {Teal, Mint, Navy, Markings::Stripes},
+    Animal dino({.coat = {Blue, Ice, Navy, Markings::Stripes},
                  .torso = {.length = 2.1f, .radius = {1.12f, 1.1f}, .hipHeight = 1.9f, .chestHeight = 1.85f},
                  .neck = {.forward = 1.1f, .up = 0.45f, .baseRadius = 0.75f, .topRadius = 0.6f},
                  .tail = {.length = 2.1f, .radius = 0.62f, .lift = -0.5f, .sag = 0.15f},
@@ -49,7 +49,7 @@ Model Styracosaurus() {
     AddFrill(dino, {.radius = {1.25f, 1.3f},
                     .inner = Yellow,
                     .rays = Red,
-                    .rim = TealDark,
+                    .rim = Navy,
                     .spikes = 8,
                     .spikeLength = 1.25f,
                     .spike = Orange});

@@ -10,14 +10,14 @@ using namespace Palette;
 namespace {
 
 Model Diplodocus() {
-    Animal dino({.coat = {Lavender, Cream, Purple, Markings::Stripes},
-                 .torso = {2.4f, {1.2f, 1.25f}, 2.35f, 2.25f},
-                 .neck = {.forward = 4.3f, .up = 2.3f, .baseRadius = 0.72f, .topRadius = 0.32f, .bow = 0.4f},
-                 .tail = {.length = 5.8f, .radius = 0.75f, .lift = 1.1f, .sag = 0.6f},
-                 .head = {1.25f, {0.6f, 0.57f}, {0.48f, 0.34f}, 0.3f}});
-    AddFourLegs(dino, 0.5f, 0.44f);
-    AddRidge(dino, {.from = -0.7f, .to = -0.08f, .count = 6, .endScale = 0.7f}, 0.3f, Amber);
-    AddRidge(dino, {.from = 0.1f, .to = 1.1f, .count = 5, .endScale = 0.8f}, 0.38f, Amber);
+    Animal dino({.coat = {Purple, Cream, Lavender, Markings::Stripes},
+                 .torso = {2.7f, {1.6f, 1.6f}, 2.8f, 2.6f, 0.85f, 0.15f},
+                 .neck = {.forward = 3.9f, .up = 2.5f, .baseRadius = 0.98f, .topRadius = 0.44f, .bow = 0.4f},
+                 .tail = {.length = 5.2f, .radius = 1.05f, .lift = 1.3f, .sag = 0.7f},
+                 .head = {1.45f, {0.74f, 0.68f}, {0.6f, 0.42f}, 0.36f}});
+    AddFourLegs(dino, 0.66f, 0.58f);
+    AddRidge(dino, {.from = -0.7f, .to = -0.08f, .count = 6, .endScale = 0.7f}, 0.45f, Amber);
+    AddRidge(dino, {.from = 0.1f, .to = 1.1f, .count = 5, .endScale = 0.8f}, 0.62f, Amber);
     return dino.model;
 }
 

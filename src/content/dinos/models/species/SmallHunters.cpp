@@ -10,10 +10,10 @@ using namespace Palette;
 namespace {
 
 Model Velociraptor() {
-    Animal dino({.coat = {Clay, Cream, Navy, Markings::Stripes},
-                 .torso = {1.4f, {0.62f, 0.68f}, 1.9f, 1.95f},
+    Animal dino({.coat = {Coral, Cream, Navy, Markings::Stripes},
+                 .torso = {1.4f, {0.76f, 0.74f}, 1.9f, 1.95f},
                  .neck = {.forward = 0.85f, .up = 0.95f, .baseRadius = 0.42f, .topRadius = 0.32f, .bow = 0.3f},
-                 .tail = {.length = 3, .radius = 0.45f, .lift = 0.55f},
+                 .tail = {.length = 2.3f, .radius = 0.5f, .lift = 0.55f},
                  .head = {1.45f, {0.52f, 0.5f}, {0.32f, 0.27f}, 0.27f, Mouth::Teeth}});
     Model& model = dino.model;
     AddTwoLegs(dino, 0.43f, 0.17f);
@@ -29,21 +29,21 @@ Model Velociraptor() {
 }
 
 Model Compsognathus() {
-    Animal dino({.coat = {Lime, Lemon, TealDark, Markings::Bands},
-                 .torso = {1, {0.56f, 0.6f}, 1.65f, 1.85f},
+    Animal dino({.coat = {Yellow, White, Red, Markings::Bands},
+                 .torso = {1.05f, {0.68f, 0.68f}, 1.65f, 1.85f},
                  .neck = {.forward = 0.6f, .up = 1.25f, .baseRadius = 0.34f, .topRadius = 0.25f, .bow = 0.35f},
-                 .tail = {.length = 3, .radius = 0.38f, .lift = 1.3f, .sag = 0.3f},
+                 .tail = {.length = 2.3f, .radius = 0.44f, .lift = 1.3f, .sag = 0.3f},
                  .head = {1.1f, {0.58f, 0.56f}, {0.28f, 0.24f}, 0.34f}});
-    AddTwoLegs(dino, 0.35f, 0.13f);
+    AddTwoLegs(dino, 0.4f, 0.15f);
     AddArms(dino, {.length = 0.7f, .radius = 0.08f, .claw = 0.16f});
     return dino.model;
 }
 
 Model Dilophosaurus() {
-    Animal dino({.coat = {Teal, Lemon, Yellow, Markings::Spots},
-                 .torso = {1.7f, {0.72f, 0.82f}, 2.15f, 2.35f},
+    Animal dino({.coat = {Sky, White, Navy, Markings::Spots},
+                 .torso = {1.7f, {0.86f, 0.88f}, 2.15f, 2.35f},
                  .neck = {.forward = 1, .up = 1.25f, .baseRadius = 0.48f, .topRadius = 0.36f, .bow = 0.3f},
-                 .tail = {.length = 3.6f, .radius = 0.56f, .lift = 0.4f, .sag = 0.25f},
+                 .tail = {.length = 3.1f, .radius = 0.6f, .lift = 0.4f, .sag = 0.25f},
                  .head = {1.55f, {0.56f, 0.54f}, {0.38f, 0.32f}, 0.27f, Mouth::Teeth}});
     Model& model = dino.model;
     AddTwoLegs(dino, 0.5f, 0.2f);
