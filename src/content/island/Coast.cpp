@@ -17,9 +17,6 @@ constexpr float kPostSpacing = 3.4F;
 constexpr float kRailingHeight = 1.15F;
 constexpr float kRailingInset = 0.2F;
 
-/// A rounder corner would poke out of the next tile's beach where the coast runs straight on.
-constexpr float kCornerReach = 0.54F;
-
 /// One contour of a cliff, and the colour from it down to the next.
 struct Contour {
     float y;
@@ -104,7 +101,7 @@ Shape BuildCliff(Model& model, const GroundPlan& ground, Side side) {
         const Vec2 edge{Engine::Lerp(-kHalfTile, kHalfTile, static_cast<float>(i) / kColumns), kHalfTile};
         columns.push_back(Column(contours, edge, {0, 1}, i == 0 || i == kColumns ? nullptr : &random));
     }
-    columns.push_back(Column(contours, Vec2(kHalfTile), Vec2(kCornerReach), nullptr));
+    columns.push_back(Column(contours, Vec2(kHalfTile), glm::normalize(Vec2(1)), nullptr));
     columns.push_back(Column(contours, Vec2(kHalfTile), {1, 0}, nullptr));
 
     return model.Group([&] {

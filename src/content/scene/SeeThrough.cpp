@@ -16,7 +16,7 @@ constexpr float kFadeSpeed = 4; // alpha a second
 constexpr float kLowestToHide = 6.5f;
 constexpr float kAvatarWaist = 1.6f;
 constexpr float kHiddenPerHeight = 1.19f; // the camera looks north and 40 degrees down
-constexpr float kHidingWidth = 0.75f;     // of the whole: a building narrows towards the top
+constexpr float kHidingWidth = 0.6f;      // of the whole: a building narrows towards the top
 
 } // namespace
 

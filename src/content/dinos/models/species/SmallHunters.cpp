@@ -40,7 +40,7 @@ Model Compsognathus() {
 }
 
 Model Dilophosaurus() {
-    Animal dino({.coat = {Sky, White, Navy, Markings::Spots},
+    Animal dino({.coat = {White, Lemon, Teal, Markings::Spots},
                  .torso = {1.7f, {0.86f, 0.88f}, 2.15f, 2.35f},
                  .neck = {.forward = 1, .up = 1.25f, .baseRadius = 0.48f, .topRadius = 0.36f, .bow = 0.3f},
                  .tail = {.length = 3.1f, .radius = 0.6f, .lift = 0.4f, .sag = 0.25f},
