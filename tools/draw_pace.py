@@ -50,7 +50,7 @@ def panel(index, title, ticks, hours, series):
 
 def main():
     careers = [read(path) for path in sys.argv[1:]]
-    hours = math.ceil(max(career[-1].seconds for career in careers) / 3600)
+    hours = math.ceil(round(max(career[-1].seconds for career in careers) / 3600, 1))
     made = [[(p.seconds, n + 1) for n, p in enumerate(career)] for career in careers]
     income = [[(p.seconds, math.log10(p.income)) for p in career if p.income] for career in careers]
     waits = [[(b.seconds, (b.seconds - a.seconds) / 60) for a, b in zip(career, career[1:])] for career in careers]
