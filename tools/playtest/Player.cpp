@@ -66,7 +66,7 @@ void Player::Start(std::function<void()> prepare) {
         if (prepare)
             prepare();
     };
-    const bool draws = !options_.shotsFolder.empty();
+    const bool draws = options_.hasDisplay || !options_.shotsFolder.empty();
     game_.emplace(Launch::LaunchOptions{.display = draws ? Launch::DisplayKind::Offscreen : Launch::DisplayKind::None,
                                         .screenSize = options_.screenSize,
                                         .seed = options_.seed + launches_++,
@@ -106,7 +106,7 @@ void Player::GoToBackground(std::chrono::seconds away) {
 }
 
 void Player::Step(double seconds) {
-    game_.value().Step(seconds);
+    runFrame([&] { game_.value().Step(seconds); });
     secondsPlayed_ += seconds;
 }
 

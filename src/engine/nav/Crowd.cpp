@@ -1,5 +1,7 @@
 #include "engine/nav/Crowd.h"
 
+#include "engine/core/LibraryTime.h"
+#include "engine/core/Runtime.h"
 #include "engine/nav/NavMesh.h"
 
 #include <recastnavigation/DetourCommon.h>
@@ -110,7 +112,7 @@ float Crowd::RemainingDistance(int slot) const {
 
 void Crowd::Step(float seconds) {
     if (count_ > 0) {
-        crowd_->update(seconds, nullptr);
+        Service<LibraryTime>().Count([&] { crowd_->update(seconds, nullptr); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionWorld.h"
 
+#include "engine/core/LibraryTime.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionProxy.h"
@@ -160,7 +162,7 @@ void CollisionWorld::Moved(CollisionProxy& proxy) {
 }
 
 void CollisionWorld::Step(float seconds) {
-    parts_->world.stepSimulation(seconds, 0);
+    Service<LibraryTime>().Count([&] { parts_->world.stepSimulation(seconds, 0); });
 }
 
 void CollisionWorld::FindTouches(const CollisionProxy& body, std::vector<ContactBook::Touch>& touches) const {

@@ -69,17 +69,20 @@ void DrawList::Clear() {
 }
 
 DrawList::Batch& DrawList::BatchFor(Kind kind, const TexturePtr& texture) {
-    if (!batches_.empty()) {
-        Batch& last = batches_.back();
-        if (last.kind == kind && last.texture == texture && last.blend == blend_ && last.clip == clip_) {
-            return last;
-        }
+    Batch wanted{.kind = kind,
+                 .texture = texture,
+                 .blend = blend_,
+                 .clip = clip_,
+                 .firstIndex = static_cast<uint32_t>(indices_.size())};
+    if (!batches_.empty() && batches_.back().DrawsLike(wanted)) {
+        return batches_.back();
     }
-    return batches_.emplace_back(Batch{.kind = kind,
-                                       .texture = texture,
-                                       .blend = blend_,
-                                       .clip = clip_,
-                                       .firstIndex = static_cast<uint32_t>(indices_.size())});
+    return batches_.emplace_back(std::move(wanted));
+}
+
+bool DrawList::Batch::DrawsLike(const Batch& other) const {
+    return kind != Kind::Models && kind == other.kind && texture == other.texture && blend == other.blend &&
+           clip == other.clip;
 }
 
 DrawList::Vertex DrawList::MakeVertex(Vec3 position, Vec2 uv, Color color) const {

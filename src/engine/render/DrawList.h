@@ -96,7 +96,12 @@ public:
         Object* root = nullptr; // these three are for Kind::Models
         Mat4 rootToScreen{1};
         float alpha = 1;
+
+        bool DrawsLike(const Batch& other) const;
     };
+    // Drops the batches that are out of view, and joins those that draw alike wherever that leaves the picture as it
+    // is. Call it when the list is complete.
+    void MergeBatches(const Mat4& toClip);
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<Batch>& Batches() const { return batches_; }

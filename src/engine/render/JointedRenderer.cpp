@@ -46,4 +46,17 @@ void JointedRenderer::AppendPose(std::vector<Mat4>& pose) const {
     }
 }
 
+Bounds JointedRenderer::PosedBounds(std::span<const Mat4> pose) const {
+    if (limbsOf_ != mesh || limbs_.size() != pose.size()) {
+        limbsOf_ = mesh;
+        limbs_.assign(pose.size(), {});
+        for (size_t i = 0; i < mesh->positions.size(); ++i)
+            limbs_.at(i < mesh->joints.size() ? mesh->joints[i] : 0).Include(mesh->positions[i]);
+    }
+    Bounds bounds;
+    for (size_t joint = 0; joint < pose.size(); ++joint)
+        bounds.Include(limbs_[joint].Transformed(pose[joint]));
+    return bounds;
+}
+
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
 
     // Appends, for each joint, the matrix from the mesh's space to the world.
     void AppendPose(std::vector<Mat4>& pose) const;
+    // The box around the figure in such a pose, in the world.
+    Bounds PosedBounds(std::span<const Mat4> pose) const;
 
     // Called before the joints are read for drawing, so that only figures in view need to be posed.
     std::function<void()> beforePose;
@@ -32,6 +35,8 @@ public:
 private:
     std::vector<Ref<Object>> joints_;
     std::vector<Mat4> meshToJoint_;
+    mutable MeshPtr limbsOf_;
+    mutable std::vector<Bounds> limbs_; // the box around the vertices of each joint
 };
 
 } // namespace Engine

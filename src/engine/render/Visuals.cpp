@@ -41,13 +41,6 @@ Role RoleOf(const Component& component) {
     return entry->second;
 }
 
-// The box together with the ground that its shadow can fall on.
-Bounds WithShadow(Bounds bounds, Vec3 towardSun) {
-    const Vec3 fall = -towardSun * (std::max(bounds.max.y, 0.0F) / towardSun.y);
-    bounds.Include(Bounds{bounds.min + fall, bounds.max + fall});
-    return bounds;
-}
-
 // Walks the scene. Without a view it keeps everything.
 class Gatherer {
 public:
@@ -99,13 +92,15 @@ private:
         placed.castsShadow = renderer.castsShadow && !(material && material->translucent);
         if (jointed) {
             const float reach = glm::length(placed.bounds.Size()) * kLimbReach;
-            placed.bounds = {placed.bounds.min - reach, placed.bounds.max + reach};
-            if (!MaySee(WithShadow(placed.bounds, towardSun_)))
+            if (!MaySeeShadow({placed.bounds.min - reach, placed.bounds.max + reach}))
                 return;
-            static_cast<const JointedRenderer&>(renderer).AppendPose(placed.pose);
+            const auto& figure = static_cast<const JointedRenderer&>(renderer);
+            figure.AppendPose(placed.pose);
+            if (!placed.pose.empty())
+                placed.bounds = figure.PosedBounds(placed.pose);
         }
         placed.inView = MaySee(placed.bounds);
-        placed.shadowInView = placed.inView || MaySee(WithShadow(placed.bounds, towardSun_));
+        placed.shadowInView = placed.inView || MaySeeShadow(placed.bounds);
         if (placed.inView || placed.castsShadow)
             visuals.meshes.push_back(std::move(placed));
     }
@@ -125,6 +120,11 @@ private:
     }
 
     bool MaySee(const Bounds& bounds) const { return !frustum_ || frustum_->MaySee(bounds); }
+
+    // The box, or the ground that its shadow can fall on.
+    bool MaySeeShadow(const Bounds& bounds) const {
+        return !frustum_ || frustum_->MaySee(bounds, -towardSun_ * (std::max(bounds.max.y, 0.0F) / towardSun_.y));
+    }
 
     std::optional<Frustum> frustum_;
     Vec3 towardSun_ = kUp;

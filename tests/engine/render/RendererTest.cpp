@@ -119,6 +119,60 @@ TEST_F(RendererTest, VerticesFollowTheirJointAndHideWithIt) {
     EXPECT_EQ(Seen({5, 0, 0}), kBlackPixel);
 }
 
+TEST_F(RendererTest, FiguresOfOneMeshShareCallsAndKeepTheirOwnPoses) {
+    const MeshPtr mesh = Square({1, 1, 1, 1});
+    const MaterialPtr red = Plain(kRed);
+    // More than one call has room for. All stand on one spot, and the last two reach out of it.
+    for (int i = 0; i < 34; ++i) {
+        Object& figure = Object::Create("Figure");
+        Object& joint = figure.AddChild("Joint");
+        auto& renderer = figure.Add<JointedRenderer>(mesh, red);
+        renderer.Bind({figure, joint});
+        renderer.castsShadow = false;
+        joint.SetLocalPosition({std::max(i - 31, 0) * 4, 0, 0});
+    }
+    for (const float x : {0, 4, 8})
+        EXPECT_EQ(Seen({x, 0, 0}), kRedPixel) << x;
+    EXPECT_EQ(display.Stats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, MeshesThatStandTogetherAreOneCallUntilOneOfThemMoves) {
+    const MaterialPtr red = Plain(kRed);
+    const auto part = [&](float x) -> Object& {
+        Mesh mesh = *Square();
+        for (Vec3& position : mesh.positions)
+            position.x += x;
+        mesh.normals.assign(4, kUp);
+        mesh.colors.assign(4, kWhite);
+        Object& object = Place({}, red, std::make_shared<Mesh>(mesh));
+        object.Require<MeshRenderer>().castsShadow = false;
+        return object;
+    };
+    part(-4);
+    Object& roof = part(4);
+    EXPECT_EQ(Seen({-4, 0, 0}), kRedPixel);
+    EXPECT_EQ(Seen({4, 0, 0}), kRedPixel);
+    EXPECT_EQ(display.Stats().drawCalls, 2);
+    roof.SetPosition({0, 0, 5});
+    EXPECT_EQ(Seen({4, 0, 0}), kBlackPixel);
+    EXPECT_EQ(Seen({4, 0, 5}), kRedPixel);
+}
+
+TEST_F(RendererTest, FlatThingsOfAKindShareACallUnlessThatWouldChangeWhatCoversWhat) {
+    Object::Create("Canvas").Add<Sketch>([&](DrawList& list) {
+        for (const float x : {0, 40, 80, 500}) {
+            list.Box({{x, 0}, {x + 30, 30}}, {.top = kRed, .bottom = kRed});
+            list.Quad({{x, 0}, {x + 20, 20}}, kGreen);
+        }
+        list.Box({{0, 0}, {10, 10}}, {.top = kRed, .bottom = kRed});
+    });
+    const Image picture = display.Screenshot();
+    EXPECT_EQ(PixelAt(picture, {5, 5}), kRedPixel);
+    EXPECT_EQ(PixelAt(picture, {85, 5}), kGreenPixel);
+    EXPECT_EQ(PixelAt(picture, {105, 25}), kRedPixel);
+    EXPECT_EQ(display.Stats().drawCalls, 4) << "the world, the boxes, the quads and the box on top";
+}
+
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {
     Place({}, Material::Default()).SetLocalScale(10);
     Object& roof = Place({0, 5, 0}, Material::Default());

@@ -109,6 +109,7 @@ void Device::DrawQuad() {
 }
 
 RenderStats Device::EndFrame() {
+    bundles_.EndFrame();
     const auto isAbandoned = [](const auto& entry) { return entry.second.owner.expired(); };
     std::erase_if(meshes_, isAbandoned);
     std::erase_if(textures_, isAbandoned);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBundles.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Handle.h"
@@ -34,6 +35,8 @@ public:
     // Returns what was drawn since the last call.
     RenderStats EndFrame();
 
+    MeshBundles& Bundles() { return bundles_; }
+
 private:
     struct SentMesh {
         std::weak_ptr<const Mesh> owner;
@@ -51,6 +54,7 @@ private:
     std::unordered_map<const Texture*, SentTexture> textures_;
     TextureHandle ripples_;
     VertexArray noAttributes_;
+    MeshBundles bundles_;
     RenderStats stats_;
     int unflushedTriangles_ = 0;
 };

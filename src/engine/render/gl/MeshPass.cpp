@@ -10,7 +10,6 @@ namespace Engine::Gl {
 namespace {
 
 constexpr size_t kMaxMatrices = 64; // the room in the shader
-constexpr size_t kFewestInstances = 3;
 
 bool IsMirrored(const PlacedMesh& placed) {
     return glm::determinant(glm::mat3(placed.matrix)) < 0;
@@ -23,8 +22,8 @@ unsigned FeaturesOf(const Material& material) {
     return (material.shading == Shading::Unlit ? Shaders::kUnlit : 0U) | (material.texture ? Shaders::kTextured : 0U);
 }
 
-unsigned FeaturesOf(const PlacedMesh& placed) {
-    return placed.pose.empty() ? 0U : Shaders::kJointed;
+unsigned FeaturesOf(const PlacedMesh& placed, size_t copies = 1) {
+    return !placed.pose.empty() ? Shaders::kJointed : copies > 1 ? Shaders::kInstanced : 0U;
 }
 
 std::span<const Mat4> MatricesOf(const PlacedMesh& placed) {
@@ -40,13 +39,18 @@ public:
             std::copy_n(&rows[0], 3, &rows_[count_]);
             count_ += 3;
         }
+        matricesInCopy_ = matrices.size();
     }
 
-    void SendTo(Program& program) const { program.Set("uRows", std::span(rows_).first(count_)); }
+    void SendTo(Program& program) const {
+        program.Set("uRows", std::span(rows_).first(count_));
+        program.Set("uJointCount", static_cast<float>(matricesInCopy_));
+    }
 
 private:
     std::array<Vec4, kMaxMatrices * 3> rows_;
     size_t count_ = 0;
+    size_t matricesInCopy_ = 0;
 };
 
 void SetFaces(bool mirrored, bool twoSided) {
@@ -55,14 +59,43 @@ void SetFaces(bool mirrored, bool twoSided) {
     Switch(GL_CULL_FACE, !twoSided);
 }
 
+// Hands `draw` the items, each of which has a `placed`, in lots that one call can draw: copies of one mesh that agree
+// in `keyOf`, as many as the shader has room for. The copies take the place of the first among them.
+template <typename Item, typename KeyOf, typename Draw>
+void InLots(const std::vector<Item>& items, KeyOf keyOf, Draw draw) {
+    std::map<std::tuple<const Mesh*, size_t, std::invoke_result_t<KeyOf, Item>>, size_t> groupOf;
+    std::vector<std::vector<Item>> groups;
+    for (const Item& item : items) {
+        const auto [entry, isNew] =
+            groupOf.try_emplace({item.placed->mesh.get(), item.placed->pose.size(), keyOf(item)}, groups.size());
+        if (isNew) {
+            groups.emplace_back();
+        }
+        groups[entry->second].push_back(item);
+    }
+    for (std::span<const Item> rest : groups) {
+        const size_t room = kMaxMatrices / MatricesOf(*rest.front().placed).size();
+        while (!rest.empty()) {
+            const size_t count = std::min(rest.size(), room);
+            draw(rest.first(count));
+            rest = rest.subspan(count);
+        }
+    }
+}
+
 } // namespace
 
 MeshPass::MeshPass(Device& device, const Lighting& lighting, std::span<const PlacedMesh> meshes)
     : device_(device), lighting_(lighting) {
+    std::vector<const PlacedMesh*> inView;
     for (const PlacedMesh& placed : meshes) {
         if (placed.inView) {
-            Add(placed);
+            inView.push_back(&placed);
         }
+    }
+    meshes_ = device.Bundles().Bundle(inView);
+    for (const PlacedMesh& placed : meshes_) {
+        Add(placed);
     }
     StableSortBy(solid_, [](const Section& s) { return std::pair(s.features, s.distance); });
     StableSortBy(clear_, [](const Section& s) { return -s.distance; });
@@ -73,27 +106,9 @@ void MeshPass::DrawSolid() {
     Apply({.depth = Depth::TestAndWrite});
     program_ = nullptr;
 
-    // Each group of copies takes the place of its nearest member.
-    std::map<std::tuple<const void*, const Material*, uint32_t, bool>, size_t> groupOf;
-    std::vector<std::vector<Section>> groups;
-    for (const Section& section : solid_) {
-        const PlacedMesh& placed = *section.placed;
-        const void* shape = placed.pose.empty() ? static_cast<const void*>(placed.mesh.get()) : &placed;
-        const auto [entry, isNew] =
-            groupOf.try_emplace({shape, section.material, section.range.first, section.mirrored}, groups.size());
-        if (isNew) {
-            groups.emplace_back();
-        }
-        groups[entry->second].push_back(section);
-    }
-
-    for (std::span<const Section> rest : groups) {
-        while (!rest.empty()) {
-            const size_t count = rest.size() < kFewestInstances ? 1 : std::min(rest.size(), kMaxMatrices);
-            Draw(rest.first(count), count > 1 ? Shaders::kInstanced : 0U);
-            rest = rest.subspan(count);
-        }
-    }
+    InLots(
+        solid_, [](const Section& s) { return std::tuple(s.material, s.range.first, s.mirrored); },
+        [this](std::span<const Section> copies) { Draw(copies); });
 }
 
 void MeshPass::DrawClear() {
@@ -118,14 +133,27 @@ void MeshPass::DrawGhosts() {
     }
 }
 
-void MeshPass::DrawShadow(Device& device, const PlacedMesh& placed, const Mat4& worldToClip) {
-    Program& program = device.Use(Shaders::Mesh, Shaders::kDepthOnly | FeaturesOf(placed));
-    program.Set("uWorldToClip", worldToClip);
-    Rows rows;
-    rows.Add(MatricesOf(placed));
-    rows.SendTo(program);
-    SetFaces(IsMirrored(placed), false);
-    device.DrawTriangles(device.Bind(placed.mesh).ShadowRange());
+void MeshPass::DrawShadows(Device& device, std::span<const PlacedMesh* const> meshes, const Mat4& worldToClip) {
+    struct Caster {
+        const PlacedMesh* placed;
+    };
+    std::vector<Caster> casters;
+    for (const PlacedMesh* placed : meshes) {
+        casters.push_back({placed});
+    }
+    const auto draw = [&](std::span<const Caster> copies) {
+        const PlacedMesh& first = *copies.front().placed;
+        Program& program = device.Use(Shaders::Mesh, Shaders::kDepthOnly | FeaturesOf(first, copies.size()));
+        program.Set("uWorldToClip", worldToClip);
+        Rows rows;
+        for (const Caster& copy : copies) {
+            rows.Add(MatricesOf(*copy.placed));
+        }
+        rows.SendTo(program);
+        SetFaces(IsMirrored(first), false);
+        device.DrawTriangles(device.Bind(first.mesh).ShadowRange(), static_cast<int>(copies.size()));
+    };
+    InLots(casters, [](const Caster& caster) { return IsMirrored(*caster.placed); }, draw);
 }
 
 void MeshPass::Add(const PlacedMesh& placed) {
@@ -146,9 +174,10 @@ void MeshPass::Add(const PlacedMesh& placed) {
     }
 }
 
-void MeshPass::Draw(std::span<const Section> copies, unsigned extraFeatures) {
+void MeshPass::Draw(std::span<const Section> copies) {
     const Section& section = copies.front();
-    if (const unsigned features = section.features | extraFeatures; program_ == nullptr || features != features_) {
+    const unsigned features = section.features | FeaturesOf(*section.placed, copies.size());
+    if (program_ == nullptr || features != features_) {
         features_ = features;
         program_ = &lighting_.Use(device_, Shaders::Mesh, features);
     }

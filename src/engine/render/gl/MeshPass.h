@@ -22,7 +22,7 @@ public:
     void DrawGhosts();
 
     // Draws into a shadow map.
-    static void DrawShadow(Device& device, const PlacedMesh& placed, const Mat4& worldToClip);
+    static void DrawShadows(Device& device, std::span<const PlacedMesh* const> meshes, const Mat4& worldToClip);
 
 private:
     struct Section {
@@ -35,10 +35,11 @@ private:
     };
 
     void Add(const PlacedMesh& placed);
-    void Draw(std::span<const Section> copies, unsigned extraFeatures = 0);
+    void Draw(std::span<const Section> copies);
 
     Device& device_;
     const Lighting& lighting_;
+    std::vector<PlacedMesh> meshes_; // those in view, bundled
     std::vector<Section> solid_;
     std::vector<Section> clear_;
     std::vector<Section> ghosts_;

@@ -32,13 +32,13 @@ Rect PixelsCovered(const Visuals& visuals, const Mat4& worldToScreen) {
 
 } // namespace
 
-void OverlayPass::Collect(std::span<Overlay* const> overlays) {
+void OverlayPass::Collect(std::span<Overlay* const> overlays, glm::ivec2 screenSize) {
     list_.Clear();
     for (Overlay* overlay : overlays) {
         list_.ResetState();
         Log::Guarded(overlay->GetObject().Name(), [&] { overlay->Draw(list_); });
     }
-    PaintTextures(list_);
+    Complete(list_, ScreenToClip(screenSize));
 }
 
 void OverlayPass::Draw(const Output& output) {

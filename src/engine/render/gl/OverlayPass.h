@@ -19,7 +19,7 @@ public:
     OverlayPass(Device& device, WorldPass& world) : device_(device), world_(world), flat_(device) {}
 
     // Runs the overlays' own code. Call it before anything of the frame is drawn.
-    void Collect(std::span<Overlay* const> overlays);
+    void Collect(std::span<Overlay* const> overlays, glm::ivec2 screenSize);
     void Draw(const Output& output);
 
 private:

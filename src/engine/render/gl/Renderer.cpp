@@ -86,7 +86,7 @@ Image Renderer::Photograph(Object& subject, const Photo& photo) {
 
 void Renderer::DrawFrame(const Output& output, const Quality& quality, bool catchUp) {
     const Viewers viewers = Viewers::InWorld();
-    overlays_.Collect(viewers.overlays);
+    overlays_.Collect(viewers.overlays, output.size);
     shadows_.Bind();
 
     if (viewers.cameras.empty()) {
@@ -105,6 +105,7 @@ void Renderer::DrawFrame(const Output& output, const Quality& quality, bool catc
     }
     overlays_.Draw(output);
     stats_ = device_.EndFrame();
+    stats_.quality = quality;
 }
 
 void Renderer::DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, const Quality& quality, bool catchUp) {

@@ -9,7 +9,7 @@ namespace Engine::Gl::Shaders {
 // A variant of a program is a set of these bits. Each defines its macro in front of the source.
 enum Feature : unsigned {
     kInstanced = 1 << 0, // a matrix for each instance
-    kJointed = 1 << 1,   // a matrix for each joint
+    kJointed = 1 << 1,   // a matrix for each joint of each instance
     kDepthOnly = 1 << 2,
     kUnlit = 1 << 3,
     kWater = 1 << 4,

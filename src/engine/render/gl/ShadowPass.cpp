@@ -11,7 +11,7 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int kFramesToCountAsStill = 45;
-constexpr size_t kRedrawTrianglesPerFrame = 16000;
+constexpr size_t kRedrawTrianglesPerFrame = 6000;
 constexpr float kSlack = 0.2F;        // the still map reaches this much of the view's width beyond it on each side
 constexpr float kLeastSlack = 0.05F;  // and is moved when less than this is left
 constexpr float kLargestSpread = 2.F; // or when it is this many times wider than the view
@@ -120,11 +120,17 @@ void ShadowPass::BeginRedraw(std::span<const Caster> casters, const Bounds& need
 
 void ShadowPass::ContinueRedraw(size_t triangleBudget) {
     spare_.map.Begin();
-    const Mat4 worldToClip = spare_.map.Projection() * worldToSun_;
-    for (size_t drawn = 0; drawn < triangleBudget && !toRedraw_.empty(); toRedraw_.pop_back()) {
-        MeshPass::DrawShadow(device_, toRedraw_.back(), worldToClip);
-        drawn += toRedraw_.back().mesh->TriangleCount();
+    std::vector<const PlacedMesh*> slice;
+    for (size_t triangles = 0; slice.size() < toRedraw_.size();) {
+        const PlacedMesh& next = toRedraw_[toRedraw_.size() - slice.size() - 1];
+        triangles += next.mesh->TriangleCount();
+        if (triangles > triangleBudget && !slice.empty()) {
+            break;
+        }
+        slice.push_back(&next);
     }
+    MeshPass::DrawShadows(device_, slice, spare_.map.Projection() * worldToSun_);
+    toRedraw_.resize(toRedraw_.size() - slice.size());
     if (toRedraw_.empty()) {
         std::swap(still_, spare_);
         redrawing_ = false;
@@ -134,12 +140,13 @@ void ShadowPass::ContinueRedraw(size_t triangleBudget) {
 void ShadowPass::DrawMoving(std::span<const Caster> casters, const Rect& needed) {
     moving_.Reset(needed, still_.map.MiddleDepth());
     moving_.Begin();
-    const Mat4 worldToClip = moving_.Projection() * worldToSun_;
+    std::vector<const PlacedMesh*> moving;
     for (const Caster& caster : casters) {
         if (caster.placed->shadowInView && !still_.holds.contains(caster.signature)) {
-            MeshPass::DrawShadow(device_, *caster.placed, worldToClip);
+            moving.push_back(caster.placed);
         }
     }
+    MeshPass::DrawShadows(device_, moving, moving_.Projection() * worldToSun_);
 }
 
 ShadowLookup ShadowPass::Lookup() const {

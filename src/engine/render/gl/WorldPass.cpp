@@ -15,11 +15,12 @@ Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::mov
         list.viewUp = view.up;
         Log::Guarded(drawable->GetObject().Name(), [&] { drawable->Draw(list); });
     }
-    PaintTextures(inDepth);
-    PaintTextures(onTop);
+    Complete(inDepth, view.worldToClip);
+    Complete(onTop, view.worldToClip);
 }
 
-void PaintTextures(const DrawList& list) {
+void Complete(DrawList& list, const Mat4& toClip) {
+    list.MergeBatches(toClip);
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture)
             Log::Guarded("painting a picture", [&] { batch.texture->Pixels(); });

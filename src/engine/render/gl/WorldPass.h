@@ -21,8 +21,8 @@ struct Shot {
     bool isFiltered = false; // its edges are smoothed afterward
 };
 
-// Makes sure that every picture of the list exists.
-void PaintTextures(const DrawList& list);
+// Readies a filled list for drawing: merges its batches, and makes sure that every picture in view exists.
+void Complete(DrawList& list, const Mat4& toClip);
 
 // Draws a shot into the current target, each kind of thing in its turn.
 class WorldPass {

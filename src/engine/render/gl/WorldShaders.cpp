@@ -71,6 +71,7 @@ layout(location = 3) in float aJoint;
 layout(location = 4) in vec2 aUv;
 uniform vec4 uTint;
 uniform float uOpaque;
+uniform float uJointCount;
 #if defined(JOINTED) || defined(INSTANCED)
 uniform vec4 uRows[192]; // the top three rows of each matrix
 #else
@@ -80,7 +81,7 @@ invariant gl_Position;
 
 void main() {
 #if defined(JOINTED)
-    int row = 3 * int(aJoint);
+    int row = 3 * (int(aJoint) + int(uJointCount) * gl_InstanceID);
 #elif defined(INSTANCED)
     int row = 3 * gl_InstanceID;
 #else

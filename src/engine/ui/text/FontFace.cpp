@@ -1,16 +1,21 @@
 #include "engine/ui/text/FontFace.h"
 
+#include "engine/core/Math.h"
+#include "engine/ui/text/DistanceField.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
+
+constexpr int kOversampling = 5;
+constexpr int kUnitsPerFieldPixel = 64 * kOversampling; // FreeType counts in 64ths of a sample
 
 template <auto Release>
 struct Releaser {
@@ -56,11 +61,9 @@ struct FontFace::Handles {
         if (FT_Init_FreeType(&opened) != 0)
             throw std::runtime_error("cannot start FreeType");
         library.reset(opened);
-        const FT_Int spread = kFieldSpreadPixels;
-        FT_Property_Set(opened, "bsdf", "spread", &spread);
         if (FT_New_Face(opened, file.path.c_str(), file.index, &outlines) != 0)
             throw std::runtime_error("cannot read the font " + file.path);
-        FT_Set_Pixel_Sizes(outlines, 0, kFieldEmPixels);
+        FT_Set_Pixel_Sizes(outlines, 0, kFieldEmPixels * kOversampling);
     }
 };
 
@@ -102,21 +105,32 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view text, std::size
     return glyphs;
 }
 
+// FreeType's own distance fields take 3 ms a glyph, and a dialog brings dozens of new glyphs in one frame.
 FontFace::Field FontFace::RenderField(std::uint32_t glyph) const {
     if (!handles_->outlines)
         handles_->OpenOutlines();
-    const FT_GlyphSlot slot = handles_->outlines->glyph;
-    // By way of a bitmap: a field made straight from overlapping outlines has holes.
-    if (FT_Load_Glyph(handles_->outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || slot->bitmap.width == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+    FT_Outline& outline = handles_->outlines->glyph->outline;
+    if (FT_Load_Glyph(handles_->outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 || outline.n_points == 0)
         return {};
 
-    const FT_Bitmap& bitmap = slot->bitmap;
-    Field field{Image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), 1), slot->bitmap_left,
-                slot->bitmap_top};
-    for (int row = 0; row < field.image.height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, field.image.At(0, row));
-    return field;
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&outline, &box);
+    const glm::ivec2 low = glm::ivec2(glm::floor(Vec2(box.xMin, box.yMin) / Vec2(kUnitsPerFieldPixel))) - kFieldSpreadPixels;
+    const glm::ivec2 high = glm::ivec2(glm::ceil(Vec2(box.xMax, box.yMax) / Vec2(kUnitsPerFieldPixel))) + kFieldSpreadPixels;
+    FT_Outline_Translate(&outline, FT_Pos{-low.x} * kUnitsPerFieldPixel, FT_Pos{-low.y} * kUnitsPerFieldPixel);
+
+    Image coverage((high.x - low.x) * kOversampling, (high.y - low.y) * kOversampling, 1);
+    const FT_Bitmap bitmap{.rows = static_cast<unsigned>(coverage.height),
+                           .width = static_cast<unsigned>(coverage.width),
+                           .pitch = coverage.width,
+                           .buffer = coverage.pixels.data(),
+                           .num_grays = 256,
+                           .pixel_mode = FT_PIXEL_MODE_GRAY};
+    // Oversampled already, so the rasteriser need not do it again for contours that overlap.
+    outline.flags &= ~FT_OUTLINE_OVERLAP;
+    if (FT_Outline_Get_Bitmap(handles_->library.get(), &outline, &bitmap) != 0)
+        return {};
+    return {DistanceField(coverage, kOversampling, kFieldSpreadPixels), low.x, high.y};
 }
 
 } // namespace Engine
