@@ -79,7 +79,8 @@ const Opening kOpenings[] = {
     {"gate", []() -> auto& { return Shown(Dialogs().GetGateDialog().Initialize(TicketGateManager::kFirstGateID)); }},
     {"wharf",
      []() -> auto& { return Shown(Dialogs().GetWharfDialog().Initilaze(ConstructionManager::kFirstWharfID)); }},
-    {"landing field", []() -> auto& { return Shown(Dialogs().GetApronDialog().Initilaze("Constructions_5_tingjiping")); }},
+    {"landing field",
+     []() -> auto& { return Shown(Dialogs().GetApronDialog().Initilaze("Constructions_5_tingjiping")); }},
     {"nest",
      []() -> auto& {
          return Shown(Dialogs().GetDinoNestedDialog().Initialize(Service<World>().FindAll<NestPresenter>().at(0)));
@@ -88,7 +89,8 @@ const Opening kOpenings[] = {
     {"new dinosaur", []() -> auto& { return Shown(Dialogs().GetNewDinoDialog().SetInfo(SomeDinosaur())); }},
     {"new visitor",
      []() -> auto& {
-         return Shown(Dialogs().GetNewNPCDialog().SetInfo(NPCManager::Instance().GenSingleNPCModel("Pig_Chef").value()));
+         return Shown(
+             Dialogs().GetNewNPCDialog().SetInfo(NPCManager::Instance().GenSingleNPCModel("Pig_Chef").value()));
      }},
     {"level-up",
      []() -> auto& {

@@ -27,7 +27,7 @@ struct Options {
     std::filesystem::path dataFolder;  ///< empty: a new one that is removed afterwards
     std::filesystem::path shotsFolder; ///< empty: no pictures, and nothing is drawn
     std::uint64_t seed = 1;
-    bool hasDisplay = false; ///< even without pictures, for a script that draws frames itself
+    bool hasDisplay = false;       ///< even without pictures, for a script that draws frames itself
     std::optional<double> minutes; ///< for the scenarios that can go on for any time
     std::optional<int> kills;      ///< for the scenario that kills the game
     std::string language = "en";   ///< the device's, as a tag: "ru", "zh-Hant"

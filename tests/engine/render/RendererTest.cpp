@@ -129,10 +129,10 @@ TEST_F(RendererTest, FiguresOfOneMeshShareCallsAndKeepTheirOwnPoses) {
         auto& renderer = figure.Add<JointedRenderer>(mesh, red);
         renderer.Bind({figure, joint});
         renderer.castsShadow = false;
-        joint.SetLocalPosition({std::max(i - 31, 0) * 4, 0, 0});
+        joint.SetLocalPosition({0, 0, std::max(i - 31, 0) * 4});
     }
-    for (const float x : {0, 4, 8})
-        EXPECT_EQ(Seen({x, 0, 0}), kRedPixel) << x;
+    for (const float z : {0, 4, 8})
+        EXPECT_EQ(Seen({0, 0, z}), kRedPixel) << z;
     EXPECT_EQ(display.Stats().drawCalls, 3);
 }
 

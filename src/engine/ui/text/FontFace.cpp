@@ -115,8 +115,10 @@ FontFace::Field FontFace::RenderField(std::uint32_t glyph) const {
 
     FT_BBox box{};
     FT_Outline_Get_CBox(&outline, &box);
-    const glm::ivec2 low = glm::ivec2(glm::floor(Vec2(box.xMin, box.yMin) / Vec2(kUnitsPerFieldPixel))) - kFieldSpreadPixels;
-    const glm::ivec2 high = glm::ivec2(glm::ceil(Vec2(box.xMax, box.yMax) / Vec2(kUnitsPerFieldPixel))) + kFieldSpreadPixels;
+    const glm::ivec2 low =
+        glm::ivec2(glm::floor(Vec2(box.xMin, box.yMin) / Vec2(kUnitsPerFieldPixel))) - kFieldSpreadPixels;
+    const glm::ivec2 high =
+        glm::ivec2(glm::ceil(Vec2(box.xMax, box.yMax) / Vec2(kUnitsPerFieldPixel))) + kFieldSpreadPixels;
     FT_Outline_Translate(&outline, FT_Pos{-low.x} * kUnitsPerFieldPixel, FT_Pos{-low.y} * kUnitsPerFieldPixel);
 
     Image coverage((high.x - low.x) * kOversampling, (high.y - low.y) * kOversampling, 1);
