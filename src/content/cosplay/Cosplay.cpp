@@ -51,7 +51,7 @@ Element SeniorChoice(CosplayDialog& dialog) {
         Label("cosplay_reach_far", TextStyle::Small),
         Compact(AdButton(dialog.SeniorButton, "cosplay_wear", dialog.adIcon)).Named("WearSenior"))
         .With(Badge(Tone::Red, Label("cosplay_free", TextStyle::Hud))
-                .Floating(Anchor::kTopRight, {150, -40})
+                .Floating(Anchor::kTopRight, {176, -22})
                 .Turned(-10)
                 .Bind(dialog.freeTag));
 }

@@ -15,7 +15,7 @@ using namespace TWGame;
 namespace {
 
 constexpr float kPanelWidth = 270;
-constexpr float kIconBubbleScale = 0.7f;
+constexpr float kBubbleScale = 0.72f; // many are in view at once, and must not crowd out the park
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
 constexpr float kThinnedAlpha = 0.4f;
@@ -96,12 +96,12 @@ void BuildRevenueBillboard(RevenueConstructionBillboardPresenter& presenter) {
 Object& AddBobbingBubble(Object& parent, std::string name, const Element& content, Vec3 position) {
     Object& bubble = parent.AddChild(std::move(name), position).SetActive(false);
     Object& floating = bubble.AddChild("Float");
-    Billboard(Bubble(content)).Bind(floating.Add<Bobbing>().fade).Build(floating);
+    Billboard(Bubble(content)).Bind(floating.Add<Bobbing>().fade).Build(floating).SetLocalScale(kBubbleScale);
     return bubble;
 }
 
 Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
-    return AddBobbingBubble(parent, std::string(icon), Icon(icon, 64), position).SetLocalScale(kIconBubbleScale);
+    return AddBobbingBubble(parent, std::string(icon), Icon(icon, 64), position);
 }
 
 Object& AddEarningsBubble(Object& parent, Vec3 position) {

@@ -17,18 +17,18 @@ namespace {
 
 constexpr float kRowGap = 8;
 constexpr float kRowHeight = (ManagementCenterDialog::CELL_HEIGHT - 2 * kRowGap) / AbilityCellView::kRows;
-constexpr float kListHeight = 650; // cuts a row, which shows that there are more
+constexpr float kListHeight = 770; // cuts a row, which shows that there are more
 
 void BuildAbilityRow(AbilityRowCellView& row) {
-    Row({.gap = 14, .padding = {20, 6, 10, 12}},
+    Row({.gap = 14, .padding = {24, 4, 10, 12}},
         Stack(Icon(row.icon, 80),
             Badge(Tone::Purple, TextSize(20, Label(row.levelText, TextStyle::HudSmall)))
-                .Floating(Anchor::kBottomLeft, {-20, -14})),
+                .Floating(Anchor::kBottomLeft, {-20, -6})),
         Column({.gap = 2, .align = Align::Stretch},
             LeftAligned(TextSize(24, Label(row.description, TextStyle::Heading))),
             Row({.gap = 8},
-                ProgressBar(row.slider, Tone::Green, 22).Width(96),
-                LeftAligned(TextSize(22, Label(row.sliderText, TextStyle::Value))).Grow()))
+                ProgressBar(row.slider, Tone::Green, 22).Backed(Skins::Flat(Skins::Card().lip, Skins::kRound)).Width(110),
+                LeftAligned(TextSize(24, Label(row.sliderText, TextStyle::Value))).Grow()))
             .Grow(),
         Compact(PriceButton(row.buyButton, "diamond", row.priceText)).Named("Buy").Width(156))
         .Backed(Skins::Card())
@@ -53,7 +53,7 @@ void BuildManagementDialog(Object& root) {
                 ListInWell(dialog.scroller, kListHeight, kRowGap)),
             CloseButton(dialog.closeButton))
             .Width(670)
-            .At(Anchor::kCenter, {0, 80}));
+            .At(Anchor::kCenter, {0, 20}));
 }
 
 void AddManagementView(const BuildingParts& building) {

@@ -11,6 +11,7 @@ using namespace Engine;
 
 namespace {
 
+constexpr float kSpotlightSize = 340;
 constexpr int kStarCount = 5;
 constexpr float kRaysTurnSeconds = 24;
 
@@ -53,6 +54,10 @@ Element Badge(Tone tone, const Element& label) {
 
 Element Rays(float size) {
     return Icon("light_rays", size).Named("Rays").Floating();
+}
+
+Element Spotlit(const Element& picture) {
+    return Stack(Icon("glow", kSpotlightSize).Floating(), picture).Named("Spotlit");
 }
 
 Element Showcase(const Element& picture) {

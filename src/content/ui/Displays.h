@@ -30,6 +30,8 @@ Element Badge(Tone tone, const Element& label);
 Element Rays(float size);
 /// The hero picture of an offer or a message, in front of slowly turning rays.
 Element Showcase(const Element& picture);
+/// A portrait in a pool of light, which lifts it off a coloured card.
+Element Spotlit(const Element& picture);
 
 /// As wide as its column unless given a width.
 Element ProgressBar(Engine::Ref<Engine::Slider>& field, Tone tone = Tone::Green, float height = 44);

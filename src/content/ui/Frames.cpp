@@ -12,6 +12,9 @@ using namespace Engine;
 namespace {
 
 constexpr float kPanelWidth = 650;
+constexpr float kFootPanelWidth = 730;
+constexpr float kFootPanelRise = 10;
+constexpr Vec2 kFootCloseOffset{-4, 36};
 constexpr float kPanelMaxHeight = 1160;
 constexpr Insets kPanelPadding{40, 40, 40, 54};
 constexpr Vec2 kRibbonSize{420, 100};
@@ -21,6 +24,7 @@ constexpr float kTitleRise = 84; // from the top of the panel's content to the t
 constexpr float kCameraPitch = 40;
 constexpr float kBubbleTailSize = 44;
 constexpr float kDimming = 0.6f;
+constexpr Skin kNight{.top = Color::Hex(0x1F6FC4), .bottom = Color::Hex(0x2A1668)};
 
 Element RibbonEnd(Vec2 side, Tone tone) {
     const float outward = side == Anchor::kLeft ? -1 : 1;
@@ -49,6 +53,10 @@ Element Backdrop() {
         .Solid();
 }
 
+Element Night() {
+    return Element("Night").Fill().Backed(kNight).Tinted(kWhite.WithAlpha(0.8f));
+}
+
 void BuildDialog(TWGame::BaseDialog& dialog, const DialogSettings& settings, std::vector<Element> children) {
     if (settings.modal)
         children.insert(children.begin(), Backdrop());
@@ -67,6 +75,14 @@ Element Panel(Ref<Object>& field, const Element& content) {
         .Backed(Skins::Panel())
         .Solid()
         .Bind(field);
+}
+
+Element AtFoot(const Element& panel) {
+    return panel.Width(kFootPanelWidth).At(Anchor::kBottom, {0, kFootPanelRise}).Do([](Object& object) {
+        // There is no room beside so wide a panel for its close button to stick out.
+        if (Object* close = object.Find("Close"))
+            Widget::Of(*close).SetAnchoredPosition(kFootCloseOffset);
+    });
 }
 
 Element Ribbon(const Element& label, Tone tone) {
@@ -93,6 +109,10 @@ Element Billboard(const Element& content) {
         object.SetLayer(TWGame::Layers::kUI).Add<WorldCanvas>().alwaysOnTop = true;
         object.SetRotation(Euler(kCameraPitch, 0, 0));
     });
+}
+
+Element Tray(const Element& content) {
+    return Stack({.padding = {64, 22, 64, 40}}, content).Named("Tray").Backed(Skins::Glass(44));
 }
 
 Element Bubble(const Element& content) {

@@ -29,6 +29,10 @@ inline constexpr int kCover = 400; ///< the splash screen, an ad
 Element ScreenLayer(int sortOrder);
 /// Dims all that lies below, and keeps presses from it. The image is opaque, so its colour's alpha is the dimming.
 Element Backdrop();
+/// Over a backdrop, turns the dimmed park into the deep blue that a celebration stands out against.
+Element Night();
+/// A dark plate that keeps the hint and the gauge of a mini-game readable over the scenery.
+Element Tray(const Element& content);
 
 struct DialogSettings {
     bool modal =
@@ -53,6 +57,10 @@ Element Panel(Engine::Ref<Engine::Object>& field, const Element& content);
 Element Panel(Engine::Ref<Engine::Object>& field, const Element& content, const AnElement auto&... floating) {
     return Panel(field, content).With(floating...);
 }
+
+/// Sets a panel across the foot of the screen, where it leaves the avatar in view and wholly covers the HUD's corner
+/// buttons.
+Element AtFoot(const Element& panel);
 
 /// A ribbon with a text on it, anywhere.
 Element Ribbon(const Element& label, Tone tone = Tone::Orange);

@@ -26,18 +26,27 @@ Look Outlined(float size, int maxLines, Color color = kWhite) {
              .drop = 0.06f}};
 }
 
+/// Fatter letters in a thinner outline: at this size the usual ones run together into a dark blot.
+Look GoldAmount() {
+    Look look = Outlined(58, 1, Ink::kGold);
+    look.format.weight = 0.036f;
+    look.format.outline = Ink::kBrown;
+    look.format.outlineWidth = 0.088f;
+    return look;
+}
+
 Look LookOf(TextStyle style) {
     switch (style) {
     case TextStyle::Body:
         break;
     case TextStyle::Small:
-        return {Ink::kFaint, {.size = 24, .minScale = 0.7f}};
+        return {Ink::kFaint, {.size = 25, .minScale = 0.7f}};
     case TextStyle::Heading:
         return {Ink::kBrown, {.size = 34, .maxLines = 2, .weight = 0.03f}};
     case TextStyle::Value:
         return {Ink::kBrown, {.size = 32, .maxLines = 1, .weight = 0.03f}};
     case TextStyle::Amount:
-        return Outlined(58, 1, Ink::kGold);
+        return GoldAmount();
     case TextStyle::Button:
         return Outlined(36, 2);
     case TextStyle::Title:
@@ -49,7 +58,7 @@ Look LookOf(TextStyle style) {
     case TextStyle::Notice:
         return Outlined(34, 0);
     case TextStyle::Banner:
-        return Outlined(68, 2);
+        return Outlined(68, 1);
     }
     return {Ink::kBrown, {.size = 29, .minScale = 0.6f}};
 }

@@ -78,7 +78,7 @@ Skin Button(Tone tone, float radius) {
 }
 
 Skin Glass(float radius) {
-    return Flat(Color::Hex(0x1C2B3A, 0.68f), radius);
+    return Flat(Color::Hex(0x1C2B3A, 0.84f), radius);
 }
 
 Skin Bubble() {

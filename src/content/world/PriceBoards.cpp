@@ -29,7 +29,7 @@ constexpr Vec3 kPayingVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;
-constexpr float kTagScale = 0.86f;
+constexpr float kTagScale = 0.74f;
 
 std::vector<Vec2> RoundedSquare(float size, float radius) {
     constexpr int kCornerSteps = 3;

@@ -14,7 +14,8 @@ namespace {
 constexpr float kLineHeight = 1.25f; // ems
 constexpr float kBaseline = 1.0f;    // ems below the top of a line: puts capitals and figures in its middle
 constexpr float kShrinkStep = 0.96f;
-constexpr float kTolerance = 0.05f; // canvas units
+constexpr float kBalanceStep = 0.1f; // ems
+constexpr float kTolerance = 0.05f;  // canvas units
 constexpr float kFieldValuesPerEm = 0.5f * FontFace::kFieldEmPixels / FontFace::kFieldSpreadPixels;
 
 float Widest(const std::vector<ShapedText::Line>& lines) {
@@ -75,9 +76,23 @@ Text::Fit Text::FitInto(Vec2 box) {
     return fit;
 }
 
+void Text::Balance(Fit& fit) {
+    if (fit.overflows || fit.lines.size() < 2 || format_.align != Align::Center)
+        return;
+    for (;;) {
+        std::vector<ShapedText::Line> narrower = Shaped().Wrap(Widest(fit.lines) - kBalanceStep);
+        if (narrower.size() > fit.lines.size() || Widest(narrower) >= Widest(fit.lines) ||
+            std::ranges::any_of(narrower, &ShapedText::Line::splitsWord))
+            return;
+        fit.lines = std::move(narrower);
+    }
+}
+
 const Text::Fit& Text::FittedTo(Vec2 box) {
-    if (!fit_ || fit_->box != box)
+    if (!fit_ || fit_->box != box) {
         fit_ = FitInto(box);
+        Balance(*fit_);
+    }
     return *fit_;
 }
 

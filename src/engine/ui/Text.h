@@ -23,8 +23,9 @@ struct TextFormat {
 };
 
 /// Shows a text, sharp at any scale and centred between the top and bottom of its widget. It wraps at the widget's
-/// width and shrinks when that is not enough. Stretches of it may be coloured with `<color=#RRGGBB>` and `</color>`.
-/// The text is shaped when first measured, and its glyphs are rasterised when first drawn.
+/// width, evenly if it is centred, and shrinks when that is not enough. Stretches of it may be coloured with
+/// `<color=#RRGGBB>` and `</color>`. The text is shaped when first measured, and its glyphs are rasterised when first
+/// drawn.
 class Text : public Graphic {
 public:
     /// UTF-8, tags included.
@@ -61,6 +62,8 @@ private:
     const ShapedText& Shaped();
     Fit FitAt(Vec2 box, float size);
     Fit FitInto(Vec2 box);
+    /// Breaks the same number of lines more evenly, so that no word is left alone on the last.
+    void Balance(Fit& fit);
     const Fit& FittedTo(Vec2 box);
     void PaintGlyphs(DrawList& list, const Rect& rect, float thickening,
                      const std::function<Color(std::optional<Color>)>& colorOf);

@@ -35,7 +35,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     } cases[] = {
         {"one two three", 4.6f, {8, 13}}, {"one\n\ntwo", 100, {4, 5, 8}},
         {"один два", 3.5f, {5, 8}},       {"恐龙公园。好", 4.5f, {3, 6}}, // a full stop never begins a line
-        {"공룡 공원으로", 5, {3, 7}},
+        {"공룡 공원으로", 5, {3, 7}},     {"수익 6분치", 3.5f, {3, 6}},
     };
     for (const auto& c : cases) {
         std::vector<std::size_t> ends;

@@ -62,7 +62,9 @@ void AddMound(RelicPresenter& relic) {
     Billboard(Stack(Element("Disc").Size(118, 118).Backed(Skins::Flat(kWhite, Skins::kRound)),
                   ProgressRing(relic.progress, Tone::Green, 110).Tinted(ShadesOf(Tone::Sand).base),
                   Icon("shovel", 58)))
-        .Build(closed.AddChild("Progress", kRingPlace).SetLocalScale(kRingScale));
+        .Build(closed.AddChild("Progress", kRingPlace).SetLocalScale(kRingScale))
+        .Require<WorldCanvas>()
+        .sortingOrder = -1; // behind price tags and billboards, which have more to say
     relic.progress->color = Ink::kGood;
     relic.progress->SetFillAmount(0);
 }
@@ -137,10 +139,10 @@ Element TapHint(SmashEggGamePresenter& game) {
 }
 
 Element HatchingBar(SmashEggGamePresenter& game) {
-    return Element("Bar").Size(440, 52).Backed(Skins::BarTrack()).With({
+    return Element("Bar").Size(420, 52).Backed(Skins::BarTrack()).With({
         Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Gold)).Bind(game.progressFg),
-        Icon("egg", 96).At(Anchor::kLeft, {-50, 4}),
-        Icon("dino", 96).At(Anchor::kRight, {56, 4}),
+        Icon("egg", 88).At(Anchor::kLeft, {-44, 4}),
+        Icon("dino", 88).At(Anchor::kRight, {46, 4}),
     });
 }
 
@@ -151,11 +153,11 @@ void BuildSmashEggGame(Object& root) {
 
     ScreenLayer(SortOrder::kDialog - 1)
         .With(Pressable(game.bgButton, Element("Egg").Fill(-200)),
-            Ribbon(Label("smash_egg_title", TextStyle::Title)).At(Anchor::kTop, {0, -190}),
-            Column({.gap = 34}, Label("smash_egg_tip", TextStyle::Notice).MaxWidth(620), HatchingBar(game))
-                .At(Anchor::kBottom, {0, 190}),
+            Ribbon(Label("smash_egg_title", TextStyle::Title)).At(Anchor::kTop, {0, -60}),
+            Tray(Column({.gap = 26}, Label("smash_egg_tip", TextStyle::Notice).MaxWidth(540), HatchingBar(game)))
+                .At(Anchor::kBottom, {0, 50}),
             TapHint(game),
-            CloseButton(game.closeButton).At(Anchor::kTopRight, {-30, -50}))
+            CloseButton(game.closeButton).At(Anchor::kTopRight, {-20, -60}))
         .Build(root);
     game.progressFg->SetFillAmount(0);
 

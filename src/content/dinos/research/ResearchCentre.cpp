@@ -24,10 +24,10 @@ namespace {
 using BenchState = WorkBenchPresenter::State;
 
 constexpr int kBenchCount = 3;
-constexpr float kBenchWidth = 180;
-constexpr Vec2 kTankSize{152, 196};
+constexpr float kBenchWidth = 204;
+constexpr Vec2 kTankSize{172, 196};
 constexpr int kTankBubbles = 6;
-constexpr float kSlotWidth = 124;
+constexpr float kSlotWidth = 144;
 constexpr float kBubbleSpacing = 2.1f;
 constexpr Color kTankRim = Color::Hex(0x5E7385);
 constexpr Skin kMetal{.top = Color::Hex(0xDDE5EC),
@@ -155,14 +155,13 @@ void BuildResearchCenterDialog(Object& root) {
     const Element emptyTip = Row({.gap = 16}, Icon("shovel", 80),
         Label("research_no_fossils", TextStyle::Small).MaxWidth(380));
     Dialog(dialog, {.modal = false},
-        Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 18},
                 Title(dialog.title, "building_research_centre", Tone::Teal),
                 Benches(dialog),
                 Label("research_choose_fossil", TextStyle::Small),
                 ListInWell(dialog.scroller, 200).With(emptyTip.Floating().Bind(dialog.emptyTip))),
-            CloseButton(dialog.closeButton))
-            .At(Anchor::kBottom, {0, 30}));
+            CloseButton(dialog.closeButton))));
     dialog.fossilDialog = AddFossilDialog(root);
 }
 

@@ -18,11 +18,11 @@ using namespace TWGame;
 
 namespace {
 
-constexpr float kStageFloor = -110; // from the middle of the screen
-constexpr float kDinosaurZoom = 2.05f;
+constexpr float kStageFloor = -150; // from the middle of the screen
+constexpr float kDinosaurZoom = 2.25f;
+constexpr float kPedestalZoom = 1.8f; // whatever stands on it
 constexpr float kVisitorZoom = 1.65f;
 constexpr float kBurstHeight = 30;
-constexpr Skin kNight{.top = Color::Hex(0x1F6FC4), .bottom = Color::Hex(0x2A1668)};
 
 Element Stage(float height, const Element::Step& fill) {
     return Element("Stage").At(Anchor::kCenter, {0, height}).Do([fill](Object& stage) {
@@ -43,7 +43,7 @@ Element Pedestal(RevealDialog& dialog, float zoom) {
     return Stage(kStageFloor, [&dialog, zoom](Object& stage) {
         Object& pedestal = stage.SetLocalScale(zoom).AddChild("Pedestal");
         dialog.pedestal = pedestal.Add<DinoPedestalPresenter>();
-        Instantiate("Props/Pedestal", &pedestal).SetLocalEuler(DinoPedestalPresenter::kUprightEuler);
+        Instantiate("Props/Pedestal", &pedestal).SetLocalEuler(DinoPedestalPresenter::kUprightEuler).SetLocalScale(kPedestalZoom / zoom);
     });
 }
 
@@ -52,7 +52,7 @@ void BuildReveal(RevealDialog& dialog, std::string newsKey, Tone tone, float zoo
     RewardPresenter& reward = *dialog.rewardPresenter;
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kPopup},
         Backdrop().Bind(dialog.bgImage),
-        Element("Night").Fill().Backed(kNight).Tinted(kWhite.WithAlpha(0.72f)),
+        Night(),
         Stack(Icon("light_rays", 1150), Icon("glow", 820).Tinted(Palette::Cream.WithAlpha(0.85f)))
             .At(Anchor::kCenter, {0, 60})
             .Bind(reward.light),

@@ -16,7 +16,7 @@ void BuildApronDialog(Object& root) {
             Column({.gap = 22},
                 Title(dialog.title, Tone::Purple),
                 Card(Column({.gap = 6},
-                         Icon(dialog.touristIcon, 210),
+                         Spotlit(Icon(dialog.touristIcon, 290)),
                          Label(dialog.touristName, TextStyle::Heading),
                          Row({.gap = 14},
                              Label("landing_tips", TextStyle::Small),
@@ -24,7 +24,8 @@ void BuildApronDialog(Object& root) {
                     .Bind(dialog.touristBg),
                 IconLabel("helicopter", Label(dialog.helicopterLabel, TextStyle::Value), 64),
                 AdButton(dialog.inviteButton, "landing_invite")),
-            CloseButton(dialog.closeButton)));
+            CloseButton(dialog.closeButton))
+            .At(Anchor::kCenter, {0, 50}));
 }
 
 } // namespace Content

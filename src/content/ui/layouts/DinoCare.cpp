@@ -21,7 +21,7 @@ constexpr Vec2 kTipMiddle{127, -88};
 constexpr float kTipSlope = 34; // degrees
 
 Element CareButton(const Element& button, std::string key) {
-    return Column({.gap = 12}, button, Label(std::move(key), TextStyle::Hud).MaxWidth(230));
+    return Column({.gap = 12}, button, Stack({.padding = {20, 4}}, TextSize(28, Label(std::move(key), TextStyle::Hud))).Backed(Skins::Glass()).MaxWidth(230));
 }
 
 void BuildDinoInteractionDialog(Object& root) {
@@ -39,7 +39,7 @@ void BuildDinoInteractionDialog(Object& root) {
 
 Element StrokeHint(StrokeDinoGamePresenter& game) {
     return Element("Tip")
-        .With(Icon("stroke_arrow", 560).Turned(kTipSlope).At(Anchor::kCenter, kTipMiddle).Bind(game.arrowTip),
+        .With(Icon("stroke_arrow", 500).Turned(kTipSlope).At(Anchor::kCenter, kTipMiddle).Bind(game.arrowTip),
             Element("Finger").With(Icon("hand", 170).At(Anchor::kCenter, {24, -72})).At(Anchor::kCenter, kTipMiddle).Bind(game.fingerTip))
         .At(Anchor::kCenter, kTipOrigin)
         .Hidden()
@@ -52,10 +52,10 @@ void BuildStrokeDinoGame(Object& root) {
     game.miniGameCamera->cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kUI));
     game.fingerParticle = AddParticles(root, "Finger", Particles::Stroking);
 
-    const Element bar = Element("Bar").Size(460, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Red)).Bind(game.progressFg), Icon("heart", 104).At(Anchor::kRight, {60, 2}).Bind(game.heart));
+    const Element bar = Element("Bar").Size(420, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Red)).Bind(game.progressFg), Icon("heart", 96).At(Anchor::kRight, {44, 2}).Bind(game.heart));
     ScreenLayer(SortOrder::kDialog - 1)
         .With(Ribbon(Label(game.title, TextStyle::Title)).At(Anchor::kTop, {0, -60}),
-            Column({.gap = 34}, Label("stroke_tip", TextStyle::Notice).MaxWidth(660), bar).At(Anchor::kBottom, {0, 120}),
+            Tray(Column({.gap = 26}, Label("stroke_tip", TextStyle::Notice).MaxWidth(580), bar)).At(Anchor::kBottom, {0, 50}),
             StrokeHint(game),
             CloseButton(game.closeButton).At(Anchor::kTopRight, {-20, -60}))
         .Build(root);

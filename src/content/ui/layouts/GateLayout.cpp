@@ -29,13 +29,14 @@ void BuildGateDialog(Object& root) {
         Panel(dialog.bgImageRect,
             Column({.gap = 22},
                 Title(dialog.title),
-                Showcase(Icon("ticket", 170).With(Badge(Tone::Blue, Label(dialog.levelLabel, TextStyle::HudSmall)).Floating(Anchor::kBottom))),
+                Showcase(Icon("ticket", 190).With(Badge(Tone::Blue, Label(dialog.levelLabel, TextStyle::Hud)).Floating(Anchor::kBottom))),
                 Card(Column({.gap = 10, .align = Align::Stretch},
                     Figure("coin", "gate_fare", dialog.visitPriceLabel, dialog.visitPriceAdditionLabel),
                     Divider(),
                     Figure("chest", "gate_capacity", dialog.coinCapacityLabel, dialog.coinCapacityAdditionLabel, "+"))),
                 UpgradeButtons(dialog, "gate_upgrade_hint")),
-            CloseButton(dialog.closeButton)));
+            CloseButton(dialog.closeButton))
+            .At(Anchor::kCenter, {0, 70})); // over the gate's own billboard
 }
 
 } // namespace Content

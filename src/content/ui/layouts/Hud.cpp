@@ -75,11 +75,11 @@ Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const E
 }
 
 Element GuideText(GuideTextPresenter& guide) {
-    return Stack({.padding = {28, 14}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
+    return Stack({.padding = {26, 10}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
         .Named("GuideText")
         .Backed(Skins::Glass(30))
-        .MaxWidth(620)
-        .At(Anchor::kTop, {0, -180})
+        .MaxWidth(490)
+        .At(Anchor::kTop, {104, -108}) // beside the visitors' counter, above where billboards pop up
         .Bind(guide.plate);
 }
 
@@ -95,7 +95,7 @@ Element GuideHand() {
 Element LinerBanner(UIPanelPresenter& hud) {
     return Column({.gap = -16}, Icon("ship", 130), Ribbon(Label("hud_liner_coming", TextStyle::Title), Tone::Blue))
         .Named("LinerBanner")
-        .At(Anchor::kCenter, {0, 250})
+        .At(Anchor::kCenter, {0, 440})
         .Hidden()
         .Bind(hud.manyTouristComingTip)
         .Do([](Object& object) { object.Child("Ribbon").Require<Widget>().catchesTouches = false; });
@@ -133,7 +133,7 @@ std::vector<Element> SideTabs(SideButtonsPresenter& side) {
         // The first link of the chain never leaves the screen, so that it can be had at any time.
         OfferTab(side.doubleNPCButtonPresenter, 0, Tone::Green, {.tucked = 94}, "visitors", twice).Named("DoubleNPC"),
         OfferTab(side.doubleCoinButtonPresenter, 1, Tone::Orange, {}, "coins", twice).Named("DoubleCoin"),
-        OfferTab(side.gainExtraCoinButtonPresenter, 2, Tone::Purple, {.peeking = 200}, "coin_sack",
+        OfferTab(side.gainExtraCoinButtonPresenter, 2, Tone::Purple, {.peeking = 212}, "coin_sack",
             Label(side.gainExtraCoinText, TextStyle::Hud))
             .Named("ExtraCoin"),
         OfferTab(side.onetimeRasiseDionsUpButtonPresenter, 3, Tone::Teal, {}, "mood_happy", Icon("arrow_up", 46))

@@ -1,5 +1,6 @@
 #include "content/ui/layouts/Minimap.h"
 
+#include "content/island/IslandPlan.h"
 #include "content/ui/Ui.h"
 #include "content/world/BuildingRecords.h"
 #include "engine/assets/Assets.h"
@@ -19,15 +20,55 @@ constexpr char kTileTemplate[] = "Prefabs/MiniMap/GroundFront";
 constexpr float kTile = MinimapPresenter::SINGLE_GROUND_WIDTH;
 constexpr float kZoom = 1.6f;
 constexpr Vec2 kIslandMiddle{0.5f, 5.5f}; ///< column and row
-constexpr Color kSea = Color::Hex(0x2B9BD8);
+constexpr Vec2 kChartSize{650, 960};
+constexpr Skin kSea{.top = Color::Hex(0x2AA6E0), .bottom = Color::Hex(0x45D0E2), .radius = 34};
 constexpr Color kBeach = Color::Hex(0xF8E2A6);
 
 Element Patch(Color color, float size, float radius) {
     return Stack().Backed(Skins::Flat(color, radius)).Size(size, size);
 }
 
+/// Open water, which is most of the map until the park has grown.
+Element Sea() {
+    constexpr int kWaveRows = 9;
+    constexpr int kWavesAcross = 4;
+    constexpr Vec2 kWavePitch{160, 102};
+    std::vector<Element> waves;
+    for (int row = 0; row < kWaveRows; ++row) {
+        const int count = kWavesAcross - row % 2;
+        for (int column = 0; column < count; ++column) {
+            const Vec2 place = Vec2(column, row) - Vec2(count - 1, kWaveRows - 1) / 2.0f;
+            waves.push_back(Icon("wave", 56).Tinted(kWhite.WithAlpha(0.22f)).At(Anchor::kCenter, place * kWavePitch));
+        }
+    }
+    return Element("Sea")
+        .Size(kChartSize.x, kChartSize.y)
+        .Backed(kSea)
+        .With(std::move(waves))
+        .With(Icon("compass", 96).At(Anchor::kBottomRight, {-22, 22}),
+            Icon("ship", 76).Turned(6).At(Anchor::kBottomLeft, {44, 26}));
+}
+
+/// A pale square wherever land can come, so that the map has a shape from the start.
+Element Plots() {
+    std::vector<Element> patches;
+    for (const Island::GroundPlan& ground : Service<Island::IslandPlan>().Grounds()) {
+        const Vec2 place = Island::XZ(ground.Origin()) / Island::kTileSize * kTile;
+        patches.push_back(Patch(kWhite.WithAlpha(0.17f), kTile - 4, 8).At(Anchor::kCenter, place));
+    }
+    return Element("Plots").With(std::move(patches));
+}
+
+void Colour(MinimapPresenter& map) {
+    map.singularGroundColor = map.dualGroundColor = Color::Hex(0x86D553);
+    map.normalSingularNestColor = map.normalDualNestColor = Color::Hex(0xEDB765);
+    map.aquaticNestColor = Color::Hex(0x3FB6F5);
+    map.slopeColor = map.bridgeColor = Color::Hex(0xC98A4B);
+}
+
 void BuildMinimap(Object& root) {
     auto& map = root.Add<MinimapPresenter>();
+    Colour(map);
     map.groundBgItem = kBeachTemplate;
     map.groundFrontItem = kTileTemplate;
     map.dinoSprite = IconSprite("dino");
@@ -37,20 +78,19 @@ void BuildMinimap(Object& root) {
     map.specialQuestionMarkSprite = IconSprite("plot_cheapest");
 
     const Element island = Element("Island")
-                               .With(Element("Beaches").Bind(map.groundBgContainer),
+                               .With(Plots(), Element("Beaches").Bind(map.groundBgContainer),
                                    Element("Tiles").Bind(map.groundFrontContainer),
                                    Patch(ShadesOf(Tone::Red).base.WithAlpha(0.4f), 17, Skins::kRound).Bind(map.currentUserImageBgShadowObj),
-                                   Patch(kWhite, 17, Skins::kRound).With(Patch(ShadesOf(Tone::Red).base, 11, Skins::kRound)).Bind(map.currentUserImageObj))
+                                   Element("Avatar").Size(1, 1).With(Icon("pin", 36).At(Anchor::kCenter, {0, 16})).Bind(map.currentUserImageObj))
                                .Floating(Anchor::kCenter, -kIslandMiddle * kTile * kZoom)
                                .Do([](Object& object) { object.SetLocalScale(kZoom); });
 
     ScreenLayer(SortOrder::kDialog)
         .With(Backdrop(),
-            Column({.gap = 24, .padding = {18, 0, 18, 26}},
-                Ribbon(Label("map_title", TextStyle::Title), Tone::Teal),
-                Stack(island).Backed(Skins::Flat(kSea, 34)).Size(650, 960))
+            Stack({.padding = {22, 84, 22, 34}}, Sea().With(island))
                 .Backed(Skins::Panel())
-                .With(CloseButton(map.closeButton)))
+                .With(Ribbon(Label("map_title", TextStyle::Title), Tone::Teal).Floating(Anchor::kTop, {0, 44}),
+                    CloseButton(map.closeButton).Floating(Anchor::kTopRight, {14, 32})))
         .Build(root);
 }
 
@@ -59,7 +99,7 @@ void BuildBeach(Object& root) {
 }
 
 void BuildTile(Object& root) {
-    Stack(Patch(kWhite, kTile - 2, 7).Named("Ground"), Icon("dino", kTile - 6).Named("Icon")).BuildOn(root);
+    Stack(Patch(kWhite, kTile - 2, 7).Named("Ground"), Icon("dino", kTile - 4).Named("Icon")).BuildOn(root);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void BuildDinoInfoCell(Object& root) {
             Column({.gap = 0}, Icon(cell.emotionFace, 62), TextSize(26, Label(cell.emotion, TextStyle::Value)))
                 .Width(96)
                 .Bind(cell.emotionGO),
-            Compact(AcceptButton(cell.settleButton, "nest_settle")).Width(150).Named("Settle"));
+            Compact(AcceptButton(cell.settleButton, "nest_settle")).Width(168).Named("Settle"));
     Column({.padding = {kCellInset, 0}, .justify = Align::End},
         card.Height(NestList::CELL_HIGHT).Stretch().Backed(Skins::Card()).Bind(cell.bgImage))
         .BuildOn(root);
@@ -78,7 +78,7 @@ void BuildDinoNestedDialog(Object& root) {
             TextSize(25, Label(dialog.constructAdditionPriceLabel, TextStyle::Value)).Tinted(Ink::kGood));
     const Element hand = Icon("hand", 120).Pivot({0.35f, 0.9f}).Hidden().Bind(dialog.guiderHand);
     Dialog(dialog, {.modal = false},
-        Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 14},
                 Title(dialog.title, Tone::Green),
                 Stars(dialog.ratingBar, 58),
@@ -87,8 +87,7 @@ void BuildDinoNestedDialog(Object& root) {
                     .Stretch(),
                 Stack(DinoList(list).Fill(), hand.Floating(Anchor::kTopRight, {10, -122})).Stretch().Grow()),
             CloseButton(dialog.closeButton))
-            .MaxHeight(kPanelMaxHeight)
-            .At(Anchor::kBottom, {0, 30}));
+                .MaxHeight(kPanelMaxHeight)));
 }
 
 void BuildDinoNestedStarDialog(Object& root) {

@@ -20,11 +20,6 @@ namespace {
 constexpr float kPictureSize = 200;
 constexpr float kBoxSize = 84;
 
-/// For the dialogs that leave the avatar or the liner in view.
-Element AtFoot(const Element& panel) {
-    return panel.At(Anchor::kBottom, {0, 36});
-}
-
 Element Amount(std::string_view icon, Ref<Text>& field) {
     return IconLabel(icon, Label(field, TextStyle::Amount), 68);
 }

@@ -31,7 +31,7 @@ Element AtHeight(float y, const Element& element) {
 /// Adds a reward's presenter, so that `content` can bind its fields.
 Element RewardGroup(LevelUpDialog::Reward& reward, std::function<std::vector<Element>(RewardPresenter&)> content) {
     return Element("Reward").Fill().Hidden().Bind(reward.presenter).Do([&reward, content](Object& object) {
-        AtHeight(kPrizeY, Rays(700)).Bind(reward.presenter->light).Build(object);
+        AtHeight(kPrizeY, Rays(900)).Bind(reward.presenter->light).Build(object);
         for (const Element& element : content(*reward.presenter))
             element.Build(object);
     });
@@ -86,6 +86,7 @@ void BuildLevelUpDialog(Object& root) {
         dialog.particle = AddParticles(object, "Particles", Particles::Confetti);
     });
     Dialog(dialog,
+        Night(),
         GoodsReward(dialog.coinReward, "coin_sack", "coin"),
         GoodsReward(dialog.diamondReward, "diamonds", "diamond"),
         DinoReward(dialog),
@@ -102,7 +103,7 @@ void BuildLevelUpDialog(Object& root) {
 void BuildEventItemDialog(Object& root) {
     auto& dialog = root.Add<EventItemDialog>();
     Dialog(dialog, {.modal = false},
-        Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 20},
                 Title(dialog.title),
                 Column(Label(dialog.lostText), IconLabel("coin", Label(dialog.coinText, TextStyle::Amount), 68))
@@ -110,8 +111,7 @@ void BuildEventItemDialog(Object& root) {
                 Row({.gap = 20}, Icon("clock", 84), Label("find_vehicle_description")).Bind(dialog.vehicleGroup),
                 Row({.gap = 16},
                     PlainButton(dialog.closeButton, dialog.closeButtonText).MinSize(0, 0),
-                    AdButton(dialog.adButton, dialog.adButtonText, dialog.adIcon))))
-            .At(Anchor::kBottom, {0, 36}));
+                    AdButton(dialog.adButton, dialog.adButtonText, dialog.adIcon))))));
 }
 
 } // namespace

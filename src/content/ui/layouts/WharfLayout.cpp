@@ -12,7 +12,7 @@ namespace {
 
 Element KindBrowser(WharfDialog& dialog) {
     return Card(Column({.gap = 6},
-                    Icon(dialog.touristIcon, 210).With(Icon("lock", 72).Floating(Anchor::kBottomRight, {10, 0}).Bind(dialog.touristLock)),
+                    Spotlit(Icon(dialog.touristIcon, 290).With(Icon("lock", 76).Floating(Anchor::kBottomRight, {-24, 0}).Bind(dialog.touristLock))),
                     Label(dialog.touristName, TextStyle::Heading),
                     Row({.gap = 14},
                         Label("wharf_spending", TextStyle::Small),
@@ -38,7 +38,8 @@ void BuildWharfDialog(Object& root) {
                 Title(dialog.title, Tone::Blue),
                 KindBrowser(dialog),
                 UpgradeButtons(dialog, "wharf_upgrade_hint")),
-            CloseButton(dialog.closeButton)));
+            CloseButton(dialog.closeButton))
+            .At(Anchor::kCenter, {0, 50}));
 }
 
 } // namespace Content

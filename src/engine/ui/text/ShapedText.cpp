@@ -9,10 +9,15 @@ namespace Engine {
 namespace {
 
 constexpr float kTracking = 0.03f;        // ems: gives back the room that the thickened letters take
+constexpr float kDecimalPointTracking = 0.16f; // ems: or an outlined 7.5 reads as 75
 constexpr float kWidthTolerance = 0.001f; // ems: a text must fit the box that was measured for it
 
 bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
+}
+
+bool IsDecimalPoint(const std::u32string& text, std::size_t at) {
+    return text[at] == U'.' && at + 1 < text.size() && text[at + 1] >= U'0' && text[at + 1] <= U'9';
 }
 
 bool IsBlank(char32_t character) {
@@ -27,7 +32,7 @@ std::vector<ShapedText::Break> FindBreaks(const std::u32string& text) {
     std::vector breaks(text.size(), ShapedText::Break::Never);
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         // Korean is written with spaces, and reads badly when broken anywhere else.
-        const bool insideKoreanWord = IsHangul(text[i]) && IsHangul(text[i + 1]);
+        const bool insideKoreanWord = !IsBlank(text[i]) && IsHangul(text[i + 1]);
         if (marks[i] == LINEBREAK_MUSTBREAK)
             breaks[i] = ShapedText::Break::Forced;
         else if (marks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord)
@@ -48,8 +53,9 @@ ShapedText::ShapedText(std::string_view markup, Fonts& fonts) {
             ++end;
         for (FontFace::Glyph glyph : face.Shape(text, first, end - first)) {
             if (glyph.advance > 0) {
-                glyph.advance += kTracking;
-                glyph.offsetX += kTracking / 2;
+                const float tracking = IsDecimalPoint(text, glyph.cluster) ? kDecimalPointTracking : kTracking;
+                glyph.advance += tracking;
+                glyph.offsetX += tracking / 2;
             }
             const char32_t character = text[glyph.cluster];
             glyphs_.push_back({glyph, &face, marked.colors[glyph.cluster], Break::Never, IsBlank(character)});

@@ -3,6 +3,7 @@
 #include "app/GameCenter.h"
 #include "app/i18n/I18N.h"
 #include "app/storage/Saved.h"
+#include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/TipDialog.h"
 #include "dinos/relics/RelicManager.h"
@@ -10,6 +11,8 @@
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "hud/main/UIPanelPresenter.h"
 #include "hud/rating/ScoringDilaog.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
@@ -40,6 +43,16 @@ void SavePark() {
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 2'480);
 }
 
+void ShowNewGame(const Exhibition& show) {
+    show.player.Start();
+    show.player.Wait(0.02);
+    show.Present("splash", 0);
+    show.player.AwaitPark();
+    show.Present("first-step");
+    UIPanelPresenter::MapButtonClicked();
+    show.Present("first-map");
+}
+
 } // namespace
 
 void Exhibition::Present(std::string_view name, double afterSeconds) const {
@@ -60,6 +73,17 @@ void Exhibition::Present(std::string_view name, BaseDialog& dialog, double after
 void Exhibition::Inspect(std::string_view name) const {
     if (inspect_)
         inspect_(name);
+}
+
+void Exhibition::TryTexts(Text& label, std::string_view idPrefix) const {
+    const std::string original = label.GetText();
+    for (const auto& [id, english] : LoadTable<std::string>("Localization/en")) {
+        if (id.starts_with(idPrefix)) {
+            label.SetText(I18N::Text(id));
+            Inspect(id);
+        }
+    }
+    label.SetText(original);
 }
 
 void Exhibition::ScrollThrough(std::string_view name, ScrollView& list) const {
@@ -86,12 +110,8 @@ void Exhibition::StandAside() const {
 }
 
 void ShowScreens(const Exhibition& show) {
-    show.player.Start(SavePark);
-    show.player.Wait(0.02);
-    show.Present("splash", 0);
-    show.player.AwaitPark();
-
-    show.Present("hud-at-launch");
+    ShowNewGame(show);
+    show.player.Launch(SavePark);
     show.DismissWalkingHint();
     show.StandAside();
     TipDialog& tip = Dialogs().GetTipDialog();

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class ScrollView;
-}
+class Text;
+} // namespace Engine
 
 namespace TWGame {
 class BaseDialog;
@@ -35,6 +36,8 @@ public:
     /// For one of many screens that differ only in their words: it is inspected, but not worth a picture.
     void Inspect(std::string_view name) const;
 
+    /// Inspects a label with each text whose id begins that way, as other players may get to see it.
+    void TryTexts(Engine::Text& label, std::string_view idPrefix) const;
     /// Inspects a list all the way down.
     void ScrollThrough(std::string_view name, Engine::ScrollView& list) const;
 

@@ -1,8 +1,10 @@
 #include "app/GameCenter.h"
 #include "app/ui/DialogManager.h"
 #include "dinos/reveal/NewNPCDialog.h"
+#include "economy/facilities/RevenueBillBord.h"
 #include "economy/gates/GateDialog.h"
 #include "economy/management/ManagementCenterDialog.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "hud/offers/OneTimeGainGoodsDialog.h"
 #include "playtest/Player.h"
@@ -12,6 +14,8 @@
 #include "visitors/npc/NPCManager.h"
 #include "visitors/wharves/WharfDialog.h"
 #include "world/constructions/ConstructionManager.h"
+
+#include <algorithm>
 
 namespace Playtest::Gallery {
 
@@ -51,6 +55,10 @@ void ShowBillboards(const Exhibition& show) {
     }
     show.StandAt(FirstNestDoorstep() + kShortOfDoorstep);
     show.Present("billboard-nest", 0.7);
+    const std::vector<RevenueBillBord*> billboards = Service<World>().FindAll<RevenueBillBord>();
+    const auto shown = std::ranges::find_if(billboards, [](const auto* one) { return one->canvas->IsActive(); });
+    show.player.Expect(shown != billboards.end(), "a billboard to be up");
+    show.TryTexts(*(*shown)->title, "building_");
     show.StandAside();
 }
 
@@ -58,6 +66,7 @@ void ShowWharf(const Exhibition& show) {
     show.StandAt(Doorstep(kWharf));
     show.Present("wharf");
     WharfDialog& dialog = Dialogs().GetWharfDialog();
+    show.TryTexts(*dialog.touristName, "visitor_");
     dialog.previousTouristButton->onClick();
     show.Present("wharf-other-kind");
     show.StandAside();
