@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-constexpr float kTracking = 0.03f;        // ems: gives back the room that the thickened letters take
+constexpr float kTracking = 0.03f;             // ems: gives back the room that the thickened letters take
 constexpr float kDecimalPointTracking = 0.16f; // ems: or an outlined 7.5 reads as 75
-constexpr float kWidthTolerance = 0.001f; // ems: a text must fit the box that was measured for it
+constexpr float kWidthTolerance = 0.001f;      // ems: a text must fit the box that was measured for it
 
 bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
