@@ -51,6 +51,12 @@ void ShowNewGame(const Exhibition& show) {
     show.Present("first-step");
     UIPanelPresenter::MapButtonClicked();
     show.Present("first-map");
+    show.player.Launch([] { SaveCompleteGrounds(GroundPartType::Part1); });
+    show.DismissWalkingHint();
+    show.StandAt(FirstNestDoorstep());
+    show.Present("empty-nest", 1);
+    show.StandAside();
+    show.Present("price-boards");
 }
 
 } // namespace

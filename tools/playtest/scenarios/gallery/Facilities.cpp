@@ -2,6 +2,7 @@
 #include "app/ui/DialogManager.h"
 #include "dinos/reveal/NewNPCDialog.h"
 #include "economy/facilities/RevenueBillBord.h"
+#include "economy/ledger/DiamondManager.h"
 #include "economy/gates/GateDialog.h"
 #include "economy/management/ManagementCenterDialog.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,7 @@ constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kLandingField[] = "Constructions_5_tingjiping";
 constexpr char kManagementCentre[] = "Constructions_management_centre";
 constexpr char kCostumeShop[] = "Constructions_costume_shop";
+constexpr int kDiamondsForAnyLevel = 1000;
 constexpr Vec3 kShortOfDoorstep{0, 0, -3.4f};
 
 /// One with each kind of billboard.
@@ -62,6 +64,15 @@ void ShowBillboards(const Exhibition& show) {
     show.StandAside();
 }
 
+void RaiseToTheTop(const Exhibition& show, UpgradeDialog& dialog) {
+    constexpr int kMostLevels = 100;
+    for (int level = 0; level < kMostLevels && dialog.levelUpButtonGroup->IsActive(); ++level) {
+        Park().diamondManager->IncreaseDiamond(kDiamondsForAnyLevel);
+        dialog.levelUpButton->onClick();
+        show.Inspect("upgrade");
+    }
+}
+
 void ShowWharf(const Exhibition& show) {
     show.StandAt(Doorstep(kWharf));
     show.Present("wharf");
@@ -79,7 +90,10 @@ void ShowWharf(const Exhibition& show) {
 void ShowGate(const Exhibition& show) {
     show.StandAt(Doorstep(kGate));
     show.player.Idle(5, [] { return Dialogs().GetGateDialog().IsShowing(); });
-    show.Present("gate", Dialogs().GetGateDialog(), 1.5);
+    show.Present("gate", 1.5);
+    GateDialog& dialog = Dialogs().GetGateDialog();
+    RaiseToTheTop(show, dialog);
+    show.Present("gate-top-level", dialog);
 }
 
 void ShowAbilities(const Exhibition& show) {
