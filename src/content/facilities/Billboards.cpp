@@ -96,7 +96,8 @@ void BuildRevenueBillboard(RevenueConstructionBillboardPresenter& presenter) {
 Object& AddBobbingBubble(Object& parent, std::string name, const Element& content, Vec3 position) {
     Object& bubble = parent.AddChild(std::move(name), position).SetActive(false);
     Object& floating = bubble.AddChild("Float");
-    Billboard(Bubble(content)).Bind(floating.Add<Bobbing>().fade).Build(floating).SetLocalScale(kBubbleScale);
+    Object& sign = Billboard(Bubble(content)).Bind(floating.Add<Bobbing>().fade).Build(floating);
+    sign.SetLocalScale(kBubbleScale).Require<WorldCanvas>().sortingOrder = -1; // never over a billboard or a price
     return bubble;
 }
 

@@ -52,7 +52,7 @@ Element DinoList(NestList& list) {
         Column({.justify = Align::Start},
             Block(list.bgSedentaryOrganisms, "nest_candidates"),
             Block(list.bgSettledCreatures, "nest_residents"),
-            Well(Row({.gap = 20}, Icon("egg", 96), Label("nest_empty_tip").MaxWidth(390))).Height(180).Bind(list.theSettlersHere))
+            Well(Row({.gap = 20}, Icon("egg", 96), Label("nest_empty_tip").MaxWidth(480))).Height(180).Bind(list.theSettlersHere))
             .Bind(list.verticalLayoutGroup);
     return List(list.scroller, 0, kCellSpacing).With(Element("Room").Bind(list.room)).Do([&list, blocks](Object&) {
         list.scroller->paddingBottom = kCellSpacing;

@@ -26,6 +26,7 @@ using namespace TWGame;
 namespace {
 
 constexpr Vec3 kStreet{9, 3, 49};
+constexpr Vec3 kPromenade{-9, 3, 21};
 constexpr double kLingerSeconds = 0.9;
 constexpr double kClosingSeconds = 0.3;
 constexpr int kGloomyMood = 60;
@@ -51,12 +52,19 @@ void ShowNewGame(const Exhibition& show) {
     show.Present("first-step");
     UIPanelPresenter::MapButtonClicked();
     show.Present("first-map");
-    show.player.Launch([] { SaveCompleteGrounds(GroundPartType::Part1); });
+}
+
+void ShowBareLand(const Exhibition& show) {
+    show.player.Launch([] {
+        SaveCompleteGrounds(GroundPartType::Part1);
+        SaveGuideDone();
+        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 8);
+    });
     show.DismissWalkingHint();
     show.StandAt(FirstNestDoorstep());
     show.Present("empty-nest", 1);
-    show.StandAside();
-    show.Present("price-boards");
+    show.StandAt(kPromenade);
+    show.Present("price-boards", 1);
 }
 
 } // namespace
@@ -117,6 +125,7 @@ void Exhibition::StandAside() const {
 
 void ShowScreens(const Exhibition& show) {
     ShowNewGame(show);
+    ShowBareLand(show);
     show.player.Launch(SavePark);
     show.DismissWalkingHint();
     show.StandAside();
