@@ -33,6 +33,7 @@ using AdFault = Platform::LocalAdNetwork::Fault;
 constexpr double kSecondsBetweenChecks = 40;
 constexpr double kErrandSeconds = 8;
 constexpr float kHudShare = 0.2f;
+constexpr float kSilentCloseShare = 0.1f;
 constexpr int kSpareFinger = 2;
 constexpr float kLowestFooting = Content::Island::kWalkHeight - 1;
 constexpr std::array<std::chrono::seconds, 9> kClockJumps{1s, 40s, 10min, 3h, 24h * 400, -1s, -40s, -3h, -24h * 400};
@@ -189,7 +190,8 @@ void Monkey::Relaunch() {
 
 void Monkey::SpoilTheAds() {
     Admob().fault = random_.Pick(kAdFaults);
-    Mopub().network.fault = random_.Pick(kAdFaults);
+    // Only MoPub's loader has a time limit for an ad that never reports its close.
+    Mopub().network.fault = random_.Value() < kSilentCloseShare ? AdFault::NeverCloses : random_.Pick(kAdFaults);
     if (Mopub().network.fault != AdFault::None)
         Mopub().ExpireAds();
 }

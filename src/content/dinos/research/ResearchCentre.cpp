@@ -2,6 +2,7 @@
 
 #include "app/storage/StaticTable.h"
 #include "content/facilities/Billboards.h"
+#include "content/ui/Looping.h"
 #include "content/ui/Ui.h"
 #include "content/world/ParkHooks.h"
 #include "dinos/research/FossilCellView.h"
@@ -46,8 +47,8 @@ Element TankCap(Vec2 end) {
 }
 
 Element Floats(const Element& element) {
-    return element.Do([](Object& object) {
-        Tweens::LocalMoveY(object, 8, 1.2f).Eased(Ease::InOutSine).Yoyo(kForever);
+    return Looping(element, [](Object& object) {
+        return Tweens::LocalMoveY(object, 8, 1.2f).Eased(Ease::InOutSine).Yoyo(kForever);
     });
 }
 
@@ -58,13 +59,13 @@ Element RisingBubbles() {
         const auto across = static_cast<float>(i) - (kTankBubbles - 1) / 2.0f;
         const auto size = static_cast<float>(9 + i * 5 % 11);
         const float seconds = 1.3f + static_cast<float>(i * 7 % 5) * 0.3f;
-        bubbles.push_back(Element("Bubble")
+        const Element bubble = Element("Bubble")
                 .Size(size, size)
                 .Backed(Skins::Flat(kWhite.WithAlpha(0.6f), Skins::kRound))
-                .At(Anchor::kCenter, {across * 22, 6 - kTankSize.y / 2})
-                .Do([seconds](Object& bubble) {
-                    Tweens::LocalMoveY(bubble, kTankSize.y / 2 - 8, seconds).Eased(Ease::InQuad).Loops(kForever);
-                }));
+                .At(Anchor::kCenter, {across * 22, 6 - kTankSize.y / 2});
+        bubbles.push_back(Looping(bubble, [seconds](Object& object) {
+            return Tweens::LocalMoveY(object, kTankSize.y / 2 - 8, seconds).Eased(Ease::InQuad).Loops(kForever);
+        }));
     }
     return Element("Bubbles").With(std::move(bubbles));
 }

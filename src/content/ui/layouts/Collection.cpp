@@ -1,6 +1,7 @@
 #include "content/ui/layouts/DinoDialogs.h"
 
 #include "app/ui/widgets/ProgressIndicator.h"
+#include "content/ui/Looping.h"
 #include "content/ui/Ui.h"
 #include "dinos/collection/DinoInfoDialog.h"
 #include "dinos/collection/DinoMapDialog.h"
@@ -64,8 +65,8 @@ void BuildDinoInfoDialog(Object& root) {
     const Element rays = Rays(470).Bind(dialog.bglight).Do([](Object& object) {
         object.Add<ProgressIndicator>().duration = kRaysTurnSeconds;
     });
-    const Element figure = Icon(dialog.dinoIcon, 440).Do([](Object& object) {
-        Tweens::Scale(object, 1.03f, 1.4f).Eased(Ease::InOutSine).Yoyo(kForever);
+    const Element figure = Looping(Icon(dialog.dinoIcon, 440), [](Object& object) {
+        return Tweens::Scale(object, 1.03f, 1.4f).Eased(Ease::InOutSine).Yoyo(kForever);
     });
     const auto way = [](ButtonField& field, std::string_view icon, const char* key) {
         return AcceptButton(field, IconLabel(icon, Caption(key), 60));
