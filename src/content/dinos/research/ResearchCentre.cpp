@@ -60,9 +60,9 @@ Element RisingBubbles() {
         const auto size = static_cast<float>(9 + i * 5 % 11);
         const float seconds = 1.3f + static_cast<float>(i * 7 % 5) * 0.3f;
         const Element bubble = Element("Bubble")
-                .Size(size, size)
-                .Backed(Skins::Flat(kWhite.WithAlpha(0.6f), Skins::kRound))
-                .At(Anchor::kCenter, {across * 22, 6 - kTankSize.y / 2});
+                                   .Size(size, size)
+                                   .Backed(Skins::Flat(kWhite.WithAlpha(0.6f), Skins::kRound))
+                                   .At(Anchor::kCenter, {across * 22, 6 - kTankSize.y / 2});
         bubbles.push_back(Looping(bubble, [seconds](Object& object) {
             return Tweens::LocalMoveY(object, kTankSize.y / 2 - 8, seconds).Eased(Ease::InQuad).Loops(kForever);
         }));
