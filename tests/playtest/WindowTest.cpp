@@ -62,7 +62,9 @@ protected:
     /// Starts the game, and waits for its window.
     bool Launch() {
         const std::string program = ChildProcess::Sibling("tarnwick");
-        game.emplace(OnTheDisplay({program, "--data-dir", folder.Path(), "--window", "360x640"}));
+        // SDL stays until the process ends, and what its D-Bus connection holds then would count as a leak.
+        game.emplace(
+            OnTheDisplay({"ASAN_OPTIONS=detect_leaks=0", program, "--data-dir", folder.Path(), "--window", "360x640"}));
         return Eventually([this] {
             window = Xdotool({"search", "--onlyvisible", "--name", "Tarnwick"});
             return !window.empty() || game->HasEnded();
