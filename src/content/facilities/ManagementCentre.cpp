@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kRowGap = 8;
 constexpr float kRowHeight = (ManagementCenterDialog::CELL_HEIGHT - 2 * kRowGap) / AbilityCellView::kRows;
-constexpr float kListHeight = 770; // cuts a row, which shows that there are more
+constexpr float kListHeight = 650; // cuts a row, which shows that there are more
 
 void BuildAbilityRow(AbilityRowCellView& row) {
     Row({.gap = 14, .padding = {24, 4, 10, 12}},
@@ -53,7 +53,7 @@ void BuildManagementDialog(Object& root) {
                 ListInWell(dialog.scroller, kListHeight, kRowGap)),
             CloseButton(dialog.closeButton))
             .Width(670)
-            .At(Anchor::kCenter, {0, 20}));
+            .At(Anchor::kCenter, {0, 80}));
 }
 
 void AddManagementView(const BuildingParts& building) {
