@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-// The layers of the park's objects. Cameras choose by them what to show, and physics who meets whom.
+// The layers of the park's objects. Cameras choose by them what to show, and physics who meets whom. The
+// ground, walls and buildings stay on layer 0.
 namespace TWGame::Layers {
 
-inline constexpr int kDefault = 0; // ground, walls, buildings
 inline constexpr int kUI = 5;
 inline constexpr int kNpcEnter = 8; // a gate's lanes
 inline constexpr int kAvatar = 9;

@@ -87,7 +87,7 @@ void NotificationCenter::Post(Name name, const Args& args) {
 
     std::vector<const void*> observersToRemove;
     // Each handler is copied, since it may remove itself.
-    for (auto [observer, handler] : observers->handlers) {
+    for (auto [observer, handler] : observers->handlers) { // NOLINT(performance-for-range-copy)
         if (observers->lives.at(observer).expired()) {
             LogDestroyed(name, "observer");
             observersToRemove.push_back(observer);

@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 
 #include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Layout {

@@ -13,6 +13,7 @@
 #include "platform/local/LocalNotifier.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <utility>
 
 namespace Playtest {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only a badly declared option throws
     using namespace Playtest;
 
     std::vector<std::string> names;

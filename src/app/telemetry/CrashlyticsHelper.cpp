@@ -20,7 +20,7 @@ template <typename Call>
 void CallReporter(const Call& call) {
     try {
         call(*Platform::Current().crashReporter);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // There is nobody left to report this to.
     }
 }

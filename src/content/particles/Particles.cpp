@@ -103,16 +103,6 @@ ParticleSettings Payment() {
             .colorOverLife = kOpaque};
 }
 
-ParticleSettings Sweat() {
-    return {.burst = 7,
-            .lifetime = {0.5f, 0.7f},
-            .speed = {4, 6},
-            .size = {0.25f, 0.45f},
-            .spread = 60,
-            .gravity = {0, -16, 0},
-            .colors = {Palette::Sky, Palette::Ice}};
-}
-
 ParticleSettings Gleam() {
     return {.rate = 14,
             .loops = true,
@@ -136,14 +126,6 @@ ParticleSettings Stroking() {
             .shape = ParticleShape::Heart,
             .colors = {Palette::Pink, Palette::Rose},
             .sizeOverLife = kSwellAndShrink};
-}
-
-ParticleSettings Crumbs() {
-    ParticleSettings crumbs = Chips(0, {Palette::Leaf, Palette::Lime, Palette::Straw});
-    crumbs.speed = {2, 4};
-    crumbs.loops = true;
-    crumbs.playsWhenEnabled = true;
-    return crumbs;
 }
 
 /// A dialog is flat, and its particles move along with it.
@@ -181,10 +163,6 @@ Layers LayersOf(Particles kind) {
         return {Emote("heart", 5, 1.2f)};
     case Particles::Stars:
         return {Emote("star", 6, 1.2f), Sparks(12, 9, 0.9f, ParticleShape::Sparkle)};
-    case Particles::Sweat:
-        return {Sweat()};
-    case Particles::Shock:
-        return {Emote("warning", 1, 1.5f)};
     case Particles::Anger:
         return {Cloud(8, 1.2f, {Palette::White, Palette::Silver}), Emote("mood_angry", 1, 1.4f)};
     case Particles::Question:
@@ -198,8 +176,6 @@ Layers LayersOf(Particles kind) {
         return {Gleam()};
     case Particles::Stroking:
         return {Stroking()};
-    case Particles::Crumbs:
-        return {Crumbs()};
     case Particles::CoinsWaiting:
         return {Rising("coin", 2.5f)};
     case Particles::UpgradeReady:

@@ -15,8 +15,6 @@ enum class Particles {
     Payment,  ///< A fountain of coins; set `settings.mesh` for another treasure.
     Hearts,   ///< Content.
     Stars,    ///< In high spirits.
-    Sweat,    ///< Awkward.
-    Shock,    ///< A warning sign.
     Anger,    ///< An angry face over puffs of steam.
     Question, ///< Puzzled.
     // Played once inside a dialog, in canvas units.
@@ -26,7 +24,6 @@ enum class Particles {
     Gleam,    ///< Sparkles round an egg.
     Stroking, ///< Small hearts left behind by a finger.
     // Whenever their object is on.
-    Crumbs,       ///< Bits of leaf, as many as `settings.rateOverDistance` asks for.
     CoinsWaiting, ///< Coins rising from a till that is worth emptying.
     UpgradeReady, ///< Rising green arrows.
 };

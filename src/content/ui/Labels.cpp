@@ -90,10 +90,6 @@ Element LeftAligned(const Element& label) {
     return Formatted(label, [](TextFormat& format) { format.align = Align::Start; });
 }
 
-Element RightAligned(const Element& label) {
-    return Formatted(label, [](TextFormat& format) { format.align = Align::End; });
-}
-
 Element TextSize(float size, const Element& label) {
     return Formatted(label, [size](TextFormat& format) { format.size = size; });
 }

@@ -32,7 +32,6 @@ Element Literal(std::string text, TextStyle style = TextStyle::Body);
 
 /// Each changes a label.
 Element LeftAligned(const Element& label);
-Element RightAligned(const Element& label);
 Element TextSize(float size, const Element& label);
 
 /// One line that scrolls by when it is too long for its width. The game starts it anew, through the MarqueeForText on

@@ -23,7 +23,6 @@ inline constexpr Engine::Color kBrown = Engine::Color::Hex(0x6B4226);
 inline constexpr Engine::Color kFaint = Engine::Color::Hex(0x88633E);
 inline constexpr Engine::Color kOutline = Engine::Color::Hex(0x4A2A17);
 inline constexpr Engine::Color kGood = Engine::Color::Hex(0x35A017);
-inline constexpr Engine::Color kBad = Engine::Color::Hex(0xDB3F34);
 inline constexpr Engine::Color kGold = Engine::Color::Hex(0xFFDD4A);
 } // namespace Ink
 

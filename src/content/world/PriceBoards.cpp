@@ -14,6 +14,8 @@
 #include "world/grounds/GroundNames.h"
 #include "world/grounds/PriceBoardPresenter.h"
 
+#include <cmath>
+
 namespace Content {
 
 using namespace Engine;

@@ -24,8 +24,6 @@ struct NestMetadataModel {
     std::int64_t CoinCapacity = 0;
     int Rate = 0; ///< its weight as a destination for visitors
 
-    const std::string& InitGroundID() const { return groundIDs.front(); }
-
     int TotalRelatedGrounds() const {
         return static_cast<int>(std::ranges::count_if(groundIDs, [](const std::string& id) { return !id.empty(); }));
     }

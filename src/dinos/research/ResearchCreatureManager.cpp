@@ -112,7 +112,7 @@ int ResearchCreatureManager::SpeedUpCost(const FossilModel& fossil) {
         return -1;
     if (left < kFreeSpeedUpMs)
         return 0;
-    return Saturate<int>(static_cast<double>(kSpeedUpUnitDiamonds * (left / kSpeedUpUnitMs + 1)));
+    return Saturate<int>(kSpeedUpUnitDiamonds * (left / kSpeedUpUnitMs + 1));
 }
 
 bool ResearchCreatureManager::IsSpeedUpEnable(const FossilModel& fossil) {

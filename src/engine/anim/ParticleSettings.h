@@ -17,7 +17,7 @@ struct Between {
 };
 
 /// What a particle with neither sprite nor mesh looks like.
-enum class ParticleShape { Puff, Glow, Star, Sparkle, Heart, Confetti };
+enum class ParticleShape { Puff, Star, Sparkle, Heart, Confetti };
 
 /// The recipe of a particle effect. Lengths and directions are in the emitter's own space.
 struct ParticleSettings {

@@ -48,8 +48,6 @@ float Coverage(ParticleShape shape, Vec2 point) {
     switch (shape) {
     case ParticleShape::Puff:
         return 1 - glm::smoothstep(0.8f, 0.97f, radius);
-    case ParticleShape::Glow:
-        return Clamp01(1.5f * halo);
     case ParticleShape::Star:
         return Star(point);
     case ParticleShape::Sparkle:

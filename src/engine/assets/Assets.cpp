@@ -29,10 +29,6 @@ std::string Assets::Text(std::string_view path) const {
     return (std::ostringstream() << file.rdbuf()).str();
 }
 
-bool Assets::HasText(std::string_view path) const {
-    return texts_.contains(path) || std::filesystem::exists(TextFile(path));
-}
-
 std::filesystem::path Assets::Folder() {
     static const auto folder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "tarnwick";

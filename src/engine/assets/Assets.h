@@ -63,7 +63,6 @@ public:
 
     /// The text of the JSON resource at a path like "Data/Level".
     std::string Text(std::string_view path) const;
-    bool HasText(std::string_view path) const;
     /// Stands in for the file of that path.
     void SetText(std::string path, std::string text) { texts_[std::move(path)] = std::move(text); }
 

@@ -22,8 +22,4 @@ FrameWait Until(std::function<bool()> condition) {
     return {.isReady = std::move(condition), .skip = holds};
 }
 
-FrameWait EndOfFrame() {
-    return {.isReady = [] { return true; }, .atEndOfFrame = true};
-}
-
 } // namespace Engine

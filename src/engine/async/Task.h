@@ -115,13 +115,6 @@ public:
         state_->Finish();
     }
 
-    void Reject(std::exception_ptr error) const {
-        if (state_->IsDone())
-            return;
-        state_->Fail(std::move(error));
-        state_->Finish();
-    }
-
 private:
     std::shared_ptr<TaskResult<T>> state_ = std::make_shared<TaskResult<T>>();
 };
@@ -130,14 +123,13 @@ private:
 struct [[nodiscard]] FrameWait {
     std::function<bool()> isReady;
     bool skip = false;
-    bool atEndOfFrame = false;
 
     bool await_ready() const { return skip; }
     void await_resume() const {}
 
     template <typename Awaiter>
     void await_suspend(std::coroutine_handle<Awaiter> awaiter) {
-        awaiter.promise().state->ResumeWhen(std::move(isReady), atEndOfFrame);
+        awaiter.promise().state->ResumeWhen(std::move(isReady));
     }
 };
 
@@ -148,7 +140,5 @@ FrameWait Frames(int count);
 FrameWait Seconds(double seconds);
 /// Does not wait if the condition holds already; else asks once a frame.
 FrameWait Until(std::function<bool()> condition);
-/// After this frame has been drawn.
-FrameWait EndOfFrame();
 
 } // namespace Engine

@@ -19,11 +19,8 @@ public:
     };
 
     TaskScheduler() {
-        Runtime::Current().On(Phase::Routines, [this] { Poll(waits); });
-        Runtime::Current().On(Phase::EndOfFrame, [this] {
-            Poll(endOfFrameWaits);
-            Sweep();
-        });
+        Runtime::Current().On(Phase::Routines, [this] { Poll(); });
+        Runtime::Current().On(Phase::EndOfFrame, [this] { Sweep(); });
         Runtime::Current().ending.Add([this] { FreeAll(); });
     }
 
@@ -31,16 +28,15 @@ public:
 
     std::vector<std::shared_ptr<TaskState>> unfinished;
     std::vector<Wait> waits;
-    std::vector<Wait> endOfFrameWaits;
 
 private:
-    static void Poll(std::vector<Wait>& list) {
-        for (Wait& wait : std::exchange(list, {})) {
+    void Poll() {
+        for (Wait& wait : std::exchange(waits, {})) {
             if (wait.task->IsDone())
                 continue;
             try {
                 if (wait.task->MayRun() && (wait.since == Time::Frame() || !wait.isReady()))
-                    list.push_back(std::move(wait));
+                    waits.push_back(std::move(wait));
                 else
                     wait.task->Resume();
             } catch (const std::exception& error) {
@@ -71,7 +67,7 @@ TaskState::~TaskState() {
     if (error_ && !failureSeen_) {
         try {
             std::rethrow_exception(error_);
-        } catch (const CancelledError&) {
+        } catch (const CancelledError&) { // NOLINT(bugprone-empty-catch)
             // Ending with what it awaited is no failure.
         } catch (const std::exception& error) {
             Log::Exception("a task", error);
@@ -105,13 +101,9 @@ void TaskState::Resume() {
     frame_.resume();
 }
 
-void TaskState::ResumeWhen(std::function<bool()> isReady, bool atEndOfFrame) {
+void TaskState::ResumeWhen(std::function<bool()> isReady) {
     suspended_ = true;
-    TaskScheduler& scheduler = Service<TaskScheduler>();
-    if (atEndOfFrame)
-        scheduler.endOfFrameWaits.push_back({shared_from_this(), std::move(isReady), -1});
-    else
-        scheduler.waits.push_back({shared_from_this(), std::move(isReady), Time::Frame()});
+    Service<TaskScheduler>().waits.push_back({shared_from_this(), std::move(isReady), Time::Frame()});
 }
 
 void TaskState::ResumeAfter(TaskState& awaited) {

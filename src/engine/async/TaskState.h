@@ -41,7 +41,7 @@ public:
     /// Continues the coroutine, or cancels it if it may no longer run.
     void Resume();
     /// Has the coroutine continued in the first frame after this one in which `isReady` holds.
-    void ResumeWhen(std::function<bool()> isReady, bool atEndOfFrame = false);
+    void ResumeWhen(std::function<bool()> isReady);
     void ResumeAfter(TaskState& awaited);
 
     void Fail(std::exception_ptr error) { error_ = std::move(error); }

@@ -26,7 +26,6 @@ enum class Phase {
     Tweens,
     Animation,
     LateUpdate,
-    Layout,
     Draw,
     EndOfFrame,
     Destruction,

@@ -14,7 +14,7 @@ template <std::integral To, typename From>
 constexpr To Saturate(From value) {
     using Limits = std::numeric_limits<To>;
     if constexpr (std::is_floating_point_v<From>) {
-        if (value != value)
+        if (__builtin_isnan(value))
             return 0;
         if (value >= static_cast<From>(Limits::max()))
             return Limits::max();

@@ -53,9 +53,10 @@ void CurlHttpClient::Send(HttpRequest request, Callback onDone) {
 }
 
 void CurlHttpClient::Poll() {
-    // One at a time, so that a callback that throws costs no other its answer.
-    while (const Transfer transfer = TakeEnded()) {
-        transfer->Deliver();
+    // One at a time, so that a callback that throws costs no other its answer. Only those that have ended by now: a
+    // callback that sends a refused request again would otherwise hold the frame for ever.
+    for (std::size_t left = EndedCount(); left > 0; --left) {
+        TakeEnded()->Deliver();
     }
 }
 
@@ -95,11 +96,13 @@ void CurlHttpClient::End(Transfer transfer) {
     ended_.push_back(std::move(transfer));
 }
 
+std::size_t CurlHttpClient::EndedCount() {
+    const std::scoped_lock lock(mutex_);
+    return ended_.size();
+}
+
 CurlHttpClient::Transfer CurlHttpClient::TakeEnded() {
     const std::scoped_lock lock(mutex_);
-    if (ended_.empty()) {
-        return nullptr;
-    }
     Transfer transfer = std::move(ended_.front());
     ended_.pop_front();
     return transfer;

@@ -31,6 +31,7 @@ private:
     void StartWaiting();
     void CollectEnded();
     void End(Transfer transfer);
+    std::size_t EndedCount();
     Transfer TakeEnded();
 
     void* multi_; // a CURLM

@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransfer.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -41,7 +42,7 @@ CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::Callback onDone)
 void CurlTransfer::SetHeaders() {
     curl_slist* list = nullptr;
     for (const auto& [name, value] : request_.headers) {
-        list = curl_slist_append(list, (name + ": " + value).c_str());
+        list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
     }
     headers_.reset(list);
     curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, list);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bytes.h"
 
+#include <cmath>
 #include <glm/gtc/noise.hpp>
 
 #include <algorithm>

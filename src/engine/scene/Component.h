@@ -33,7 +33,7 @@ public:
 
     /// As soon as it has its object, even an inactive or half-built one.
     virtual void OnAttach() {}
-    /// A child was added, removed, moved in the order, or switched on or off. Comes whether or not it is running.
+    /// A child was added, removed, or switched on or off. Comes whether or not it is running.
     virtual void OnChildrenChanged() {}
 
     virtual void Awake() {}

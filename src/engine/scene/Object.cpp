@@ -155,16 +155,6 @@ void Object::TellParent() const {
         parent_->components_[i]->OnChildrenChanged();
 }
 
-int Object::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void Object::SetSiblingIndex(int index) {
-    Unlink();
-    std::vector<Object*>& siblings = Siblings();
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 void Object::DestroyChildren() {
     for (Object* child : children_)
         child->Destroy();

@@ -57,9 +57,6 @@ public:
     const std::vector<Object*>& Children() const { return children_; }
     Object& AddChild(std::string name, Vec3 localPosition = {});
     Object& SetParent(Object* parent, bool keepWorldPose = true);
-    int SiblingIndex() const;
-    /// An index past the end makes it the last.
-    void SetSiblingIndex(int index);
     void DestroyChildren();
 
     /// The child of that name, or the descendant at a path like "Body/Head", active or not; else null.

@@ -97,11 +97,6 @@ int Prefs::GetInt(std::string_view key, int fallback) const {
     return value != nullptr ? *value : fallback;
 }
 
-float Prefs::GetFloat(std::string_view key, float fallback) const {
-    const auto* value = Find<float>(key);
-    return value != nullptr ? *value : fallback;
-}
-
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
     const auto* value = Find<std::string>(key);
     return value != nullptr ? *value : std::string(fallback);

@@ -32,7 +32,6 @@ public:
     void Open(const std::filesystem::path& folder);
 
     int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool Has(std::string_view key) const;
     const Values& All() const { return values_; }

@@ -84,8 +84,4 @@ bool Tween::IsActive() const {
     return motion_ && motion_->IsActive();
 }
 
-bool Tween::IsPlaying() const {
-    return IsActive() && !motion_->paused;
-}
-
 } // namespace Engine

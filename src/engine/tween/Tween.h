@@ -43,7 +43,6 @@ public:
 
     /// Neither finished nor killed; it may be paused.
     bool IsActive() const;
-    bool IsPlaying() const;
 
 protected:
     friend class Sequence;

@@ -88,11 +88,9 @@ Vec2 LayoutGroup::GridCell(const Widgets& members, float available) const {
 std::vector<float> LayoutGroup::Widths(const Widgets& members, float available) const {
     std::vector<float> widths;
     for (Widget* member : members) {
-        if (flow_ == Flow::Row)
-            widths.push_back(member->PreferredWidth());
-        else if (flow_ == Flow::Stack)
+        if (flow_ == Flow::Stack)
             widths.push_back(member->AnchoredSize({available, 0}, {available, kUnbounded}).x);
-        else if (member->GetPlacement().size.x != kFit)
+        else if (flow_ == Flow::Row || member->GetPlacement().size.x != kFit)
             widths.push_back(member->PreferredWidth());
         else
             widths.push_back(Stretches(*member) ? available : std::min(member->PreferredWidth(), available));

@@ -100,7 +100,6 @@ void ScrollView::MoveTo(float position) {
     if (std::exchange(position_, position) == position)
         return;
     content_->SetAnchoredPosition({0, position});
-    scrolled(position);
 }
 
 void ScrollView::SetDragging(bool dragging) {

@@ -11,8 +11,6 @@ namespace Engine {
 /// "Content" that hangs from the top edge; it gives a little at its ends and springs back.
 class ScrollView : public Component {
 public:
-    /// With the new scroll position, whatever changed it.
-    Event<float> scrolled;
     /// True when a drag begins, and false when it ends, also by the view being switched off.
     Event<bool> draggingChanged;
 

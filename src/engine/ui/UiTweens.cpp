@@ -5,8 +5,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
 
-#include <cmath>
-
 namespace Engine::Tweens {
 namespace {
 
@@ -48,24 +46,12 @@ Tween SliderValue(Slider& slider, float to, float seconds) {
     return Value(slider.GetObject(), [&slider] { return slider.Value(); }, set, to, seconds);
 }
 
-Tween AnchoredMove(Widget& widget, Vec2 to, float seconds) {
-    const auto set = [&widget](Vec2 position) { widget.SetAnchoredPosition(position); };
-    return Value(widget.GetObject(), [&widget] { return widget.AnchoredPosition(); }, set, to, seconds);
-}
-
 Tween AnchoredMoveX(Widget& widget, float to, float seconds) {
     return AnchoredMoveAlong(0, widget, to, seconds);
 }
 
 Tween AnchoredMoveY(Widget& widget, float to, float seconds) {
     return AnchoredMoveAlong(1, widget, to, seconds);
-}
-
-Tween Count(Object& owner, std::int64_t from, std::int64_t to, float seconds, std::function<void(std::int64_t)> show) {
-    return Progress(owner, seconds, [from, to, show = std::move(show)](float progress) {
-        // A long double holds every 64-bit integer exactly.
-        show(std::llround(std::lerp(static_cast<long double>(from), static_cast<long double>(to), Clamp01(progress))));
-    });
 }
 
 } // namespace Engine::Tweens

@@ -7,13 +7,9 @@ namespace Platform {
 /// Stands in where there is no motor, and counts what it was asked for.
 class LocalVibrator final : public Vibrator {
 public:
-    void Vibrate(int milliseconds) override {
-        ++count;
-        lastMilliseconds = milliseconds;
-    }
+    void Vibrate(int /*milliseconds*/) override { ++count; }
 
     int count = 0;
-    int lastMilliseconds = 0;
 };
 
 } // namespace Platform

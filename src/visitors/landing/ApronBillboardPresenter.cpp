@@ -3,6 +3,7 @@
 #include "app/i18n/I18N.h"
 #include "engine/ui/Text.h"
 
+#include <chrono>
 #include <fmt/chrono.h>
 
 namespace TWGame {

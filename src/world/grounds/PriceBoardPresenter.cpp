@@ -12,9 +12,11 @@ void PriceBoardPresenter::RefreshModelForUnlockLv1(const GroundItemModel* target
     const GroundManager& grounds = *Park().groundManager;
     const int level = Park().levelManager->Level();
     // A board appears one level early, as something to look forward to.
-    if (!targetModel || targetModel->IsUnlocked() || level < targetModel->UnlockLevel - 1)
+    if (!targetModel || targetModel->IsUnlocked() || level < targetModel->UnlockLevel - 1) {
         SetShown(false);
-    else if (grounds.IsGroundLockedByGameLevel(*targetModel))
+        return;
+    }
+    if (grounds.IsGroundLockedByGameLevel(*targetModel))
         Show(levelSprite, fmt::format("Lv{}", targetModel->UnlockLevel));
     else if (grounds.IsGroundCountLocked(*targetModel))
         Show(parcelSprite, fmt::format("{}/{}", grounds.UnlockedGroundCount(), targetModel->UnlockGroundCount));

@@ -63,6 +63,18 @@ TEST(CurlHttpClient, GivesUpOnAnEndlessReply) {
     EXPECT_FALSE(Fetch({.url = server.Url()}).IsOk());
 }
 
+TEST(CurlHttpClient, ARequestSentFromACallbackIsAnsweredInALaterPoll) {
+    CurlHttpClient client;
+    bool answered = false;
+    client.Send({.url = "http://example.org"}, [&](const HttpResponse&) {
+        client.Send({.url = "http://example.org"}, [&](const HttpResponse&) { answered = true; });
+    });
+    client.Poll();
+    EXPECT_FALSE(answered);
+    client.Poll();
+    EXPECT_TRUE(answered);
+}
+
 TEST(CurlHttpClient, DoesNotWaitForASilentServerWhenDestroyed) {
     Testing::LoopbackServer server;
     server.Start();

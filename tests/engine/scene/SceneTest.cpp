@@ -1,8 +1,10 @@
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Timers.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -58,8 +60,15 @@ TEST_F(SceneTest, ATemplateIsWiredBeforeItWakesAndAFrameRunsInOrder) {
         calls.emplace_back("timer");
         thing.Destroy();
     });
+    const auto note = [this](const char* call) { return [this, call] { calls.emplace_back(call); }; };
+    runtime->On(Phase::Draw, note("draw"));
+    thing.Add<ClipPlayer>().Play(KeyframeClip().Event(0, note("animation")));
+    Tweens::After(thing, 0, note("tween"));
+    runtime->On(Phase::Physics, note("physics"));
+    runtime->On(Phase::Input, note("input"));
     runtime->Step(0.041);
-    EXPECT_THAT(calls, ElementsAre("start", "fixed", "fixed", "update", "timer", "late", "disable", "destroy"));
+    EXPECT_THAT(calls, ElementsAre("input", "start", "fixed", "physics", "fixed", "physics", "update", "timer", "tween",
+                                   "animation", "late", "draw", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, AComponentWakesWhenFirstActiveAndIsVisitedOnceHoweverOftenItIsSwitched) {

@@ -47,7 +47,7 @@ void RunAnErrand(Player& player, Random& random, double seconds) {
     const double end = player.SecondsPlayed() + seconds;
     try {
         player.WalkTo(random.Pick(places), kReach, [&] { return player.SecondsPlayed() > end || !ParkTakesTouches(); });
-    } catch (const Failure&) {
+    } catch (const Failure&) { // NOLINT(bugprone-empty-catch)
         // It lies behind a fence or across the water.
     }
 }

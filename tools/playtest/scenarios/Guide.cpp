@@ -7,6 +7,8 @@
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 
+#include <cmath>
+
 namespace Playtest {
 
 using namespace TWGame;

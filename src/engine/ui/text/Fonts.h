@@ -18,7 +18,6 @@ class Fonts {
 public:
     /// The font of every text. The game sets it once, when it has chosen its language.
     void Use(Font font) { font_ = font; }
-    Font InUse() const { return font_; }
 
     const FontFace& Primary();
     const FontFace& FaceFor(char32_t character);
