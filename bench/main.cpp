@@ -63,7 +63,7 @@ Figures RunAllTrials(const std::filesystem::path& shotsFolder) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only a badly declared option throws
     std::vector<std::string> names;
     for (const Trial& trial : kTrials)
         names.push_back(trial.name);

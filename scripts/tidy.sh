@@ -7,5 +7,5 @@ root=$(dirname "$(dirname "$(readlink -f "$0")")")
 cmake -S "$root" --preset dev -B "$root/build/tidy" -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON --log-level=WARNING >/dev/null
 (($#)) || set -- "$root"/{src,tools,bench}
 find "$@" -name '*.cpp' -print0 |
-    xargs -0 -n 4 -P "${JOBS:-$(nproc)}" clang-tidy-19 -p "$root/build/tidy" --quiet --extra-arg=-fno-caret-diagnostics
+    xargs -0 -n 1 -P "${JOBS:-$(nproc)}" clang-tidy-19 -p "$root/build/tidy" --quiet --extra-arg=-fno-caret-diagnostics
 echo "clang-tidy found nothing."

@@ -38,7 +38,7 @@ Image Picture(const std::string& key, const std::string& standIn) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only a badly declared option throws
     std::vector<std::string> keys;
     std::string file = "screens.png";
     std::string standIn = "Text 123";

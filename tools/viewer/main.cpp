@@ -35,7 +35,7 @@ void AddOptions(CLI::App& app, Viewer::SheetOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only a badly declared option throws
     Viewer::SheetOptions options;
     std::string file = "sheet.png";
     CLI::App app("Draws templates side by side on one sheet");
