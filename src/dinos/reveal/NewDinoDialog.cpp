@@ -50,7 +50,10 @@ NewDinoDialog& NewDinoDialog::SetInfo(const DinoModelPtr& dinoModel) {
     SetTitle(DinoName(species));
     pedestal->Place(species);
 
+    // Paid at once, behind the hidden HUD, so that it is saved with the dinosaur even if the game ends before the
+    // claim.
     rewardDiamond_ = species.RewardDiamond;
+    Park().diamondManager->IncreaseDiamond(rewardDiamond_);
     diamondCount->SetText(TwHelper::DisplayCoin(rewardDiamond_));
     dinoRewardButtonText->SetText(TwHelper::DisplayCoin(SaturatingMultiply(rewardDiamond_, kAdMultiplier)));
     GuideToAHome(dinoModel);
@@ -77,7 +80,7 @@ void NewDinoDialog::OnDismissed() {
 void NewDinoDialog::Claim(std::int64_t diamonds) {
     if (!IsShowing())
         return;
-    Park().diamondManager->IncreaseDiamond(diamonds);
+    Park().diamondManager->IncreaseDiamond(SaturatingSubtract(diamonds, rewardDiamond_));
     Dismiss();
     FlyGoods(CollectionType::Diamond, diamonds);
 }

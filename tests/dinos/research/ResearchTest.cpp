@@ -118,7 +118,8 @@ TEST_F(ResearchTest, ASpedUpBenchIsEmptyAfterItsRevealAndAnAdTriplesTheReward) {
     Tap(*bench.button);
     Run(3);
     EXPECT_EQ(bench.CurrentState(), WorkBenchPresenter::State::Unlock);
-    EXPECT_EQ(Diamonds().Diamond(), 0);
+    EXPECT_EQ(Diamonds().Diamond(), Park().dinoManager->UnlockedDinoModels.at(0)->metadata.RewardDiamond)
+        << "the last ten are spent, and the reward is safe even before it is claimed";
 
     NewDinoDialog& reveal = Dialogs().GetNewDinoDialog();
     EXPECT_FALSE(reveal.closeButton->IsRunning()) << "the plain claim comes last";

@@ -58,7 +58,8 @@ const DinoModel& ClaimDinosaur(Player& player) {
 
     const DinoModels& owned = Park().dinoManager->UnlockedDinoModels;
     player.Expect(owned.size() == 1, "one dinosaur");
-    player.Expect(Park().diamondManager->Diamond() == before + owned[0]->metadata.RewardDiamond, "its diamonds");
+    player.Expect(before >= owned[0]->metadata.RewardDiamond, "its diamonds to come with it");
+    player.Expect(Park().diamondManager->Diamond() == before, "the claim not to pay them twice");
     return *owned[0];
 }
 
