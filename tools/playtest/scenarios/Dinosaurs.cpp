@@ -50,10 +50,10 @@ void DigOn(Player& player, std::string_view groundID) {
 }
 
 const DinoModel& ClaimDinosaur(Player& player) {
-    const std::int64_t before = Park().diamondManager->Diamond();
     Film(player, "reveal", 8, 0.25);
     player.WaitUntil("the reward can be claimed", [&] { return player.CanPress("Rewards/Close"); }, 5);
     player.Shot("reward");
+    const std::int64_t before = Park().diamondManager->Diamond();
     player.Press("Rewards/Close");
 
     const DinoModels& owned = Park().dinoManager->UnlockedDinoModels;
