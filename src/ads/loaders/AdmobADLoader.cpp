@@ -32,6 +32,8 @@ void AdmobADLoader::Request(const std::string& itemID) {
                 self->Handle(event, message.empty() ? "No Message" : message);
         });
     };
+    // The time-out of an earlier load must not end this one.
+    loadTimerToken_.Cancel();
     ad_ = Platform::Current().admob->CreateAd(Format(), itemID, onAnyThread);
     startRequestTime_ = BaseUtilities::GetTimeStamp();
     ad_->Load();
@@ -39,8 +41,11 @@ void AdmobADLoader::Request(const std::string& itemID) {
 }
 
 void AdmobADLoader::Show(ErrorHandler errerHandler) {
-    if (!IsReady())
-        return errerHandler(ADCanNotDisplayException(ADCanNotDisplayException::NotReady));
+    if (!IsReady()) {
+        if (errerHandler)
+            errerHandler(ADCanNotDisplayException(ADCanNotDisplayException::NotReady));
+        return;
+    }
     isLoading_ = false;
     isShowing_ = true;
     errerHandler_ = std::move(errerHandler);
@@ -61,7 +66,9 @@ void AdmobADLoader::Handle(AdEvent event, const std::string& message) {
     case AdEvent::FailedToShow:
         loadTimerToken_.Cancel();
         isShowing_ = false;
-        return errerHandler_(ADException(message));
+        if (errerHandler_)
+            errerHandler_(ADException(message));
+        return;
     case AdEvent::Rewarded:
         return rewardHandler();
     case AdEvent::Closed:

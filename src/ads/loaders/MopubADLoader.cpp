@@ -48,8 +48,11 @@ Task<> MopubADLoader::RequestOncePluginsAreLoaded(std::string itemID) {
 }
 
 void MopubADLoader::Show(ErrorHandler errerHandler) {
-    if (!IsReady())
-        return errerHandler(ADCanNotDisplayException(ADCanNotDisplayException::NotReady));
+    if (!IsReady()) {
+        if (errerHandler)
+            errerHandler(ADCanNotDisplayException(ADCanNotDisplayException::NotReady));
+        return;
+    }
     isShowing_ = true;
     isAbandoned_ = false;
     errerHandler_ = std::move(errerHandler);
@@ -93,7 +96,8 @@ void MopubADLoader::AbandonShow(const std::string& why) {
     if (!EndShow())
         return;
     isAbandoned_ = true;
-    errerHandler_(ADCanNotDisplayException(ADCanNotDisplayException::Other, why));
+    if (errerHandler_)
+        errerHandler_(ADCanNotDisplayException(ADCanNotDisplayException::Other, why));
 }
 
 } // namespace ZOLT::Ads
