@@ -8,6 +8,7 @@
 #include "app/ui/DialogManager.h"
 #include "app/ui/WeakTipDialog.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "platform/local/AdCard.h"
@@ -126,6 +127,50 @@ TEST_F(AdsTest, AnOfferIsRefusedWhileTheNetworksAreDownAndTheyAreTriedAgain) {
         Run(6);
         EXPECT_TRUE(Manual().IsReady());
     }
+}
+
+TEST_F(AdsTest, AFailedLoadIsTriedAgainAfterTheConfiguredBaseAndAFewSeconds) {
+    for (const auto& [base, earliest] : {std::pair(12, 12.0), std::pair(0, 5.0), std::pair(-3, 5.0)}) {
+        StartAds([base] {
+            ADConfig config = ADConfigManager::GetDefalutADConfig();
+            config.manualAd->retryBaseInterval = base;
+            config.manualAd->mediation = {{"admob", static_cast<int>(ADType::RewardedVideo)}};
+            Saved::Write(kConfigKey, config);
+            Admob().network.fault = Fault::FailsToLoad;
+        });
+        // The first load has failed, half a second after the launch. Each retry waits the base and 0 to 3 s more,
+        // and fails half a second after that.
+        const auto failures = [this] { return log.Count("ad_manual,label: load_duration_fail_"); };
+        const int before = failures();
+        EXPECT_GE(before, 1);
+        Run(earliest - 0.2);
+        EXPECT_EQ(failures(), before) << base;
+        Run(3.6);
+        EXPECT_EQ(failures(), before + 1) << base;
+    }
+}
+
+TEST_F(AdsTest, TheManualPlacementRemembersOnlyARewardThatWasPaid) {
+    constexpr auto kRewardKey = ManualADManager::Keys::MANUAL_AD_REWARD_TS_KEY;
+    StartAds([] {
+        Saved::SetInt64(kRewardKey, 1000);
+        Mopub().network.fault = Fault::NeverAnswers;
+    });
+    ManualADManager& manual = *ADManager::Instance().manualADManager;
+    const std::int64_t firstRead = manual.ManualADRewardTS();
+    EXPECT_EQ(firstRead, Clock().NowMs());
+
+    manual.Show({}, {});
+    CloseEarly();
+    Run(1);
+    EXPECT_EQ(manual.ManualADRewardTS(), firstRead);
+    EXPECT_EQ(Saved::Int64(kRewardKey), 1000);
+
+    ASSERT_TRUE(manual.IsReady());
+    manual.Show({}, {});
+    Run(5);
+    EXPECT_GT(manual.ManualADRewardTS(), firstRead);
+    EXPECT_EQ(Saved::Int64(kRewardKey), manual.ManualADRewardTS());
 }
 
 TEST_F(AdsTest, AnAdmobLoadIsTimedAndOneThatComesTooLateChangesNothing) {
