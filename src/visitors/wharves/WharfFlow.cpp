@@ -30,15 +30,16 @@ std::vector<const NPCMetaData*> WharfManager::UnlockedNPCMetaData(std::string_vi
         for (const char* id : kStarterKinds)
             kinds.push_back(NPCMetaDataForID(id));
     }
-    for (const std::string& id : KindsUpTo(*record))
+    // The levels that were bought or earned: a new game starts at level 0.
+    for (const std::string& id : KindsUpTo(*record, 1))
         kinds.push_back(NPCMetaDataForID(id));
     std::erase(kinds, nullptr);
     return kinds;
 }
 
-std::vector<std::string> WharfManager::KindsUpTo(const WharfMetaModel& record) const {
+std::vector<std::string> WharfManager::KindsUpTo(const WharfMetaModel& record, int fromLevel) const {
     std::vector<std::string> ids;
-    for (int level = 0; level <= record.Level; ++level) {
+    for (int level = fromLevel; level <= record.Level; ++level) {
         if (const WharfMetaModel* row = Row(record.WharfFunctionKey, level); row && !row->UnlockNPCID.empty())
             ids.push_back(row->UnlockNPCID);
     }

@@ -77,7 +77,7 @@ private:
 
     // In WharfFlow.cpp, with all else that deals with the kinds of visitor.
     void RefreshFlow();
-    std::vector<std::string> KindsUpTo(const WharfMetaModel& record) const;
+    std::vector<std::string> KindsUpTo(const WharfMetaModel& record, int fromLevel = 0) const;
     std::vector<const NPCMetaData*> BestKinds() const;
 
     void InitializeWharfSegments();
