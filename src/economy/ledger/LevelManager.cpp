@@ -50,8 +50,8 @@ void LevelManager::IncreaseExp(std::int64_t value) {
     exp_ = std::max<std::int64_t>(0, SaturatingAdd(exp_, value));
     const std::int64_t needed = CurrentLvMaxExp();
     if (exp_ >= needed && needed != std::numeric_limits<std::int64_t>::max()) {
-        exp_ -= needed;
         LevelUP();
+        exp_ = std::max<std::int64_t>(0, exp_ - needed);
     }
     FlyGoods(CollectionType::Exp, value);
     OnExpChanged(exp_);

@@ -12,6 +12,8 @@ void PlayerPresenter::PlayCollectionAnimation(const std::string& itemKey, Object
 }
 
 Timer PlayerPresenter::PlayCostAnimation(Vec3 target) {
+    if (Object& thrower = costAnimatorPresenter->GetObject(); !thrower.IsActiveSelf())
+        thrower.SetActive(true);
     return costAnimatorPresenter->StartPlay(target);
 }
 
