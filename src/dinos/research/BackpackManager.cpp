@@ -13,8 +13,15 @@ void BackpackManager::Awake() {
     storedFossils_ = Saved::Read<std::vector<FossilModel>>(Keys::STORAGE_Fossil_KEY);
 }
 
-void BackpackManager::Save() const {
-    Saved::Write(Keys::STORAGE_Fossil_KEY, storedFossils_);
+bool BackpackManager::Save() const {
+    try {
+        Saved::Write(Keys::STORAGE_Fossil_KEY, storedFossils_);
+        return true;
+    } catch (const std::exception& error) {
+        // Under research's name, since the fossils are on their way there.
+        Log::Error("Save ResearchCreatureManager Exception {}", error.what());
+        return false;
+    }
 }
 
 void BackpackManager::Append(std::string fossilMetaID) {

@@ -18,7 +18,8 @@ public:
     };
 
     void Awake();
-    void Save() const;
+    /// False when it could not be written, which it has logged.
+    bool Save() const;
 
     /// A new fossil of that kind.
     void Append(std::string fossilMetaID);

@@ -49,9 +49,16 @@ void ResearchCreatureManager::Awake() {
     TryInitializeWorkbench();
 }
 
-void ResearchCreatureManager::Save() const {
-    Saved::Write(Keys::STORAGE_WORKBENCH_KEY, currentWorkbenchModels_);
-    Saved::Write(Keys::STORAGE_RESEARCHING_KEY, notClonedFossils_);
+// A failure here must not keep the revenue manager from saving what it saves after the research.
+bool ResearchCreatureManager::Save() const {
+    try {
+        Saved::Write(Keys::STORAGE_WORKBENCH_KEY, currentWorkbenchModels_);
+        Saved::Write(Keys::STORAGE_RESEARCHING_KEY, notClonedFossils_);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Save ResearchCreatureManager Exception {}", error.what());
+        return false;
+    }
 }
 
 void ResearchCreatureManager::TryInitializeWorkbench() {

@@ -29,7 +29,8 @@ public:
     Engine::Event<std::size_t> onCloningStarted;
 
     void Awake();
-    void Save() const;
+    /// False when it could not be written, which it has logged.
+    bool Save() const;
     /// Sets up the three benches of a new game, unless there are benches already.
     void TryInitializeWorkbench();
 

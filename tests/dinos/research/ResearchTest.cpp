@@ -1,4 +1,5 @@
 #include "app/GameCenter.h"
+#include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/research/BackpackManager.h"
@@ -9,6 +10,7 @@
 #include "dinos/research/WorkBenchPresenter.h"
 #include "dinos/reveal/NewDinoDialog.h"
 #include "economy/ledger/DiamondManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/Button.h"
 #include "support/ParkTest.h"
@@ -142,6 +144,21 @@ TEST_F(ResearchTest, ABenchThatRanOutBetweenTwoTicksIsCollectedForNothing) {
     Clock().Jump(1h);
     centre.workBenches[0]->button->Click();
     EXPECT_EQ(Park().dinoManager->UnlockedDinoModels.size(), 1U);
+}
+
+TEST_F(ResearchTest, AFossilThatCannotBeWrittenCostsOnlyItsOwnSave) {
+    EnterPark();
+    const std::string unwritable = "\xff"; // not UTF-8
+    Research().PutFossilInWareHouse(std::vector{FossilModel{.ID = "a", .MetaID = unwritable}});
+    Park().backpackManager->Append(unwritable);
+    Saved::Remove(ConsFunctionManager::Keys::STORAGE_KEY);
+
+    const Log::Capture errors(Log::Level::Error);
+    Park().TrySave(true);
+    EXPECT_EQ(errors.Count("Save ResearchCreatureManager Exception "), 2);
+    EXPECT_FALSE(Saved::Text(ConsFunctionManager::Keys::STORAGE_KEY).empty()) << "the revenue saves after the research";
+    EXPECT_FALSE(Research().Save());
+    EXPECT_FALSE(Park().backpackManager->Save());
 }
 
 } // namespace
