@@ -27,13 +27,14 @@ namespace {
 constexpr double kSaveEverySeconds = 20;
 constexpr std::int64_t kLeastSaveGapMs = 2000;
 
-/// One manager's failure must not cost the others their save.
+/// One manager's failure must not cost the others their save. The failure goes to the log file only: the player can
+/// do nothing about it, and the next save tries again.
 template <typename Manager>
 void Save(std::string_view name, Manager& manager) {
     try {
         manager.Save();
     } catch (const std::exception& error) {
-        Log::Error("Save {} Exception {}", name, error.what());
+        Log::Info("Save {} Exception {}", name, error.what());
     }
 }
 
@@ -100,7 +101,7 @@ void GameCenter::TrySave(bool force) {
     latelySavedTS_ = now;
 
     Save("GroundManager", *groundManager);
-    Save("BuildingManager", *constructionManager);
+    Save("ConstructionManager", *constructionManager);
     Save("CoinManager", *coinManage);
     Save("LevelManager", *levelManager);
     Save("DiamondManager", *diamondManager);

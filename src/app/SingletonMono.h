@@ -3,6 +3,7 @@
 #include "app/Prelude.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/World.h"
+#include "platform/AppInfo.h"
 
 #include <string>
 
@@ -28,8 +29,8 @@ private:
     static void FindOrCreate(Ref<T>& instance) {
         const std::string name = TypeName(typeid(T));
         const auto found = Service<World>().FindAll<T>();
-        if (found.size() > 1)
-            Log::Debug("[Singleton] {} should never be more than 1 in scene!", name.substr(name.rfind(':') + 1));
+        if (found.size() > 1 && Platform::AppInfo::kIsDevelopmentBuild)
+            Log::Warning("[Singleton] {} should never be more than 1 in scene!", name.substr(name.rfind(':') + 1));
         if (!found.empty())
             instance = found.front();
         else
