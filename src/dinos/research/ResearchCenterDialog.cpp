@@ -30,13 +30,11 @@ void ResearchCenterDialog::SetScrolling(bool isScrolling) {
 }
 
 void ResearchCenterDialog::Show() {
-    const bool wasShowing = IsShowing();
-    // Even when it is showing, as that calls off a lingering close.
-    ShowWithScale();
-    if (wasShowing)
-        return;
-    fossilDialog->Dismiss();
-    RefreshInfo();
+    if (!IsShowing())
+        fossilDialog->Dismiss();
+    // Even when it is showing, as that calls off a lingering close. The benches are bound anew once it has popped up,
+    // which restarts their countdowns.
+    ShowWithScale([this] { RefreshInfo(); });
 }
 
 void ResearchCenterDialog::Dismiss() {

@@ -5,9 +5,11 @@
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
+#include "visitors/guide/ArrowGuideManager.h"
 
 using namespace TWGame;
 
@@ -66,11 +68,44 @@ TEST_F(NestDialogTest, LingersWhenLeftAndIsRebuiltOnAQuickReturn) {
     EXPECT_FALSE(Dialog().canvas->IsActive());
 }
 
+TEST_F(NestDialogTest, TheGuideHandPointsUntilThePanelHasGoneOrADinosaurSettles) {
+    EnterPark([] {
+        SaveNest();
+        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
+                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5"});
+    });
+    Run(2.5);
+    auto& nest = Doorstep().Require<NestPresenter>();
+    const Object& hand = *Dialog().guiderHand;
+    nest.PlayerEnterManagerTrigger();
+    EXPECT_FALSE(hand.IsActiveSelf()) << "there is nobody to settle";
+    nest.PlayerExitManagerTrigger();
+    Run(1);
+
+    Own("triceratops");
+    nest.PlayerEnterManagerTrigger();
+    Run(0.5);
+    EXPECT_TRUE(hand.IsActiveSelf());
+    nest.PlayerExitManagerTrigger();
+    Run(0.4);
+    EXPECT_TRUE(hand.IsActiveSelf()) << "while the panel lingers";
+    Run(0.4);
+    EXPECT_FALSE(hand.IsActiveSelf());
+
+    nest.PlayerEnterManagerTrigger();
+    Run(0.5);
+    ASSERT_TRUE(hand.IsActiveSelf());
+    Tap(*Cell("Triceratops").settleButton);
+    EXPECT_FALSE(hand.IsActiveSelf());
+}
+
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {
     EnterNest();
     Bus().PostNotification(Notification::NestStarIncrease, std::string(kNest));
     const DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
     ASSERT_TRUE(RunUntil([&] { return toast.IsShowing(); }));
+    Run(0.05);
+    EXPECT_EQ(toast.canvasGroup->alpha, 1) << "it pops up whole";
     EXPECT_EQ(toast.title->GetText(), "Sunny Meadow");
     Run(1);
     EXPECT_TRUE(toast.canvas->IsActive());

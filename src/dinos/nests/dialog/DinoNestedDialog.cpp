@@ -57,16 +57,20 @@ void DinoNestedDialog::Show() {
     ShowGuiderHandIfDue();
 }
 
+// The hand goes with the panel, so that it still points while the panel lingers.
 void DinoNestedDialog::Dismiss() {
     isLeaving_ = IsShowing();
-    HideGuiderHand();
     DismissAfterLingering();
 }
 
 void DinoNestedDialog::DismissImmediately() {
+    DismissWithScale();
+}
+
+void DinoNestedDialog::DismissWithScale() {
     isLeaving_ = false;
     HideGuiderHand();
-    DismissWithScale();
+    BaseDialog::DismissWithScale();
 }
 
 void DinoNestedDialog::ShowGuiderHandIfDue() {

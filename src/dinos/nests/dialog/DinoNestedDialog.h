@@ -27,6 +27,8 @@ public:
     /// For when the avatar walks off: it stays a moment longer.
     void Dismiss() override;
     void DismissImmediately();
+    /// Also what ends the lingering.
+    void DismissWithScale() override;
 
 private:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/NestTitle.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace TWGame {
 namespace {
@@ -22,6 +23,8 @@ void DinoNestedStarDialog::Show(std::string_view nestID) {
     SetTitle(NestTitle(nestID));
 
     ShowWithScale([this] { After(*this, kHoldSeconds, [this] { FadeOut(kFadeSeconds); }); });
+    // It pops up whole; only the fading out is gradual.
+    canvasGroup->alpha = 1;
     rise_.Kill();
     rise_ = Tweens::LocalMoveY(bgImageRect->SetLocalPosition({}), kRise, kRiseSeconds);
 }
