@@ -15,10 +15,7 @@ void ManagementCenterDialog::Awake() {
 }
 
 void ManagementCenterDialog::Show() {
-    const bool wasShowing = IsShowing();
-    ShowWithScale();
-    if (!wasShowing)
-        Refresh();
+    ShowWithScale([this] { Refresh(); });
 }
 
 int ManagementCenterDialog::GetNumberOfCells(ListView& /*list*/) {

@@ -54,9 +54,10 @@ void RandomDropPropsManager::TrySpawn(const std::string& typeID, Type& type) {
     const std::vector<int> spots = type.FreeSpots();
     if (!kind || spots.empty())
         return;
+    const int spot = Service<Random>().Pick(spots);
     if (IsVehicle(*kind) && Park().buffManager->CurrentRateFor(GrowthType::VehicleDriving) > kLeastDrivingRate)
         return;
-    Spawn({BaseUtilities::UUID(), *kind, typeID, Service<Random>().Pick(spots)}, type);
+    Spawn({BaseUtilities::UUID(), *kind, typeID, spot}, type);
 }
 
 void RandomDropPropsManager::Spawn(PropModel prop, Type& type) {

@@ -1,6 +1,7 @@
 #include "hud/offers/OneTimeGainGoodsDialog.h"
 
 #include "app/GameCenter.h"
+#include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,10 @@ constexpr OfferWords kWords{"collect_money", "collect_all_money"};
 
 void OneTimeGainGoodsDialog::Awake() {
     LingeringDialog::Awake();
+    closeButton->onClick.Clear();
     closeButton->onClick.Add([] { kWords.Track("close"); });
+    closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
+    closeButton->onClick.Add([this] { DismissWithScale(); });
     button->onClick.Add([this] { Claim(); });
 }
 

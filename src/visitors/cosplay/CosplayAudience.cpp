@@ -124,8 +124,10 @@ bool CosplayAudience::IsDrawnTo(const NPCPresenter& visitor, Vec3 stage, const C
 
 void CosplayAudience::ActOutPayment(NPCPresenter& visitor) {
     visitor.PlayAnim(Pose::Idle);
-    After(visitor, kHesitationSeconds,
-          [this, &visitor] { visitor.NpcUIPresenter->ShowProgressBar([this, &visitor] { HandOver(visitor); }); });
+    After(visitor, kHesitationSeconds, [this, &visitor] {
+        PoseIfHeld(visitor, Pose::Idle);
+        visitor.NpcUIPresenter->ShowProgressBar([this, &visitor] { HandOver(visitor); });
+    });
 }
 
 void CosplayAudience::HandOver(NPCPresenter& visitor) {

@@ -125,7 +125,7 @@ void CosplayDialog::UpdateCoolDown() {
     coolDownText->GetObject().SetActive(coolDown > 0);
     if (coolDown > 0)
         coolDownText->SetText(fmt::format("{:%T}", std::chrono::seconds(coolDown)));
-    normalButtonImage->SetSkin(coolDown > 0 || isUsedUp ? coolDownSprite : normalSprite);
+    normalButtonImage->SetSkin(coolDown > 0 ? coolDownSprite : normalSprite);
 }
 
 } // namespace TWGame

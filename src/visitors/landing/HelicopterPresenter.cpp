@@ -38,7 +38,7 @@ void HelicopterPresenter::TakeOff() {
     BeginFlight(kPadX, kOutboundHeading, "TakeOff");
     flight_ = Sequence(helicopter)
                   .Wait(kClimbSeconds)
-                  .Append(Tweens::LocalMoveX(helicopter, kFarX, kDepartureSeconds).Eased(Ease::InQuad))
+                  .Append(Tweens::LocalMoveX(helicopter, kFarX, kDepartureSeconds))
                   .Call([this] { animator->SetTrigger("Stop"); })
                   .Call([this] { audioSource->Stop(); });
 }

@@ -136,9 +136,16 @@ void LandingFieldPresenter::ReFreshCountDown() {
     const Guest guest = LandingField().CurrentNPCModel();
     if (!guest)
         return;
-    const auto show = [this, guest] { billboardPresenter->ShowTimeLeft(guest->MillisecondsToArrival()); };
+    // Once it says "landing", the round takes the billboard over.
+    const auto show = [this, guest] {
+        const std::int64_t left = guest->MillisecondsToArrival();
+        billboardPresenter->ShowTimeLeft(left);
+        if (left <= 0)
+            countDown_.Cancel();
+    };
     show();
-    countDown_ = Every(*this, 1, 1, show);
+    if (guest->MillisecondsToArrival() > 0)
+        countDown_ = Every(*this, 1, 1, show);
 }
 
 } // namespace ZOLT::Game::PlayRoom
