@@ -42,9 +42,9 @@ constexpr float kShownFossilScale = 3;
 constexpr float kParkCameraPitch = 40;
 
 constexpr char kShardTemplate[] = "Relics/FossilShard";
-constexpr Vec3 kBurstPlace{0, 1, 0}; // the top of the mound
-/// When the bones fly off, in seconds after the fossil starts to rise.
-constexpr std::array kShardTimes{0.02f, 0.08f, 0.14f, 0.2f, 0.26f, 0.32f};
+/// When bones burst out of the fossil, in seconds after it starts to rise: as it comes to rest, held up in front of its
+/// rays, which would veil them lower down. Their hops are over long before the relic is put away.
+constexpr std::array kShardTimes{0.25f, 0.3f, 0.35f, 0.4f, 0.45f, 0.5f};
 constexpr Vec3 kShardTumble{360, 0, 720}; // degrees in a loop
 constexpr float kShardTumbleSeconds = 0.7f;
 
@@ -90,9 +90,9 @@ Object& AddShowcase(Object& root) {
     return showcase;
 }
 
-/// Bones burst out of the mound as the fossil rises, and their pictures fly to the dinosaur map.
+/// Bones burst out of the fossil held up, and their pictures fly to the dinosaur map before it.
 void AddFossilBurst(RelicPresenter& relic) {
-    auto& burst = relic.GetObject().AddChild("FossilBurst", kBurstPlace).Add<RelicFossilAnimationPresenter>();
+    auto& burst = relic.GetObject().AddChild("FossilBurst", kShowcasePlace).Add<RelicFossilAnimationPresenter>();
     burst.fossil3DObj = kShardTemplate;
     burst.fossil2DSprite = IconSprite("bone");
     KeyframeClip clip;

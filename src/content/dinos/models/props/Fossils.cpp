@@ -97,7 +97,7 @@ Model AmberDrop() {
 /// A bone without its rock, as it flies off a dig.
 Model Shard() {
     Model model;
-    LongBone(model, 1.7f).Turn(0, 0, 30);
+    LongBone(model, 2.6f).Turn(0, 0, 30);
     return model;
 }
 

@@ -15,7 +15,7 @@ void RegisterRelicMounds();
 void RegisterEgg(Engine::Assets& assets);
 
 /// "Fossils/Ammonite", "Fossils/Bone", "Fossils/Claw", "Fossils/Skull" and "Fossils/Amber": about 2 across. And
-/// "Fossils/Shard", a single bone about 1.6 long centred on its origin.
+/// "Fossils/Shard", a single bone about 2.7 long centred on its origin.
 void RegisterFossils();
 
 /// "Props/Drone" (trigger "PutDown") and "Props/Crate" (trigger "Shake"). The origin of both is under the crate, so at
