@@ -1,6 +1,7 @@
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 
 #include "app/Tags.h"
+#include "economy/collection/Hop.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
@@ -12,24 +13,7 @@ namespace TWGame {
 
 namespace {
 
-/// A hop lands up to `steps` steps away along both x and z.
-struct Hop {
-    int steps;
-    float rise;
-    float height;
-    float seconds;
-};
-constexpr Hop kBurst{.steps = 70, .rise = 2, .height = 5, .seconds = 0.4f};
-constexpr Hop kBounce{.steps = 30, .rise = 0, .height = 1, .seconds = 0.1f};
-constexpr float kStepsPerUnit = 20;
-
 constexpr float kPictureSize = 64; // canvas units
-
-Vec3 Reach(const Hop& hop, Vec2 direction, Random& random) {
-    const auto stepsX = static_cast<float>(random.Range(0, hop.steps));
-    const auto stepsZ = static_cast<float>(random.Range(0, hop.steps));
-    return {direction.x * stepsX / kStepsPerUnit, hop.rise, direction.y * stepsZ / kStepsPerUnit};
-}
 
 Tween HopAlong(Object& object, Vec3 from, Vec3 to, const Hop& hop) {
     return Tweens::Progress(object, hop.seconds,
@@ -69,13 +53,13 @@ void RelicFossilAnimationPresenter::PlayOnce() {
     Object& copy = Instantiate(fossil3DObj, GetObject().Parent());
     const Vec2 direction{random_.Range(0, 2) * 2 - 1, random_.Range(0, 2) * 2 - 1};
     const Vec3 start = GetObject().Position();
-    const Vec3 end = start + Reach(kBurst, direction, random_);
-    const Vec3 end2 = end + Reach(kBounce, direction, random_);
+    const Vec3 end = start + kBurstHop.Reach(direction, random_);
+    const Vec3 end2 = end + kBounceHop.Reach(direction, random_);
     copy.SetPosition(start);
 
     Sequence(copy)
-        .Append(HopAlong(copy, start, end, kBurst))
-        .Append(HopAlong(copy, end, end2, kBounce))
+        .Append(HopAlong(copy, start, end, kBurstHop))
+        .Append(HopAlong(copy, end, end2, kBounceHop))
         .Wait(stayDuration)
         .OnComplete([self = Ref(*this), &copy] {
             if (self)
