@@ -7,6 +7,7 @@
 #include "economy/collection/CollectionInfoManager.h"
 #include "economy/collection/CollectionPiece.h"
 #include "economy/collection/CountTip.h"
+#include "economy/collection/Hop.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelIcon.h"
@@ -22,26 +23,9 @@ namespace {
 constexpr std::int64_t kUnitsPerPiece = 100; // of coins and experience
 constexpr std::int64_t kMostPieces = 50;
 
-/// A hop lands up to `steps` steps away along both x and z.
-struct Hop {
-    int steps;
-    float rise;
-    float height;
-    float seconds;
-};
-constexpr Hop kBurst{.steps = 70, .rise = 2, .height = 5, .seconds = 0.4f};
-constexpr Hop kBounce{.steps = 30, .rise = 0, .height = 1, .seconds = 0.1f};
-constexpr float kStepsPerUnit = 20;
-
 constexpr std::int64_t kStartSoundGapMs = 50;
 constexpr std::int64_t kCollectSoundGapMs = 80;
 constexpr float kPictureSize = 60; // canvas units
-
-Vec3 Reach(const Hop& hop, Vec2 direction, Random& random) {
-    const auto stepsX = static_cast<float>(random.Range(0, hop.steps));
-    const auto stepsZ = static_cast<float>(random.Range(0, hop.steps));
-    return {direction.x * stepsX / kStepsPerUnit, hop.rise, direction.y * stepsZ / kStepsPerUnit};
-}
 
 void PlaySparingly(const char* sound, std::int64_t& lastTime, std::int64_t gapMs) {
     const std::int64_t now = BaseUtilities::GetTimestampInMS();
@@ -124,8 +108,8 @@ void CollectionAnimationPresenter::PlayOnce(const Flight& flight, bool isLast) {
     piece.SetPosition(flight.start).SetLocalEuler(turn);
 
     const Vec2 direction{random_.Range(0, 2) * 2 - 1, random_.Range(0, 2) * 2 - 1};
-    const Vec3 landing = flight.start + Reach(kBurst, direction, random_);
-    const Vec3 rest = landing + Reach(kBounce, direction, random_);
+    const Vec3 landing = flight.start + kBurstHop.Reach(direction, random_);
+    const Vec3 rest = landing + kBounceHop.Reach(direction, random_);
     PlaySparingly("BubblePop", lastSoundTime1_, kStartSoundGapMs);
 
     // The piece outlives a presenter that is destroyed under it, as a shop's is by an upgrade.
@@ -146,9 +130,9 @@ void CollectionAnimationPresenter::PlayOnce(const Flight& flight, bool isLast) {
             FlyToObject(piece, *flight.target, seconds).OnComplete(land);
     };
     Sequence(piece)
-        .Append(Tweens::Jump(piece, landing, kBurst.height, kBurst.seconds).Eased(Ease::Linear))
-        .Append(Tweens::Jump(piece, rest, kBounce.height, kBounce.seconds).Eased(Ease::Linear))
-        .Join(Tweens::Rotate(piece, Vec3(90, 0, piece.LocalEuler().z), kBounce.seconds))
+        .Append(Tweens::Jump(piece, landing, kBurstHop.height, kBurstHop.seconds).Eased(Ease::Linear))
+        .Append(Tweens::Jump(piece, rest, kBounceHop.height, kBounceHop.seconds).Eased(Ease::Linear))
+        .Join(Tweens::Rotate(piece, Vec3(90, 0, piece.LocalEuler().z), kBounceHop.seconds))
         .Wait(stayDuration)
         .OnComplete(flyOn);
 }

@@ -32,6 +32,9 @@ void ClipPlayer::Rewind() {
 
 void ClipPlayer::OnEnable() {
     AnimationRoster<ClipPlayer>::Add(*this);
+    if (playsWhenEnabled) {
+        Play();
+    }
 }
 
 bool ClipPlayer::Animate(float seconds) {

@@ -25,6 +25,9 @@ public:
     void Rewind();
     bool IsPlaying() const { return playing_; }
 
+    /// Plays the kept clip from its start each time the player is switched on.
+    bool playsWhenEnabled = false;
+
     void OnEnable() override;
 
 private:

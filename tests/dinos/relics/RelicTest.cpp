@@ -1,12 +1,15 @@
 #include "app/GameCenter.h"
+#include "app/Tags.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/registry/DinoManager.h"
+#include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
 #include "dinos/research/BackpackManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
 
@@ -18,6 +21,17 @@ namespace {
 
 constexpr char kEgg[] = "relic_2_0";
 constexpr char kFossil[] = "relic_3_1";
+
+/// Where its object was on the screen when it went.
+class LastSeen : public Component {
+public:
+    explicit LastSeen(Vec2& at) : at_(at) {}
+
+private:
+    void OnDestroy() override { at_ = Widget::Of(GetObject()).ScreenRect().Center(); }
+
+    Vec2& at_;
+};
 
 class RelicTest : public ParkTest {
 protected:
@@ -108,6 +122,41 @@ TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {
         EXPECT_TRUE(Park().characterManager->IsTouchActive());
     }
     EXPECT_TRUE(Park().dinoManager->UnlockedDinoModels.empty());
+}
+
+TEST_F(RelicTest, AFossilCopyHopsOutAndItsPictureFliesToTheDinosaurMap) {
+    using Presenter = RelicFossilAnimationPresenter;
+    const Vec3 from{1, 2, 3};
+    const Vec3 to{5, 4, -1};
+    EXPECT_EQ(Presenter::Parabola(from, to, 5, 0), from);
+    EXPECT_EQ(Presenter::Parabola(from, to, 5, 0.25f), Vec3(2, 2.5f + 3.75f, 2));
+    EXPECT_EQ(Presenter::Parabola(from, to, 5, 1), to);
+
+    Object& relic = Relic(kFossil);
+    auto& burst = relic.Child("FossilBurst").Require<Presenter>();
+    const Vec3 start = burst.GetObject().Position();
+    burst.PlayOnce();
+    const Ref<Object> copy = relic.Children().back();
+    Run(0.2);
+    EXPECT_NEAR(copy->Position().y, start.y + 1 + 5, 0.2f) << "half-way up the first hop, 5 over its line";
+    Run(0.5);
+    const Vec3 hover = copy->Position();
+    EXPECT_GT(hover.y, start.y + 1.5f);
+
+    const Object& icons = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Child("CollectionIcons");
+    ASSERT_TRUE(RunUntil([&] { return !icons.Children().empty(); }, 0.3));
+    EXPECT_FALSE(copy);
+    Object& picture = *icons.Children().front();
+    const Vec2 seen(Camera::Main()->WorldToScreen(hover));
+    EXPECT_LT(glm::distance(Widget::Of(picture).ScreenRect().Center(), seen), 2.0f);
+
+    Vec2 landed{0};
+    picture.Add<LastSeen>(landed);
+    Run(0.25);
+    EXPECT_TRUE(icons.Children().empty());
+    Object& destination =
+        Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Child("DinoMapButton/CollectionAnimationDestination");
+    EXPECT_LT(glm::distance(landed, Widget::Of(destination).ScreenRect().Center()), 1.0f);
 }
 
 } // namespace

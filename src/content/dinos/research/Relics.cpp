@@ -12,16 +12,21 @@
 #include "content/ui/Ui.h"
 #include "content/world/ParkHooks.h"
 #include "dinos/creatures/DinoAgent.h"
+#include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicPresenter.h"
 #include "dinos/relics/RelicTrigger.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
+
+#include <array>
 
 namespace Content {
 
@@ -35,6 +40,13 @@ constexpr float kRingScale = 0.72f;
 constexpr Vec3 kShowcasePlace{0, 9.5f, -2};
 constexpr float kShownFossilScale = 3;
 constexpr float kParkCameraPitch = 40;
+
+constexpr char kShardTemplate[] = "Relics/FossilShard";
+/// When bones burst out of the fossil, in seconds after it starts to rise: as it comes to rest, held up in front of its
+/// rays, which would veil them lower down. Their hops are over long before the relic is put away.
+constexpr std::array kShardTimes{0.25f, 0.3f, 0.35f, 0.4f, 0.45f, 0.5f};
+constexpr Vec3 kShardTumble{360, 0, 720}; // degrees in a loop
+constexpr float kShardTumbleSeconds = 0.7f;
 
 constexpr int kShellParts = 4;
 constexpr Vec3 kEggMiddle{0, 1.7f, 0};
@@ -78,6 +90,26 @@ Object& AddShowcase(Object& root) {
     return showcase;
 }
 
+/// Bones burst out of the fossil held up, and their pictures fly to the dinosaur map before it.
+void AddFossilBurst(RelicPresenter& relic) {
+    auto& burst = relic.GetObject().AddChild("FossilBurst", kShowcasePlace).Add<RelicFossilAnimationPresenter>();
+    burst.fossil3DObj = kShardTemplate;
+    burst.fossil2DSprite = IconSprite("bone");
+    KeyframeClip clip;
+    for (const float time : kShardTimes)
+        clip.Event(time, [burst = Ref(burst)] {
+            if (burst)
+                burst->PlayOnce();
+        });
+    relic.showcase->Add<ClipPlayer>(std::move(clip)).playsWhenEnabled = true;
+}
+
+void BuildFossilShard(Object& root) {
+    auto& tumble = Instantiate("Fossils/Shard", &root).Add<ProgressIndicator>();
+    tumble.rotateVector3 = kShardTumble;
+    tumble.duration = kShardTumbleSeconds;
+}
+
 void AddRelic(Object& parent, const Island::RelicPlan& plan) {
     Object& root = parent.AddChild(plan.id, plan.at);
     auto& relic = root.Add<RelicPresenter>();
@@ -94,6 +126,8 @@ void AddRelic(Object& parent, const Island::RelicPlan& plan) {
     relic.collection = AddCollectionAnimation(root, kShowcasePlace);
     relic.collection->stayDuration = 0;
     relic.collection->flySpeed = 0.35f;
+    if (relic.type == RelicPresenter::RelicType::Fossil)
+        AddFossilBurst(relic);
     AddVolume(root, "Trigger", "", kUp * kDigVolume.y / 2.0f, kDigVolume).Add<RelicTrigger>().relic = relic;
 }
 
@@ -174,6 +208,7 @@ void RegisterRelics(Assets& assets) {
             AddRelic(ground.relics, plan);
     });
     assets.AddTemplate(SmashEggGamePresenter::kTemplate, BuildSmashEggGame);
+    assets.AddTemplate(kShardTemplate, BuildFossilShard);
 }
 
 } // namespace Content

@@ -22,6 +22,7 @@ constexpr Vec2 kTabSize{270, 94};
 constexpr float kTabPitch = 110;
 constexpr float kTabIconRoom = 100;
 constexpr float kTabShakeStrength = 14;
+constexpr Vec2 kCornerIconPlace{0, 14};
 
 /// Dark with a white rim, so that nothing on the HUD is taken for one of the park's cream price tags.
 Skin Plate() {
@@ -71,7 +72,7 @@ Element Visitors(UIPanelPresenter& hud) {
 }
 
 Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const Element& caption) {
-    return Pressable(field, Element("Button").Size(116, 120).Backed(Skins::Button(tone, 34)).With(icon.At(Anchor::kCenter, {0, 14}), caption.Width(108).At(Anchor::kBottom, {0, 6})));
+    return Pressable(field, Element("Button").Size(116, 120).Backed(Skins::Button(tone, 34)).With(icon.At(Anchor::kCenter, kCornerIconPlace), caption.Width(108).At(Anchor::kBottom, {0, 6})));
 }
 
 Element GuideText(GuideTextPresenter& guide) {
@@ -153,14 +154,16 @@ void BuildHud(Object& root) {
         .With(
             CornerButton(Tone::Gold, hud.dinoMapButton, Icon("dino", 84).Named("FossilTarget"),
                 Label(hud.dinoButtonLable, TextStyle::HudSmall))
-                .Named("Collection")
+                .With(Element("CollectionAnimationDestination").At(Anchor::kCenter, kCornerIconPlace))
+                .Named("DinoMapButton")
                 .At(Anchor::kBottomLeft, {kMargin, kMargin + 6})
                 .Bind(hud.dinoMapUIShiny),
             CornerButton(Tone::Blue, hud.mapButton, Icon("map", 84), Label("hud_map", TextStyle::HudSmall))
                 .Named("Map")
                 .At(Anchor::kBottomRight, {-kMargin, kMargin + 6}),
             GuideText(root.Add<GuideTextPresenter>()),
-            LinerBanner(hud))
+            LinerBanner(hud),
+            Element("CollectionIcons").Fill()) // last, so that what flies there passes over the rest
         .Build(root)
         .SetTag(TWConstant::MAIN_UI_CANVAS_TAG);
 }

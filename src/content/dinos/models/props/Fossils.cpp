@@ -94,6 +94,13 @@ Model AmberDrop() {
     return model;
 }
 
+/// A bone without its rock, as it flies off a dig.
+Model Shard() {
+    Model model;
+    LongBone(model, 2.6f).Turn(0, 0, 30);
+    return model;
+}
+
 } // namespace
 
 void RegisterFossils() {
@@ -102,6 +109,7 @@ void RegisterFossils() {
     AddModelTemplate("Fossils/Claw", Claw);
     AddModelTemplate("Fossils/Skull", Skull);
     AddModelTemplate("Fossils/Amber", AmberDrop);
+    AddModelTemplate("Fossils/Shard", Shard);
 }
 
 } // namespace Content::Dinos

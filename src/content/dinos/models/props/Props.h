@@ -14,7 +14,8 @@ void RegisterRelicMounds();
 /// piece by piece; the trigger "ShakeEgg" rocks it, and "Hatch" makes it leap.
 void RegisterEgg(Engine::Assets& assets);
 
-/// "Fossils/Ammonite", "Fossils/Bone", "Fossils/Claw", "Fossils/Skull" and "Fossils/Amber": about 2 across.
+/// "Fossils/Ammonite", "Fossils/Bone", "Fossils/Claw", "Fossils/Skull" and "Fossils/Amber": about 2 across. And
+/// "Fossils/Shard", a single bone about 2.7 long centred on its origin.
 void RegisterFossils();
 
 /// "Props/Drone" (trigger "PutDown") and "Props/Crate" (trigger "Shake"). The origin of both is under the crate, so at
