@@ -114,9 +114,9 @@ bool ResearchCreatureManager::TryUnlockNewWorkbench(WorkbenchModel& bench) {
 }
 
 int ResearchCreatureManager::SpeedUpCost(const FossilModel& fossil) {
-    const std::int64_t left = fossil.MillisecondsLeft();
-    if (left <= 0)
+    if (fossil.CurrentCloningStatus() != FossilModel::FossilCloningStatus::Cloning)
         return -1;
+    const std::int64_t left = fossil.MillisecondsLeft();
     if (left < kFreeSpeedUpMs)
         return 0;
     return Saturate<int>(kSpeedUpUnitDiamonds * (left / kSpeedUpUnitMs + 1));

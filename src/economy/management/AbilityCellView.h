@@ -15,7 +15,7 @@ public:
 
     std::vector<Ref<AbilityRowCellView>> rows;
 
-    /// Shows the first of the models, and hides the rows that are left over.
+    /// Shows as many of the models as it has rows, one to a row, and hides the rows that are left over.
     void SetData(std::span<const ManagementCenterModel> models) {
         for (std::size_t index = 0; index < rows.size(); ++index) {
             rows[index]->GetObject().SetActive(index < models.size());
