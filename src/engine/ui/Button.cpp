@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Widget.h"
@@ -26,8 +27,9 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::Click() {
+    // Caught here, so that the log names the button and the other fingers of the frame are still served.
     if (interactable_ && IsRunning())
-        onClick();
+        Log::Guarded(GetObject().Path(), onClick);
 }
 
 void Button::ShowPressed(bool pressed) {

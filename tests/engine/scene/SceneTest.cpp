@@ -1,5 +1,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
+#include "engine/async/Task.h"
 #include "engine/async/Timers.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -44,6 +45,11 @@ protected:
     Calls calls;
 };
 
+Task<> NoteNextFrame(Calls* calls) {
+    co_await NextFrame();
+    calls->emplace_back("routine");
+}
+
 static_assert(FrameCallsOf<Component>() == 0 && FrameCallsOf<Thrower>() == 2 && FrameCallsOf<Recorder>() == 7);
 
 } // namespace
@@ -66,9 +72,10 @@ TEST_F(SceneTest, ATemplateIsWiredBeforeItWakesAndAFrameRunsInOrder) {
     Tweens::After(thing, 0, note("tween"));
     runtime->On(Phase::Physics, note("physics"));
     runtime->On(Phase::Input, note("input"));
+    NoteNextFrame(&calls);
     runtime->Step(0.041);
-    EXPECT_THAT(calls, ElementsAre("input", "start", "fixed", "physics", "fixed", "physics", "update", "timer", "tween",
-                                   "animation", "late", "draw", "disable", "destroy"));
+    EXPECT_THAT(calls, ElementsAre("input", "start", "fixed", "physics", "fixed", "physics", "update", "timer",
+                                   "routine", "tween", "animation", "late", "draw", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, AComponentWakesWhenFirstActiveAndIsVisitedOnceHoweverOftenItIsSwitched) {

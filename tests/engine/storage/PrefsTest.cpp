@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
@@ -91,8 +92,10 @@ TEST_F(PrefsTest, AFullDiskKeepsTheLastSaveAndTheNextSaveTriesAgain) {
     prefs.SetInt("coins", 2);
     prefs.SetString("park", std::string(2'000'000, 'q'));
     {
+        const Log::Capture errors(Log::Level::Error);
         const Testing::FullDisk fullDisk(1'000'000);
         EXPECT_FALSE(prefs.Commit());
+        EXPECT_EQ(errors.Count("could not be saved"), 1);
     }
     Prefs onDisk;
     onDisk.Open(folder.Path());

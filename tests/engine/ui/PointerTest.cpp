@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "support/UiTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace Engine;
 using namespace Content;
 
@@ -108,6 +110,23 @@ TEST_F(PointerTest, TwoFingersClickOnceAndAButtonMayVanishUnderOne) {
         Step(2);
         EXPECT_EQ(clicks, 1);
     }
+}
+
+TEST_F(PointerTest, AClickThatThrowsIsLoggedWithItsButtonAndTheOtherFingersAreStillServed) {
+    Show(CountingButton(200, 100));
+    button->onClick.Add([] { throw std::runtime_error("oops"); });
+    input.Press(0, kMiddle);
+    Step();
+    input.Release(0);
+    input.Press(1, kMiddle);
+    Step();
+    EXPECT_TRUE(input.Touches().empty());
+    input.Release(1);
+    Step(2);
+    EXPECT_EQ(clicks, 2);
+    const std::string logged = "Exception in " + button->GetObject().Path() + ": oops";
+    EXPECT_THAT(exceptions.Lines(), testing::ElementsAre(logged, logged));
+    exceptions.Clear();
 }
 
 /// A thousand buttons, each 100 high, seen through a window of 400.
