@@ -11,6 +11,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -32,12 +34,25 @@ Role FindRole(const Component* component) {
                                                            : Role::None;
 }
 
-// Remembered by type: the casts are too slow to repeat for every component in every frame.
+// Remembered by type: the casts are too slow to repeat for every component in every frame, and so is a hashed
+// look-up, since the scene is walked twice a frame. A small table indexed by the type's address answers nearly all.
 Role RoleOf(const Component& component) {
+    struct Remembered {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    constexpr size_t kRecentTypes = 256; // a power of two, well above the number of kinds of component
+    static std::array<Remembered, kRecentTypes> recent;
     static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+
+    const std::type_info* type = &typeid(component);
+    Remembered& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) % kRecentTypes];
+    if (slot.type == type)
+        return slot.role;
+    const auto [entry, isNew] = roles.try_emplace(type);
     if (isNew)
         entry->second = FindRole(&component);
+    slot = {type, entry->second};
     return entry->second;
 }
 
