@@ -64,17 +64,20 @@ public:
         : frustum_(view.worldToClip), towardSun_(view.environment.towardSun), mask_(mask) {}
 
     void Visit(const Object& object) {
-        const auto& components = object.Components();
-        if (frustum_ && std::ranges::any_of(components, [](const auto& c) { return RoleOf(*c) == Role::Overlay; }))
-            return;
-        for (const auto& component : components) {
-            if (component->IsEnabled() && (mask_ >> object.Layer() & 1) != 0)
-                Add(*component);
+        for (const auto& component : object.Components()) {
+            if (component->IsEnabled())
+                Consider(*component);
         }
         for (const Object* child : object.Children()) {
             if (child->IsActiveSelf())
                 Visit(*child);
         }
+    }
+
+    // One that was found switched on by an earlier walk, in the order of the scene.
+    void Consider(Component& component) {
+        if ((mask_ >> component.GetObject().Layer() & 1) != 0)
+            Add(component);
     }
 
     Visuals visuals;
@@ -146,29 +149,38 @@ private:
     uint32_t mask_ = ~0U;
 };
 
-void FindViewers(std::span<Object* const> objects, Viewers& viewers) {
-    for (const Object* object : objects) {
-        if (!object->IsActive())
-            continue;
-        for (const auto& component : object->Components()) {
-            const Role role = component->IsRunning() ? RoleOf(*component) : Role::None;
-            if (role == Role::Camera)
-                viewers.cameras.push_back(static_cast<Camera*>(component.get()));
-            else if (role == Role::Overlay)
-                viewers.overlays.push_back(static_cast<Overlay*>(component.get()));
-        }
-        FindViewers(object->Children(), viewers);
+bool IsScenery(Role role) {
+    return role != Role::None && role != Role::Overlay && role != Role::Camera;
+}
+
+// One walk finds both the viewers, on active objects, and what cameras may draw: what is switched on and not at or
+// below an overlay. The two can part where an object is held back from the scene while its parent is active.
+void FindViewers(const Object& object, bool isViewed, bool isScenery, Viewers& viewers) {
+    isViewed = isViewed && object.IsActive();
+    const auto& components = object.Components();
+    isScenery =
+        isScenery && std::ranges::none_of(components, [](const auto& c) { return RoleOf(*c) == Role::Overlay; });
+    if (!isViewed && !isScenery)
+        return;
+    for (const auto& component : components) {
+        const Role role = RoleOf(*component);
+        if (isViewed && role == Role::Camera && component->IsRunning())
+            viewers.cameras.push_back(static_cast<Camera*>(component.get()));
+        else if (isViewed && role == Role::Overlay && component->IsRunning())
+            viewers.overlays.push_back(static_cast<Overlay*>(component.get()));
+        else if (isScenery && IsScenery(role) && component->IsEnabled())
+            viewers.scenery.push_back(component.get());
     }
+    for (const Object* child : object.Children())
+        FindViewers(*child, isViewed, isScenery && child->IsActiveSelf(), viewers);
 }
 
 } // namespace
 
-Visuals Visuals::InWorld(const View& view, uint32_t mask) {
+Visuals Visuals::InWorld(const View& view, uint32_t mask, std::span<Component* const> scenery) {
     Gatherer gatherer(view, mask);
-    for (const Object* root : Service<World>().Roots()) {
-        if (root->IsActive())
-            gatherer.Visit(*root);
-    }
+    for (Component* component : scenery)
+        gatherer.Consider(*component);
     StableSortBy(gatherer.visuals.drawables, [&](const Drawable* drawable) {
         return std::pair(drawable->sortingOrder, -glm::distance(drawable->GetObject().Position(), view.eye));
     });
@@ -196,7 +208,10 @@ std::vector<Vec3> Visuals::Points() const {
 
 Viewers Viewers::InWorld() {
     Viewers viewers;
-    FindViewers(Service<World>().Roots(), viewers);
+    for (const Object* root : Service<World>().Roots()) {
+        if (root->IsActive())
+            FindViewers(*root, true, true, viewers);
+    }
     StableSortBy(viewers.cameras, &Camera::depth);
     StableSortBy(viewers.overlays, &Overlay::StackingKey);
     return viewers;
