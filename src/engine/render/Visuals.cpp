@@ -11,6 +11,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -32,12 +34,25 @@ Role FindRole(const Component* component) {
                                                            : Role::None;
 }
 
-// Remembered by type: the casts are too slow to repeat for every component in every frame.
+// Remembered by type: the casts are too slow to repeat for every component in every frame, and so is a hashed
+// look-up, since the scene is walked twice a frame. A small table indexed by the type's address answers nearly all.
 Role RoleOf(const Component& component) {
+    struct Remembered {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    constexpr size_t kRecentTypes = 256; // a power of two, well above the number of kinds of component
+    static std::array<Remembered, kRecentTypes> recent;
     static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+
+    const std::type_info* type = &typeid(component);
+    Remembered& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) % kRecentTypes];
+    if (slot.type == type)
+        return slot.role;
+    const auto [entry, isNew] = roles.try_emplace(type);
     if (isNew)
         entry->second = FindRole(&component);
+    slot = {type, entry->second};
     return entry->second;
 }
 
@@ -49,17 +64,20 @@ public:
         : frustum_(view.worldToClip), towardSun_(view.environment.towardSun), mask_(mask) {}
 
     void Visit(const Object& object) {
-        const auto& components = object.Components();
-        if (frustum_ && std::ranges::any_of(components, [](const auto& c) { return RoleOf(*c) == Role::Overlay; }))
-            return;
-        for (const auto& component : components) {
-            if (component->IsEnabled() && (mask_ >> object.Layer() & 1) != 0)
-                Add(*component);
+        for (const auto& component : object.Components()) {
+            if (component->IsEnabled())
+                Consider(*component);
         }
         for (const Object* child : object.Children()) {
             if (child->IsActiveSelf())
                 Visit(*child);
         }
+    }
+
+    // One that was found switched on by an earlier walk, in the order of the scene.
+    void Consider(Component& component) {
+        if ((mask_ >> component.GetObject().Layer() & 1) != 0)
+            Add(component);
     }
 
     Visuals visuals;
@@ -131,29 +149,38 @@ private:
     uint32_t mask_ = ~0U;
 };
 
-void FindViewers(std::span<Object* const> objects, Viewers& viewers) {
-    for (const Object* object : objects) {
-        if (!object->IsActive())
-            continue;
-        for (const auto& component : object->Components()) {
-            const Role role = component->IsRunning() ? RoleOf(*component) : Role::None;
-            if (role == Role::Camera)
-                viewers.cameras.push_back(static_cast<Camera*>(component.get()));
-            else if (role == Role::Overlay)
-                viewers.overlays.push_back(static_cast<Overlay*>(component.get()));
-        }
-        FindViewers(object->Children(), viewers);
+bool IsScenery(Role role) {
+    return role != Role::None && role != Role::Overlay && role != Role::Camera;
+}
+
+// One walk finds both the viewers, on active objects, and what cameras may draw: what is switched on and not at or
+// below an overlay. The two can part where an object is held back from the scene while its parent is active.
+void FindViewers(const Object& object, bool isViewed, bool isScenery, Viewers& viewers) {
+    isViewed = isViewed && object.IsActive();
+    const auto& components = object.Components();
+    isScenery =
+        isScenery && std::ranges::none_of(components, [](const auto& c) { return RoleOf(*c) == Role::Overlay; });
+    if (!isViewed && !isScenery)
+        return;
+    for (const auto& component : components) {
+        const Role role = RoleOf(*component);
+        if (isViewed && role == Role::Camera && component->IsRunning())
+            viewers.cameras.push_back(static_cast<Camera*>(component.get()));
+        else if (isViewed && role == Role::Overlay && component->IsRunning())
+            viewers.overlays.push_back(static_cast<Overlay*>(component.get()));
+        else if (isScenery && IsScenery(role) && component->IsEnabled())
+            viewers.scenery.push_back(component.get());
     }
+    for (const Object* child : object.Children())
+        FindViewers(*child, isViewed, isScenery && child->IsActiveSelf(), viewers);
 }
 
 } // namespace
 
-Visuals Visuals::InWorld(const View& view, uint32_t mask) {
+Visuals Visuals::InWorld(const View& view, uint32_t mask, std::span<Component* const> scenery) {
     Gatherer gatherer(view, mask);
-    for (const Object* root : Service<World>().Roots()) {
-        if (root->IsActive())
-            gatherer.Visit(*root);
-    }
+    for (Component* component : scenery)
+        gatherer.Consider(*component);
     StableSortBy(gatherer.visuals.drawables, [&](const Drawable* drawable) {
         return std::pair(drawable->sortingOrder, -glm::distance(drawable->GetObject().Position(), view.eye));
     });
@@ -181,7 +208,10 @@ std::vector<Vec3> Visuals::Points() const {
 
 Viewers Viewers::InWorld() {
     Viewers viewers;
-    FindViewers(Service<World>().Roots(), viewers);
+    for (const Object* root : Service<World>().Roots()) {
+        if (root->IsActive())
+            FindViewers(*root, true, true, viewers);
+    }
     StableSortBy(viewers.cameras, &Camera::depth);
     StableSortBy(viewers.overlays, &Overlay::StackingKey);
     return viewers;

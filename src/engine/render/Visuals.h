@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Camera;
+class Component;
 class Drawable;
 class Object;
 class Overlay;
@@ -38,8 +39,8 @@ struct Visuals {
     float seaLevel = 0;
     std::vector<Rect> land; // x and z, in the world
 
-    // What a camera sees: the active things on the layers of `mask` that are not below an overlay.
-    static Visuals InWorld(const View& view, uint32_t mask);
+    // What a camera sees: of the `scenery` that `Viewers` found, the things on the layers of `mask`.
+    static Visuals InWorld(const View& view, uint32_t mask, std::span<Component* const> scenery);
     // Everything at and below `root` that is not switched off there, whether or not `root` itself is in play.
     static Visuals Below(Object& root);
 
@@ -47,10 +48,11 @@ struct Visuals {
     std::vector<Vec3> Points() const;
 };
 
-// The running cameras and overlays, each in the order to draw them.
+// The running cameras and overlays, each in the order to draw them, and what the cameras may draw.
 struct Viewers {
     std::vector<Camera*> cameras;
     std::vector<Overlay*> overlays;
+    std::vector<Component*> scenery; // switched on, not below an overlay, in the order of the scene
 
     static Viewers InWorld();
 };

@@ -94,7 +94,7 @@ void Renderer::DrawFrame(const Output& output, const Quality& quality, bool catc
         Clear(kBlack);
     } else {
         const glm::ivec2 size = glm::max(glm::ivec2(Vec2(output.size) * quality.resolution), 1);
-        DrawCameras(viewers.cameras, size, quality, catchUp);
+        DrawCameras(viewers, size, quality, catchUp);
         BindTexture(Unit::Picture, scene_.Finish());
         output.Begin();
         Apply({});
@@ -108,10 +108,11 @@ void Renderer::DrawFrame(const Output& output, const Quality& quality, bool catc
     stats_.quality = quality;
 }
 
-void Renderer::DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, const Quality& quality, bool catchUp) {
+void Renderer::DrawCameras(const Viewers& viewers, glm::ivec2 size, const Quality& quality, bool catchUp) {
+    const std::vector<Camera*>& cameras = viewers.cameras;
     for (const Camera* camera : cameras) {
         const View view = ViewOf(*camera, size);
-        Shot shot(view, Visuals::InWorld(view, camera->cullingMask));
+        Shot shot(view, Visuals::InWorld(view, camera->cullingMask, viewers.scenery));
         shot.lighting.softShadows = quality.multisample;
         shot.isFiltered = !quality.multisample;
         shot.showsSky = camera->clear == Camera::Clear::Sky;

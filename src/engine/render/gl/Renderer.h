@@ -3,6 +3,7 @@
 #include "engine/render/Photo.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Visuals.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ShadowPass.h"
 #include "engine/render/gl/Target.h"
@@ -31,7 +32,7 @@ public:
 
 private:
     void DrawFrame(const Output& output, const Quality& quality, bool catchUp);
-    void DrawCameras(std::span<Camera* const> cameras, glm::ivec2 size, const Quality& quality, bool catchUp);
+    void DrawCameras(const Viewers& viewers, glm::ivec2 size, const Quality& quality, bool catchUp);
 
     Device device_;
     WorldPass world_{device_};
