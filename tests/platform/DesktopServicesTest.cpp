@@ -7,6 +7,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopLinkOpener.h"
 #include "platform/local/Journal.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -75,6 +76,32 @@ TEST(DesktopDevice, TurnsLocalesIntoLanguageTags) {
         ::setenv("LANG", lang, 1);
         EXPECT_EQ(DesktopDevice::PreferredLanguages(), expected);
     }
+}
+
+TEST(DesktopLinkOpener, SaysWhenNothingCouldOpenALink) {
+    const Testing::TempFolder folder;
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", folder.Path().c_str(), 1);
+    struct Case {
+        const char* opener; ///< what xdg-open does, if there is one
+        const char* url;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"exit 0", "https://tarnwick.example/privacy", true},
+        {"exit 3", "mailto:help@tarnwick.example", false}, // what xdg-open says when it finds no program
+        {nullptr, "https://tarnwick.example/privacy", false},
+        {"exit 0", "file:///etc/passwd", false},
+    };
+    for (const auto& [opener, url, taken] : cases) {
+        std::filesystem::remove(folder / "xdg-open");
+        if (opener) {
+            Engine::ReplaceFile(folder / "xdg-open", fmt::format("#!/bin/sh\n{}\n", opener));
+            std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        EXPECT_EQ(DesktopLinkOpener().Open(url).get(), taken) << (opener ? opener : "no xdg-open") << " " << url;
+    }
+    ::setenv("PATH", path.c_str(), 1);
 }
 
 TEST(NativeSigner, SignsWithTheLibraryOrSaysThatItIsMissing) {

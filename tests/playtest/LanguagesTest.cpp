@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "playtest/Player.h"
+#include "playtest/Presses.h"
 #include "playtest/scenarios/gallery/Exhibition.h"
 #include "support/UiChecks.h"
 
@@ -20,10 +21,12 @@ using ZOLT::Global::Localization::LocalizationManager;
 
 class LanguageTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(LanguageTest, EveryTextOfEveryScreenCanBeRead) {
+TEST_P(LanguageTest, EveryScreenCanBeReadAndPressed) {
     const Log::Capture exceptions(Log::Level::Exception);
     std::set<std::string> faults;
-    const auto inspect = [&](std::string_view) {
+    const auto inspect = [&](std::string_view screen) {
+        if (const auto press = SmallestPress(); press && press->IsTooSmall())
+            faults.insert(fmt::format("{}: {} is {:.0f} units", screen, press->what, press->units));
         for (Text* text : Service<World>().FindAll<Text>()) {
             std::ranges::copy(UnreadableTexts(text->GetObject()), std::inserter(faults, faults.end()));
             if (text->GetText().find(LocalizationManager::MISSING_TEXT_STRING) != std::string::npos)

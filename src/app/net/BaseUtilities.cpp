@@ -116,14 +116,14 @@ void BaseUtilities::Vibrate(int milliseconds) {
     Platform::Current().vibrator->Vibrate(milliseconds);
 }
 
-void BaseUtilities::OpenURL(const std::string& url) {
-    Platform::Current().links->Open(url);
+std::future<bool> BaseUtilities::OpenURL(const std::string& url) {
+    return Platform::Current().links->Open(url);
 }
 
-void BaseUtilities::SendEmail(std::string_view toEmail, std::string_view subject, std::string_view cc,
-                              std::string_view bcc, std::string_view body) {
-    OpenURL(fmt::format("mailto:{}?subject={}&cc={}&bcc={}&body={}", EncodeAddress(toEmail), PercentEncode(subject),
-                        EncodeAddress(cc), EncodeAddress(bcc), PercentEncode(body)));
+std::future<bool> BaseUtilities::SendEmail(std::string_view toEmail, std::string_view subject, std::string_view cc,
+                                           std::string_view bcc, std::string_view body) {
+    return OpenURL(fmt::format("mailto:{}?subject={}&cc={}&bcc={}&body={}", EncodeAddress(toEmail),
+                               PercentEncode(subject), EncodeAddress(cc), EncodeAddress(bcc), PercentEncode(body)));
 }
 
 Engine::Color BaseUtilities::ColorOverlay(Engine::Color childColor, Engine::Color parentColor, float childPercentage) {

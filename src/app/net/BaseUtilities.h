@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -62,10 +63,11 @@ public:
 
     /// Does not ask the player's vibration switch: game code calls `VibrateHelper`.
     static void Vibrate(int milliseconds);
-    static void OpenURL(const std::string& url);
-    /// Opens the system's mail composer.
-    static void SendEmail(std::string_view toEmail, std::string_view subject, std::string_view cc, std::string_view bcc,
-                          std::string_view body);
+    /// Comes false when nothing here could open the page.
+    static std::future<bool> OpenURL(const std::string& url);
+    /// Opens the system's mail composer; comes false when there is none.
+    static std::future<bool> SendEmail(std::string_view toEmail, std::string_view subject, std::string_view cc,
+                                       std::string_view bcc, std::string_view body);
 
     /// The opaque blend with that share of the child colour.
     static Engine::Color ColorOverlay(Engine::Color childColor, Engine::Color parentColor, float childPercentage);

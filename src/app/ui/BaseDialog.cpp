@@ -7,6 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 
+#include <ranges>
+#include <vector>
+
 namespace TWGame {
 namespace {
 
@@ -14,6 +17,33 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.1f;
 constexpr float kCloseForGoodSeconds = 0.2f;
 constexpr double kLingerSeconds = 0.6;
+
+/// The dialogs that are showing, in the order in which they opened: the last is on top.
+std::vector<Ref<BaseDialog>>& Stack() {
+    static std::vector<Ref<BaseDialog>> stack;
+    return stack;
+}
+
+void ShowCloseButton(const BaseDialog& dialog, bool shown) {
+    if (!dialog.closeButton)
+        return;
+    auto& group = dialog.closeButton->GetObject().Require<CanvasGroup>();
+    group.alpha = shown ? 1 : 0;
+    group.interactable = shown;
+}
+
+/// Only the dialog on top shows its close button, so that one press never closes what lies under it.
+void RestackCloseButtons() {
+    std::vector<Ref<BaseDialog>>& stack = Stack();
+    std::erase_if(stack, [](const Ref<BaseDialog>& dialog) { return !dialog || !dialog->IsShowing(); });
+    bool covered = false;
+    for (const Ref<BaseDialog>& dialog : stack | std::views::reverse) {
+        if (dialog->closeButton) {
+            ShowCloseButton(*dialog, !covered);
+            covered = true;
+        }
+    }
+}
 
 } // namespace
 
@@ -28,6 +58,8 @@ void BaseDialog::Awake() {
 
 void BaseDialog::OnDestroy() {
     Bus().RemoveObserver(*this, Notification::BuffStatusChanged);
+    std::erase(Stack(), this);
+    RestackCloseButtons();
 }
 
 void BaseDialog::Show() {
@@ -92,6 +124,8 @@ bool BaseDialog::BeginShow() {
     canvasGroup->alpha = 0;
     canvasGroup->interactable = true;
     canvas->SetActive(true);
+    Stack().emplace_back(*this);
+    RestackCloseButtons();
     return true;
 }
 
@@ -100,6 +134,7 @@ bool BaseDialog::BeginDismiss() {
         return false;
     show_.Kill();
     canvasGroup->interactable = false;
+    RestackCloseButtons();
     return true;
 }
 

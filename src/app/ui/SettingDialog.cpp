@@ -5,6 +5,7 @@
 #include "app/net/BaseUtilities.h"
 #include "app/net/URLHelper.h"
 #include "app/telemetry/Tracker.h"
+#include "app/ui/WeakTipDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -22,13 +23,13 @@ void Acknowledge(std::string_view label) {
     GameHelper::PlayClickSoundAndVibration();
 }
 
-void ComposeFeedback() {
+std::future<bool> ComposeFeedback() {
     constexpr std::size_t kLinesForTheMessage = 12;
     constexpr std::size_t kRuleLength = 33;
     const std::string body =
         fmt::format("{}{}\n{}\n{}", std::string(kLinesForTheMessage, '\n'), std::string(kRuleLength, '-'),
                     URLHelper::CommonParams().dump(), Json{{"idfa", BaseUtilities::GetIDFA()}}.dump());
-    BaseUtilities::SendEmail(URLHelper::FeedbackEmail(), "feedback", "", "", body);
+    return BaseUtilities::SendEmail(URLHelper::FeedbackEmail(), "feedback", "", "", body);
 }
 
 void ShowState(const SettingDialog::Switch& toggle, bool isOpen) {
@@ -54,20 +55,30 @@ void SettingDialog::Awake() {
         Switched(SettingManager::Instance().IsVibrationOpen() ? "open_vibrate" : "close_vibrate");
     });
 
-    privacyPolicyButton->onClick.Add([] {
-        BaseUtilities::OpenURL(URLHelper::PrivacyPolicyURL());
+    privacyPolicyButton->onClick.Add([this] {
+        handed_.push_back({BaseUtilities::OpenURL(URLHelper::PrivacyPolicyURL()), "setting_no_browser"});
         Acknowledge("privacy_policy");
     });
-    termsButton->onClick.Add([] {
-        BaseUtilities::OpenURL(URLHelper::TermsOfUseURL());
+    termsButton->onClick.Add([this] {
+        handed_.push_back({BaseUtilities::OpenURL(URLHelper::TermsOfUseURL()), "setting_no_browser"});
         Acknowledge("terms");
     });
-    feedbackButton->onClick.Add([] {
+    feedbackButton->onClick.Add([this] {
         Acknowledge("click_feedback");
-        ComposeFeedback();
+        handed_.push_back({ComposeFeedback(), "setting_no_mail"});
     });
 
     versionText->SetText("v" + BaseUtilities::GetVersionName());
+}
+
+void SettingDialog::Update() {
+    std::erase_if(handed_, [](Handed& link) {
+        if (link.taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        if (!link.taken.get())
+            Refuse(link.refusal);
+        return true;
+    });
 }
 
 void SettingDialog::OnShow() {

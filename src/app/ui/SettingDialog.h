@@ -3,6 +3,9 @@
 #include "app/ui/ModalDialog.h"
 #include "engine/render/Sprite.h"
 
+#include <future>
+#include <vector>
+
 namespace TWGame {
 
 /// The settings: three switches, the maker's two pages, a feedback mail and the version.
@@ -24,12 +27,21 @@ public:
     Ref<Text> versionText;
 
 private:
+    /// A link handed to the system, and the toast that says that nothing could open it.
+    struct Handed {
+        std::future<bool> taken;
+        std::string_view refusal;
+    };
+
     void Awake() override;
+    void Update() override;
     void OnEnable() override { RefreshSwitches(); }
     void OnShow() override;
 
     void RefreshSwitches() const;
     void Switched(std::string_view label) const;
+
+    std::vector<Handed> handed_;
 };
 
 } // namespace TWGame

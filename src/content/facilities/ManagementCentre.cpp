@@ -20,7 +20,7 @@ constexpr float kRowHeight = (ManagementCenterDialog::CELL_HEIGHT - 2 * kRowGap)
 constexpr float kListHeight = 650; // cuts a row, which shows that there are more
 
 void BuildAbilityRow(AbilityRowCellView& row) {
-    Row({.gap = 14, .padding = {24, 4, 10, 12}},
+    Row({.gap = 14, .padding = {24, 4, 10, 6}},
         Stack(Icon(row.icon, 80),
             Badge(Tone::Purple, TextSize(20, Label(row.levelText, TextStyle::HudSmall)))
                 .Floating(Anchor::kBottomLeft, {-20, -6})),

@@ -14,10 +14,38 @@ constexpr float kHeight = 104;
 constexpr float kMinWidth = 280;
 constexpr float kCompactScale = 0.78f;
 constexpr float kCompactMinWidth = 150;
+/// A fingertip's worth of face, and the lip below it.
+float CompactHeight() {
+    return Button::kMinTouchSize + Skins::Button(Tone::Green).lipHeight;
+}
 
 Element WithPlayMark(ButtonField& field, const Caption& caption, const Element& mark) {
     return ToneButton(Tone::Blue, field, Row({.gap = 16}, mark, caption));
 }
+
+void Paint(Object& button, const std::vector<Text*>& texts, Tone tone) {
+    button.Require<ImageView>().SetSkin(Skins::Button(tone));
+    for (Text* text : texts)
+        text->EditFormat().outline = ShadesOf(tone).deep;
+}
+
+/// Blue is for an ad: an ad button whose play mark the game hides gives without one, and turns green.
+class GreenWhenFree : public Component {
+public:
+    Ref<Object> mark;
+    std::vector<Text*> texts; ///< those of its caption, and not of what was put on it afterwards
+
+    void LateUpdate() override {
+        const bool isFree = mark && !mark->IsActiveSelf();
+        if (isFree != isFree_) {
+            isFree_ = isFree;
+            Paint(GetObject(), texts, isFree ? Tone::Green : Tone::Blue);
+        }
+    }
+
+private:
+    bool isFree_ = false;
+};
 
 } // namespace
 
@@ -50,7 +78,11 @@ Element AdButton(ButtonField& field, const Caption& caption) {
 }
 
 Element AdButton(ButtonField& field, const Caption& caption, Ref<Object>& mark) {
-    return WithPlayMark(field, caption, Icon("ad", 58).Bind(mark));
+    return WithPlayMark(field, caption, Icon("ad", 58).Bind(mark)).Do([&mark](Object& object) {
+        auto& tone = object.Add<GreenWhenFree>();
+        tone.mark = mark;
+        tone.texts = object.GetAllInChildren<Text>();
+    });
 }
 
 Element PriceButton(ButtonField& field, std::string_view currencyIcon, Ref<Text>& price) {
@@ -58,7 +90,7 @@ Element PriceButton(ButtonField& field, std::string_view currencyIcon, Ref<Text>
 }
 
 Element Compact(const Element& button) {
-    return button.Height(Button::kMinTouchSize).MinSize(kCompactMinWidth, 0).Do([](Object& object) {
+    return button.Height(CompactHeight()).MinSize(kCompactMinWidth, 0).Do([](Object& object) {
         object.Require<LayoutGroup>().EditSettings().padding = {18, 5, 18, 14};
         for (Text* text : object.GetAllInChildren<Text>())
             text->EditFormat().size *= kCompactScale;
@@ -83,7 +115,11 @@ Element CloseButton(ButtonField& field) {
 }
 
 Element LinkButton(ButtonField& field, const Element& label) {
-    return Pressable(field, Stack({.padding = {12, 0}}, label).Named("Link").MinSize(0, Button::kMinTouchSize));
+    return ToneButton(Tone::Sand, field, label)
+        .Named("Link")
+        .Height(CompactHeight())
+        .MinSize(kCompactMinWidth, 0)
+        .Do([](Object& object) { object.Require<LayoutGroup>().EditSettings().padding = {26, 5, 26, 14}; });
 }
 
 } // namespace Content

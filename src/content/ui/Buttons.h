@@ -24,7 +24,8 @@ Element ToneButton(Tone tone, ButtonField& field, const Caption& caption);
 Element AcceptButton(ButtonField& field, const Caption& caption);
 /// Sand-coloured: the other thing.
 Element PlainButton(ButtonField& field, const Caption& caption);
-/// Blue, with a play mark. The game can hide the mark through `mark` when no ad is needed.
+/// Blue, with a play mark. The game can hide the mark through `mark` when no ad is needed, and the button then turns
+/// green.
 Element AdButton(ButtonField& field, const Caption& caption);
 Element AdButton(ButtonField& field, const Caption& caption, Engine::Ref<Engine::Object>& mark);
 /// Gold, with the icon of a currency and a price.
@@ -36,7 +37,7 @@ Element Compact(const Element& button);
 Element RoundButton(Tone tone, ButtonField& field, std::string_view icon, float size = 88);
 /// Red and round, on the top right corner of its panel.
 Element CloseButton(ButtonField& field);
-/// Only a text, for links and for declining.
+/// Sand-coloured and as low as a fingertip allows, for links and for declining.
 Element LinkButton(ButtonField& field, const Element& label);
 /// Makes anything a button: a tile, a picture.
 Element Pressable(ButtonField& field, const Element& element);

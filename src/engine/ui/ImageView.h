@@ -22,6 +22,7 @@ public:
     FillMode fillMode = FillMode::Horizontal;
 
     const SpritePtr& GetSprite() const { return sprite_; }
+    const std::optional<Skin>& GetSkin() const { return skin_; }
     /// Each replaces the other.
     void SetSprite(SpritePtr sprite);
     void SetSkin(const Skin& skin);

@@ -7,17 +7,16 @@
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Platform {
 
-void DesktopLinkOpener::Open(const std::string& url) {
-    std::erase_if(openers_, [](pid_t opener) { return ::waitpid(opener, nullptr, WNOHANG) != 0; });
-
+std::future<bool> DesktopLinkOpener::Open(const std::string& url) {
     // xdg-open would as readily open a file, or take the text for an option.
     if (!url.starts_with("mailto:") && !Engine::IsSecureUrl(url)) {
         Engine::Log::Warning("Not a web or mail link: {}", url);
-        return;
+        return Answered(false);
     }
     std::string program = "xdg-open";
     std::string link = url;
@@ -25,9 +24,17 @@ void DesktopLinkOpener::Open(const std::string& url) {
     pid_t opener = 0;
     if (const int error = ::posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
         Engine::Log::Warning("Cannot open a link with xdg-open: {}", std::strerror(error));
-        return;
+        return Answered(false);
     }
-    openers_.push_back(opener);
+    // It ends as soon as it has handed the link on, or with an error when it found nothing to hand it to.
+    std::promise<bool> taken;
+    std::future<bool> answer = taken.get_future();
+    std::thread([opener, taken = std::move(taken)]() mutable {
+        int status = 0;
+        const bool ended = ::waitpid(opener, &status, 0) == opener;
+        taken.set_value(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
+    return answer;
 }
 
 } // namespace Platform

@@ -2,18 +2,13 @@
 
 #include "platform/LinkOpener.h"
 
-#include <sys/types.h>
-#include <vector>
-
 namespace Platform {
 
-/// Opens links with xdg-open, without a shell and without waiting for the program that it starts.
+/// Opens links with xdg-open, without a shell and without waiting for the program that it starts. Its answer is
+/// whether xdg-open found something to open the link with.
 class DesktopLinkOpener final : public LinkOpener {
 public:
-    void Open(const std::string& url) override;
-
-private:
-    std::vector<pid_t> openers_; // started and not yet seen to end
+    std::future<bool> Open(const std::string& url) override;
 };
 
 } // namespace Platform

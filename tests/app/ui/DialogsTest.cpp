@@ -1,10 +1,17 @@
 #include "app/audio/SettingManager.h"
+#include "app/i18n/I18N.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "hud/push/PushDialog.h"
+#include "platform/local/LocalLinkOpener.h"
 #include "support/GameTest.h"
 
 using namespace TWGame;
@@ -15,6 +22,15 @@ class DialogsTest : public GameTest {
 protected:
     DialogsTest() { EnterPark(); }
 };
+
+bool IsDrawn(const Button& button) {
+    bool drawn = false;
+    for (const ScreenCanvas* canvas : Service<Pointer>().Canvases()) {
+        WalkCanvas(Widget::Of(canvas->GetObject()), Mat4(1),
+                   [&](Widget& widget, const Appearance&) { drawn |= &widget.GetObject() == &button.GetObject(); });
+    }
+    return drawn;
+}
 
 } // namespace
 
@@ -64,4 +80,45 @@ TEST_F(DialogsTest, TheSettingsSwitchesSurviveARestart) {
     EXPECT_TRUE(SettingManager::Instance().IsSoundEffectOpen());
     EXPECT_FALSE(SettingManager::Instance().IsMusicOpen());
     EXPECT_FALSE(SettingManager::Instance().IsVibrationOpen());
+}
+
+TEST_F(DialogsTest, ALinkThatNothingHereCanOpenIsToldOfByAToast) {
+    auto& links = dynamic_cast<Platform::LocalLinkOpener&>(*Platform::Current().links);
+    SettingDialog& settings = Dialogs().GetSettingDialog();
+    WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
+    const struct {
+        Ref<Button> button;
+        bool refuses;
+        std::string toast;
+    } cases[] = {
+        {settings.privacyPolicyButton, false, ""},
+        {settings.privacyPolicyButton, true, I18N::Text("setting_no_browser")},
+        {settings.termsButton, true, I18N::Text("setting_no_browser")},
+        {settings.feedbackButton, true, I18N::Text("setting_no_mail")},
+    };
+    for (const auto& [button, refuses, text] : cases) {
+        settings.Show();
+        Run(0.3);
+        links.refuses = refuses;
+        toast.SetDescribeText("");
+        Tap(*button);
+        Run(0.1);
+        EXPECT_EQ(toast.canvas->IsActive() ? toast.describeText->GetText() : "", text) << button->GetObject().Path();
+        Run(3);
+    }
+}
+
+TEST_F(DialogsTest, OnlyTheDialogOnTopShowsAClose) {
+    SettingDialog& settings = Dialogs().GetSettingDialog();
+    settings.Show();
+    Run(0.3);
+    PushDialog& push = Dialogs().GetPushDialog();
+    push.Show();
+    Run(0.3);
+    EXPECT_TRUE(IsDrawn(*push.closeButton));
+    EXPECT_FALSE(IsDrawn(*settings.closeButton));
+
+    Tap(*push.closeButton);
+    Run(0.5);
+    EXPECT_TRUE(IsDrawn(*settings.closeButton));
 }

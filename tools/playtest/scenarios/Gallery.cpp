@@ -5,9 +5,11 @@
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
+#include "playtest/Presses.h"
 #include "playtest/scenarios/gallery/Exhibition.h"
 #include "viewer/ContactSheet.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
@@ -47,7 +49,17 @@ void ShowModels(Player& player) {
 } // namespace
 
 void PlayScreens(Player& player) {
-    Gallery::ShowScreens(Gallery::Exhibition(player));
+    std::optional<PressSize> smallest;
+    const auto measure = [&](std::string_view screen) {
+        if (auto press = SmallestPress(); press && (!smallest || press->units < smallest->units))
+            smallest = PressSize{press->units, fmt::format("{}: {}", screen, press->what)};
+    };
+    Gallery::ShowScreens(Gallery::Exhibition(player, measure));
+    player.Expect(smallest.has_value(), "something to press");
+    player.notes["smallest_press_units"] = std::round(smallest->units * 10) / 10;
+    player.notes["smallest_press"] = smallest->what;
+    player.Expect(!smallest->IsTooSmall(),
+                  fmt::format("{} to be {} units or more", smallest->what, Button::kMinTouchSize));
 }
 
 void PlayViews(Player& player) {

@@ -48,12 +48,12 @@ Element LevelGauge(UIPanelPresenter& hud) {
 }
 
 Element TopBar(UIPanelPresenter& hud) {
-    return Row({.gap = 10},
+    return Row({.gap = 8},
         LevelGauge(hud),
         Spacer(),
-        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 186),
-        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 166),
-        RoundButton(Tone::Teal, hud.settingButton, "gear", 76).Named("Settings"))
+        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 180),
+        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 160),
+        RoundButton(Tone::Teal, hud.settingButton, "gear").Named("Settings"))
         .Named("TopBar")
         .Do([](Object& object) {
             Placement& placement = Widget::Of(object).EditPlacement();
