@@ -27,9 +27,12 @@ std::vector<Ref<BaseDialog>>& Stack() {
 void ShowCloseButton(const BaseDialog& dialog, bool shown) {
     if (!dialog.closeButton)
         return;
-    auto& group = dialog.closeButton->GetObject().Require<CanvasGroup>();
-    group.alpha = shown ? 1 : 0;
-    group.interactable = shown;
+    Object& button = dialog.closeButton->GetObject();
+    CanvasGroup* group = button.Get<CanvasGroup>();
+    if (!group)
+        group = &button.Add<CanvasGroup>();
+    group->alpha = shown ? 1 : 0;
+    group->interactable = shown;
 }
 
 /// Only the dialog on top shows its close button, so that one press never closes what lies under it.

@@ -1,6 +1,7 @@
 #include "content/facilities/Billboards.h"
 
 #include "app/Tags.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
@@ -77,6 +78,7 @@ void BuildBillboard(ConstructionBillboardPresenter& presenter, std::vector<Eleme
                       revenue)))
         .Bind(billboard.canvas)
         .Bind(billboard.canvasGroup)
+        .Do([](Object& object) { object.Add<CardPlacement>(); })
         .Hidden()
         .Build(billboard.GetObject());
 }

@@ -1,6 +1,7 @@
 #include "content/facilities/Facilities.h"
 
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/facilities/ManagementCentre.h"
 #include "content/world/ParkHooks.h"
@@ -46,6 +47,7 @@ void EquipAvatar(const SceneParts& scene) {
 void AddShopView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<RevenueConstructionBillboardPresenter>();
     BuildRevenueBillboard(billboard);
+    billboard.billBord->canvas->Require<CardPlacement>().building = building.container; // and the giant on its roof
     building.root.Add<BusinessConsPresenter>().billboardPresenter = billboard;
 }
 

@@ -1,6 +1,7 @@
 #include "content/world/PriceBoards.h"
 
 #include "app/Tags.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
 #include "content/scene/Solids.h"
@@ -95,6 +96,7 @@ Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& pr
     Object& tag = board.AddChild("Tag");
     Object& canvas =
         Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
+    canvas.Add<Sight>();
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
                                kUp * kPayingVolume.y / 2.0f, kPayingVolume);
     volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());

@@ -1,6 +1,7 @@
 #include "content/ui/layouts/Hud.h"
 
 #include "app/Tags.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/ui/Ui.h"
 #include "content/world/ParkHooks.h"
 #include "hud/main/GuideHandPresenter.h"
@@ -23,6 +24,11 @@ constexpr float kTabPitch = 110;
 constexpr float kTabIconRoom = 100;
 constexpr float kTabShakeStrength = 14;
 constexpr Vec2 kCornerIconPlace{0, 14};
+
+/// No building's card covers it.
+void KeptInSight(Object& object) {
+    object.Add<Sight>();
+}
 
 /// Dark with a white rim, so that nothing on the HUD is taken for one of the park's cream price tags.
 Skin Plate() {
@@ -55,6 +61,7 @@ Element TopBar(UIPanelPresenter& hud) {
         Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 160),
         RoundButton(Tone::Teal, hud.settingButton, "gear").Named("Settings"))
         .Named("TopBar")
+        .Do(KeptInSight)
         .Do([](Object& object) {
             Placement& placement = Widget::Of(object).EditPlacement();
             placement.anchorMin = Anchor::kTopLeft;
@@ -68,6 +75,7 @@ Element Visitors(UIPanelPresenter& hud) {
         Counter(Icon("visitor", 64), hud.touristCount, 146).Bind(hud.touristUIShiny),
         Label(hud.touristIncremental, TextStyle::Hud).Tinted(ShadesOf(Tone::Green).light))
         .Named("Visitors")
+        .Do(KeptInSight)
         .At(Anchor::kTopLeft, {kMargin + 6, -110});
 }
 
@@ -78,6 +86,7 @@ Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const E
 Element GuideText(GuideTextPresenter& guide) {
     return Stack({.padding = {26, 10}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
         .Named("GuideText")
+        .Do(KeptInSight)
         .Backed(Skins::Glass(30))
         .MaxWidth(490)
         .At(Anchor::kTop, {104, -108}) // beside the visitors' counter, above where billboards pop up
@@ -113,7 +122,7 @@ struct Reach {
 Element SideTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, const Element& picture,
     const Element& label) {
     const float labelRoom = std::max(reach.slidIn, reach.peeking) - kTabIconRoom;
-    return Element().Size(kTabSize.x, kTabSize.y).Backed(Skins::Button(tone, 36)).At(Anchor::kRight, {0, 290 - static_cast<float>(slot) * kTabPitch}).With(picture.At(Anchor::kLeft, {14, 5}), label.Width(labelRoom - 8).At(Anchor::kLeft, {kTabIconRoom, 4})).Bind(field).Do([&field, reach](Object&) {
+    return Element().Size(kTabSize.x, kTabSize.y).Backed(Skins::Button(tone, 36)).At(Anchor::kRight, {0, 290 - static_cast<float>(slot) * kTabPitch}).With(picture.At(Anchor::kLeft, {14, 5}), label.Width(labelRoom - 8).At(Anchor::kLeft, {kTabIconRoom, 4})).Bind(field).Do(KeptInSight).Do([&field, reach](Object&) {
         field->hidedX = kTabSize.x - reach.tucked;
         field->shakeStartX = kTabSize.x - reach.peeking;
         field->showX = kTabSize.x - reach.slidIn;

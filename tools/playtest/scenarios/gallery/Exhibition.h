@@ -56,6 +56,11 @@ private:
 void ShowScreens(const Exhibition& show);
 
 Engine::Vec3 FirstNestDoorstep();
+/// Where the avatar stands to use a building.
+Engine::Vec3 Doorstep(std::string_view constructionId);
+/// Where it stands to see a building's card.
+constexpr Engine::Vec3 kShortOfDoorstep{0, 0, -3.4f};
+constexpr char kGate[] = "Constructions_1_damen1";
 
 // The parts of ShowScreens.
 void ShowHudAndOffers(const Exhibition& show);

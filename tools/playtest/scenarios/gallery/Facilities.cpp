@@ -25,12 +25,11 @@ using namespace TWGame;
 namespace {
 
 constexpr char kWharf[] = "Constructions_0_matou0";
-constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kLandingField[] = "Constructions_5_tingjiping";
 constexpr char kManagementCentre[] = "Constructions_management_centre";
 constexpr char kCostumeShop[] = "Constructions_costume_shop";
 constexpr int kDiamondsForAnyLevel = 1000;
-constexpr Vec3 kShortOfDoorstep{0, 0, -3.4f};
+constexpr Vec3 kBesideTheNest{-4, 0, -2.4f};
 
 /// One with each kind of billboard.
 constexpr std::pair<const char*, const char*> kSigned[] = {
@@ -44,11 +43,6 @@ constexpr std::pair<const char*, const char*> kSigned[] = {
     {"costumes", kCostumeShop},
 };
 
-Vec3 Doorstep(std::string_view id) {
-    ConstructionManager& buildings = *Park().constructionManager;
-    return Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(id)))->Position();
-}
-
 void ShowBillboards(const Exhibition& show) {
     show.player.GoToBackground(std::chrono::minutes(10));
     for (const auto& [name, id] : kSigned) {
@@ -57,6 +51,8 @@ void ShowBillboards(const Exhibition& show) {
     }
     show.StandAt(FirstNestDoorstep() + kShortOfDoorstep);
     show.Present("billboard-nest", 0.7);
+    show.StandAt(FirstNestDoorstep() + kBesideTheNest);
+    show.Present("billboard-nest-aside", 0.7);
     const std::vector<RevenueBillBord*> billboards = Service<World>().FindAll<RevenueBillBord>();
     const auto shown = std::ranges::find_if(billboards, [](const auto* one) { return one->canvas->IsActive(); });
     show.player.Expect(shown != billboards.end(), "a billboard to be up");
@@ -117,6 +113,11 @@ void ShowCostumes(const Exhibition& show) {
 }
 
 } // namespace
+
+Vec3 Doorstep(std::string_view id) {
+    ConstructionManager& buildings = *Park().constructionManager;
+    return Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(id)))->Position();
+}
 
 void ShowFacilities(const Exhibition& show) {
     ShowBillboards(show);

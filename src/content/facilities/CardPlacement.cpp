@@ -1,0 +1,189 @@
+#include "content/facilities/CardPlacement.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Widget.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+// Canvas units on the screen.
+constexpr float kEdgeMargin = 8;    // from the edges of the screen
+constexpr float kGuidedRoom = 150;  // around the place that the guide points at
+constexpr float kFarthest = 320;    // a card moves no farther aside than that
+constexpr float kStep = 16;         // between the places it tries
+constexpr float kGlideSpeed = 1400; // units a second, so that a card never jumps while it shows
+/// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
+constexpr float kBuildingTopShare = 0.4f;
+
+/// The price tags and the like, wherever they are.
+std::vector<Ref<Sight>>& Sights() {
+    static std::vector<Ref<Sight>> sights;
+    return sights;
+}
+
+std::optional<Rect> Projected(const Camera& camera, std::span<const Vec3> corners) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : corners) {
+        const Vec3 point = camera.WorldToScreen(corner);
+        if (point.z <= camera.nearPlane)
+            return std::nullopt;
+        rect.min = glm::min(rect.min, Vec2(point));
+        rect.max = glm::max(rect.max, Vec2(point));
+    }
+    return rect;
+}
+
+/// `popping`: as it will be once it has grown to its own size.
+std::optional<Rect> CanvasOnScreen(const Camera& camera, Object& object, const WorldCanvas& canvas,
+    bool popping = false) {
+    const Mat4 placed = popping && object.Parent() ? object.Parent()->WorldMatrix() *
+                                                         Compose(object.LocalPosition(), object.LocalRotation(), Vec3(1))
+                                                   : object.WorldMatrix();
+    const Mat4 toWorld = placed * Compose({}, kNoRotation, Vec3(canvas.unitLength));
+    Widget& widget = Widget::Of(object);
+    widget.EnsureLayout();
+    const Rect rect = widget.ArrangedRect();
+    std::array<Vec3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 local{corner % 2 ? rect.max.x : rect.min.x, corner / 2 ? rect.max.y : rect.min.y};
+        corners[corner] = toWorld * Vec4(local, 0, 1);
+    }
+    return Projected(camera, corners);
+}
+
+/// `topShare`: only so much of their height, from the top.
+std::optional<Rect> ModelsOnScreen(const Camera& camera, const Object& root, float topShare = 1) {
+    Bounds bounds;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->GetObject().IsActive() && renderer->IsEnabled())
+            bounds.Include(renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix()));
+    }
+    if (bounds.IsEmpty())
+        return std::nullopt;
+    bounds.min.y = bounds.max.y - bounds.Size().y * topShare;
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = {corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+            corner & 4 ? bounds.max.z : bounds.min.z};
+    }
+    return Projected(camera, corners);
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+}
+
+} // namespace
+
+std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
+    Object& object = GetObject();
+    if (!object.IsActive())
+        return std::nullopt;
+    if (const CanvasGroup* fade = object.Get<CanvasGroup>(); fade && fade->alpha < 0.1f)
+        return std::nullopt;
+    if (const WorldCanvas* canvas = object.Get<WorldCanvas>())
+        return CanvasOnScreen(camera, object, *canvas);
+    if (object.Get<Widget>()) // on the HUD
+        return Widget::Of(object).ScreenRect();
+    return ModelsOnScreen(camera, object);
+}
+
+void Sight::OnEnable() {
+    std::erase_if(Sights(), [this](const Ref<Sight>& sight) { return !sight || sight == this; });
+    Sights().emplace_back(*this);
+}
+
+void CardPlacement::Start() {
+    resting_ = GetObject().LocalPosition();
+}
+
+void CardPlacement::OnDisable() {
+    isShown_ = false;
+}
+
+void CardPlacement::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const WorldCanvas* canvas = GetObject().Get<WorldCanvas>();
+    if (!camera || !canvas)
+        return;
+    Object& card = GetObject();
+    card.SetLocalPosition(resting_);
+    const auto resting = CanvasOnScreen(*camera, card, *canvas, true);
+    if (!resting)
+        return;
+
+    // Everything in canvas units from here on, so that it looks the same on any screen.
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec2 screen = Service<Screen>().Size() / pixels;
+    const auto inUnits = [pixels](const Rect& rect) { return Rect{rect.min / pixels, rect.max / pixels}; };
+    const Rect home = inUnits(*resting);
+
+    std::vector<Rect> kept;
+    for (const Ref<Sight>& sight : Sights()) {
+        if (const auto rect = sight ? sight->OnScreen(*camera) : std::nullopt)
+            kept.push_back(inUnits(*rect));
+    }
+    if (building) {
+        if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
+            kept.push_back(inUnits(*rect));
+    }
+    if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
+        if (const auto target = guide->Target()) {
+            const Vec3 point = camera->WorldToScreen(*target);
+            if (point.z > camera->nearPlane)
+                kept.push_back(Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)));
+        }
+    }
+    for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
+        kept.push_back(inUnits(Widget::Of(target.button->GetObject()).ScreenRect()));
+    const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
+
+    // The place with the least covered, then the nearest, a little in favour of where it is now and of up.
+    Vec2 best = shift_;
+    float bestCost = std::numeric_limits<float>::max();
+    for (float dy = -kFarthest / 2; dy <= kFarthest; dy += kStep) {
+        for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
+            const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
+            float covered = placed.Size().x * placed.Size().y - Overlap(placed, inside);
+            for (const Rect& rect : kept)
+                covered += Overlap(placed, rect);
+            const float cost = covered * 4 + std::abs(dx) * 1.2f + (dy < 0 ? -dy * 1.5f : dy) +
+                               glm::length(Vec2(dx, dy) - shift_) * 0.3f;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {dx, dy};
+            }
+        }
+    }
+    if (isShown_) {
+        const Vec2 way = best - shift_;
+        const float step = kGlideSpeed * Time::Delta();
+        shift_ = glm::length(way) <= step ? best : shift_ + glm::normalize(way) * step;
+    } else {
+        shift_ = best;
+        isShown_ = true;
+    }
+    const Vec3 anchor = camera->WorldToScreen(card.Position());
+    card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
+}
+
+} // namespace Content

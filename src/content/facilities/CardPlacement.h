@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Engine {
+class Camera;
+class Object;
+} // namespace Engine
+
+// A building's card floats over the park while the avatar is near. It moves aside from what the player needs to see.
+namespace Content {
+
+/// Something that a building's card must leave in sight, such as a price tag or the HUD's counters: a world canvas, a
+/// widget on the screen, or models.
+class Sight : public Engine::Component {
+public:
+    /// Where it shows on the screen, in pixels, if it does.
+    std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
+
+    void OnEnable() override;
+};
+
+/// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
+/// no sight and not the place that the guide points at, to keep clear of the HUD's buttons and on the screen, and to
+/// leave the building's own top in sight, where a shop's giant stands.
+class CardPlacement : public Engine::Component {
+public:
+    Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover
+
+    void Start() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    Engine::Vec3 resting_{0};
+    Engine::Vec2 shift_{0}; ///< canvas units on the screen, as last applied
+    bool isShown_ = false;
+};
+
+} // namespace Content

@@ -1,0 +1,37 @@
+#include "playtest/Presses.h"
+
+#include "support/UiTest.h"
+
+using namespace Engine;
+using namespace Content;
+
+namespace {
+
+using PressesTest = UiTest;
+
+TEST_F(PressesTest, AButtonIsAsBigAsWhatItShowsOfItself) {
+    Ref<Button> button;
+    const struct {
+        const char* what;
+        Element element;
+        float units; ///< 0: too small for a finger
+    } cases[] = {
+        {"a disc, over its lip", RoundButton(Tone::Red, button, "close", 76), 76},
+        {"a fat button, over its lip", AcceptButton(button, Caption(Literal("Claim", TextStyle::Button))), 95},
+        {"a bare text", Pressable(button, Literal("Not now", TextStyle::Small)), 0},
+        {"nothing, over the world", Pressable(button, Element("Egg").Size(300, 120)), 120},
+    };
+    for (const auto& [what, element, units] : cases) {
+        Widget& shown = Show(element);
+        Step();
+        const auto smallest = SmallestPress();
+        ASSERT_TRUE(smallest.has_value()) << what;
+        EXPECT_EQ(smallest->IsTooSmall(), units == 0) << what << ": " << smallest->units;
+        if (units > 0)
+            EXPECT_NEAR(smallest->units, units, 1) << what;
+        shown.GetObject().Parent()->Destroy();
+        Step();
+    }
+}
+
+} // namespace
