@@ -27,6 +27,7 @@ namespace {
 // Canvas units on the screen.
 constexpr float kEdgeMargin = 8;    // from the edges of the screen
 constexpr float kGuidedRoom = 150;  // around the place that the guide points at
+constexpr float kClearance = 20;    // around any other sight, for the badges that stick out of the HUD's tabs
 constexpr float kFarthest = 320;    // a card moves no farther aside than that
 constexpr float kStep = 16;         // between the places it tries
 constexpr float kGlideSpeed = 1400; // units a second, so that a card never jumps while it shows
@@ -135,12 +136,15 @@ void CardPlacement::LateUpdate() {
     const float pixels = ScreenCanvas::PixelsPerUnit();
     const Vec2 screen = Service<Screen>().Size() / pixels;
     const auto inUnits = [pixels](const Rect& rect) { return Rect{rect.min / pixels, rect.max / pixels}; };
+    const auto keptUnits = [pixels](const Rect& rect) {
+        return Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearance);
+    };
     const Rect home = inUnits(*resting);
 
     std::vector<Rect> kept;
     for (const Ref<Sight>& sight : Sights()) {
         if (const auto rect = sight ? sight->OnScreen(*camera) : std::nullopt)
-            kept.push_back(inUnits(*rect));
+            kept.push_back(keptUnits(*rect));
     }
     if (building) {
         if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
@@ -154,7 +158,7 @@ void CardPlacement::LateUpdate() {
         }
     }
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
-        kept.push_back(inUnits(Widget::Of(target.button->GetObject()).ScreenRect()));
+        kept.push_back(keptUnits(Widget::Of(target.button->GetObject()).ScreenRect()));
     const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
 
     // The place with the least covered, then the nearest, a little in favour of where it is now and of up.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "hud/push/PushDialog.h"
+#include "platform/Services.h"
 #include "platform/local/LocalLinkOpener.h"
 #include "support/GameTest.h"
 
