@@ -4,6 +4,7 @@
 
 using namespace Engine;
 using namespace Content;
+using Playtest::SmallestPress;
 
 namespace {
 
