@@ -73,8 +73,10 @@ TEST_F(AdsTest, HoweverAnAdEndsItClosesOncePaysOnlyIfEarnedAndTheNextOneLoads) {
         {"AdMob video watched", false, true, Fault::None, false, "reward close "},
         {"AdMob video broken off", false, true, Fault::None, true, "close "},
         {"AdMob video fails to play", false, true, Fault::FailsToPlay, false, "close "},
+        {"AdMob video never closes", false, true, Fault::NeverCloses, false, "close "},
         {"AdMob interstitial", false, false, Fault::None, false, "reward close "},
         {"AdMob interstitial fails to play", false, false, Fault::FailsToPlay, false, "reward close "},
+        {"AdMob interstitial never closes", false, false, Fault::NeverCloses, false, "reward close "},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
