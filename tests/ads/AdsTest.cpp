@@ -117,6 +117,22 @@ TEST_F(AdsTest, MediationPrefersItsFirstReadyEntryAndRecordsTheShow) {
     EXPECT_EQ(log.Count("interstitial_impression,value: ,refer: ,extra: Keyad_platformValueadmob"), 1);
 }
 
+TEST_F(AdsTest, AWaitForMopubToStartIsReportedEveryTenSecondsUntilItHas) {
+    StartAds([] {
+        Mopub().startsAt = 25;
+        Admob().network.fault = Fault::NeverAnswers;
+    });
+    const auto timeouts = [this] { return log.Count("MoPub has not started in 10 s"); };
+    Run(10);
+    const int waits = timeouts();
+    EXPECT_GE(waits, 1);
+    Run(10);
+    EXPECT_EQ(timeouts(), 2 * waits);
+    Run(10);
+    EXPECT_EQ(timeouts(), 2 * waits);
+    EXPECT_TRUE(Manual().IsReady());
+}
+
 TEST_F(AdsTest, AnOfferIsRefusedWhileTheNetworksAreDownAndTheyAreTriedAgain) {
     for (const Fault fault : {Fault::FailsToLoad, Fault::NeverAnswers}) {
         StartAds([fault] { Mopub().network.fault = Admob().network.fault = fault; });
