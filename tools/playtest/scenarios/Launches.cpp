@@ -35,7 +35,7 @@ constexpr auto kLongestRun = 6s;
 constexpr auto kLongestQuit = 60s;
 /// What the sanitizers end with, so that a report cannot pass for a refusal.
 constexpr int kReportedExit = 66;
-constexpr int kKeptLines = 40;
+constexpr std::size_t kShownLines = 40;
 
 enum class Fault { None, FullDisk, Killed, DamagedStore, StalledServer, RefusingServer };
 
@@ -99,7 +99,7 @@ private:
 
 struct Ending {
     int code = 0;
-    std::vector<std::string> lines; ///< what it printed on its error stream, the last ones
+    std::vector<std::string> lines; ///< what it printed on its error stream
 };
 
 class Launcher {
@@ -168,11 +168,8 @@ private:
             std::this_thread::sleep_for(10ms);
         }
         Ending ending{.code = game.Wait()};
-        while (std::optional<std::string> line = game.ReadLine()) {
+        while (std::optional<std::string> line = game.ReadLine())
             ending.lines.push_back(std::move(*line));
-            if (ending.lines.size() > kKeptLines)
-                ending.lines.erase(ending.lines.begin());
-        }
         return ending;
     }
 
@@ -186,9 +183,10 @@ private:
         ++endings[NameOf(fault)][refused ? "refused" : ending.code == 0 ? "quit" : "stopped"];
         if (sound)
             return;
+        // A report begins with what went wrong, and where.
         std::string said;
-        for (const std::string& line : ending.lines)
-            said += "\n    " + line;
+        for (std::size_t i = 0; i < std::min(ending.lines.size(), kShownLines); ++i)
+            said += "\n    " + ending.lines[i];
         throw Failure(fmt::format("a launch with {}, stopped after {} ms, ended with {}; it said:{}", NameOf(fault),
                                   stopAfter / 1ms, ending.code, said));
     }
