@@ -9,7 +9,6 @@
 #include "dinos/relics/RelicManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
-#include "economy/ledger/LevelManager.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hud/main/UIPanelPresenter.h"
@@ -38,8 +37,7 @@ void SavePark() {
     Saved::SetText(RelicManager::Keys::RELIC_SAVED_KEY, "");
     SaveGuideDone();
     Saved::SetInt(ScoringDilaog::Keys::IS_USER_SCORED_KEY, 1);
-    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 21);
-    Saved::SetInt64(LevelManager::Keys::EXP_KEY, 12'345);
+    SaveLevel(21, 2'345'600);
     Saved::SetInt64(CoinManager::Keys::COIN_KEY, 888'800);
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 2'480);
 }
@@ -58,8 +56,9 @@ void ShowBareLand(const Exhibition& show) {
     show.player.Launch([] {
         SaveCompleteGrounds(GroundPartType::Part1);
         SaveGuideDone();
-        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 8);
+        SaveLevel(8, 3'150);
     });
+    ExpectLevelFits(show.player);
     show.DismissWalkingHint();
     show.StandAt(FirstNestDoorstep());
     show.Present("empty-nest", 1);
@@ -127,6 +126,7 @@ void ShowScreens(const Exhibition& show) {
     ShowNewGame(show);
     ShowBareLand(show);
     show.player.Launch(SavePark);
+    ExpectLevelFits(show.player);
     show.DismissWalkingHint();
     show.StandAside();
     TipDialog& tip = Dialogs().GetTipDialog();
