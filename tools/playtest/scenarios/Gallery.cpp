@@ -73,6 +73,7 @@ void PlayScreens(Player& player) {
 }
 
 void PlayViews(Player& player) {
+    player.Forget();
     player.Launch([] {
         SaveFinishedPark(GroundPartType::Part3);
         SaveGuideDone();

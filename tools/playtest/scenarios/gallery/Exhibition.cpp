@@ -43,6 +43,7 @@ void SavePark() {
 }
 
 void ShowNewGame(const Exhibition& show) {
+    show.player.Forget();
     show.player.Start();
     show.player.Wait(0.02);
     show.Present("splash", 0);
@@ -53,10 +54,13 @@ void ShowNewGame(const Exhibition& show) {
 }
 
 void ShowBareLand(const Exhibition& show) {
+    show.player.Forget();
     show.player.Launch([] {
         SaveCompleteGrounds(GroundPartType::Part1);
         SaveGuideDone();
         SaveLevel(8, 3'150);
+        Saved::SetInt64(CoinManager::Keys::COIN_KEY, 46'000);
+        Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 85);
     });
     ExpectLevelFits(show.player);
     show.DismissWalkingHint();
@@ -125,6 +129,7 @@ void Exhibition::StandAside() const {
 void ShowScreens(const Exhibition& show) {
     ShowNewGame(show);
     ShowBareLand(show);
+    show.player.Forget();
     show.player.Launch(SavePark);
     ExpectLevelFits(show.player);
     show.DismissWalkingHint();
