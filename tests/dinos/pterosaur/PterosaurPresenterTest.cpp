@@ -38,8 +38,9 @@ TEST_F(PterosaurPresenterTest, ItFliesAnUnbrokenChainOfCurvesPastTheAvatar) {
 TEST_F(PterosaurPresenterTest, OverTheHighlandItKeepsItsHeightAboveThatGround) {
     constexpr Vec3 kBelowTheCliff{0, 3, 8 * kTileSize};
     constexpr float kLowestOverTheHighland = kAltitudeStep + 11;
-    EnterPark();
+    EnterPark([] { SaveGrounds({"Ground_8_0"}); });
     StandAt(kBelowTheCliff);
+    ASSERT_NEAR(Park().PlayerObject()->Position().z, kBelowTheCliff.z, 1) << "the avatar fell off";
     const PterosaurPresenter& pterosaur = *Service<World>().FindAll<PterosaurPresenter>().at(0);
     const auto isHighland = [](Vec3 at) {
         const auto* ground = Park().groundManager->GroundItemModels().Find(GameHelper::InferGroundIDWithPosition(at));
