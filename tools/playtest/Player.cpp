@@ -93,6 +93,13 @@ void Player::Quit() {
     game_.reset();
 }
 
+void Player::Forget() {
+    Quit();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(options_.dataFolder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+}
+
 void Player::Relaunch(std::chrono::seconds away) {
     Quit();
     clockMs_ = clockMs_.value() + std::chrono::milliseconds(away).count();

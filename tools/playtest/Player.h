@@ -59,6 +59,8 @@ public:
     void Start(std::function<void()> prepare = {});
     void AwaitPark();
     void Quit();
+    /// Quits and throws the saved game away, so that the next start is a new game or one prepared from nothing.
+    void Forget();
     void Relaunch(std::chrono::seconds away = {});
     void GoToBackground(std::chrono::seconds away);
 

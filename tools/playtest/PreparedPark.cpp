@@ -1,6 +1,9 @@
 #include "playtest/PreparedPark.h"
 
+#include "app/GameCenter.h"
 #include "app/storage/Saved.h"
+#include "economy/ledger/LevelManager.h"
+#include "playtest/Player.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionManager.h"
 
@@ -18,6 +21,17 @@ void SaveBuildings(std::initializer_list<const char*> ids) {
 void SaveGuideDone() {
     const auto& steps = ArrowGuideManager::GUIDE_ORDER;
     Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY, std::vector<std::string>(steps.begin(), steps.end()));
+}
+
+void SaveLevel(int level, std::int64_t experience) {
+    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, level);
+    Saved::SetInt64(LevelManager::Keys::EXP_KEY, experience);
+}
+
+void ExpectLevelFits(const Player& player) {
+    const LevelManager& levels = *Park().levelManager;
+    player.Expect(levels.Exp() < levels.CurrentLvMaxExp(),
+                  fmt::format("{} experience to be less than level {} asks for", levels.Exp(), levels.Level()));
 }
 
 } // namespace Playtest

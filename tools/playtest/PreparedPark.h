@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 // Saved states for a scenario that does not begin at the beginning. Call these while the game is being prepared.
@@ -9,5 +10,11 @@ namespace Playtest {
 void SaveBuildings(std::initializer_list<const char*> ids);
 /// The beginner guide has been followed to its end.
 void SaveGuideDone();
+/// The player is at this level, with this much of the experience that it takes to leave it.
+void SaveLevel(int level, std::int64_t experience);
+
+class Player;
+/// Once the park is up: the saved experience was less than the level table asks of its level.
+void ExpectLevelFits(const Player& player);
 
 } // namespace Playtest

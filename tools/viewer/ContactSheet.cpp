@@ -85,6 +85,28 @@ void Animate(Object& model, const std::string& state, const std::vector<std::str
         animator->ApplyPose();
 }
 
+/// The little font has only plain letters, so an accented one loses its accent and any other is left out.
+std::string Plain(std::string_view text) {
+    constexpr std::string_view kAccented[] = {"àáâäå", "çć", "èéêë", "ìíîï", "ñ", "òóôöø", "ùúûü"};
+    constexpr std::string_view kBare = "aceinou";
+    std::string plain;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view letter = text.substr(at, length);
+        at += length;
+        if (length == 1) {
+            plain += letter;
+            continue;
+        }
+        for (size_t family = 0; family < kBare.size(); ++family) {
+            if (kAccented[family].find(letter) != std::string_view::npos)
+                plain += kBare[family];
+        }
+    }
+    return plain;
+}
+
 void Label(Image& picture, std::string text) {
     struct Corner {
         Vec3 position;
@@ -118,8 +140,8 @@ void Photograph(const std::string& key, const std::string& state, float seconds,
     for (const float yaw : options.yaws) {
         photo.yaw = yaw;
         pictures.push_back(Service<Display>().Photograph(model, photo));
-        Label(pictures.back(),
-              fmt::format("{} {} {}", model.Name(), state, seconds > 0 ? fmt::format("{}s", seconds) : ""));
+        const std::string name = options.caption ? Plain(options.caption(key)) : model.Name();
+        Label(pictures.back(), fmt::format("{} {} {}", name, state, seconds > 0 ? fmt::format("{}s", seconds) : ""));
     }
     photo.scenery->Destroy();
     model.Destroy();
@@ -131,6 +153,12 @@ Image LayOut(const std::vector<Image>& pictures, const SheetOptions& options) {
     const int columns = options.columns > 0 ? options.columns : static_cast<int>(std::ceil(std::sqrt(count)));
     const int rows = (count + columns - 1) / columns;
     Image sheet(columns * options.cellSize, rows * options.cellSize);
+    // A cell left over at the end has the sky of the others, and no hole.
+    if (!pictures.empty()) {
+        const std::array<uint8_t, 4> sky{pictures[0].pixels[0], pictures[0].pixels[1], pictures[0].pixels[2], 255};
+        for (size_t pixel = 0; pixel < sheet.pixels.size(); pixel += 4)
+            std::copy(sky.begin(), sky.end(), sheet.pixels.begin() + static_cast<std::ptrdiff_t>(pixel));
+    }
     for (int i = 0; i < count; ++i)
         sheet.Paste(pictures[i], i % columns * options.cellSize, i / columns * options.cellSize);
     return sheet;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct SheetOptions {
     std::vector<std::string> parameters; ///< "name=value", or the name of a trigger
     std::vector<float> times{0};
     bool onSea = false;
+    /// What is written over each picture, from the template's key; the model's own name when empty.
+    std::function<std::string(const std::string& key)> caption;
 };
 
 /// Photographs the running game's templates, and prints the size and the triangle count of each.

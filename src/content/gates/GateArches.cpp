@@ -157,12 +157,13 @@ Model FossilArch() {
         .Group([&] {
             model
                 .Lathe(
-                    {{1.15f, 0}, {1.05f, 1.3f}, {0.85f, 1.5f}, {0.95f, 2.8f}, {0.75f, 3}, {0.9f, kPillarHeight}},
+                    {{1.5f, 0}, {1.35f, 1.3f}, {1.1f, 1.5f}, {1.2f, 2.8f}, {1, 3}, {1.15f, kPillarHeight}},
                     [](int band, int) { return band % 2 ? Clay : Cliff; }, 7)
                 .Roughen(0.1f)
                 .Dapple(0.05f);
-            model.Dome({1, 0.45f, 1}, Grass, 7).At(0, kPillarHeight - 0.05f, 0);
-            model.Torus(0.26f, 0.14f, Bone, 7, 4).Turn(90, 0, 0).At(0, 2.2f, -0.9f);
+            model.Dome({1.25f, 0.5f, 1.25f}, Grass, 7).At(0, kPillarHeight - 0.05f, 0);
+            model.Torus(0.3f, 0.16f, Bone, 7, 4).Turn(90, 0, 0).At(0, 2.2f, -1.15f);
+            Carvings::LongBone(model, 1.6f).Turn(0, 0, 70).At(0, 3.35f, -1.15f);
             Ferns(model).At(0.6f, 0.1f, -1.5f);
             Ferns(model).At(0.3f, kPillarHeight + 0.2f, 0);
         })
@@ -173,13 +174,13 @@ Model FossilArch() {
         const float t = 0.125f * static_cast<float>(i);
         const Vec3 joint = OnArch(t + 0.0625f);
         const Vec3 out = ArchNormal(t + 0.0625f);
-        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.36f, WoodDark);
-        model.Ball(0.5f, White, 6).At(joint);
-        model.Spike(joint, joint + out * 1.15f, 0.3f, Amber);
-        const float rib = 1.3f - std::abs(t + 0.0625f);
-        if (i >= -5 && i < 5) {
+        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.55f, Bone);
+        model.Ball(0.72f, White, 6).Scale(1, 1, 0.85f).At(joint);
+        model.Spike(joint, joint + out * 1.5f, 0.45f, i % 2 ? Amber : Orange);
+        const float rib = 1.45f - std::abs(t + 0.0625f);
+        if (i >= -6 && i < 6) {
             model
-                .Tube({joint, joint + Vec3(0, -0.1f, -0.8f) * rib, joint + Vec3(0, -1, -1.15f) * rib}, 0.2f, 0.1f,
+                .Tube({joint, joint + Vec3(0, -0.1f, -0.8f) * rib, joint + Vec3(0, -1, -1.15f) * rib}, 0.32f, 0.16f,
                       White, 4)
                 .MirrorZ();
         }
@@ -200,8 +201,9 @@ Model FossilCrest() {
             model.Spike({0.5f, 0.75f, -0.3f}, {0.95f, 1.9f, -0.9f}, 0.22f, Gold, 5).Mirror();
             model.Spike({0, -0.05f, -0.8f}, {0, 0.5f, -1.1f}, 0.16f, Gold, 5);
         })
+        .Scale(1.25f)
         .Turn(kSignLean, 0, 0)
-        .At(OnArch(0) + Vec3(0, 0.4f, -1.3f));
+        .At(OnArch(0) + Vec3(0, 0.5f, -1.45f));
     return model;
 }
 

@@ -1,10 +1,12 @@
 #include "dinos/pterosaur/PterosaurPresenter.h"
 
 #include "app/GameCenter.h"
+#include "app/helpers/GameHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundTypes.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@ constexpr float kLastLook = 0.99f;
 constexpr float kLeastGrowlGap = 20; // seconds
 constexpr float kLongestGrowlGap = 50;
 
+constexpr int kGroundSamples = 12;   // along a curve, to find the highest ground under it
 constexpr float kBankPerTurn = 0.7f; // degrees for each degree a second
 constexpr float kSteepestBank = 35;
 constexpr float kBankEasing = 3; // a second
@@ -39,6 +42,22 @@ float Between(float min, float max) {
 
 float RandomSign() {
     return Service<Random>().Range(0, 2) == 0 ? 1.0f : -1.0f;
+}
+
+float AltitudeOfGround(Vec3 at) {
+    const GroundItemModel* ground =
+        Park().groundManager->GroundItemModels().Find(GameHelper::InferGroundIDWithPosition(at)); // none over the sea
+    return ground && ground->Altitude == GroundAltitude::Altitude2 ? kAltitudeStep : 0;
+}
+
+/// Of the highest ground that the curve passes over, or the avatar stands on.
+float HighestGroundUnder(const PterosaurPresenter::Curve& curve, Vec3 avatar) {
+    float highest = AltitudeOfGround(avatar);
+    for (int sample = 0; sample <= kGroundSamples; ++sample) {
+        const float t = static_cast<float>(sample) / kGroundSamples;
+        highest = std::max(highest, AltitudeOfGround(PterosaurPresenter::BezierPoint(t, curve)));
+    }
+    return highest;
 }
 
 } // namespace
@@ -84,18 +103,23 @@ void PterosaurPresenter::GenNextFlyPath() {
     const Vec3 heading = latestTangent_.value_or(Flat(Normalized(avatar - start)));
     const Vec3 outward = start + heading * Between(FLY_HORIZONTAL_MIN_DISTANCE, FLY_HORIZONTAL_MAX_DISTANCE);
 
-    // Over the highland it keeps its height above the ground, or it would skim through the shops.
-    const float altitude = avatar.y > kAltitudeStep ? kAltitudeStep : 0;
-    const float height = altitude + Between(FLY_MIN_HEIGHT, FLY_MAX_HEIGHT);
+    const float height = Between(FLY_MIN_HEIGHT, FLY_MAX_HEIGHT);
     const float distance = Between(USER_MIN_HORIZONTAL_DISTANCE, USER_MAX_HORIZONTAL_DISTANCE);
     const float eastShare = Service<Random>().Value();
     const float east = distance * RandomSign() * eastShare;
     const float north = distance * RandomSign() * (1 - eastShare);
-    const Vec3 pass(avatar.x + east, height, avatar.z + north);
+    Vec3 pass(avatar.x + east, height, avatar.z + north);
 
     latestTangent_ = Normalized(Flat(pass - outward));
-    const Vec3 end = pass + *latestTangent_ * Between(USER_MIN_HORIZONTAL_DISTANCE, USER_MAX_HORIZONTAL_DISTANCE);
+    Vec3 end = pass + *latestTangent_ * Between(USER_MIN_HORIZONTAL_DISTANCE, USER_MAX_HORIZONTAL_DISTANCE);
     flyPoints_ = {start, outward, pass, end};
+
+    // Wherever the curve crosses the highland, it keeps its height above that ground, or it would skim through the
+    // heads and the shops up there. Its way up begins at once.
+    if (const float altitude = HighestGroundUnder(*flyPoints_, avatar); altitude > 0) {
+        pass.y = end.y = altitude + height;
+        flyPoints_ = {start, {outward.x, std::max(outward.y, altitude + FLY_MIN_HEIGHT), outward.z}, pass, end};
+    }
     currentPeriod_ = BezierLength(kLengthSegments, *flyPoints_) / Between(FLY_MIN_VELOCITY, FLY_MAX_VELOCITY);
     secondsLeft_ = currentPeriod_;
 }

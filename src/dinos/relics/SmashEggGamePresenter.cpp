@@ -15,7 +15,10 @@
 #include "dinos/reveal/NewDinoDialog.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Visuals.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,12 +44,28 @@ constexpr float kProgressSeconds = 0.1f;
 constexpr float kSwellSeconds = 0.25f;
 constexpr float kSwellWhenBroken = 0.2f;
 
+constexpr float kHatchlingSize = 2.2f;  // its longest side, which the shell has room for
+constexpr float kHatchlingFacing = 180; // to the camera, a little from the side
+constexpr float kHatchlingFloor = 0.55f;
+
 constexpr float kHatchSeconds = 0.8f;
 constexpr float kFlashInSeconds = 0.25f;
 constexpr float kFlashOutSeconds = 0.5f;
 
 void Track(std::string_view label, Json extra) {
     Tracker::Send(Tracker::Category::MINI_GAME, "smash_egg", label, {.extra = std::move(extra)});
+}
+
+/// The species in small, standing in the shell, so that what peeps out is what will join the park.
+void PlaceHatchling(Object& seat, const std::string& modelKey) {
+    Object& baby = Instantiate(modelKey, &seat);
+    Bounds bounds;
+    for (const Vec3& point : Visuals::Below(baby).Points())
+        bounds.Include(point);
+    const Vec3 size = bounds.IsEmpty() ? Vec3(1) : bounds.Size();
+    baby.SetLocalScale(kHatchlingSize / std::max({size.x, size.y, size.z}))
+        .SetLocalEuler({0, kHatchlingFacing, 0})
+        .SetLocalPosition(kUp * kHatchlingFloor);
 }
 
 } // namespace
@@ -59,6 +78,8 @@ void SmashEggGamePresenter::Awake() {
 void SmashEggGamePresenter::RefreshDinoID(std::string dinoMetaID, RelicPresenter& relicPresenter) {
     dinoMetaID_ = std::move(dinoMetaID);
     relic_ = relicPresenter;
+    if (hatchlingSeat)
+        PlaceHatchling(*hatchlingSeat, Park().dinoManager->MetaModel(dinoMetaID_).path);
     Track("enter", {{"relic_id", relic_->relicID}});
 }
 

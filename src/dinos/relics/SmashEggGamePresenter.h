@@ -26,6 +26,7 @@ public:
 
     Ref<Object> miniGameCamera;
     Ref<Object> egg;
+    Ref<Object> hatchlingSeat; ///< what moves with the shell's foot, where the dinosaur inside it sits
     Ref<Animator> eggAnimator;
     std::vector<Ref<Object>> eggParts; ///< one comes off at each tap
     Ref<ParticleEffect> eggParticle;
@@ -40,6 +41,7 @@ public:
     Ref<Object> fingerTip;
     Ref<CanvasGroup> eggFlash; ///< a canvas of its own, which outlasts the game by a moment
 
+    /// Also puts a baby of the species in the shell.
     void RefreshDinoID(std::string dinoMetaID, RelicPresenter& relicPresenter);
 
 private:

@@ -1,7 +1,9 @@
 #include "dinos/pterosaur/PterosaurPresenter.h"
 
+#include "app/helpers/GameHelper.h"
 #include "engine/scene/World.h"
 #include "support/ParkTest.h"
+#include "world/grounds/GroundManager.h"
 
 namespace TWGame {
 namespace {
@@ -31,6 +33,33 @@ TEST_F(PterosaurPresenterTest, ItFliesAnUnbrokenChainOfCurvesPastTheAvatar) {
         const PterosaurPresenter::Curve& next = *pterosaur.FlyPoints();
         EXPECT_LT(AngleBetween(curve[3] - curve[2], next[1] - next[0]), 0.5f);
     }
+}
+
+TEST_F(PterosaurPresenterTest, OverTheHighlandItKeepsItsHeightAboveThatGround) {
+    constexpr Vec3 kBelowTheCliff{0, 3, 8 * kTileSize};
+    constexpr float kLowestOverTheHighland = kAltitudeStep + 11;
+    EnterPark([] { SaveGrounds({"Ground_8_0"}); });
+    StandAt(kBelowTheCliff);
+    ASSERT_NEAR(Park().PlayerObject()->Position().z, kBelowTheCliff.z, 1) << "the avatar fell off";
+    const PterosaurPresenter& pterosaur = *Service<World>().FindAll<PterosaurPresenter>().at(0);
+    const auto isHighland = [](Vec3 at) {
+        const auto* ground = Park().groundManager->GroundItemModels().Find(GameHelper::InferGroundIDWithPosition(at));
+        return ground && ground->Altitude == GroundAltitude::Altitude2;
+    };
+    int highlandPoints = 0;
+    for (int curves = 0; curves < 12; ++curves) {
+        const PterosaurPresenter::Curve curve = pterosaur.FlyPoints().value_or(PterosaurPresenter::Curve{});
+        for (float t = 0.5f; t <= 1; t += 0.05f) {
+            const Vec3 point = PterosaurPresenter::BezierPoint(t, curve);
+            if (pterosaur.FlyPoints() && isHighland(point)) {
+                ++highlandPoints;
+                EXPECT_GT(point.y, kLowestOverTheHighland) << curves << " " << t;
+            }
+        }
+        while (pterosaur.FlyPoints() == curve || !pterosaur.FlyPoints())
+            Step();
+    }
+    EXPECT_GT(highlandPoints, 0) << "it never flew over the highland";
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Pictures of all that there is to see, for judging the look: every screen, every model, and the finished park.
+#include "app/GameCenter.h"
+#include "app/i18n/I18N.h"
 #include "app/storage/Saved.h"
 #include "content/world/BuildingRecords.h"
+#include "dinos/registry/DinoDisplay.h"
+#include "dinos/registry/DinoManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
-#include "economy/ledger/LevelManager.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "playtest/FinishedPark.h"
@@ -33,17 +36,36 @@ constexpr std::pair<const char*, Vec3> kViews[] = {
     {"giants", {-43, 11, 164}},       {"ember-valley", {60, 11, 164}},
 };
 
+/// Each picture is named as the player knows it.
+std::string SpeciesName(const std::string& key) {
+    for (const auto& [id, species] : Park().dinoManager->MetaModels) {
+        if (species.path == key)
+            return DinoName(species);
+    }
+    return key;
+}
+
+std::string VisitorName(const std::string& key) {
+    return I18N::OptionalText(NPCManager::Instance().BaseNpcDataDict.at(key).DesciptionKey).value_or(key);
+}
+
+std::string BuildingName(const std::string& key) {
+    const std::string model = key.substr(std::string_view(Content::kBuildingModels).size());
+    return I18N::OptionalText("building_" + model).value_or(model);
+}
+
 void ShowModels(Player& player) {
     constexpr int kCellSize = 300;
     std::vector<std::string> visitors;
     for (const auto& [id, kind] : NPCManager::Instance().BaseNpcDataDict)
         visitors.push_back(id);
-    const auto showSheet = [&](std::string_view name, const std::vector<std::string>& keys) {
-        player.Shot(name, [&] { return Viewer::DrawSheet({.keys = keys, .cellSize = kCellSize}); });
+    using Caption = std::string (*)(const std::string&);
+    const auto showSheet = [&](std::string_view name, const std::vector<std::string>& keys, Caption caption) {
+        player.Shot(name, [&] { return Viewer::DrawSheet({.keys = keys, .cellSize = kCellSize, .caption = caption}); });
     };
-    showSheet("species", {"Dinos/"});
-    showSheet("visitors", visitors);
-    showSheet("buildings", {Content::kBuildingModels});
+    showSheet("species", {"Dinos/"}, SpeciesName);
+    showSheet("visitors", visitors, VisitorName);
+    showSheet("buildings", {Content::kBuildingModels}, BuildingName);
 }
 
 } // namespace
@@ -63,14 +85,15 @@ void PlayScreens(Player& player) {
 }
 
 void PlayViews(Player& player) {
+    player.Forget();
     player.Launch([] {
         SaveFinishedPark(GroundPartType::Part3);
         SaveGuideDone();
-        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, kLevel);
-        Saved::SetInt64(LevelManager::Keys::EXP_KEY, kExperience);
+        SaveLevel(kLevel, kExperience);
         Saved::SetInt64(CoinManager::Keys::COIN_KEY, kCoins);
         Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, kDiamonds);
     });
+    ExpectLevelFits(player);
     const Gallery::Exhibition show(player);
     show.DismissWalkingHint();
     show.StandAside();

@@ -115,19 +115,36 @@ void CargoWharf(Building& b) {
     TurnToTheSea(b);
 }
 
-/// A domed terminal and a clock tower.
+/// A domed terminal behind a portico, and a clock tower with a lamp on top: the grandest of the three.
 void GrandWharf(Building& b) {
     const Style style{Cladding::Plaster, Cream, Navy, RoofForm::Dome, Navy, Blue};
     const Block office{kStage + Vec3(0, 0, -0.6f), {2.9f, 3.2f, 3.2f}};
-    const Block tower{kOtherStage + Vec3(0, 0, -0.6f), {2.4f, 5.2f, 2.4f}};
+    const Block tower{kOtherStage + Vec3(0, 0, -0.6f), {2.4f, 5.6f, 2.4f}};
+    const Block lamp{tower.Top(), {1.5f, 1.1f, 1.5f}};
     AddStages(b.body, Navy, Gold);
     AddTicketOffice(b, office, style);
+    b.body.Box({office.size.x + 0.3f, 0.25f, office.size.z + 0.3f}, Gold).At(office.Top() - Vec3(0, 0.3f, 0));
     Star(b.crown, 0.9f, Gold).At(AddRoof(b.roof, office, style, 1.6f) + Vec3(0, 0.7f, 0));
+    b.body
+        .Group([&] {
+            Column(b.body, 2.9f, White).At(1.6f, 0, 0).Mirror();
+            b.body.Box({3.9f, 0.35f, 0.9f}, White).Top(Gold).At(0, 2.9f, -0.2f);
+            Pennant(b.body, 0.8f, Red).At(1.6f, 3.25f, 0).Mirror();
+        })
+        .At(office.Front() + Vec3(0, 0, 0.55f));
+
     AddWalls(b.body, tower, style);
     Door(b.body, {1.5f, 2.4f}, Gold, Navy).At(tower.Front());
-    Clock(b.body, 0.9f, Gold).At(tower.Front() + Vec3(0, 3.75f, 0));
+    Clock(b.body, 0.9f, Gold).At(tower.Front() + Vec3(0, 3.95f, 0));
+    DressSides(b.body, tower, [&](float) { ArchedWindow(b.body, {0.8f, 1.3f}, Gold, Glass).At(0, 3.3f, 0); });
+    b.body.Box({tower.size.x + 0.3f, 0.25f, tower.size.z + 0.3f}, Gold).At(tower.foot + Vec3(0, 2.65f, 0));
+    b.body.Box({tower.size.x + 0.5f, 0.3f, tower.size.z + 0.5f}, Navy).Top(Gold).At(tower.Top() - Vec3(0, 0.3f, 0));
+    b.body.Box(lamp.size, Glass).At(lamp.foot);
+    Column(b.body, lamp.size.y, Gold).Scale(0.45f, 1, 0.45f).At(lamp.foot + Vec3(0.7f, 0, 0.7f)).Mirror().MirrorZ();
+    b.body.Ball(0.42f, Lemon, 6).At(lamp.foot + Vec3(0, 0.55f, 0));
     const Style gilded{style.cladding, style.wall, style.trim, style.roofForm, Navy, Gold};
-    Pennant(b.crown, 0.9f, Red).At(AddSpire(b.roof, tower, gilded, 2.2f) - Vec3(0, 0.1f, 0));
+    Pennant(b.crown, 0.9f, Red).At(AddSpire(b.roof, lamp, gilded, 1.6f) - Vec3(0, 0.1f, 0));
+
     Lantern(b.body, Navy).At(kStage + Vec3(1.35f, 0, 2.2f)).Mirror();
     Scenery(b.body, "flowerbed", 0.7f).At(kOtherStage + Vec3(0.3f, 0, 1.9f));
     TurnToTheSea(b);

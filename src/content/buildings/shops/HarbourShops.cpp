@@ -2,6 +2,7 @@
 #include "content/buildings/Buildings.h"
 #include "content/buildings/shops/Shop.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Content::Buildings {
@@ -18,6 +19,7 @@ Shape Wafer(Model& m) {
     return m.Lathe({{0.3f, 0}, {0.62f, 0.9f}, {0.95f, 1.8f}}, waffled);
 }
 
+/// At the top level a third scoop sits between the other two, and a wafer stick stands in them: no taller than two.
 void GiantIceCream(Model& m, int level) {
     Wafer(m).Scale(level == 1 ? 1 : 1.3f, 1, level == 1 ? 1 : 1.1f);
     if (level == 1) {
@@ -27,10 +29,11 @@ void GiantIceCream(Model& m, int level) {
         Scoop(m, level == 2 ? Pink : Brown).Turn(0, 0, 16).At(-0.7f, 1.75f, 0.1f);
     }
     if (level == 3) {
-        Scoop(m, Pink).At(0, 2.65f, 0);
-        m.Rod({0.6f, 3, -0.2f}, {1.7f, 4.4f, -0.3f}, 0.2f, Straw, 4);
+        Scoop(m, Pink).Scale(0.9f).At(0, 1.95f, 0.55f);
+        m.Rod({-0.9f, 2.6f, -0.3f}, {-1.5f, 3.5f, -0.4f}, 0.2f, Straw, 4);
+        m.Disc(0.09f, Yellow, 4).Scale(1, 1, 2.2f).Turn(0, 50, 0).At(0.55f, 3.2f, 0.9f).Around(5);
     }
-    m.Ball(0.36f, Red, 6).At(0, level == 3 ? 4.4f : 3.4f, 0);
+    m.Ball(0.36f, Red, 6).At(0, level == 3 ? 3.45f : 3.4f, level == 3 ? 0.55f : 0);
 }
 
 void IceCreamCart(Model& m) {
@@ -47,14 +50,15 @@ void Fries(Model& m) {
     }
 }
 
+/// A patty more at the second level; at the top one the cheese is gold, so that the burger can grow instead of rising.
 void GiantBurger(Model& m, int level) {
     constexpr int kSides = 10;
     constexpr float kFilling = 0.72f;
     m.Lathe({{1.4f, 0}, {1.75f, 0.25f}, {1.75f, 0.6f}}, Amber, kSides);
     float y = 0.6f;
-    for (int patty = 0; patty < level; ++patty, y += kFilling) {
+    for (int patty = 0; patty < std::min(level, 2); ++patty, y += kFilling) {
         m.Cylinder(1.85f, 0.45f, Mud, kSides).At(0, y, 0);
-        m.Lathe({{2.15f, 0.3f}, {1.6f, 0.55f}}, Yellow, 4).Turn(0, 45 + 30 * patty, 0).At(0, y, 0);
+        m.Lathe({{2.15f, 0.3f}, {1.6f, 0.55f}}, level == 3 ? Gold : Yellow, 4).Turn(0, 45 + 30 * patty, 0).At(0, y, 0);
         m.Cylinder(1.7f, 0.22f, Red, kSides).At(0, y + 0.5f, 0);
     }
     m.Lathe({{2.05f, -0.08f}, {1.6f, 0.22f}}, Striped(Green, Lime), 12).Roughen(0.1f).At(0, y, 0);

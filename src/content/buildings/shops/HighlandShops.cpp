@@ -54,8 +54,8 @@ void GiantPizza(Model& m, int level) {
     m.Group([&] {
          PizzaSlices(m, 7).Turn(0, 90, 0);
          if (level > 2) {
-             PizzaSlices(m, 1).At(0, 0.25f, -0.7f).Turn(0, 45, 0);
-             m.Cylinder(2.6f, 0.15f, White, 12).At(0, -0.17f, 0);
+             PizzaSlices(m, 1).At(0, 0.3f, -0.15f).Turn(0, 45, 0);
+             m.Torus(2.05f, 0.14f, Gold, 14, 3).At(0, -0.12f, 0);
          }
      })
         .Turn(58, 0, 0)

@@ -48,15 +48,17 @@ Shape TopHat(Model& m, Color felt, Color band, int sides) {
                    Banded({felt, felt, band, felt, Shade(felt, 1.15f)}), sides);
 }
 
+/// At the top level the hats are trimmed in gold and jewels, and grow no taller.
 void GiantHats(Model& m, int level) {
     if (level > 1)
-        SunHat(m, Coral, White, 12).Scale(1.2f, 0.9f, 1.05f);
+        SunHat(m, Coral, level > 2 ? Gold : White, 12).Scale(1.2f, 0.9f, 1.05f);
     m.Group([&] {
          TopHat(m, Purple, Gold, 10);
          m.Ellipsoid({0.38f, 1.15f, 0.12f}, Rose, 5).At(0, 1.1f, 0).Turn(0, 0, -22).At(0.7f, 0.4f, 0.9f);
          if (level > 2) {
-             m.Cylinder(0.85f, 0.4f, Gold).Top(Red).At(0, 2.3f, 0);
-             m.Spike({0, 2.6f, 0.65f}, {0, 3.3f, 0.9f}, 0.3f, Gold, 3).Around(6);
+             m.Ellipsoid({0.3f, 0.95f, 0.1f}, Lemon, 5).At(0, 0.95f, 0).Turn(0, 0, -40).At(0.75f, 0.4f, 0.85f);
+             m.Ball(0.27f, Red, 6).At(0, 0.48f, 1.07f);
+             m.Ball(0.14f, Sky, 4).At(0.55f, 0.48f, 0.93f).Mirror();
          }
      })
         .Turn(-6, 0, 8)
@@ -165,10 +167,12 @@ Shape Donut(Model& m, Color icing) {
 
 void GiantDonuts(Model& m, int level) {
     Donut(m, Rose).At(level == 2 ? 0.4f : 0, 0, 0.3f);
+    // At the top level the two behind the first peep out at its shoulders, so that it can grow.
+    const float aside = level == 2 ? 1.1f : 0.85f;
     if (level > 1)
-        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-1.1f, 0, -0.6f);
+        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-aside, 0, -0.6f);
     if (level > 2)
-        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(1.1f, 0, -0.6f);
+        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(aside, 0, -0.6f);
 }
 
 void DonutPeg(Model& m) {

@@ -15,9 +15,12 @@ using namespace Palette;
 constexpr int kLevels = 3;
 constexpr Vec2 kPlot{7.8f, 6.2f};
 constexpr float kHallHeight = 3.1f;
+/// At the top level the hall has an upper floor under a lower roof, which leaves the giant room to grow.
+constexpr float kGrandHallHeight = 4.15f;
+constexpr float kGrandRoofShare = 0.55f;
 constexpr Vec3 kFrontCorner{3.05f, kFloor, 2.3f};
-constexpr std::array<float, kLevels> kHeights{7.6f, 8.8f, 10.1f}; ///< to the top of the giant
-constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.9f, 5.8f};
+constexpr std::array<float, kLevels> kHeights{7.6f, 8.3f, 10.1f}; ///< to the top of the giant
+constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.7f, 6.6f};
 
 /// Builds one level of one kind of shop.
 class Shopfitter {
@@ -29,7 +32,9 @@ public:
         Platform(b_.body, kPlot, kind_.region);
         AddWalls(b_.body, hall_, style_);
         AddShopfront();
-        AddGiant(IsGrand() ? AddUpperStorey() : AddRoof(b_.roof, hall_, style_, Rise()));
+        if (IsGrand())
+            AddUpperFloor();
+        AddGiant(AddRoof(b_.roof, hall_, style_, IsGrand() ? Rise() * kGrandRoofShare : Rise()));
         if (level_ > 1)
             AddExtensions();
         FurnishYard();
@@ -43,12 +48,13 @@ private:
     Block PlanHall() const {
         const bool grown = level_ > 1;
         const float x = grown && kind_.growth == Growth::Tower ? -0.9f : 0;
+        const float height = IsGrand() ? kGrandHallHeight : kHallHeight;
         if (kind_.round) {
             const float across = grown ? 4.6f : 3.9f;
-            return {{x, kFloor, -0.3f}, {across, kHallHeight, across}, true};
+            return {{x, kFloor, -0.3f}, {across, height, across}, true};
         }
         const float width = !grown ? 3.9f : kind_.growth == Growth::Tiers ? 6.8f : 4.6f;
-        return {{x, kFloor, -0.55f}, {width, kHallHeight, grown ? 4 : 3.4f}};
+        return {{x, kFloor, -0.55f}, {width, height, grown ? 4 : 3.4f}};
     }
 
     /// A serving hatch with a shelf of wares, over a counter.
@@ -83,23 +89,20 @@ private:
         DressSides(m, hall_, [&](float) { Window(m, {1.2f, 1.1f}, style_.trim, Pane()).At(0, 1.2f, 0); });
     }
 
-    Vec3 AddUpperStorey() {
-        // A roof with a ridge cannot go round a storey, so that shop gets a balcony.
-        Style skirt = style_;
-        if (style_.roofForm == RoofForm::Gable || style_.roofForm == RoofForm::Barrel)
-            skirt.roofForm = RoofForm::Terrace;
-        AddRoof(b_.roof, hall_, skirt, 0.7f);
-        const Block upper{hall_.Top(), {hall_.size.x * 0.68f, 2.2f, hall_.size.z * 0.68f}, hall_.round};
-        Style plain = style_;
-        plain.cladding = Cladding::Plaster;
-        AddWalls(b_.roof, upper, plain);
-        DressFront(b_.roof, upper, [&](float wall) {
-            const int windows = std::max(1, static_cast<int>(wall));
-            ArchedWindow(b_.roof, {0.75f, 1.1f}, style_.trim, Pane())
-                .At((1 - windows) * 0.475f, 0.72f, 0)
-                .Repeat(windows, {0.95f, 0, 0});
+    /// A golden cornice over the shopfront, and a row of windows above it.
+    void AddUpperFloor() {
+        Model& m = b_.body;
+        const Vec3 ledge = hall_.foot + Vec3(0, kHallHeight + 0.05f, 0);
+        if (hall_.round)
+            m.Cylinder(hall_.size.x / 2 + 0.12f, 0.2f, Gold, 8).At(ledge);
+        else
+            m.Box({hall_.size.x + 0.24f, 0.2f, hall_.size.z + 0.24f}, Gold).At(ledge);
+        DressFront(m, hall_, [&](float wall) {
+            const int windows = std::max(1, static_cast<int>(wall / 1.15f));
+            ArchedWindow(m, {0.7f, 0.65f}, style_.trim, Pane())
+                .At((1 - windows) * 0.55f, kHallHeight + 0.3f, 0)
+                .Repeat(windows, {1.1f, 0, 0});
         });
-        return AddRoof(b_.roof, upper, style_, Rise() * 0.65f);
     }
 
     void AddGiant(Vec3 seat) {
@@ -127,14 +130,14 @@ private:
         switch (kind_.growth) {
         case Growth::Turrets:
             for (const float x : {-2.95f, 2.95f})
-                AddAnnex({{x, kFloor, 0.5f}, {1.6f, IsGrand() ? 4.5f : 3.3f, 1.6f}, true}, true);
+                AddAnnex({{x, kFloor, 0.5f}, {1.6f, IsGrand() ? 5.2f : 3.3f, 1.6f}, true}, true);
             break;
         case Growth::Tower:
-            AddAnnex({{2.55f, kFloor, 0.1f}, {2.1f, IsGrand() ? 6.2f : 4.3f, 2.1f}, kind_.round}, false);
+            AddAnnex({{2.55f, kFloor, 0.1f}, {2.1f, IsGrand() ? 6.6f : 4.3f, 2.1f}, kind_.round}, false);
             break;
         case Growth::Wings:
             for (const float x : {-2.85f, 2.85f})
-                AddAnnex({{x, kFloor, -0.3f}, {1.7f, IsGrand() ? 4 : 2.3f, 2.6f}}, false);
+                AddAnnex({{x, kFloor, -0.3f}, {1.7f, IsGrand() ? 4.4f : 2.3f, 2.6f}}, false);
             break;
         case Growth::Tiers:
             if (IsGrand())

@@ -10,8 +10,8 @@ namespace Content::Buildings {
 /// What is added to the stall as a shop is upgraded.
 enum class Growth { Turrets, Tower, Wings, Tiers };
 
-/// One kind of shop. At level 1 it is a stall with a yard; at level 2 it has grown sideways; at level 3 it has a second
-/// storey, flags and a carpet. On top stands a giant of what it sells, which grows with it.
+/// One kind of shop. At level 1 it is a stall with a yard; at level 2 it has grown sideways; at level 3 it has an upper
+/// floor, flags and a carpet. On top stands a giant of what it sells, which grows with it.
 struct ShopKind {
     std::string name;
     Region region;

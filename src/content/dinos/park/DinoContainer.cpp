@@ -19,6 +19,7 @@ using namespace TWGame;
 namespace {
 
 constexpr float kCravingSize = 52;
+constexpr int kOverBillboards = 1;
 
 ParticleSettings Dust() {
     return {.rateOverDistance = 1.8f,
@@ -49,9 +50,11 @@ void AddOverhead(DinoPresenter& dino, DinoFigure& figure) {
     Object& overhead = *(figure.overhead = dino.GetObject().AddChild("Overhead"));
     dino.needFeedBubble = AddBobbingBubble(overhead, "NeedFeed", Icon(figure.craving, kCravingSize));
     dino.countTipGO = overhead.AddChild("CountTip").SetActive(false);
-    Billboard(IconLabel("heart", Label(dino.countTipText, TextStyle::Amount), 64))
-        .Build(*dino.countTipGO)
-        .Add<CanvasGroup>();
+    Object& tip =
+        Billboard(IconLabel("heart", Label(dino.countTipText, TextStyle::Amount), 64)).Build(*dino.countTipGO);
+    tip.Add<CanvasGroup>();
+    // It is up for less than a second, as the view comes back from a close-up: nothing may cover it.
+    tip.Require<Engine::WorldCanvas>().sortingOrder = kOverBillboards;
     // The animal turns under them.
     for (Engine::WorldCanvas* canvas : overhead.GetAllInChildren<Engine::WorldCanvas>())
         canvas->GetObject().Add<FaceToCamera>();

@@ -37,6 +37,9 @@ constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, t
 constexpr float kBubbleSpacing = 1.7f;
 constexpr float kPortraitSize = 84;
 constexpr Vec3 kPterosaurStart{-40, 14, 10}; // from the south it would hide the avatar in the first seconds
+/// The animal rides this far above the point that flies the curves, clear of the shops' roofs, the heads of the main
+/// gate's statues and of all but the tallest dinosaur.
+constexpr float kPterosaurLift = 4;
 constexpr float kCratePoofScale = 2.2f;
 
 void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {
@@ -97,7 +100,7 @@ void AddToScene(const SceneParts& scene) {
     scene.root.AddChild("Dinosaurs").SetTag(TWConstant::DINO_PARENT_TAG);
 
     auto& pterosaur = scene.root.AddChild("Pterosaur", kPterosaurStart).Add<PterosaurPresenter>();
-    Object& figure = Instantiate("Props/Pterosaur", &pterosaur.GetObject());
+    Object& figure = Instantiate("Props/Pterosaur", &pterosaur.GetObject()).SetLocalPosition(kUp * kPterosaurLift);
     figure.Add<SoundEffectSwitch>();
     pterosaur.animation = figure.Require<Animator>();
     pterosaur.audioSource = figure.Require<AudioSource>();

@@ -145,6 +145,7 @@ void AddEgg(SmashEggGamePresenter& game) {
     AttachModel(root.AddChild("Pit"), "EggPit", Pit);
     game.egg = Instantiate("Props/Egg", &root);
     game.eggAnimator = game.egg->Require<Animator>();
+    game.hatchlingSeat = game.egg->FindDescendant("Egg");
     for (int part = 1; part <= kShellParts; ++part)
         game.eggParts.emplace_back(game.egg->FindDescendant(fmt::format("EggPart{}", part)));
 

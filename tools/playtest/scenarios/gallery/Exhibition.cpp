@@ -9,7 +9,6 @@
 #include "dinos/relics/RelicManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
-#include "economy/ledger/LevelManager.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hud/main/UIPanelPresenter.h"
@@ -38,13 +37,13 @@ void SavePark() {
     Saved::SetText(RelicManager::Keys::RELIC_SAVED_KEY, "");
     SaveGuideDone();
     Saved::SetInt(ScoringDilaog::Keys::IS_USER_SCORED_KEY, 1);
-    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 21);
-    Saved::SetInt64(LevelManager::Keys::EXP_KEY, 12'345);
+    SaveLevel(21, 2'345'600);
     Saved::SetInt64(CoinManager::Keys::COIN_KEY, 888'800);
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 2'480);
 }
 
 void ShowNewGame(const Exhibition& show) {
+    show.player.Forget();
     show.player.Start();
     show.player.Wait(0.02);
     show.Present("splash", 0);
@@ -55,11 +54,15 @@ void ShowNewGame(const Exhibition& show) {
 }
 
 void ShowBareLand(const Exhibition& show) {
+    show.player.Forget();
     show.player.Launch([] {
         SaveCompleteGrounds(GroundPartType::Part1);
         SaveGuideDone();
-        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 8);
+        SaveLevel(8, 3'150);
+        Saved::SetInt64(CoinManager::Keys::COIN_KEY, 46'000);
+        Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 85);
     });
+    ExpectLevelFits(show.player);
     show.DismissWalkingHint();
     show.StandAt(FirstNestDoorstep());
     show.Present("empty-nest", 1);
@@ -126,7 +129,9 @@ void Exhibition::StandAside() const {
 void ShowScreens(const Exhibition& show) {
     ShowNewGame(show);
     ShowBareLand(show);
+    show.player.Forget();
     show.player.Launch(SavePark);
+    ExpectLevelFits(show.player);
     show.DismissWalkingHint();
     show.StandAside();
     TipDialog& tip = Dialogs().GetTipDialog();

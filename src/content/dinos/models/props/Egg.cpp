@@ -64,33 +64,6 @@ void AddShell(Model& model) {
     }
 }
 
-void AddHatchlingFace(Model& model) {
-    model.Ellipsoid({0.165f, 0.1f, 0.14f}, Yellow, 8).At(0, 0.535f, -0.17f);
-    model.Ball(0.016f, OrangeDark, 4).At(0.05f, 0.595f, -0.272f).Mirror();
-    model.Tube({{0, 0.51f, -0.305f}, {0.08f, 0.515f, -0.288f}, {0.14f, 0.55f, -0.24f}}, 0.011f, 0.008f, RedDark, 3)
-        .Mirror();
-    model.Ball(0.04f, Coral, 6).At(0.185f, 0.6f, -0.095f).Mirror();
-    model.Ball(0.075f, White, 8).At(0.105f, 0.69f, -0.125f).Mirror();
-    model.Ball(0.052f, Ink, 8).At(0.103f, 0.7f, -0.16f).Mirror();
-    model.Ball(0.016f, White, 5).At(0.088f, 0.735f, -0.195f).Repeat(2, {-0.206f, 0, 0});
-}
-
-/// Nobody knows yet what will hatch, so it is a golden baby of no species. All of it fits inside the shell.
-void AddHatchling(Model& model) {
-    model
-        .Group([&] {
-            model.Ellipsoid({0.22f, 0.22f, 0.2f}, Gold, 8).At(0, 0.32f, 0.02f);
-            model.Ellipsoid({0.15f, 0.15f, 0.1f}, Cream, 8).At(0, 0.33f, -0.11f);
-            model.Tube({{0.17f, 0.42f, -0.03f}, {0.19f, 0.4f, -0.16f}, {0.13f, 0.4f, -0.26f}}, 0.055f, 0.04f, Gold)
-                .Mirror();
-            model.Ellipsoid({0.235f, 0.2f, 0.21f}, Gold, 10).At(0, 0.63f, 0.02f);
-            for (const float tilt : {-18.0f, 14.0f, 46.0f})
-                model.Spike({0, 0.17f, 0}, {0, 0.28f, 0}, 0.055f, Coral).Turn(tilt, 0, 0).At(0, 0.63f, 0.02f);
-            AddHatchlingFace(model);
-        })
-        .On("Egg");
-}
-
 Model Egg() {
     Model model;
     model.Joint("Egg", "", {0, 0, 0});
@@ -98,7 +71,6 @@ Model Egg() {
         model.Joint(PartName(part), "Egg", {0, 0.6f, 0});
     }
     AddShell(model);
-    AddHatchling(model);
     model.Torus(0.4f, 0.12f, Straw, 12, 5).Roughen(0.02f).Dapple(0.1f).At(0, 0.07f, 0);
     model.Rod({-0.2f, 0.06f, 0.5f}, {0.24f, 0.19f, 0.39f}, 0.014f, Wood, 3).Around(7);
     model.Resize(kEggHeight);

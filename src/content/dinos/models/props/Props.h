@@ -11,7 +11,8 @@ namespace Content::Dinos {
 void RegisterRelicMounds();
 
 /// "Props/Egg": 3 tall in its nest, facing -z. Switching off the objects "EggPart1" to "EggPart4" breaks the shell away
-/// piece by piece; the trigger "ShakeEgg" rocks it, and "Hatch" makes it leap.
+/// piece by piece; the trigger "ShakeEgg" rocks it, and "Hatch" makes it leap. It is empty: what hatches is put in the
+/// object "Egg", which stands at the foot of the shell.
 void RegisterEgg(Engine::Assets& assets);
 
 /// "Fossils/Ammonite", "Fossils/Bone", "Fossils/Claw", "Fossils/Skull" and "Fossils/Amber": about 2 across. And

@@ -10,7 +10,7 @@ using namespace Palette;
 namespace {
 
 Model Stegosaurus() {
-    Animal dino({.coat = {Blue, Ice, Navy, Markings::Stripes},
+    Animal dino({.coat = {Green, Lemon, LeafDark, Markings::Stripes},
                  .torso = {2.6f, {1.2f, 1.3f}, 2.3f, 1.7f, 0.7f, 0.3f},
                  .neck = {.forward = 1.6f, .up = 0.15f, .baseRadius = 0.62f, .topRadius = 0.42f, .bow = 0.1f},
                  .tail = {.length = 3.6f, .radius = 0.85f, .lift = 0.1f, .sag = 0.45f},

@@ -52,7 +52,7 @@ Model Pachycephalosaurus() {
 }
 
 Model Iguanodon() {
-    Animal dino({.coat = {Sky, Cream, Navy, Markings::Spots},
+    Animal dino({.coat = {Moss, Lemon, GoldDark, Markings::Spots},
                  .torso = {1.6f, {1.1f, 1.15f}, 2, 3.05f, 0.78f},
                  .neck = {.forward = 0.75f, .up = 1.35f, .baseRadius = 0.68f, .topRadius = 0.48f},
                  .tail = {.length = 3.4f, .radius = 0.9f, .lift = -0.9f, .sag = 0.55f},
@@ -60,7 +60,7 @@ Model Iguanodon() {
     AddTwoLegs(dino, 0.68f, 0.33f);
     const Vec3 wrist = AddArms(dino, {.length = 1.7f, .radius = 0.24f, .claw = 0.35f, .fingers = 3});
     dino.model.Spike(wrist, wrist + Vec3(0.1f, 0.95f, 0.1f), 0.22f, Orange, 5).On("HandR").Mirror();
-    AddRidge(dino, {.from = -0.75f, .to = 1.7f, .count = 11, .endScale = 0.6f}, 0.28f, Navy);
+    AddRidge(dino, {.from = -0.75f, .to = 1.7f, .count = 11, .endScale = 0.6f}, 0.28f, Olive);
     return dino.model;
 }
 

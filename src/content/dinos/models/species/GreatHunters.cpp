@@ -26,7 +26,7 @@ Model Carnotaurus() {
 }
 
 Model Spinosaurus() {
-    Animal dino({.coat = {Navy, Ice, Blue, Markings::Stripes},
+    Animal dino({.coat = {Earth, Sand, Mud, Markings::Stripes},
                  .torso = {2.4f, {0.92f, 1}, 2, 2.25f},
                  .neck = {.forward = 1.35f, .up = 1, .baseRadius = 0.62f, .topRadius = 0.45f, .bow = 0.2f},
                  .tail = {.length = 4.2f, .radius = 0.75f, .lift = -0.1f, .sag = 0.3f},

@@ -40,7 +40,7 @@ Model Protoceratops() {
 }
 
 Model Styracosaurus() {
-    Animal dino({.coat = {Blue, Ice, Navy, Markings::Stripes},
+    Animal dino({.coat = {Slate, Silver, Charcoal, Markings::Stripes},
                  .torso = {.length = 2.1f, .radius = {1.12f, 1.1f}, .hipHeight = 1.9f, .chestHeight = 1.85f},
                  .neck = {.forward = 1.1f, .up = 0.45f, .baseRadius = 0.75f, .topRadius = 0.6f},
                  .tail = {.length = 2.1f, .radius = 0.62f, .lift = -0.5f, .sag = 0.15f},
@@ -49,7 +49,7 @@ Model Styracosaurus() {
     AddFrill(dino, {.radius = {1.25f, 1.3f},
                     .inner = Yellow,
                     .rays = Red,
-                    .rim = Navy,
+                    .rim = RedDark,
                     .spikes = 8,
                     .spikeLength = 1.25f,
                     .spike = Orange});

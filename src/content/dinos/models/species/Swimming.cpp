@@ -57,7 +57,7 @@ Model Elasmosaurus() {
 }
 
 Model Mosasaurus() {
-    Animal dino({.coat = {Navy, White, Sky, Markings::Stripes},
+    Animal dino({.coat = {TealDark, Mint, Ink, Markings::Stripes},
                  .torso = {2.6f, {0.98f, 0.95f}, 1.05f, 1.1f, 0.88f},
                  .neck = {.forward = 1, .up = 0.55f, .baseRadius = 0.78f, .topRadius = 0.68f},
                  .tail = {.length = 3.7f, .radius = 0.8f, .lift = 0.2f},
