@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "platform/Services.h"
 #include "platform/local/LocalAdmobKit.h"
 #include "platform/local/LocalMopubKit.h"
 #include "support/NestTest.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/PlayerPresenter.h"
 
