@@ -27,7 +27,8 @@ bool Offer(BaseAdLoaderManager* placement, const Lifeline& owner, const AdOffer&
     const auto track = [event = placement->LogEvent(), refer = offer.refer](std::string_view label) {
         Tracker::Send("game_ad", event, label, {.refer = refer});
     };
-    GameHelper::PlayClickSoundAndVibration();
+    if (offer.clicks)
+        GameHelper::PlayClickSoundAndVibration();
     Run(offer.beforeDisplay, owner);
     track("display");
     Run(offer.afterDisplay, owner);

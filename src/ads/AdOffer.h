@@ -17,10 +17,12 @@ struct AdOffer {
 
     std::function<void()> onRewarded;    ///< when the ad has closed, before "rewarded" is recorded
     std::function<void()> afterRewarded; ///< after it is
+
+    bool clicks = true; ///< false where the button that offers it plays its own click
 };
 
-/// With no ad ready, shows the toast "error_no_ad" with the error feedback and gives false. Otherwise plays the click,
-/// records "display" and shows a rewarded ad, at whose close "rewarded" or "break" is recorded.
+/// With no ad ready, shows the toast "error_no_ad" with the error feedback and gives false. Otherwise plays the click
+/// (as the offer says), records "display" and shows a rewarded ad, at whose close "rewarded" or "break" is recorded.
 bool OfferRewardedAd(const Engine::Tracked& owner, const AdOffer& offer);
 
 /// The same with an interstitial, which counts as rewarded however it closes and records "watch_done".

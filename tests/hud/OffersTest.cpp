@@ -61,6 +61,8 @@ TEST_F(OffersTest, TheFourthWatchBurstsTheBoxesAndPaysTheBonus) {
     WatchAd(dialog.button);
     EXPECT_EQ(ticked(), 0);
     EXPECT_EQ(dialog.bonus->GetText(), "300 S");
+    EXPECT_EQ(dialog.bonus->GetObject().LocalScale(), Vec3(0)) << "out of sight, and ready for the next time";
+    EXPECT_EQ(dialog.bonus->color.a, 1);
     EXPECT_TRUE(dialog.sliderText->GetText().starts_with("00:05:5"));
     EXPECT_EQ(log.Count("dialog_ticket_price_up,label: claim_display_ad"), 1);
     EXPECT_EQ(log.Count("game_ad_manual,label: rewarded,value: ,refer: ticket_price_up"), 1);

@@ -25,7 +25,7 @@ constexpr std::array<Language, 8> kLanguages = {{{"en"},
                                                  {"ja", Font::Japanese},
                                                  {"ko", Font::Korean},
                                                  {"zh-Hant", Font::TraditionalChinese},
-                                                 {"ru"},
+                                                 {"ru", Font::Russian},
                                                  {"es"},
                                                  {"pt"}}};
 

@@ -95,7 +95,8 @@ bool DinoPresenter::FeedDino(std::function<void()> callback) {
     return OfferRewardedAd(*this,
                            {.refer = "feed_dino",
                             .afterDisplay = [] { Tracker::Send("mini_game", "feed_dino", "click_feed_with_ad"); },
-                            .onRewarded = onRewarded});
+                            .onRewarded = onRewarded,
+                            .clicks = false});
 }
 
 bool DinoPresenter::StrokeDino() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace TWGame {
 namespace {
@@ -35,24 +36,35 @@ void PlaySparingly(const char* sound, std::int64_t& lastTime, std::int64_t gapMs
     SEPlayer::Instance().PlayOneShot(sound);
 }
 
+/// Gives each presenter a stream of its own, so that no two bursts scatter alike, yet the same in every run of the
+/// same game. Copying the game's stream to seed it leaves that untouched.
+struct FlightSeeds {
+    Random stream{Random(Service<Random>()).Bits() ^ 0x9E3779B97F4A7C15};
+};
+
 SpritePtr PictureOf(const Object& piece, const std::string& itemKey) {
     const auto* own = piece.Get<CollectionPiece>();
     return own ? own->sprite : MakeModelIcon(itemKey);
 }
 
-/// Swaps the piece for its picture, at the same place on the screen, and flies that to a widget.
+/// Swaps the piece for its picture, at the same place on the screen, and flies that to a widget, growing or shrinking
+/// on the way to the widget's size.
 Tween FlyToWidget(Object& piece, const std::string& itemKey, Object& target, const Camera& camera, float seconds) {
     Widget& canvas = CollectionInfoManager::Instance().FlightCanvas().Require<Widget>();
     const Vec2 from = canvas.ScreenToLocal(Vec2(camera.WorldToScreen(piece.Position())));
-    const Vec2 to = canvas.ScreenToLocal(Widget::Of(target).ScreenRect().Center());
+    const Rect goal = Widget::Of(target).ScreenRect();
+    const Vec2 to = canvas.ScreenToLocal(goal.Center());
+    const Vec2 size = canvas.ScreenToLocal(goal.max) - canvas.ScreenToLocal(goal.min);
+    const float scale = std::min(std::abs(size.x), std::abs(size.y)) / kPictureSize;
 
     Object& picture = canvas.GetObject().AddChild("Piece", Vec3(from, 0));
     picture.Add<ImageView>().SetSprite(PictureOf(piece, itemKey));
     Widget::Of(picture).SetSize(Vec2(kPictureSize));
     piece.SetActive(false);
-    return Sequence(picture).Append(Tweens::LocalMove(picture, Vec3(to, 0), seconds)).Call([&picture] {
-        picture.Destroy();
-    });
+    return Sequence(picture)
+        .Append(Tweens::LocalMove(picture, Vec3(to, 0), seconds))
+        .Join(Tweens::Scale(picture, scale, seconds))
+        .Call([&picture] { picture.Destroy(); });
 }
 
 Tween FlyToObject(Object& piece, const Object& target, float seconds) {
@@ -62,6 +74,16 @@ Tween FlyToObject(Object& piece, const Object& target, float seconds) {
 }
 
 } // namespace
+
+void CollectionAnimationPresenter::Start() {
+    Chance();
+}
+
+Random& CollectionAnimationPresenter::Chance() {
+    if (!random_)
+        random_.emplace(Service<FlightSeeds>().stream.Bits());
+    return *random_;
+}
 
 int CollectionAnimationPresenter::PieceCount(CollectionType type, std::int64_t count) {
     const bool isBulk = type == CollectionType::Coin || type == CollectionType::Exp;
@@ -103,13 +125,14 @@ void CollectionAnimationPresenter::Emit(const Flight& flight) {
 void CollectionAnimationPresenter::PlayOnce(const Flight& flight, bool isLast) {
     if (!flight.target || !Camera::Main() || !Service<Assets>().Has<Template>(flight.itemKey))
         return;
-    const Vec3 turn{random_.Range(0, 180), random_.Range(0, 90), random_.Range(0, 180)};
+    Random& random = Chance();
+    const Vec3 turn{random.Range(0, 180), random.Range(0, 90), random.Range(0, 180)};
     Object& piece = Instantiate(flight.itemKey, &CollectionInfoManager::Instance().GetObject());
     piece.SetPosition(flight.start).SetLocalEuler(turn);
 
-    const Vec2 direction{random_.Range(0, 2) * 2 - 1, random_.Range(0, 2) * 2 - 1};
-    const Vec3 landing = flight.start + kBurstHop.Reach(direction, random_);
-    const Vec3 rest = landing + kBounceHop.Reach(direction, random_);
+    const Vec2 direction{random.Range(0, 2) * 2 - 1, random.Range(0, 2) * 2 - 1};
+    const Vec3 landing = flight.start + kBurstHop.Reach(direction, random);
+    const Vec3 rest = landing + kBounceHop.Reach(direction, random);
     PlaySparingly("BubblePop", lastSoundTime1_, kStartSoundGapMs);
 
     // The piece outlives a presenter that is destroyed under it, as a shop's is by an upgrade.

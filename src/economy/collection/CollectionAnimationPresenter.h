@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace TWGame {
@@ -31,6 +32,8 @@ public:
 
     static int PieceCount(CollectionType type, std::int64_t count);
 
+    void Start() override;
+
 private:
     struct Flight {
         std::string itemKey;
@@ -45,11 +48,12 @@ private:
     void Emit(const Flight& flight);
     void PlayOnce(const Flight& flight, bool isLast);
     void EndHover(const Flight& flight, bool isLast);
+    Random& Chance();
 
     int needShowCount_ = 0;            ///< pieces still to start, of all plays
     std::int64_t lastSoundTime1_ = -1; ///< of a piece starting, Unix milliseconds
     std::int64_t lastSoundTime2_ = -1; ///< of a piece being collected
-    Random random_{1};
+    std::optional<Random> random_;     ///< where the pieces land, each presenter its own
 };
 
 } // namespace TWGame

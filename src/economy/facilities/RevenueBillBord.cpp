@@ -1,6 +1,7 @@
 #include "economy/facilities/RevenueBillBord.h"
 
 #include "app/helpers/TwHelper.h"
+#include "app/i18n/I18N.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +33,7 @@ void RevenueBillBord::Dismiss() {
 }
 
 RevenueBillBord& RevenueBillBord::SetLevel(int level) {
-    levelText->SetText(fmt::format("lv.{}", level));
+    levelText->SetText(I18N::TextWithArgs("level_short", level));
     return *this;
 }
 

@@ -32,7 +32,7 @@ void UpgradeDialog::Refresh() {
 }
 
 void UpgradeDialog::ShowLevel(int level, bool hasNext, bool adsCount) {
-    levelLabel->SetText(fmt::format("lv.{}", level));
+    levelLabel->SetText(I18N::TextWithArgs("level_short", level));
     levelUpButtonGroup->SetActive(hasNext);
     maxLevelButtonGroup->SetActive(!hasNext);
     levelUpADButton->GetObject().SetActive(adsCount);

@@ -1,6 +1,7 @@
 #include "hud/offers/DoubleBoostDialog.h"
 
 #include "app/GameCenter.h"
+#include "app/i18n/I18N.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@ constexpr std::chrono::milliseconds kLongestBoost = std::chrono::seconds(BuffMan
 constexpr float kBonusScale = 1.5f;
 constexpr float kBonusGrowSeconds = 0.5f;
 constexpr float kBonusFadeSeconds = 0.7f;
+constexpr float kBonusRestSeconds = 0.2f;
 
 } // namespace
 
@@ -71,13 +73,20 @@ void DoubleBoostDialog::BurstBoxes() {
     }
 }
 
+// It waits out of sight at scale 0 and full alpha, and goes back to that when it has played.
 void DoubleBoostDialog::PlayBonus() const {
-    bonus->SetText(fmt::format("{} S", BuffManager::kPeriodExtraDuration));
-    bonus->SetAlpha(1);
-    Object& label = bonus->GetObject().SetLocalScale(0);
+    bonus->SetText(I18N::TextWithArgs("boost_seconds", BuffManager::kPeriodExtraDuration));
+    Object& label = bonus->GetObject();
     Sequence(label)
-        .Append(Tweens::Scale(label, kBonusScale, kBonusGrowSeconds))
-        .Join(Tweens::Fade(*bonus, 0, kBonusFadeSeconds));
+        .Append(Tweens::Scale(label, kBonusScale, kBonusGrowSeconds).Eased(Ease::OutQuad))
+        .Join(Tweens::Fade(*bonus, 0, kBonusFadeSeconds).Eased(Ease::OutQuad))
+        .Wait(kBonusRestSeconds)
+        .OnComplete([bonus = bonus] {
+            if (!bonus)
+                return;
+            bonus->GetObject().SetLocalScale(0);
+            bonus->SetAlpha(std::min(bonus->color.a + 1, 1.0f));
+        });
 }
 
 void DoubleCoinDialog::Extend() const {

@@ -17,11 +17,15 @@ namespace TWGame {
 
 namespace {
 
+void Accept() {
+    GameHelper::PlayClickSoundAndVibration();
+    Dialogs().GetDinoInteractionDialog().Dismiss();
+}
+
 void Answer(bool isAccepted) {
     if (!isAccepted)
         return GameHelper::PlayClickErrorSoundAndVibration();
-    GameHelper::PlayClickSoundAndVibration();
-    Dialogs().GetDinoInteractionDialog().Dismiss();
+    Accept();
 }
 
 } // namespace
@@ -50,7 +54,13 @@ void DinoPrompt::TryOpen(DinoPresenter* dino) {
     isDinoInteractionDialogShow_ = true;
     Dialogs()
         .GetDinoInteractionDialog()
-        .SetFeedingButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Feed()); })
+        .SetFeedingButtonListener([this, avatar = Ref(avatar_)] {
+            // A dinosaur that wants an ad when none is ready has told the player so, with the error feedback.
+            if (!avatar || !dino_)
+                return GameHelper::PlayClickErrorSoundAndVibration();
+            if (Feed())
+                Accept();
+        })
         .SetStrokeButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Stroke()); })
         .SetAlwaysFree(dino->EatsForFree())
         .Show(emotion);

@@ -2,6 +2,7 @@
 
 #include "app/GameCenter.h"
 #include "app/helpers/TwHelper.h"
+#include "app/i18n/I18N.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/ui/Text.h"
 #include "world/grounds/GroundManager.h"
@@ -17,7 +18,7 @@ void PriceBoardPresenter::RefreshModelForUnlockLv1(const GroundItemModel* target
         return;
     }
     if (grounds.IsGroundLockedByGameLevel(*targetModel))
-        Show(levelSprite, fmt::format("Lv{}", targetModel->UnlockLevel));
+        Show(levelSprite, I18N::TextWithArgs("level_required", targetModel->UnlockLevel));
     else if (grounds.IsGroundCountLocked(*targetModel))
         Show(parcelSprite, fmt::format("{}/{}", grounds.UnlockedGroundCount(), targetModel->UnlockGroundCount));
     else if (targetModel->RemainingUnlockPrice() > 0)

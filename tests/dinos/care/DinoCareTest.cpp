@@ -1,10 +1,15 @@
+#include "ads/ADManager.h"
 #include "app/net/BaseUtilities.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "platform/Services.h"
+#include "platform/local/LocalAdmobKit.h"
+#include "platform/local/LocalMopubKit.h"
 #include "support/NestTest.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/NormalCharacterController.h"
@@ -75,6 +80,34 @@ TEST_F(DinoCareTest, AnAdBuysTwentySecondsOfFeedingAndThePromptGoesWithItsDinosa
     }
     Views()[0]->GetObject().Destroy();
     Run(0.6);
+    EXPECT_FALSE(Prompt().IsShowing());
+}
+
+TEST_F(DinoCareTest, AMealForAnAdClicksOnceAndOneRefusedForWantOfAnAdSoundsOnce) {
+    using Fault = Platform::LocalAdNetwork::Fault;
+    static constexpr std::string_view kFeedback = "VibrateHelper Vibrate()";
+    const auto networks = [](Fault fault) {
+        dynamic_cast<Platform::LocalAdmobKit&>(*Platform::Current().admob).network.fault = fault;
+        dynamic_cast<Platform::LocalMopubKit&>(*Platform::Current().mopub).network.fault = fault;
+    };
+    EnterPark([&] {
+        SaveNest({{"protoceratops", 60}});
+        networks(Fault::FailsToLoad);
+    });
+    Run(2.5);
+    ASSERT_TRUE(FaceDino());
+    ASSERT_TRUE(Prompt().adIcon->IsActive());
+    log.Clear();
+    Tap(*Prompt().feedingButton);
+    EXPECT_EQ(log.Count(kFeedback), 1);
+    EXPECT_TRUE(Dialogs().GetWeakTipDialog().IsShowing());
+    EXPECT_TRUE(Prompt().IsShowing());
+
+    networks(Fault::None);
+    ASSERT_TRUE(RunUntil([] { return ZOLT::Ads::ADManager::Instance().manualADManager->IsReady(); }, 20));
+    log.Clear();
+    Tap(*Prompt().feedingButton);
+    EXPECT_EQ(log.Count(kFeedback), 1);
     EXPECT_FALSE(Prompt().IsShowing());
 }
 

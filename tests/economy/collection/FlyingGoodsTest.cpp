@@ -4,10 +4,14 @@
 #include "economy/collection/CollectionPiece.h"
 #include "economy/collection/CostAnimatorPresenter.h"
 #include "economy/collection/CountTip.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/PlayerPresenter.h"
+
+#include <set>
 
 namespace TWGame {
 namespace {
@@ -70,6 +74,28 @@ TEST_F(FlyingGoodsTest, PlaysThatOverlapCompleteOnceAndOneWithoutATargetNever) {
     Play(Type::Coin, 1000);
     Run(3);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(FlyingGoodsTest, EveryBurstScattersItsOwnWay) {
+    const Ref<CollectionAnimationPresenter> other = Content::AddCollectionAnimation(Object::Create("Other"));
+    Play(Type::Diamond, 5);
+    other->Play(CollectionInfoManager::coinTemplate, Park().PlayerObject(), Type::Diamond, 5, {}, false);
+    Run(0.6);
+    std::set<std::pair<float, float>> landings;
+    for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>())
+        landings.emplace(piece->GetObject().Position().x, piece->GetObject().Position().z);
+    EXPECT_EQ(landings.size(), 10U);
+}
+
+TEST_F(FlyingGoodsTest, APieceFlyingToTheHudEndsTheSizeOfItsCounter) {
+    flyer->PlayToHud(Type::Exp, 100);
+    Object& canvas = CollectionInfoManager::Instance().FlightCanvas();
+    ASSERT_TRUE(RunUntil([&] { return !canvas.Children().empty(); }));
+    Run(flyer->flySpeed * 0.9);
+    ASSERT_FALSE(canvas.Children().empty());
+    const Vec2 arriving = Widget::Of(*canvas.Children().front()).ScreenRect().Size();
+    const Vec2 counter = Widget::Of(*CollectionInfoManager::Instance().ExpTarget()).ScreenRect().Size();
+    EXPECT_NEAR(arriving.x / counter.x, 1, 0.05);
 }
 
 TEST_F(FlyingGoodsTest, PiecesOutliveTheirSource) {

@@ -70,6 +70,15 @@ TEST_F(TextTest, EveryLanguageHasItsGlyphs) {
     EXPECT_EQ(text.MissingGlyphs(), U"\U0010FFFD");
 }
 
+TEST_F(TextTest, CyrillicStandsUprightInEveryLanguageAndRussianReadsInOneFace) {
+    Fonts& fonts = Service<Fonts>();
+    EXPECT_NE(&fonts.FaceFor(U'т'), &fonts.FaceFor(U'm'));
+    fonts.Use(Font::Russian);
+    for (const char32_t character : std::u32string_view(U"тдЁ«»2+L."))
+        EXPECT_EQ(&fonts.FaceFor(character), &fonts.Primary());
+    EXPECT_EQ(Shown(Literal("Ур. 2 · café")).MissingGlyphs(), U"");
+}
+
 TEST_F(TextTest, GlyphsAreRasterisedOnlyWhenDrawnAndOnlyOnce) {
     Text& text = Shown(Literal("abba ab"));
     text.Overflows();

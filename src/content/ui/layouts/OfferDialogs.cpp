@@ -1,5 +1,6 @@
 #include "content/ui/layouts/OfferDialogs.h"
 
+#include "app/i18n/I18N.h"
 #include "content/ui/Ui.h"
 #include "economy/boosts/BuffManager.h"
 #include "engine/assets/Assets.h"
@@ -34,7 +35,7 @@ Element WatchBox(DoubleBoostDialog& dialog, bool isLast) {
         presenter.select->fillMode = FillMode::Radial;
         Element("Mark").Size(64, 64).Backed(Skins::Flat(kWhite, Skins::kRound)).Bind(presenter.fill).With(Icon("tick", 56)).Build(object);
     });
-    const Element gain = TextSize(25, Literal(fmt::format("+{} S", seconds), TextStyle::Value));
+    const Element gain = TextSize(25, Literal("+" + I18N::TextWithArgs("boost_seconds", seconds), TextStyle::Value));
     return Column({.gap = 8}, box, isLast ? gain.Tinted(Ink::kGood) : gain);
 }
 

@@ -3,6 +3,14 @@
 namespace Engine {
 namespace {
 
+constexpr const char* kRoundedFamily = "Comfortaa";
+// Comfortaa writes Cyrillic in its italic forms (т as m, д as g); this one keeps the letters upright and round.
+constexpr const char* kRoundedCyrillicFamily = "NanumSquareRound";
+
+bool IsCyrillic(char32_t character) {
+    return character >= U'\u0400' && character <= U'\u052F';
+}
+
 const char* FallbackFamily(Font font) {
     switch (font) {
     case Font::TraditionalChinese:
@@ -12,6 +20,7 @@ const char* FallbackFamily(Font font) {
     case Font::Korean:
         return "Noto Sans CJK KR";
     case Font::Default:
+    case Font::Russian:
     case Font::SimplifiedChinese:
         break;
     }
@@ -20,15 +29,29 @@ const char* FallbackFamily(Font font) {
 
 } // namespace
 
+void Fonts::Use(Font font) {
+    font_ = font;
+    primary_ = nullptr;
+}
+
 const FontFace& Fonts::Primary() {
     if (!primary_)
-        primary_ = &Open("Comfortaa");
+        primary_ = &Open(font_ == Font::Russian ? kRoundedCyrillicFamily : kRoundedFamily);
     return *primary_;
 }
 
 const FontFace& Fonts::FaceFor(char32_t character) {
-    const bool isControl = character < U' ';
-    return isControl || Primary().Has(character) ? Primary() : Open(FallbackFamily(font_));
+    if (character < U' ')
+        return Primary();
+    if (IsCyrillic(character)) {
+        if (const FontFace& upright = Open(kRoundedCyrillicFamily); upright.Has(character))
+            return upright;
+    }
+    if (Primary().Has(character))
+        return Primary();
+    if (const FontFace& rounded = Open(kRoundedFamily); rounded.Has(character))
+        return rounded;
+    return Open(FallbackFamily(font_));
 }
 
 const FontFace& Fonts::Open(const std::string& family) {

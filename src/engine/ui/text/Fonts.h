@@ -9,15 +9,15 @@
 namespace Engine {
 
 /// Chinese, Japanese and Korean share characters but draw some of them differently; this says whose forms to use.
-/// Latin and Cyrillic look the same in all.
-enum class Font { Default, SimplifiedChinese, TraditionalChinese, Japanese, Korean };
+/// Russian has a rounded face of its own, which also draws its digits and Latin letters, so that its texts read as one.
+enum class Font { Default, SimplifiedChinese, TraditionalChinese, Japanese, Korean, Russian };
 
-/// The game's typefaces, opened as texts need them: a rounded one for Latin and Cyrillic, and one for all it lacks.
-/// Reach it through `Service<Fonts>()`.
+/// The game's typefaces, opened as texts need them: a rounded one for Latin, a rounded one with upright Cyrillic, and
+/// one for all they lack. Reach it through `Service<Fonts>()`.
 class Fonts {
 public:
     /// The font of every text. The game sets it once, when it has chosen its language.
-    void Use(Font font) { font_ = font; }
+    void Use(Font font);
 
     const FontFace& Primary();
     const FontFace& FaceFor(char32_t character);
