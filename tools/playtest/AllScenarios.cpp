@@ -12,6 +12,7 @@ void PlaySoak(Player& player);
 void PlaySpend(Player& player);
 void PlayNests(Player& player);
 void PlayOffers(Player& player);
+void PlayPads(Player& player);
 void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
 void PlayGallery(Player& player);
@@ -30,7 +31,7 @@ std::span<const Scenario> AllScenarios() {
         {"visitors", PlayVisitors},     {"guide", PlayGuide},     {"career", PlayCareer, true},
         {"monkey", PlayMonkey},         {"soak", PlaySoak},       {"kills", PlayKills},
         {"spend", PlaySpend, true},     {"screens", PlayScreens}, {"views", PlayViews},
-        {"gallery", PlayGallery, true},
+        {"gallery", PlayGallery, true}, {"pads", PlayPads},
     };
     return kScenarios;
 }
