@@ -13,6 +13,7 @@ void PlaySoak(Player& player);
 void PlaySpend(Player& player);
 void PlayNests(Player& player);
 void PlayOffers(Player& player);
+void PlayPads(Player& player);
 void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
 void PlayGallery(Player& player);
@@ -29,7 +30,7 @@ std::span<const Scenario> AllScenarios() {
         {"takings", PlayTakings},   {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
         {"offers", PlayOffers},     {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
         {"monkey", PlayMonkey},     {"soak", PlaySoak},         {"kills", PlayKills}, {"launches", PlayLaunches, true},
-        {"spend", PlaySpend, true}, {"screens", PlayScreens},   {"views", PlayViews}, {"gallery", PlayGallery, true},
+        {"spend", PlaySpend, true}, {"screens", PlayScreens},   {"views", PlayViews}, {"gallery", PlayGallery, true}, {"pads", PlayPads},
     };
     return kScenarios;
 }

@@ -31,6 +31,7 @@ struct Options {
     std::optional<double> minutes; ///< for the scenarios that can go on for any time
     std::optional<int> kills;      ///< for the scenario that kills the game
     std::optional<int> launches;   ///< for the scenario that starts the program itself
+    std::optional<int> places;     ///< for the scenario that stands on every price board
     std::string language = "en";   ///< the device's, as a tag: "ru", "zh-Hant"
     glm::ivec2 screenSize = Launch::LaunchOptions().screenSize;
 };

@@ -28,7 +28,9 @@ constexpr float kPadSize = 3.2f;
 constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
-constexpr Vec3 kPayingVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the pad
+// As wide as the pad: the avatar pays as soon as it stands on any of what is drawn, its rim and its rounded corners
+// too, also where a fence or the coast keeps it from the middle.
+constexpr Vec3 kPayingVolume{kPadSize, 3, kPadSize};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;
