@@ -6,6 +6,7 @@
 #include "app/GameCenter.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -172,11 +173,13 @@ struct Saves {
 /// A launch from a save with one damaged key, which already had a copy kept aside from an earlier launch.
 struct DamagedLaunch {
     const std::string& key;
-    const Json& damaged;
+    const Json& save;
     const Saves& saves;
     const Saves& undamaged;
     const Json& sound;
     const Log::Capture& log;
+
+    const Json& damaged = save.at(key);
 
     bool IsNewStart() const { return damaged == Json(""); }
     /// The number of the copy that holds the damaged value, or 0.
@@ -227,6 +230,15 @@ void WhatIsNotKeptIsKeptAside(const DamagedLaunch& launch) {
         EXPECT_GE(launch.log.Count("is kept as " + CopyName(key, copy)), 1) << key;
 }
 
+/// The game's own repair must not look to the next launch like a store that has lost the game.
+void TheNextLaunchTakesItForTheGame(const DamagedLaunch& launch) {
+    Prefs::Values launchedWith;
+    for (const auto& [key, value] : launch.save.items())
+        launchedWith.emplace(key, AsStored(value));
+    EXPECT_FALSE(HoldsMarkedlyLess(launch.saves.atStart, launchedWith, TWGame::LevelManager::Keys::LEVEL_KEY))
+        << "the next launch would take the copy of the save for the game";
+}
+
 void AnEarlierCopyStays(const DamagedLaunch& launch) {
     const auto earlier = launch.saves.atStart.find(CopyName(launch.key, 1));
     ASSERT_NE(earlier, launch.saves.atStart.end()) << launch.key;
@@ -259,6 +271,7 @@ const Check kChecks[] = {
     {"what is not kept is kept aside", WhatIsNotKeptIsKeptAside},
     {"an earlier copy stays", AnEarlierCopyStays},
     {"the other keys keep what they held", TheOtherKeysKeepWhatTheyHeld},
+    {"the next launch takes it for the game", TheNextLaunchTakesItForTheGame},
 };
 
 class DamagedSaveTest : public GameTest, public testing::WithParamInterface<std::size_t> {
@@ -303,7 +316,7 @@ TEST_P(DamagedSaveTest, TheGameStartsAndLosesNothing) {
         const Saves saves = PlayFrom(save);
         EXPECT_EQ(exceptions.Lines(), std::vector<std::string>());
         exceptions.Clear();
-        const DamagedLaunch launch{key, save[key], saves, undamaged, sound, log};
+        const DamagedLaunch launch{key, save, saves, undamaged, sound, log};
         for (const Check& check : kChecks) {
             SCOPED_TRACE(check.name);
             check.holds(launch);
