@@ -59,8 +59,10 @@ std::vector<int> ParseIntegers(std::string_view text) {
 
 std::uint64_t StoredFetchInterval() {
     const std::string text = Saved::Text(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY);
-    const auto interval = Engine::TryParseNumber<std::uint64_t>(text).value_or(0);
-    return interval != 0 ? interval : ABManager::DEFAULT_MINIMUM_FETCH_INTERVAL;
+    const auto interval = Engine::TryParseNumber<std::uint64_t>(text);
+    if (!interval && !text.empty())
+        Saved::KeepAside(Keys::PREF_KEY_MINIMUM_FETCH_INTERVAL_KEY, "it is not an unsigned 64-bit integer");
+    return interval.value_or(0) != 0 ? *interval : ABManager::DEFAULT_MINIMUM_FETCH_INTERVAL;
 }
 
 RemoteConfig::Values Defaults(std::uint64_t fetchInterval) {

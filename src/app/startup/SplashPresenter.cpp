@@ -51,8 +51,10 @@ constexpr int kFirstRunConfigTimeoutSeconds = 1;
 
 void ReportRetention() {
     const auto now = static_cast<float>(BaseUtilities::GetTimeStampUnitSecond());
-    if (Saved::Float(AF_LAUNCHER_TIME, -1) < 0)
+    if (Saved::Float(AF_LAUNCHER_TIME, -1) < 0) {
+        Saved::KeepAside(AF_LAUNCHER_TIME, "it is before 1970");
         Saved::SetFloat(AF_LAUNCHER_TIME, now);
+    }
     if (now - Saved::Float(AF_LAUNCHER_TIME) > kSecondsPerDay)
         Tracker::SendAFOnce("day_one_retention");
 }

@@ -5,13 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Records to and from JSON. A record lists its members once, and needs no header for it:
 //
@@ -21,7 +24,9 @@
 //     }
 //
 // Members may be numbers, enumerations (as integers), texts, records, and vectors, Tables, maps, optionals and shared
-// pointers of those. A member that is missing or null keeps its default; one of the wrong kind is an error.
+// pointers of those. A member that is missing or null keeps its default; one of the wrong kind is an error. While a
+// `RecordOmissions` lives, it hears of each member of the JSON that a record does not know, and of each null given to
+// a member that cannot be null: what was read then is not all that was written.
 namespace TWGame {
 
 using Engine::Json;
@@ -39,6 +44,18 @@ Json ToJson(const T& value);
 
 namespace RecordDetail {
 
+struct Omissions {
+    std::vector<std::string> members; ///< paths, like "Ground_1_0/levle"
+    std::string path;                 ///< of the record being read
+};
+
+inline thread_local Omissions* omissions = nullptr;
+
+inline void Omit(std::string_view name) {
+    if (omissions)
+        omissions->members.push_back(omissions->path + std::string(name));
+}
+
 template <typename T>
 concept Nullable = requires(T value) { *value; } && !std::is_convertible_v<T, std::string>;
 template <typename T>
@@ -53,11 +70,16 @@ inline void Expect(bool holds, const char* kind, const Json& json) {
 
 template <typename T>
 void ReadNamed(const std::string& name, const Json& json, T& value) {
+    const std::size_t outer = omissions ? omissions->path.size() : 0;
+    if (omissions)
+        omissions->path += name + "/";
     try {
         FromJson(json, value);
     } catch (const RecordError& error) {
         throw RecordError(name + ": " + error.what());
     }
+    if (omissions)
+        omissions->path.resize(outer);
 }
 
 template <typename T>
@@ -74,12 +96,28 @@ T ReadInteger(const Json& json) {
 
 struct Reader {
     const Json& json;
+    std::vector<std::string_view> known;
 
     template <typename T>
-    void operator()(const char* name, T&& value) const {
+    void operator()(const char* name, T&& value) {
+        known.emplace_back(name);
         if constexpr (std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>) {
-            if (const auto member = json.find(name); member != json.end() && !member->is_null())
+            const auto member = json.find(name);
+            if (member == json.end())
+                return;
+            if (!member->is_null())
                 ReadNamed(name, *member, value);
+            else if constexpr (!requires { value.reset(); })
+                Omit(name);
+        }
+    }
+
+    void OmitTheUnknown() const {
+        if (!omissions)
+            return;
+        for (const auto& [name, member] : json.items()) {
+            if (std::ranges::find(known, name) == known.end())
+                Omit(name);
         }
     }
 };
@@ -91,6 +129,21 @@ struct Writer {
 };
 
 } // namespace RecordDetail
+
+/// Hears, while it lives, of what `FromJson` leaves out on this thread.
+class RecordOmissions {
+public:
+    RecordOmissions() : outer_(std::exchange(RecordDetail::omissions, &heard_)) {}
+    ~RecordOmissions() { RecordDetail::omissions = outer_; }
+    RecordOmissions(const RecordOmissions&) = delete;
+    RecordOmissions& operator=(const RecordOmissions&) = delete;
+
+    const std::vector<std::string>& Members() const { return heard_.members; }
+
+private:
+    RecordDetail::Omissions heard_;
+    RecordDetail::Omissions* outer_;
+};
 
 template <typename T>
 void FromJson(const Json& json, T& value) {
@@ -134,6 +187,7 @@ void FromJson(const Json& json, T& value) {
         Expect(json.is_object(), "an object", json);
         Reader reader{json};
         value.Members(reader);
+        reader.OmitTheUnknown();
     }
 }
 

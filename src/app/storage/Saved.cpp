@@ -3,7 +3,9 @@
 #include "app/Prelude.h"
 #include "engine/storage/Prefs.h"
 
+#include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <optional>
 
 namespace TWGame::Saved {
@@ -12,12 +14,26 @@ namespace {
 /// Deeper than any save goes, and shallow enough for the stack.
 constexpr int kMaxJsonDepth = 64;
 
+/// Named as the store's own damaged files are: ".damaged", then ".damaged-2" and so on.
+std::string CopyName(std::string_view key, int number) {
+    return number == 1 ? fmt::format("{}.damaged", key) : fmt::format("{}.damaged-{}", key, number);
+}
+
+/// The copy that holds the value: one that already holds it, or else the first free name.
+std::string CopyFor(std::string_view key, const Prefs::Value& value) {
+    const Prefs::Values& all = Service<Prefs>().All();
+    for (int number = 1;; ++number) {
+        std::string name = CopyName(key, number);
+        const auto found = all.find(name);
+        if (found == all.end() || found->second == value)
+            return name;
+    }
+}
+
+/// Gives the default from now on: the value is kept aside, and gone from its key.
 void SetAside(std::string_view key, std::string_view reason) {
-    Prefs& prefs = Service<Prefs>();
-    const std::string keptKey = fmt::format("{}.damaged", key);
-    prefs.Set(keptKey, prefs.All().find(key)->second);
-    prefs.Remove(key);
-    Log::Error("The saved value {} cannot be read ({}); it is kept as {}", key, reason, keptKey);
+    KeepAside(key, reason);
+    Service<Prefs>().Remove(key);
 }
 
 template <typename T>
@@ -32,6 +48,14 @@ std::optional<T> Stored(std::string_view key) {
     return std::nullopt;
 }
 
+template <typename T>
+T WithinBounds(std::string_view key, T value, Bounds<T> bounds) {
+    if (value >= bounds.least && value <= bounds.most)
+        return value;
+    KeepAside(key, fmt::format("{} is beyond {} to {}", value, bounds.least, bounds.most));
+    return std::clamp(value, bounds.least, bounds.most);
+}
+
 bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxJsonDepth)
         throw RecordError("it is nested too deeply");
@@ -40,8 +64,20 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
 
 } // namespace
 
-int Int(std::string_view key, int fallback) {
-    return Stored<int>(key).value_or(fallback);
+void KeepAside(std::string_view key, std::string_view reason) {
+    Prefs& prefs = Service<Prefs>();
+    const auto found = prefs.All().find(key);
+    if (found == prefs.All().end() || found->second == Prefs::Value(std::string()))
+        return;
+    const Prefs::Value value = found->second;
+    const std::string copy = CopyFor(key, value);
+    prefs.Set(copy, value);
+    Log::Error("The saved value {} is damaged ({}); it is kept as {}", key, reason, copy);
+}
+
+int Int(std::string_view key, int fallback, Bounds<int> bounds) {
+    const std::optional<int> value = Stored<int>(key);
+    return value ? WithinBounds(key, *value, bounds) : fallback;
 }
 
 float Float(std::string_view key, float fallback) {
@@ -52,14 +88,14 @@ std::string Text(std::string_view key) {
     return Stored<std::string>(key).value_or("");
 }
 
-std::int64_t Int64(std::string_view key, std::int64_t fallback) {
+std::int64_t Int64(std::string_view key, std::int64_t fallback, Bounds<std::int64_t> bounds) {
     const std::string text = Text(key);
     if (text.empty())
         return fallback;
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     if (const auto parsed = std::from_chars(text.data(), end, value); parsed.ec == std::errc() && parsed.ptr == end)
-        return value;
+        return WithinBounds(key, value, bounds);
     SetAside(key, "it is not a 64-bit integer");
     return fallback;
 }
@@ -89,7 +125,10 @@ bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read
     if (text.empty())
         return false;
     try {
+        const RecordOmissions omissions;
         read(Json::parse(text, RefuseDeepNesting));
+        if (!omissions.Members().empty())
+            KeepAside(key, fmt::format("it has {} that cannot be read", fmt::join(omissions.Members(), ", ")));
         return true;
     } catch (const std::exception& error) {
         SetAside(key, error.what());

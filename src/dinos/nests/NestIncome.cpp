@@ -67,9 +67,13 @@ void NestManager::RefreshGoods() {
     if (!span)
         return;
     for (NestModel* nest : UnlockedNestModels()) {
-        const auto gain = Saturate<std::int64_t>(span->Takings(NestVisitPrice(nest->nestID)));
+        // Never below 0, also for a mood that a damaged save has sunk below nothing.
+        const auto gain =
+            std::max<std::int64_t>(0, Saturate<std::int64_t>(span->Takings(NestVisitPrice(nest->nestID))));
         std::int64_t& stored = nest->CurrentStorageModel.StoredCoin;
-        stored = std::max<std::int64_t>(0, std::min(SaturatingAdd(stored, gain), nest->metadataModel.CoinCapacity));
+        // What the nest holds already stays, also above a cap that has come out lower.
+        const std::int64_t capacity = std::max(stored, nest->metadataModel.CoinCapacity);
+        stored = std::max<std::int64_t>(0, std::min(SaturatingAdd(stored, gain), capacity));
     }
     RecountTotals();
 }

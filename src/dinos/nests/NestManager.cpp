@@ -33,6 +33,16 @@ void NestManager::LoadNests() {
         const NestModel::StorageModel* store = stores.Find(id);
         nestModels_[id] = {id, row, store ? *store : NestModel::StorageModel{}};
     }
+    for (const auto& [id, store] : stores) {
+        NestModel* nest = nestModels_.Find(id);
+        if (!nest) {
+            Saved::KeepAside(Keys::NEST_SAVED_KEY, fmt::format("there is no nest {}", id));
+        } else if (store.StoredCoin < 0 || store.StoredDiamond < 0) {
+            Saved::KeepAside(Keys::NEST_SAVED_KEY, fmt::format("{} holds less than nothing", id));
+            nest->CurrentStorageModel.StoredCoin = std::max<std::int64_t>(0, store.StoredCoin);
+            nest->CurrentStorageModel.StoredDiamond = std::max<std::int64_t>(0, store.StoredDiamond);
+        }
+    }
 }
 
 bool NestManager::Save() const {

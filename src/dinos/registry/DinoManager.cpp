@@ -39,6 +39,10 @@ void DinoManager::LoadOwnedDinos() {
         DinoModels saved;
         FromJson(json, saved);
         for (std::size_t i = 0; i < saved.size(); ++i) {
+            if (saved[i]->emotion < 0) {
+                Saved::KeepAside(Keys::DinoSavedKey, fmt::format("{} is in a mood below nothing", saved[i]->id));
+                saved[i]->emotion = kMoodFloor;
+            }
             if (const DinoMetadataModel* species = MetaModels.Find(saved[i]->metaID)) {
                 saved[i]->metadata = *species;
                 UnlockedDinoModels.push_back(saved[i]);

@@ -33,6 +33,10 @@ void TicketGateManager::Awake() {
     LoadLevels();
     gateWatchedADCount_ = Saved::Int(Keys::UNLOCK_GATE_WATCHED_AD_COUNT_KEY);
     savedLevels_ = Saved::Read<Table<int>>(Keys::SAVED_LEVEL_KEY);
+    for (const auto& [key, level] : savedLevels_) {
+        if (!SavedRow(key))
+            Saved::KeepAside(Keys::SAVED_LEVEL_KEY, fmt::format("there is no gate {} at level {}", key, level));
+    }
 
     for (const auto& [id, building] : Park().constructionManager->DisplayedConstructionDict) {
         const std::string key = GateKey(building);

@@ -11,7 +11,7 @@
 namespace TWGame {
 
 void Balance::Load(std::int64_t initialAmount) {
-    amount_ = std::max<std::int64_t>(0, Saved::Int64(storageKey_, initialAmount));
+    amount_ = Saved::Int64(storageKey_, initialAmount, {.least = 0});
     changed_(amount_);
 }
 

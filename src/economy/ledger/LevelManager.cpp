@@ -18,10 +18,11 @@ namespace TWGame {
 
 void LevelManager::Awake() {
     level_ = Level();
-    exp_ = std::max<std::int64_t>(0, Saved::Int64(Keys::EXP_KEY, 0));
+    exp_ = Saved::Int64(Keys::EXP_KEY, 0, {.least = 0});
     levelInfos_ = LoadTable<LevelInfoModel>("Data/Level");
     owedLevels_ = Saved::Read<std::vector<int>>(Keys::OWED_LEVELS_KEY);
-    std::erase_if(owedLevels_, [this](int owed) { return !LevelInfo(owed); });
+    if (std::erase_if(owedLevels_, [this](int owed) { return !LevelInfo(owed); }) > 0)
+        Saved::KeepAside(Keys::OWED_LEVELS_KEY, "it names levels that the game does not have");
     OnLevelChanged(level_);
     OnExpChanged(exp_);
 }
@@ -33,7 +34,7 @@ void LevelManager::Save() const {
 }
 
 int LevelManager::Level() const {
-    return level_ > 0 ? level_ : std::max(1, Saved::Int(Keys::LEVEL_KEY, 1));
+    return level_ > 0 ? level_ : Saved::Int(Keys::LEVEL_KEY, 1, {.least = 1});
 }
 
 std::int64_t LevelManager::CurrentLvMaxExp() const {

@@ -45,6 +45,11 @@ void ManagementCenterManager::Awake() {
         if (const ManagementCenterMetaModel* row = metaDataDict_.Find(key))
             managementCenterModels_[key] = row->AtLevel(saved ? saved->Level : 0);
     }
+    for (const auto& [key, saved] : savedModels) {
+        const ManagementCenterModel* model = managementCenterModels_.Find(key);
+        if (!model || ToJson(*model) != ToJson(saved))
+            Saved::KeepAside(Keys::STORAGE_KEY, fmt::format("the ability {} is not as the game has it", key));
+    }
 }
 
 void ManagementCenterManager::Save() const {

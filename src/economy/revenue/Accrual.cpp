@@ -47,12 +47,13 @@ double AccrualSpan::Takings(std::int64_t visitPrice, int weight, int totalWeight
 }
 
 double Accrued(std::int64_t wholeCoins, double takings, std::int64_t capacity) {
-    return std::max(0.0, std::min(static_cast<double>(wholeCoins) + takings, static_cast<double>(capacity)));
+    const double held = static_cast<double>(wholeCoins);
+    return std::max(0.0, std::min(held + takings, std::max(held, static_cast<double>(capacity))));
 }
 
 void AccrualClock::Load() {
     const std::int64_t now = BaseUtilities::GetTimestampInMS();
-    latestDealtTS_ = std::min(now, Saved::Int64(storageKey_, now));
+    latestDealtTS_ = Saved::Int64(storageKey_, now, {.least = 0, .most = now});
 }
 
 void AccrualClock::Save() const {

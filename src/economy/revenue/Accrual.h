@@ -31,7 +31,8 @@ struct AccrualSpan {
     double Takings(std::int64_t visitPrice, int weight = 1, int totalWeight = 1) const;
 };
 
-/// A store's coins once `takings` have joined its whole coins: the fraction left by the tick before is dropped.
+/// A store's coins once `takings` have joined its whole coins: the fraction left by the tick before is dropped. They
+/// stop at `capacity`, but what the store holds already is never cut.
 double Accrued(std::int64_t wholeCoins, double takings, std::int64_t capacity);
 
 /// The saved time up to which coins have been paid.

@@ -39,6 +39,15 @@ ConsFunctionManager::~ConsFunctionManager() = default;
 void ConsFunctionManager::Awake() {
     WakeFacilities();
     consFunctionStorageDict_ = Saved::Read<Table<ConsFunctionStoredModel>>(Keys::STORAGE_KEY);
+    for (auto& [key, store] : consFunctionStorageDict_) {
+        if (store.coin >= 0 && store.exp >= 0 && store.Diamond >= 0)
+            continue;
+        Saved::KeepAside(Keys::STORAGE_KEY, fmt::format("{} holds less than nothing", key));
+        store = {.ID = store.ID,
+                 .coin = std::max(store.coin, 0.0),
+                 .exp = std::max(store.exp, 0.0),
+                 .Diamond = std::max<std::int64_t>(store.Diamond, 0)};
+    }
     clock_.Load();
     RefreshFunctionModels();
     Every(*this, kFirstAccrualSeconds, kAccrualPeriodSeconds, [this] { RefreshGoods(); });

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <new>
 #include <optional>
 #include <sqlite3.h>
@@ -56,10 +58,18 @@ public:
 
     std::optional<Prefs::Value> Value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
+        // A number that the kind cannot hold is given as its text, which a reader of that kind sets aside.
         case SQLITE_INTEGER:
-            return sqlite3_column_int(statement_, column);
+            if (const sqlite3_int64 whole = sqlite3_column_int64(statement_, column); std::in_range<int>(whole)) {
+                return static_cast<int>(whole);
+            }
+            return Text(column);
         case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(statement_, column));
+            if (const double number = sqlite3_column_double(statement_, column);
+                std::abs(number) <= std::numeric_limits<float>::max()) {
+                return static_cast<float>(number);
+            }
+            return Text(column);
         case SQLITE_NULL:
             return std::nullopt;
         default:

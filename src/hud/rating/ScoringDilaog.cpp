@@ -22,7 +22,7 @@ bool ScoringDilaog::IsUserScored() {
 }
 
 int ScoringDilaog::HasDisplayedCount() {
-    return std::max(Saved::Int(Keys::Has_DISPLAYED_COUNT_KEY), 0);
+    return Saved::Int(Keys::Has_DISPLAYED_COUNT_KEY, 0, {.least = 0});
 }
 
 void ScoringDilaog::Awake() {

@@ -19,8 +19,9 @@ constexpr std::int64_t kCoolDownMs = 200'000;
 void CosplayAllowance::Load() {
     totalCosplayCount_ = Saved::Int(Keys::TOTAL_COSPLAY_COUNT_KEY);
     recordedCosplayCount_ = Saved::Int(Keys::RECORDED_COSPLAY_COUNT_KEY);
-    recordedLatestCosplayTs_ = Saved::Int64(Keys::RECORDED_LATEST_COSPLAY_TS_KEY);
-    recordedCosplayJudgingTimestamp_ = Saved::Int64(Keys::RECORDED_COSPLAY_TS_KEY);
+    // Times, so never before 1970.
+    recordedLatestCosplayTs_ = Saved::Int64(Keys::RECORDED_LATEST_COSPLAY_TS_KEY, 0, {.least = 0});
+    recordedCosplayJudgingTimestamp_ = Saved::Int64(Keys::RECORDED_COSPLAY_TS_KEY, 0, {.least = 0});
     RefreshRecordTs();
 }
 

@@ -54,11 +54,15 @@ void LandingFieldManager::Awake() {
     }
 
     const auto saved = Saved::Read<LandingFieldNPCModel>(Keys::STORAGE_LANDING_FIELD_NPC_MODEL_KEY);
-    if (saved.ExpectedArrivalTs > BaseUtilities::GetTimestampInMS() && IsKnownKind(saved.MetaData.NPCID))
+    if (!saved.MetaData.NPCID.empty() && !IsKnownKind(saved.MetaData.NPCID))
+        Saved::KeepAside(Keys::STORAGE_LANDING_FIELD_NPC_MODEL_KEY, "no such visitor comes");
+    else if (saved.ExpectedArrivalTs > BaseUtilities::GetTimestampInMS())
         currentNpcModel_ = std::make_shared<LandingFieldNPCModel>(saved);
 
     savedDayStr_ = TodayText();
     const auto days = Saved::Read<Table<int>>(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY);
+    if (days.size() > 1)
+        Saved::KeepAside(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, "it counts more than one day");
     if (days.size() == 1 && days.contains(savedDayStr_))
         todayTotalCount_ = days.at(savedDayStr_);
     TryInitialize();

@@ -51,6 +51,8 @@ void WharfManager::LoadLevels() {
     for (const auto& [key, level] : Saved::Read<Table<int>>(Keys::SAVED_LEVEL_KEY)) {
         if (const WharfMetaModel* row = Row(key, level))
             currentSavedDict_[key] = row;
+        else
+            Saved::KeepAside(Keys::SAVED_LEVEL_KEY, fmt::format("there is no wharf {} at level {}", key, level));
     }
     // Also after a damaged save: without a wharf nobody would ever come.
     if (currentSavedDict_.empty())

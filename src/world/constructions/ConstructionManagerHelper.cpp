@@ -23,12 +23,19 @@ Table<ConstructionItemModel> ObtainConstructionMetaModels() {
 }
 
 SavedSet SavedRestrictionModels() {
-    auto records = Saved::Read<SavedSet>(ConstructionManager::Keys::PLAYER_PREFS_KEY);
-    for (const auto& [id, record] : records)
+    constexpr const char* kKey = ConstructionManager::Keys::PLAYER_PREFS_KEY;
+    auto records = Saved::Read<SavedSet>(kKey);
+    for (const auto& [id, record] : records) {
+        if (record->consumedCoin < 0)
+            Saved::KeepAside(kKey, fmt::format("{} has paid less than nothing", id));
         record->consumedCoin = std::max<std::int64_t>(0, record->consumedCoin);
+    }
     using Record = ConstructionItemModel::RestrictionModel;
-    records[ConstructionManager::kFirstWharfID] =
-        std::make_shared<Record>(Record{.IsUnlocked = true, .UnlockType = CommonUnlockType::Unknown});
+    auto& firstWharf = records[ConstructionManager::kFirstWharfID];
+    const auto open = std::make_shared<Record>(Record{.IsUnlocked = true, .UnlockType = CommonUnlockType::Unknown});
+    if (firstWharf && ToJson(*firstWharf) != ToJson(*open))
+        Saved::KeepAside(kKey, fmt::format("{} is always open, and free", ConstructionManager::kFirstWharfID));
+    firstWharf = open;
     return records;
 }
 

@@ -96,8 +96,14 @@ std::int64_t CurrentCoin() {
 void GroundManager::Awake() {
     groundItemModels_ = GroundManagerHelper::ObtainGroundItemModels();
     for (const auto& [id, progress] : GroundManagerHelper::SavedPoint()) {
-        if (GroundItemModel* ground = groundItemModels_.Find(id))
-            ground->CurrentRestrictionModel = WithinRange(progress, *ground);
+        GroundItemModel* ground = groundItemModels_.Find(id);
+        if (!ground) {
+            Saved::KeepAside(Keys::RESTRICTION_MODELS_KEY, fmt::format("there is no ground {}", id));
+            continue;
+        }
+        ground->CurrentRestrictionModel = WithinRange(progress, *ground);
+        if (ToJson(*ground->CurrentRestrictionModel) != ToJson(progress))
+            Saved::KeepAside(Keys::RESTRICTION_MODELS_KEY, fmt::format("{} is beyond what the ground allows", id));
     }
     for (auto& [id, ground] : groundItemModels_)
         CatchUp(ground);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -107,6 +108,22 @@ TEST_F(PrefsTest, OnlyWhatWasCommittedSurvivesARestart) {
     EXPECT_EQ(second.GetString("empty", "fallback"), "");
     EXPECT_EQ(second.GetInt("digits", 5), 5);
     EXPECT_FALSE(second.Has("removed"));
+}
+
+TEST_F(PrefsTest, ANumberThatItsKindCannotHoldComesBackAsItsText) {
+    PlayAndSave(1);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "INSERT INTO prefs VALUES ('level', 4294967326), ('least', -2147483648), ('rate', 1e300)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const Prefs& prefs = Launch();
+    EXPECT_EQ(prefs.GetString("level"), "4294967326");
+    EXPECT_EQ(prefs.GetInt("least"), -2147483648);
+    EXPECT_EQ(prefs.GetString("rate"), "1.0e+300");
 }
 
 TEST_F(PrefsTest, AKillAtAnyInstantNeverPartsCoinsFromWhatTheyBought) {
