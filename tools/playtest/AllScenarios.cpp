@@ -16,6 +16,7 @@ void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
 void PlayGallery(Player& player);
 void PlayScreens(Player& player);
+void PlaySightlines(Player& player);
 void PlayViews(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
@@ -24,13 +25,26 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},         {"tour", PlayTour},       {"egg", PlayEgg},
-        {"dinosaurs", PlayDinosaurs},   {"takings", PlayTakings}, {"build", PlayBuild},
-        {"nests", PlayNests},           {"care", PlayCare},       {"offers", PlayOffers},
-        {"visitors", PlayVisitors},     {"guide", PlayGuide},     {"career", PlayCareer, true},
-        {"monkey", PlayMonkey},         {"soak", PlaySoak},       {"kills", PlayKills},
-        {"spend", PlaySpend, true},     {"screens", PlayScreens}, {"views", PlayViews},
+        {"stroll", PlayStroll},
+        {"tour", PlayTour},
+        {"egg", PlayEgg},
+        {"dinosaurs", PlayDinosaurs},
+        {"takings", PlayTakings},
+        {"build", PlayBuild},
+        {"nests", PlayNests},
+        {"care", PlayCare},
+        {"offers", PlayOffers},
+        {"visitors", PlayVisitors},
+        {"guide", PlayGuide},
+        {"career", PlayCareer, true},
+        {"monkey", PlayMonkey},
+        {"soak", PlaySoak},
+        {"kills", PlayKills},
+        {"spend", PlaySpend, true},
+        {"screens", PlayScreens},
+        {"views", PlayViews},
         {"gallery", PlayGallery, true},
+        {"sightlines", PlaySightlines},
     };
     return kScenarios;
 }
