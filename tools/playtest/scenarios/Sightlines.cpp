@@ -26,9 +26,10 @@ constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and long
 constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
-// Where something tall stands between the camera and the avatar: behind the first gate's arch, and on the roads
-// behind the burger shop, with its giant on the roof, and the ice cream shop.
+// Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
+// first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
+constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
 constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
 constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
 
@@ -160,7 +161,7 @@ void PlaySightlines(Player& player) {
                        ConstructionManager::kBankID});
         SaveGuideDone();
     });
-    WalkRoads(player, "growing", {kBehindTheGate, kBehindTheBurgers});
+    WalkRoads(player, "growing", {kBehindTheGate, kAmongThePalms, kBehindTheBurgers});
 
     player.Launch([] { SaveFinishedPark(GroundPartType::Part3); });
     WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream});
