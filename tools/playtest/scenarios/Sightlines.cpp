@@ -79,12 +79,12 @@ bool IsSolid(const MeshRenderer& renderer) {
 /// What the main camera draws solid and unfaded in the way to the avatar's head or feet.
 std::vector<std::string> InTheWay(glm::ivec2 screen) {
     const Ref<Camera> camera = Camera::Main();
-    const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+    Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
     if (!camera || !avatar)
         return {};
     const Vec3 middle = avatar->Position();
     Bounds figure;
-    for (const PlacedMesh& part : Visuals::Below(const_cast<Object&>(*avatar)).meshes) {
+    for (const PlacedMesh& part : Visuals::Below(*avatar).meshes) {
         if (glm::length(Flat(part.bounds.Center() - middle)) < kFigureReach)
             figure.Include(part.bounds);
     }
