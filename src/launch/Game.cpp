@@ -1,6 +1,7 @@
 #include "launch/Game.h"
 
 #include "content/Catalogue.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
@@ -131,6 +132,8 @@ void Game::ProvideTimeAndChance(const LaunchOptions& options) {
 void Game::OpenDataFolder(const std::filesystem::path& path, const Platform::Settings& settings) {
     dataFolder_.emplace(path);
     Log::SetFile(dataFolder_->Path() / "tarnwick.log");
+    // The level never falls in play, so a store with a lower one than its copy is not the player's game.
+    Service<Prefs>().SetProgressKey(TWGame::LevelManager::Keys::LEVEL_KEY);
     const Display::Graphics graphics = Service<Display>().Describe();
     Platform::InstallDesktopServices(settings, dataFolder_->Path(),
                                      {.name = graphics.name, .version = graphics.version});

@@ -8,12 +8,17 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Platform {
 namespace {
 
 using Engine::Json;
+
+// Far more than any deployment needs, and little enough to refuse a device that never ends at once.
+constexpr std::size_t kMostSettingsBytes = std::size_t{1} << 20;
 
 Json DefaultDocument() {
     return Json::parse(Engine::Assets().Text("Settings/Default"));
@@ -75,7 +80,12 @@ Settings FromDocument(const Json& document) {
 }
 
 Json ParseFile(const std::filesystem::path& file) {
-    const auto text = Engine::ReadFile(file);
+    std::optional<std::string> text;
+    try {
+        text = Engine::ReadFile(file, kMostSettingsBytes);
+    } catch (const std::length_error&) {
+        throw std::runtime_error(fmt::format("it is larger than {} MiB", kMostSettingsBytes >> 20));
+    }
     if (!text) {
         throw std::runtime_error("there is no such file");
     }

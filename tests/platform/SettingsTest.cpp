@@ -44,5 +44,19 @@ TEST(Settings, ABadFileIsRefusedInOneLineThatQuotesNoValue) {
     }
 }
 
+TEST(Settings, AFileOverOneMebibyteIsRefusedInOneLineWithoutReadingOn) {
+    const Testing::TempFolder folder;
+    const auto padded = [](std::size_t size) { return "{}" + std::string(size - 2, ' '); };
+    Engine::ReplaceFile(folder / "large.json", padded(std::size_t{1} << 20));
+    EXPECT_NO_THROW(LoadSettings(folder.Path(), folder / "large.json"));
+
+    Engine::ReplaceFile(folder / "larger.json", padded((std::size_t{1} << 20) + 1));
+    for (const auto& file : {folder / "larger.json", std::filesystem::path("/dev/zero")}) {
+        EXPECT_THAT([&] { LoadSettings(folder.Path(), file); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(file.string()), HasSubstr("larger than 1 MiB"), Not(HasSubstr("\n")))));
+    }
+}
+
 } // namespace
 } // namespace Platform

@@ -1,13 +1,17 @@
 #include "engine/core/Log.h"
 
+#include "engine/storage/Files.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace Engine::Log {
 namespace {
@@ -52,9 +56,22 @@ void SetFile(const std::filesystem::path& file) {
     Outputs& outputs = TheOutputs();
     const std::scoped_lock lock(outputs.mutex);
     outputs.logger.sinks().resize(1);
-    if (!file.empty())
-        outputs.logger.sinks().push_back(
-            std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, 1));
+    if (file.empty())
+        return;
+    // The log holds the ids of the device, so it is the player's alone, and so is each new file after a rotation.
+    AppendToFile(file, "");
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* opened) {
+        ::fchmod(::fileno(opened), kPrivateFileMode);
+    };
+    outputs.logger.sinks().push_back(
+        std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, 1, false, handlers));
+}
+
+void Flush() {
+    Outputs& outputs = TheOutputs();
+    const std::scoped_lock lock(outputs.mutex);
+    outputs.logger.flush();
 }
 
 void Exception(std::string_view where, const std::exception& error) {

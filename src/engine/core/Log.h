@@ -19,6 +19,9 @@ void Write(Level level, std::string_view text);
 /// Also writes to this file from now on, which is kept to a bounded size. An empty path ends that.
 void SetFile(const std::filesystem::path& file);
 
+/// Puts what was logged so far into the file; warnings and worse get there at once by themselves.
+void Flush();
+
 /// Records an exception that nothing handled. `where` names the object or the system that it escaped from.
 void Exception(std::string_view where, const std::exception& error);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -14,10 +15,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Like `fs::create_directories`, but what it creates is the player's alone. A folder that is there already is left as
+// it is: the player may have chosen to share it.
+void CreateFolders(const fs::path& path, std::error_code& error) {
+    std::error_code absent;
+    if (fs::is_directory(path, absent) || path == path.parent_path()) {
+        return;
+    }
+    CreateFolders(path.parent_path(), error);
+    if (error || ::mkdir(path.c_str(), S_IRWXU) == 0) {
+        return;
+    }
+    const int code = errno;
+    if (code != EEXIST || !fs::is_directory(path, absent)) {
+        error.assign(code == EEXIST ? ENOTDIR : code, std::generic_category());
+    }
+}
+
 // The folder itself is what gets locked, so a refused launch leaves no file behind.
 int OpenWritableFolder(const fs::path& path) {
     std::error_code error;
-    fs::create_directories(path, error);
+    CreateFolders(path, error);
     if (!error) {
         const bool writable = ::access(path.c_str(), W_OK | X_OK) == 0;
         const int descriptor = writable ? ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,11 +20,16 @@ namespace fs = std::filesystem;
     throw std::system_error(code, std::generic_category(), std::string("cannot ") + action + " " + path.string());
 }
 
-void WriteDurably(const fs::path& path, std::string_view content) {
-    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file) {
-        Fail("write", path);
+// Also narrows a file that an earlier version left open to others, where the file system can.
+int OpenPrivately(const fs::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, kPrivateFileMode);
+    if (descriptor >= 0) {
+        ::fchmod(descriptor, kPrivateFileMode);
     }
+    return descriptor;
+}
+
+void WriteAll(const FileDescriptor& file, const fs::path& path, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file.Get(), content.data(), content.size());
         if (written >= 0) {
@@ -31,6 +38,14 @@ void WriteDurably(const fs::path& path, std::string_view content) {
             Fail("write", path);
         }
     }
+}
+
+void WriteDurably(const fs::path& path, std::string_view content) {
+    const FileDescriptor file(OpenPrivately(path, O_TRUNC));
+    if (!file) {
+        Fail("write", path);
+    }
+    WriteAll(file, path, content);
     if (::fsync(file.Get()) != 0) {
         Fail("write", path);
     }
@@ -46,7 +61,7 @@ void SyncFolderOf(const fs::path& path) {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t mostBytes) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) {
         if (errno == ENOENT) {
@@ -59,6 +74,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
         if (count > 0) {
             content.append(buffer.data(), static_cast<size_t>(count));
+            if (content.size() > mostBytes) {
+                throw std::length_error(path.string() + " holds more than " + std::to_string(mostBytes) + " bytes");
+            }
         } else if (errno != EINTR) {
             Fail("read", path);
         }
@@ -76,6 +94,14 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
         throw;
     }
     SyncFolderOf(path);
+}
+
+void AppendToFile(const fs::path& path, std::string_view content) {
+    const FileDescriptor file(OpenPrivately(path, O_APPEND));
+    if (!file) {
+        Fail("write", path);
+    }
+    WriteAll(file, path, content);
 }
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace Engine {
@@ -27,9 +28,13 @@ public:
     Prefs();
     ~Prefs();
 
-    /// Takes the values of "prefs.sqlite3" in the folder, and keeps a copy of that file for a later launch. A damaged
-    /// file is set aside, and the copy from the last good launch takes its place. Throws when the file is out of reach.
+    /// Takes the values of "prefs.sqlite3" in the folder, and keeps a copy of them for a later launch, beside the copy
+    /// from the launch before. A damaged file is set aside, and so is one that holds markedly less than the last copy
+    /// or than the file without its write-ahead log: far fewer keys, or a lower value under the progress key. The copy,
+    /// or the file alone, takes its place. A file that is gone is a new game. Throws when the file is out of reach.
     void Open(const std::filesystem::path& folder);
+    /// Names an integer that play never lowers, such as the player's level.
+    void SetProgressKey(std::string key) { progressKey_ = std::move(key); }
 
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -42,19 +47,21 @@ public:
     void SetString(std::string_view key, std::string value);
     void Remove(std::string_view key);
 
-    /// Writes what changed since the last commit. A failure, such as a full disk, is logged and gives false: the disk
-    /// keeps the last committed state, and the next commit tries again.
+    /// Writes what changed since the last commit, and flushes the log. A failure, such as a full disk, is logged and
+    /// gives false: the disk keeps the last committed state, and the next commit tries again.
     bool Commit();
 
 private:
     template <typename T>
     const T* Find(std::string_view key) const;
-    void Load(const std::filesystem::path& file);
-    void KeepCopy(const std::filesystem::path& copy) const;
-
     Values values_;
     Keys changedKeys_;
     std::unique_ptr<PrefsDatabase> database_;
+    std::string progressKey_;
 };
+
+/// Whether the first store holds markedly less than the second: a quarter of its keys are missing, and at least eight
+/// of them, or the integer under the progress key is lower.
+bool HoldsMarkedlyLess(const Prefs::Values& values, const Prefs::Values& than, std::string_view progressKey);
 
 } // namespace Engine

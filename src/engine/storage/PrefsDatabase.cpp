@@ -1,5 +1,10 @@
 #include "engine/storage/PrefsDatabase.h"
 
+#include "engine/storage/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
 #include <optional>
 #include <sqlite3.h>
 #include <utility>
@@ -9,6 +14,10 @@ namespace {
 
 // Long enough for someone who is looking into the file with another program, short enough not to freeze the game.
 constexpr int kBusyTimeoutMs = 100;
+// Where the header of a file says how it is written to.
+constexpr std::array<std::size_t, 2> kJournalModeBytes = {18, 19};
+constexpr unsigned char kRollbackJournal = 1;
+constexpr unsigned char kWriteAheadLog = 2;
 
 } // namespace
 
@@ -70,6 +79,8 @@ private:
 };
 
 PrefsDatabase::PrefsDatabase(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+    // The write-ahead log and its index take the mode of the file.
+    AppendToFile(file_, "");
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file_.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
@@ -82,6 +93,40 @@ PrefsDatabase::PrefsDatabase(std::filesystem::path file) : file_(std::move(file)
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     // Closing would otherwise fold the write-ahead log into a file that may turn out to be damaged.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+PrefsDatabase::PrefsDatabase(std::filesystem::path name, InMemory)
+    : file_(std::move(name)), connection_(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(connection);
+    if (result != SQLITE_OK) {
+        Fail();
+    }
+}
+
+Prefs::Values PrefsDatabase::ReadBytes(std::string_view bytes, const std::filesystem::path& name) {
+    if (bytes.empty()) {
+        throw DamagedStoreError(name.string() + ": it is empty");
+    }
+    const PrefsDatabase database(name, InMemory{});
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (copy == nullptr) {
+        throw std::bad_alloc();
+    }
+    std::ranges::copy(bytes, copy);
+    // Memory has no room for a write-ahead log, so the header must not ask for one.
+    for (const std::size_t index : kJournalModeBytes) {
+        if (index < bytes.size() && copy[index] == kWriteAheadLog) {
+            copy[index] = kRollbackJournal;
+        }
+    }
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    if (sqlite3_deserialize(database.connection_.get(), "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        database.Fail();
+    }
+    return database.ReadAll();
 }
 
 bool PrefsDatabase::HasTable() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -20,8 +21,13 @@ public:
 /// The SQLite file behind `Prefs`: one table, `prefs(key, value)`. Every operation throws when it fails.
 class PrefsDatabase {
 public:
-    /// Opens the file, creating it if need be. Nothing is written to an existing one before `PrepareForWriting`.
+    /// Opens the file, creating it if need be, for the player alone. Nothing is written to an existing one before
+    /// `PrepareForWriting`.
     explicit PrefsDatabase(std::filesystem::path file);
+
+    /// Checks and reads the bytes of a self-contained file, such as a `Snapshot`, without touching the disk; `name`
+    /// says in a message where they came from. Throws `DamagedStoreError` when they are not a sound store.
+    static Prefs::Values ReadBytes(std::string_view bytes, const std::filesystem::path& name);
 
     bool HasTable() const;
     /// Checks the whole file and reads it. Throws `DamagedStoreError` when it is not sound.
@@ -34,6 +40,9 @@ public:
 
 private:
     class Statement;
+    struct InMemory {};
+
+    PrefsDatabase(std::filesystem::path name, InMemory);
 
     void Execute(const char* sql);
     [[noreturn]] void Fail() const;

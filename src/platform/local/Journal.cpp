@@ -5,7 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/storage/Files.h"
 
-#include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace Platform {
@@ -40,7 +40,11 @@ void Journal::Append(const std::string& line) const {
             return;
         }
     }
-    std::ofstream(file_, std::ios::app | std::ios::binary) << line;
+    try {
+        Engine::AppendToFile(file_, line);
+    } catch (const std::system_error&) {
+        // Let go, like a line that is too long.
+    }
 }
 
 } // namespace Platform

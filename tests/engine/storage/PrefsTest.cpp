@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -15,13 +17,56 @@
 namespace Engine {
 namespace {
 
+/// A saved game with that many keys besides its level.
+Prefs::Values Game(int keys, int level) {
+    Prefs::Values values{{"level", level}};
+    for (int key = 0; key < keys; ++key) {
+        values.emplace(fmt::format("key {}", key), std::string(200, static_cast<char>('a' + level)));
+    }
+    return values;
+}
+
+void Save(Prefs& prefs, const Prefs::Values& values) {
+    for (const auto& [key, value] : values) {
+        prefs.Set(key, value);
+    }
+    ASSERT_TRUE(prefs.Commit());
+}
+
 class PrefsTest : public testing::Test {
 protected:
     Prefs& Launch() {
         prefs_.reset();
         prefs_ = std::make_unique<Prefs>();
+        prefs_->SetProgressKey("level");
         prefs_->Open(folder.Path());
         return *prefs_;
+    }
+
+    /// Launches twice, so that the copy holds the game too.
+    void PlayTwice(const Prefs::Values& values) {
+        Save(Launch(), values);
+        Launch();
+        Quit();
+        ASSERT_EQ(PrefsDatabase::ReadBytes(*ReadFile(WithSuffix(file, ".backup")), "copy"), values);
+    }
+
+    /// The write-ahead log of another store that holds these values, as a kill left it.
+    static std::string ForeignLog(const Prefs::Values& values) {
+        const Testing::TempFolder elsewhere;
+        Prefs other;
+        other.Open(elsewhere.Path());
+        Save(other, values);
+        return *ReadFile(elsewhere / "prefs.sqlite3-wal");
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     void Quit() { prefs_.reset(); }
@@ -138,6 +183,116 @@ TEST_F(PrefsTest, AFileOutOfReachIsNotMistakenForADamagedOne) {
     create_directory(file);
     EXPECT_THROW(Launch(), std::runtime_error);
     EXPECT_FALSE(exists(WithSuffix(file, ".damaged")));
+}
+
+TEST_F(PrefsTest, TwoCopiesAreKeptInTurnAndADamagedOneIsPassedOver) {
+    for (const int coins : {1, 2, 3}) {
+        PlayAndSave(coins);
+    }
+    for (int unchanged = 0; unchanged < 2; ++unchanged) {
+        Launch();
+        Quit();
+    }
+    const auto coinsIn = [this](const char* suffix) {
+        return PrefsDatabase::ReadBytes(*ReadFile(WithSuffix(file, suffix)), suffix).at("coins");
+    };
+    EXPECT_EQ(coinsIn(".backup"), Prefs::Value(3));
+    EXPECT_EQ(coinsIn(".backup-2"), Prefs::Value(2)) << "a launch that changed nothing took the place of a copy";
+
+    ReplaceFile(file, std::string(5000, 'x'));
+    ReplaceFile(WithSuffix(file, ".backup"), std::string(5000, 'y'));
+    EXPECT_EQ(Launch().GetInt("coins"), 2);
+    EXPECT_EQ(ReadFile(WithSuffix(file, ".damaged")), std::string(5000, 'y'));
+    EXPECT_EQ(ReadFile(WithSuffix(file, ".damaged-2")), std::string(5000, 'x'));
+}
+
+TEST_F(PrefsTest, AStoreThatHoldsMarkedlyLessThanTheCopyIsSetAsideAndTheCopyTakesItsPlace) {
+    struct Case {
+        const char* name;
+        Prefs::Values found;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"far fewer keys", Game(31, 7), true},
+        {"a lower level", Game(55, 5), true},
+        {"another store that holds more", Game(80, 9), false},
+        {"two keys removed in play", Game(48, 6), false},
+        {"the level gone",
+         [] {
+             auto values = Game(50, 6);
+             values.erase("level");
+             return values;
+         }(),
+         false},
+    };
+    PlayTwice(Game(50, 6));
+    const std::string good = *ReadFile(file);
+    int asides = 0;
+    for (const auto& [name, found, setAside] : cases) {
+        SCOPED_TRACE(name);
+        const Testing::TempFolder elsewhere;
+        {
+            Prefs other;
+            other.Open(elsewhere.Path());
+            Save(other, found);
+        }
+        const std::string foundBytes = *ReadFile(elsewhere / "prefs.sqlite3");
+        ReplaceFile(file, foundBytes);
+        const Log::Capture warnings(Log::Level::Warning);
+        EXPECT_EQ(Launch().All(), setAside ? Game(50, 6) : found);
+        EXPECT_EQ(warnings.Count("holds far less"), setAside ? 1 : 0);
+        if (setAside) {
+            const auto aside = WithSuffix(file, ++asides == 1 ? ".lesser" : fmt::format(".lesser-{}", asides));
+            EXPECT_EQ(ReadFile(aside), foundBytes) << aside;
+        }
+        Quit();
+        ReplaceFile(file, good);
+        std::filesystem::remove(WithSuffix(file, ".backup-2"));
+        ReplaceFile(WithSuffix(file, ".backup"), good);
+    }
+    EXPECT_EQ(asides, 2);
+}
+
+TEST_F(PrefsTest, AForeignWriteAheadLogLosesNothing) {
+    for (const bool withCopies : {true, false}) {
+        SCOPED_TRACE(withCopies ? "with copies" : "without copies");
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        PlayTwice(Game(50, 6));
+        if (!withCopies) {
+            std::filesystem::remove(WithSuffix(file, ".backup"));
+        }
+        const std::string good = *ReadFile(file);
+        const std::string log = ForeignLog(Game(31, 4));
+        ReplaceFile(WithSuffix(file, "-wal"), log);
+
+        const Log::Capture warnings(Log::Level::Warning);
+        EXPECT_EQ(Launch().All(), Game(50, 6));
+        EXPECT_EQ(warnings.Count("holds far less"), 1);
+        EXPECT_EQ(ReadFile(WithSuffix(file, ".lesser")), good);
+        EXPECT_EQ(ReadFile(WithSuffix(file, ".lesser-wal")), log);
+        Quit();
+        EXPECT_EQ(Launch().All(), Game(50, 6));
+        Quit();
+        EXPECT_EQ(PrefsDatabase::ReadBytes(*ReadFile(WithSuffix(file, ".backup")), "copy"), Game(50, 6));
+    }
+}
+
+TEST_F(PrefsTest, ANewGameBeginsWhenTheStoreIsGoneAndKeepsTheCopiesOfTheGameBefore) {
+    PlayTwice(Game(50, 6));
+    PlayTwice(Game(50, 7));
+    const std::string newest = *ReadFile(WithSuffix(file, ".backup"));
+    const std::string older = *ReadFile(WithSuffix(file, ".backup-2"));
+    std::filesystem::remove(file);
+    EXPECT_TRUE(Launch().All().empty());
+    EXPECT_EQ(ReadFile(WithSuffix(file, ".earlier")), newest);
+    EXPECT_EQ(ReadFile(WithSuffix(file, ".earlier-2")), older);
+
+    Save(Launch(), Game(3, 1));
+    Launch();
+    Save(Launch(), {{"level", 2}});
+    EXPECT_EQ(Launch().GetInt("level"), 2);
+    EXPECT_THAT(Names(), testing::Not(testing::Contains(testing::HasSubstr("lesser"))));
 }
 
 } // namespace
