@@ -18,6 +18,7 @@ void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
 void PlayGallery(Player& player);
 void PlayScreens(Player& player);
+void PlaySightlines(Player& player);
 void PlayViews(Player& player);
 void PlayStroll(Player& player);
 void PlayTakings(Player& player);
@@ -26,11 +27,17 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},     {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
-        {"takings", PlayTakings},   {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
-        {"offers", PlayOffers},     {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
-        {"monkey", PlayMonkey},     {"soak", PlaySoak},         {"kills", PlayKills}, {"launches", PlayLaunches, true},
-        {"spend", PlaySpend, true}, {"screens", PlayScreens},   {"views", PlayViews}, {"gallery", PlayGallery, true}, {"pads", PlayPads},
+        {"stroll", PlayStroll},     {"tour", PlayTour},
+        {"egg", PlayEgg},           {"dinosaurs", PlayDinosaurs},
+        {"takings", PlayTakings},   {"build", PlayBuild},
+        {"nests", PlayNests},       {"care", PlayCare},
+        {"offers", PlayOffers},     {"visitors", PlayVisitors},
+        {"guide", PlayGuide},       {"career", PlayCareer, true},
+        {"monkey", PlayMonkey},     {"soak", PlaySoak},
+        {"kills", PlayKills},       {"launches", PlayLaunches, true},
+        {"spend", PlaySpend, true}, {"screens", PlayScreens},
+        {"views", PlayViews},       {"gallery", PlayGallery, true},
+        {"pads", PlayPads},         {"sightlines", PlaySightlines},
     };
     return kScenarios;
 }

@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "app/Tags.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/WallClock.h"
 #include "engine/display/Display.h"
 #include "engine/scene/Object.h"
@@ -67,13 +68,15 @@ void Player::Start(std::function<void()> prepare) {
         if (prepare)
             prepare();
     };
-    const bool draws = options_.hasDisplay || !options_.shotsFolder.empty();
+    const bool draws = drawsEveryFrame || options_.hasDisplay || !options_.shotsFolder.empty();
     game_.emplace(Launch::LaunchOptions{.display = draws ? Launch::DisplayKind::Offscreen : Launch::DisplayKind::None,
                                         .screenSize = options_.screenSize,
                                         .seed = options_.seed + launches_++,
                                         .startTimeMs = clockMs_,
                                         .dataFolder = options_.dataFolder,
                                         .prepare = setUp});
+    if (drawsEveryFrame)
+        Runtime::Current().On(Phase::Draw, [] { Service<Display>().DrawFrame(); });
     KeepOffTheDesktop();
     wayfinder_.emplace();
 }

@@ -69,6 +69,8 @@ public:
 
     /// A script that plays for hours may make do with fewer frames.
     double frameSeconds = Launch::Game::kFrameSeconds;
+    /// Has every frame drawn, as the window would, from the next launch on: for a script that looks at what is drawn.
+    bool drawsEveryFrame = false;
     /// Is handed every frame to run, so that a script can time it.
     std::function<void(const std::function<void()>&)> runFrame = [](const auto& frame) { frame(); };
 

@@ -4,6 +4,7 @@
 #include "app/Tags.h"
 #include "app/helpers/CameraHelper.h"
 #include "content/kit/Palette.h"
+#include "content/scene/KeepInSight.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
@@ -27,6 +28,9 @@ constexpr float kFacingTheCamera = 180;
 constexpr CapsuleShape kBody{.radius = 0.7f, .height = 3};
 constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
 constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
+// The camera must always see the avatar, from just above its feet to the tip of its hat.
+constexpr float kFeet = 0.3f;
+constexpr float kHatTip = 4;
 
 ParticleSettings DiggingDust() {
     return {.burst = 10,
@@ -108,6 +112,7 @@ Object& AddAvatar(Object& parent) {
 
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
+    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip);
     return root;
 }
 

@@ -5,7 +5,6 @@
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/kit/Models.h"
-#include "content/scene/SeeThrough.h"
 #include "content/scene/Solids.h"
 #include "content/ui/layouts/GateLayout.h"
 #include "content/world/ParkHooks.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
-constexpr Rect kBehindCrest{{-5.8f, 4.5f}, {5.8f, 10.5f}};
 constexpr Vec3 kBubblePlace{2, 3, -0.5f}; // under the arch: above it they would hide price boards and a nest
 constexpr float kPostRadius = 0.25f;
 constexpr float kBoothRadius = 0.6f;
@@ -92,8 +90,6 @@ void AddGateView(const BuildingParts& building) {
     gate.billboardPresenter = billboard;
     gate.meshSurface = building.root.Add<NavSurface>(AgentTypes::kNpcEnter);
     AddWalkway(building.functions, AgentTypes::kNpcEnter, kLanesCenter, kLanesSize);
-    const Ref<MeshRenderer> crest = building.model.Child("Crest").Require<MeshRenderer>();
-    building.functions.Add<SeeThrough>(std::vector{crest}, kBehindCrest);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Tags.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
+#include "content/scene/KeepInSight.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
@@ -143,6 +144,8 @@ Object& AddGuideArrow(Object& carrier) {
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
     guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring);
+    if (auto* sight = carrier.GetInChildren<KeepInSight>())
+        sight->Watch(ring, 0, 0);
     return root;
 }
 

@@ -5,7 +5,6 @@
 #include "content/facilities/Facilities.h"
 #include "content/kit/Models.h"
 #include "content/rides/ShipDesign.h"
-#include "content/scene/SeeThrough.h"
 #include "content/scene/Solids.h"
 #include "content/sounds/Sounds.h"
 #include "content/world/ParkHooks.h"
@@ -43,7 +42,6 @@ constexpr float kRestSeconds = 0.4f;
 
 constexpr float kRiderScale = 0.72f;
 constexpr float kRiderYaw = 135; // to the bow, but with an eye on the camera
-constexpr Rect kBehindShip{{-8, 5}, {8, 17}};
 constexpr float kApproachEastX = 18;
 constexpr float kApproachHalfWidth = 2;
 
@@ -107,9 +105,6 @@ void AddRideView(const BuildingParts& building) {
     view.entertainmentAnimation = ship.Add<ClipPlayer>(Swinging(ship));
     for (Object* place : ship.Children())
         view.seats.push_back({place});
-    const std::vector<Ref<MeshRenderer>> tallParts{ship.Require<MeshRenderer>(),
-                                                   building.model.Child("Frame").Require<MeshRenderer>()};
-    building.functions.Add<SeeThrough>(tallParts, kBehindShip);
 
     // The shanty fades out over the same distance as the park's music fades in.
     AudioSource& shanty = AddShanty(building.functions);

@@ -7,7 +7,6 @@
 #include "content/island/IslandPlan.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
-#include "content/scene/SeeThrough.h"
 #include "content/scene/Solids.h"
 #include "content/world/BuildingRecords.h"
 #include "content/world/ParkHooks.h"
@@ -99,10 +98,8 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDa
         AddModel(container, piece);
 
     Object& functions = root.AddChild(Keys::CONS_FUNC_TRIGGER_CONTAINER);
-    if (!IsOpenToWalkers(item.Type()) && !container.GetInChildren<Collider>()) {
+    if (!IsOpenToWalkers(item.Type()) && !container.GetInChildren<Collider>())
         AddBulk(container, item.MetaData.Position.Position());
-        AddSeeThrough(functions, container);
-    }
     if (const auto& volume = plan.interactionTriggerObjModel)
         AddDoorstep(functions, Flat(volume->pose.position), volume->colliderRadius);
     RunHooks(BuildingParts{

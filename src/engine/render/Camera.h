@@ -7,8 +7,11 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
+
+class Object;
 
 // Draws the world as seen along its object's +z axis. Every active camera draws each frame, lowest depth first, and
 // the overlays go on top. Screen positions are pixels from the bottom left, viewport positions run from 0 to 1, and
@@ -35,6 +38,16 @@ public:
     int depth = 0;
     Clear clear = Clear::Sky;
     Color background{0, 0, 0, 1};
+
+    // What must stay in view: a point, or a line from `from` to `to` such as a figure's middle from its feet to its
+    // head. Whatever solid this camera draws between its eye and that fades, but for what stands at or below the
+    // subject, and it comes back once the way is clear.
+    struct Sight {
+        Vec3 from{0};
+        Vec3 to{0};
+        Ref<const Object> subject{};
+    };
+    std::vector<Sight> keepInSight;
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;

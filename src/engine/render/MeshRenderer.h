@@ -18,6 +18,8 @@ public:
     // One for each section of the mesh; the last serves for any further sections.
     std::vector<MaterialPtr> materials{Material::Default()};
     bool castsShadow = true;
+    // Set as it is drawn: below 1 while it stands between a camera and what that keeps in sight (`Camera::Sight`).
+    float opacity = 1;
 
     // The box around the mesh, in the object's own space.
     const Bounds& LocalBounds() const;

@@ -87,7 +87,7 @@ private:
         switch (const Role role = RoleOf(component)) {
         case Role::Mesh:
         case Role::Jointed:
-            return AddMesh(static_cast<const MeshRenderer&>(component), role == Role::Jointed);
+            return AddMesh(static_cast<MeshRenderer&>(component), role == Role::Jointed);
         case Role::Drawable:
             return AddDrawable(static_cast<Drawable&>(component));
         case Role::Shore:
@@ -101,10 +101,11 @@ private:
         }
     }
 
-    void AddMesh(const MeshRenderer& renderer, bool jointed) {
+    void AddMesh(MeshRenderer& renderer, bool jointed) {
         if (!renderer.mesh || renderer.mesh->indices.empty() || renderer.materials.empty())
             return;
         PlacedMesh placed{renderer.mesh, renderer.materials, renderer.GetObject().WorldMatrix()};
+        placed.source = &renderer;
         placed.bounds = renderer.LocalBounds().Transformed(placed.matrix);
         const MaterialPtr& material = renderer.materials.front();
         placed.castsShadow = renderer.castsShadow && !(material && material->translucent);

@@ -14,6 +14,7 @@ namespace Engine {
 class Camera;
 class Component;
 class Drawable;
+class MeshRenderer;
 class Object;
 class Overlay;
 class Sea;
@@ -29,6 +30,7 @@ struct PlacedMesh {
     bool inView = true;       // false for one that is kept only for its shadow
     bool castsShadow = true;
     bool shadowInView = true;
+    MeshRenderer* source = nullptr; // the renderer that it comes from
 };
 
 // What there is to draw for one view, gathered from the scene. It holds until the scene next changes.

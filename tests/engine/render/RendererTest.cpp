@@ -7,6 +7,7 @@
 #include "engine/render/ModelIcon.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Sea.h"
+#include "engine/render/SightLines.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -225,6 +226,55 @@ TEST_F(RendererTest, AModelInADialogStandsBetweenItsPanelsAndNoCameraSeesIt) {
     EXPECT_EQ(PixelAt(picture, {15, 20}), kGreenPixel);
     EXPECT_EQ(PixelAt(picture, {35, 20}), Pixel(255));
     EXPECT_EQ(PixelAt(picture, {64, 64}), kBlackPixel);
+}
+
+TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOnceClear) {
+    const auto drawFor = [&](double seconds) {
+        for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
+            Step();
+            display.DrawFrame();
+        }
+    };
+    const Vec3 sight{0.4F, 0.5F, 0.3F};
+    Place({}, Plain(kGreen)).SetLocalScale(3);
+    Object& roof = Place({0, 10, 0}, Plain(kRed));
+    Object& aside = Place({6, 10, 6}, Plain(kRed));
+    // Its box lies across the line of sight, but its one triangle does not.
+    const auto corner =
+        std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}}, .indices = {0, 1, 2}});
+    Object& cornerOfBox = Place(sight + Vec3(-0.5F, 19.5F, -0.5F), Plain(kRed), corner);
+    // A sight that is a line: what it belongs to does not fade for it, but a figure posed into the way does, though
+    // it is too small to stand in the way to either end.
+    Object& subject = Object::Create("Subject").SetPosition({-6, 0.5F, -6});
+    const Vec3 head = subject.Position() + Vec3(0, 4, 0);
+    Object& own = Place({-6, 5, -6}, Plain(kRed)).SetParent(&subject);
+    Object& figure = Object::Create("Figure").SetPosition({8, 0, 8});
+    Object& joint = figure.AddChild("Joint").SetLocalScale(0.05F);
+    figure.Add<JointedRenderer>(Square({1, 1, 1, 1}), Plain(kRed)).Bind({figure, joint});
+    joint.SetPosition(glm::mix(camera.GetObject().Position(), glm::mix(subject.Position(), head, 0.5F), 0.5F));
+
+    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().opacity; };
+    camera.keepInSight = {{.from = sight, .to = sight}, {.from = subject.Position(), .to = head, .subject = subject}};
+    drawFor(0.1);
+    EXPECT_GT(opacity(roof), SightLines::kFadedOpacity) << "fades over a moment";
+    drawFor(0.5);
+    EXPECT_EQ(opacity(roof), SightLines::kFadedOpacity);
+    EXPECT_EQ(opacity(figure), SightLines::kFadedOpacity);
+    for (const Object* clear : {&aside, &cornerOfBox, &own})
+        EXPECT_EQ(opacity(*clear), 1) << clear->Name();
+    const Pixel through = Seen({sight.x, 0, sight.z});
+    EXPECT_NEAR(through.r, 102, 3);
+    EXPECT_NEAR(through.g, 153, 3);
+
+    roof.SetPosition({6, 10, -6});
+    camera.keepInSight.resize(1);
+    drawFor(0.1);
+    EXPECT_LT(opacity(figure), 1) << "comes back over a moment";
+    drawFor(0.5);
+    EXPECT_EQ(opacity(roof), 1);
+    EXPECT_EQ(opacity(figure), 1);
+    EXPECT_EQ(Seen(roof.Position()), kRedPixel);
+    EXPECT_EQ(Seen({sight.x, 0, sight.z}), kGreenPixel);
 }
 
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {

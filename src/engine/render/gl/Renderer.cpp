@@ -112,12 +112,15 @@ void Renderer::DrawCameras(const Viewers& viewers, glm::ivec2 size, const Qualit
     const std::vector<Camera*>& cameras = viewers.cameras;
     for (const Camera* camera : cameras) {
         const View view = ViewOf(*camera, size);
-        Shot shot(view, Visuals::InWorld(view, camera->cullingMask, viewers.scenery));
+        // The maps and the fades follow one view; any further camera adds something small to it, and does without.
+        const bool isFirst = camera == cameras.front();
+        Visuals visuals = Visuals::InWorld(view, camera->cullingMask, viewers.scenery);
+        if (isFirst)
+            sightLines_.Apply(visuals, view.eye, camera->keepInSight, Time::Now());
+        Shot shot(view, std::move(visuals));
         shot.lighting.softShadows = quality.multisample;
         shot.isFiltered = !quality.multisample;
         shot.showsSky = camera->clear == Camera::Clear::Sky;
-        // The maps follow one view; any further camera adds something small to it, and does without.
-        const bool isFirst = camera == cameras.front();
         if (isFirst)
             shot.lighting.shadows =
                 shadows_.Draw(shot.visuals.meshes, ShadowHull(view), view.environment.towardSun, catchUp);

@@ -3,6 +3,7 @@
 #include "engine/render/Photo.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/SightLines.h"
 #include "engine/render/Visuals.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ShadowPass.h"
@@ -39,6 +40,7 @@ private:
     OverlayPass overlays_{device_, world_};
     ShadowPass shadows_;
     std::optional<ShadowPass> photoShadows_;
+    SightLines sightLines_;
     Target scene_;
     Target screenshot_;
     Target photo_;

@@ -1,0 +1,171 @@
+// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees. At
+// every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded.
+#include "app/Tags.h"
+#include "content/island/IslandPlan.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/View.h"
+#include "engine/render/Visuals.h"
+#include "playtest/FinishedPark.h"
+#include "playtest/Player.h"
+#include "playtest/PreparedPark.h"
+#include "world/constructions/ConstructionManager.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace TWGame;
+
+namespace {
+
+constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and longer ones
+constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
+constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
+constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
+// Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
+// first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
+constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
+constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
+constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
+constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
+
+struct Line {
+    Vec3 from;
+    Vec3 to;
+};
+
+/// Whether the box around the line overlaps the box: the exact test follows.
+bool MayMeet(const Line& line, const Bounds& box) {
+    return !glm::any(glm::lessThan(box.max, glm::min(line.from, line.to))) &&
+           !glm::any(glm::greaterThan(box.min, glm::max(line.from, line.to)));
+}
+
+/// Where the line meets the triangle's plane, and whether that is inside it, short of both ends.
+bool Pierces(const Line& line, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float fromSide = glm::dot(line.from - a, normal);
+    const float toSide = glm::dot(line.to - a, normal);
+    if (fromSide * toSide >= 0 || glm::dot(normal, normal) < 1e-12f)
+        return false;
+    const Vec3 point = glm::mix(line.from, line.to, fromSide / (fromSide - toSide));
+    const float ab = glm::dot(glm::cross(b - a, point - a), normal);
+    const float bc = glm::dot(glm::cross(c - b, point - b), normal);
+    const float ca = glm::dot(glm::cross(a - c, point - c), normal);
+    return ab >= 0 && bc >= 0 && ca >= 0;
+}
+
+bool Blocks(const PlacedMesh& placed, const Line& line) {
+    const Mesh& mesh = *placed.mesh;
+    std::vector<Vec3> corners;
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const bool posed = i < mesh.joints.size() && mesh.joints[i] < placed.pose.size();
+        corners.emplace_back((posed ? placed.pose[mesh.joints[i]] : placed.matrix) * Vec4(mesh.positions[i], 1));
+    }
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (Pierces(line, corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]))
+            return true;
+    }
+    return false;
+}
+
+bool IsSolid(const MeshRenderer& renderer) {
+    return std::ranges::any_of(renderer.materials, [](const MaterialPtr& m) { return !m || !m->translucent; });
+}
+
+/// What the main camera draws solid and unfaded in the way to the avatar's head or feet.
+std::vector<std::string> InTheWay(glm::ivec2 screen) {
+    const Ref<Camera> camera = Camera::Main();
+    Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+    if (!camera || !avatar)
+        return {};
+    const Vec3 middle = avatar->Position();
+    Bounds figure;
+    for (const PlacedMesh& part : Visuals::Below(*avatar).meshes) {
+        if (glm::length(Flat(part.bounds.Center() - middle)) < kFigureReach)
+            figure.Include(part.bounds);
+    }
+    if (figure.IsEmpty())
+        return {};
+    const Vec3 eye = camera->GetObject().Position();
+    const std::array lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
+                           Line{eye, middle + kUp * kAnkles}};
+
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    const View view{.worldToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), .eye = eye};
+    std::vector<std::string> found;
+    for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
+        const MeshRenderer* renderer = placed.source;
+        if (!placed.inView || !renderer || renderer->opacity < 1 || !IsSolid(*renderer))
+            continue;
+        const Object& object = renderer->GetObject();
+        if (object.IsWithin(*avatar))
+            continue;
+        for (const Line& line : lines) {
+            if (MayMeet(line, placed.bounds) && Blocks(placed, line)) {
+                found.push_back(fmt::format("{} (to {:.1f} up)", object.Path(), line.to.y - middle.y));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+/// The awkward places, then the road points of the open land in an order of the seed's.
+std::vector<Vec3> Route(const Player& player, std::span<const Vec3> awkward) {
+    std::vector<Vec3> roads;
+    for (const Content::Island::GroundPlan& ground : Service<Content::Island::IslandPlan>().Grounds()) {
+        for (const Vec3& point : ground.roadPoints)
+            roads.push_back(ground.Origin() + point);
+    }
+    std::mt19937_64 chance(player.GetOptions().seed);
+    std::ranges::shuffle(roads, chance);
+    roads.insert(roads.begin(), awkward.begin(), awkward.end());
+    return roads;
+}
+
+/// For --minutes M, M minutes of walking; else only the awkward places.
+void WalkRoads(Player& player, std::string_view park, std::initializer_list<Vec3> awkward) {
+    const std::optional<double> minutes = player.GetOptions().minutes;
+    const double ends = player.SecondsPlayed() + minutes.value_or(0) * 60;
+    int walked = 0;
+    for (const Vec3& point : Route(player, awkward)) {
+        if (minutes ? player.SecondsPlayed() >= ends : walked >= std::ssize(awkward))
+            break;
+        player.WalkTo(point, 1);
+        if (walked++ < std::ssize(awkward))
+            player.Shot(fmt::format("{}-behind", park));
+    }
+    player.notes[std::string(park)] = walked;
+}
+
+} // namespace
+
+void PlaySightlines(Player& player) {
+    player.frameSeconds = kFrameSeconds;
+    player.drawsEveryFrame = true;
+    int looks = 0;
+    player.runFrame = [&](const std::function<void()>& frame) {
+        frame();
+        const std::vector<std::string> hiders = InTheWay(player.GetOptions().screenSize);
+        player.Expect(hiders.empty(), fmt::format("nothing to hide the avatar, but for {}", fmt::join(hiders, ", ")));
+        ++looks;
+    };
+
+    player.Launch([] {
+        SaveCompleteGrounds();
+        SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1", "Constructions_burger_1",
+                       ConstructionManager::kBankID});
+        SaveGuideDone();
+    });
+    WalkRoads(player, "growing", {kBehindTheGate, kAmongThePalms, kBehindTheBurgers});
+
+    player.Launch([] { SaveFinishedPark(GroundPartType::Part3); });
+    WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream});
+    player.notes["looks"] = looks;
+}
+
+} // namespace Playtest
