@@ -27,7 +27,7 @@ TEST_F(PressesTest, AButtonIsAsBigAsWhatItShowsOfItself) {
         Step();
         const auto smallest = SmallestPress();
         ASSERT_TRUE(smallest.has_value()) << what;
-        EXPECT_EQ(smallest->IsTooSmall(), units == 0) << what << ": " << smallest->units;
+        EXPECT_EQ(smallest->IsTooSmall(), units < Button::kMinTouchSize) << what << ": " << smallest->units;
         if (units > 0)
             EXPECT_NEAR(smallest->units, units, 1) << what;
         shown.GetObject().Parent()->Destroy();
