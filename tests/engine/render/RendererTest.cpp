@@ -248,10 +248,14 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     Object& subject = Object::Create("Subject").SetPosition({-6, 0.5F, -6});
     const Vec3 head = subject.Position() + Vec3(0, 4, 0);
     Object& own = Place({-6, 5, -6}, Plain(kRed)).SetParent(&subject);
-    Object& figure = Object::Create("Figure").SetPosition({8, 0, 8});
-    Object& joint = figure.AddChild("Joint").SetLocalScale(0.05F);
-    figure.Add<JointedRenderer>(Square({1, 1, 1, 1}), Plain(kRed)).Bind({figure, joint});
-    joint.SetPosition(glm::mix(camera.GetObject().Position(), glm::mix(subject.Position(), head, 0.5F), 0.5F));
+    const Vec3 between = glm::mix(camera.GetObject().Position(), glm::mix(subject.Position(), head, 0.5F), 0.5F);
+    Mesh small = *Square({1, 1, 1, 1});
+    for (Vec3& position : small.positions)
+        position *= 0.05F;
+    Object& figure = Object::Create("Figure").SetPosition(between + Vec3(1, 0, 1));
+    Object& joint = figure.AddChild("Joint");
+    figure.Add<JointedRenderer>(std::make_shared<Mesh>(small), Plain(kRed)).Bind({figure, joint});
+    joint.SetPosition(between);
 
     const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().opacity; };
     camera.keepInSight = {{.from = sight, .to = sight}, {.from = subject.Position(), .to = head, .subject = subject}};
