@@ -73,8 +73,10 @@ TEST_F(AdsTest, HoweverAnAdEndsItClosesOncePaysOnlyIfEarnedAndTheNextOneLoads) {
         {"AdMob video watched", false, true, Fault::None, false, "reward close "},
         {"AdMob video broken off", false, true, Fault::None, true, "close "},
         {"AdMob video fails to play", false, true, Fault::FailsToPlay, false, "close "},
+        {"AdMob video never closes", false, true, Fault::NeverCloses, false, "close "},
         {"AdMob interstitial", false, false, Fault::None, false, "reward close "},
         {"AdMob interstitial fails to play", false, false, Fault::FailsToPlay, false, "reward close "},
+        {"AdMob interstitial never closes", false, false, Fault::NeverCloses, false, "reward close "},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -113,6 +115,22 @@ TEST_F(AdsTest, MediationPrefersItsFirstReadyEntryAndRecordsTheShow) {
     Mopub().ExpireAds();
     OfferInterstitialAd(owner, {});
     EXPECT_EQ(log.Count("interstitial_impression,value: ,refer: ,extra: Keyad_platformValueadmob"), 1);
+}
+
+TEST_F(AdsTest, AWaitForMopubToStartIsReportedEveryTenSecondsUntilItHas) {
+    StartAds([] {
+        Mopub().startsAt = 25;
+        Admob().network.fault = Fault::NeverAnswers;
+    });
+    const auto timeouts = [this] { return log.Count("MoPub has not started in 10 s"); };
+    Run(10);
+    const int waits = timeouts();
+    EXPECT_GE(waits, 1);
+    Run(10);
+    EXPECT_EQ(timeouts(), 2 * waits);
+    Run(10);
+    EXPECT_EQ(timeouts(), 2 * waits);
+    EXPECT_TRUE(Manual().IsReady());
 }
 
 TEST_F(AdsTest, AnOfferIsRefusedWhileTheNetworksAreDownAndTheyAreTriedAgain) {

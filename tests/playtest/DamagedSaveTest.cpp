@@ -2,6 +2,7 @@
 #include "app/GameCenter.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -140,6 +141,11 @@ TEST_P(DamagedSaveTest, TheGameStartsAndTheOtherKeysKeepTheirValues) {
             continue;
         SCOPED_TRACE(key);
         const Prefs::Values saved = PlayFrom(save);
+        Prefs::Values launchedWith;
+        for (const auto& [other, value] : save.items())
+            launchedWith.emplace(other, AsStored(value));
+        EXPECT_FALSE(HoldsMarkedlyLess(saved, launchedWith, TWGame::LevelManager::Keys::LEVEL_KEY))
+            << "the next launch would take the copy of the save for the game";
         EXPECT_EQ(exceptions.Lines(), std::vector<std::string>());
         exceptions.Clear();
         EXPECT_GE(Park().coinManage->CurrentCoin(), 0);

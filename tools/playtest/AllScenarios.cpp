@@ -7,6 +7,7 @@ void PlayGuide(Player& player);
 void PlayCare(Player& player);
 void PlayCareer(Player& player);
 void PlayKills(Player& player);
+void PlayLaunches(Player& player);
 void PlayMonkey(Player& player);
 void PlaySoak(Player& player);
 void PlaySpend(Player& player);
@@ -24,13 +25,11 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},         {"tour", PlayTour},       {"egg", PlayEgg},
-        {"dinosaurs", PlayDinosaurs},   {"takings", PlayTakings}, {"build", PlayBuild},
-        {"nests", PlayNests},           {"care", PlayCare},       {"offers", PlayOffers},
-        {"visitors", PlayVisitors},     {"guide", PlayGuide},     {"career", PlayCareer, true},
-        {"monkey", PlayMonkey},         {"soak", PlaySoak},       {"kills", PlayKills},
-        {"spend", PlaySpend, true},     {"screens", PlayScreens}, {"views", PlayViews},
-        {"gallery", PlayGallery, true},
+        {"stroll", PlayStroll},     {"tour", PlayTour},         {"egg", PlayEgg},     {"dinosaurs", PlayDinosaurs},
+        {"takings", PlayTakings},   {"build", PlayBuild},       {"nests", PlayNests}, {"care", PlayCare},
+        {"offers", PlayOffers},     {"visitors", PlayVisitors}, {"guide", PlayGuide}, {"career", PlayCareer, true},
+        {"monkey", PlayMonkey},     {"soak", PlaySoak},         {"kills", PlayKills}, {"launches", PlayLaunches, true},
+        {"spend", PlaySpend, true}, {"screens", PlayScreens},   {"views", PlayViews}, {"gallery", PlayGallery, true},
     };
     return kScenarios;
 }

@@ -30,6 +30,7 @@ struct Options {
     bool hasDisplay = false;       ///< even without pictures, for a script that draws frames itself
     std::optional<double> minutes; ///< for the scenarios that can go on for any time
     std::optional<int> kills;      ///< for the scenario that kills the game
+    std::optional<int> launches;   ///< for the scenario that starts the program itself
     std::string language = "en";   ///< the device's, as a tag: "ru", "zh-Hant"
     glm::ivec2 screenSize = Launch::LaunchOptions().screenSize;
 };

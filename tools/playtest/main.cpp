@@ -21,6 +21,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only a b
     app.add_option("--shots", options.shotsFolder, "Where to save pictures")->type_name("DIR");
     app.add_option("--minutes", options.minutes, "How long monkey and soak play")->check(CLI::PositiveNumber);
     app.add_option("--kills", options.kills, "How often kills kills the game")->check(CLI::PositiveNumber);
+    app.add_option("--launches", options.launches, "How often launches starts the game")->check(CLI::PositiveNumber);
     app.add_option("--language", options.language, "The device's language (en)")->type_name("TAG");
     app.add_option("--width", options.screenSize.x, "Of the screen, in pixels (540)")->check(CLI::Range(64, 4096));
     app.add_option("--height", options.screenSize.y, "Of the screen, in pixels (960)")->check(CLI::Range(64, 4096));

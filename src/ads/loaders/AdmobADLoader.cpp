@@ -47,8 +47,7 @@ void AdmobADLoader::Show(ErrorHandler errerHandler) {
         return;
     }
     isLoading_ = false;
-    isShowing_ = true;
-    errerHandler_ = std::move(errerHandler);
+    BeginShow(std::move(errerHandler));
     ad_->Show();
 }
 
@@ -60,20 +59,18 @@ void AdmobADLoader::Handle(AdEvent event, const std::string& message) {
     case AdEvent::FailedToLoad:
         EndLoad("load_duration_fail_");
         return FailLoad(ADLoadErrorException::PlatformError, message);
-    case AdEvent::Shown:
-        isShowing_ = true;
-        return;
     case AdEvent::FailedToShow:
         loadTimerToken_.Cancel();
-        isShowing_ = false;
-        if (errerHandler_)
-            errerHandler_(ADException(message));
-        return;
+        return AbandonShow(ADException(message));
     case AdEvent::Rewarded:
-        return rewardHandler();
+        if (!isAbandoned_)
+            rewardHandler();
+        return;
     case AdEvent::Closed:
-        isShowing_ = false;
-        return closeHandler();
+        if (EndShow())
+            closeHandler();
+        return;
+    case AdEvent::Shown: // counted from the call to show, so that a late one cannot hold a show that has ended
     case AdEvent::Expired:
         return;
     }

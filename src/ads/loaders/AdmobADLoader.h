@@ -9,7 +9,7 @@
 namespace ZOLT::Ads {
 
 /// The AdMob loader, for interstitials and rewarded videos alike. It holds one ad object at a time, and guards each
-/// load with a time-out of its own.
+/// load with a time-out of its own. An ad that fails to play or never closes counts as not shown.
 class AdmobADLoader final : public BaseAdLoader {
 public:
     AdmobADLoader(ADType adType, const ADIDTable& config);
@@ -28,9 +28,7 @@ private:
     int timeoutSecond_ = 30;
     std::int64_t startRequestTime_ = 0; ///< Unix milliseconds
     bool isLoading_ = false;
-    bool isShowing_ = false;
     Timer loadTimerToken_;
-    ErrorHandler errerHandler_;
 };
 
 } // namespace ZOLT::Ads

@@ -40,6 +40,20 @@ protected:
         const ADLoadErrorException error(reason, networkMessage);
         finishHandler(&error);
     }
+
+    /// The ad is on screen until `EndShow`. One that has sent no close in 45 s ends as if it could not be shown.
+    void BeginShow(ErrorHandler errerHandler);
+    /// Tells whether an ad was on screen.
+    bool EndShow();
+    /// Ends the show in `errerHandler`: the close and the reward that the network may still send come too late.
+    void AbandonShow(const ADException& error);
+
+    bool isShowing_ = false;
+    bool isAbandoned_ = false;
+
+private:
+    Timer showTimerToken_;
+    ErrorHandler errerHandler_;
 };
 
 } // namespace ZOLT::Ads

@@ -9,8 +9,6 @@ namespace {
 
 using Platform::AdEvent;
 
-constexpr double kLongestShowSeconds = 45;
-
 } // namespace
 
 MopubADLoader::MopubADLoader(ADType adType) : BaseAdLoader(ADSource::Mopub, adType) {
@@ -53,11 +51,7 @@ void MopubADLoader::Show(ErrorHandler errerHandler) {
             errerHandler(ADCanNotDisplayException(ADCanNotDisplayException::NotReady));
         return;
     }
-    isShowing_ = true;
-    isAbandoned_ = false;
-    errerHandler_ = std::move(errerHandler);
-    showTimerToken_.Cancel();
-    showTimerToken_ = After(*this, kLongestShowSeconds, [this] { AbandonShow("no close"); });
+    BeginShow(std::move(errerHandler));
     Platform::Current().mopub->Show(Format(), currentItemID_);
 }
 
@@ -71,7 +65,7 @@ void MopubADLoader::Handle(AdEvent event, const std::string& message) {
         return FailLoad(ADLoadErrorException::PlatformError,
                         type == ADType::Interstitial ? "Mopub errorCode : " + message : message);
     case AdEvent::FailedToShow:
-        AbandonShow(message);
+        AbandonShow(ADCanNotDisplayException(ADCanNotDisplayException::Other, message));
         return Request(currentItemID_);
     case AdEvent::Rewarded:
         if (!isAbandoned_)
@@ -85,19 +79,6 @@ void MopubADLoader::Handle(AdEvent event, const std::string& message) {
     case AdEvent::Shown:
         return;
     }
-}
-
-bool MopubADLoader::EndShow() {
-    showTimerToken_.Cancel();
-    return std::exchange(isShowing_, false);
-}
-
-void MopubADLoader::AbandonShow(const std::string& why) {
-    if (!EndShow())
-        return;
-    isAbandoned_ = true;
-    if (errerHandler_)
-        errerHandler_(ADCanNotDisplayException(ADCanNotDisplayException::Other, why));
 }
 
 } // namespace ZOLT::Ads

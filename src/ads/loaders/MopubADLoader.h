@@ -17,17 +17,10 @@ public:
 private:
     Task<> RequestOncePluginsAreLoaded(std::string itemID);
     void Handle(Platform::AdEvent event, const std::string& message);
-    /// Tells whether an ad was showing.
-    bool EndShow();
-    void AbandonShow(const std::string& why);
 
     std::string currentItemID_;
     bool isLoading_ = false;
-    bool isShowing_ = false;
-    bool isAbandoned_ = false; ///< what the kit still says of that ad comes too late
     Task<> waitForPlugins_;
-    Timer showTimerToken_;
-    ErrorHandler errerHandler_;
 };
 
 } // namespace ZOLT::Ads

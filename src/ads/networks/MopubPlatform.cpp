@@ -1,6 +1,7 @@
 #include "ads/networks/MopubPlatform.h"
 
 #include "app/telemetry/ExceptionHelper.h"
+#include "engine/async/Errors.h"
 #include "engine/core/Json.h"
 #include "platform/AppInfo.h"
 #include "platform/MopubKit.h"
@@ -33,7 +34,16 @@ bool MopubPlatform::IsPluginsReady(const std::string& id) const {
 }
 
 Task<> MopubPlatform::LoadPlugins(Platform::AdFormat format, std::string id) {
-    co_await Until([] { return Kit().IsInitialized(); });
+    constexpr double kLongestWaitSeconds = 10;
+    while (!Kit().IsInitialized()) {
+        const double givesUpAt = Time::Now() + kLongestWaitSeconds;
+        co_await Until([givesUpAt] { return Kit().IsInitialized() || Time::Now() >= givesUpAt; });
+        if (!Kit().IsInitialized()) {
+            const TimeoutError timeout("MoPub has not started in 10 s");
+            Log::Info("{}", timeout.what());
+            Global::ExceptionHelper::Handle(timeout);
+        }
+    }
     if (unitsWithPlugins_.insert(id).second)
         Kit().LoadPlugins(format, id);
 }

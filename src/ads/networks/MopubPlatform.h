@@ -15,7 +15,8 @@ public:
     void Init();
 
     bool IsPluginsReady(const std::string& id) const;
-    /// Done at once if the kit has started; otherwise waits for that, however long it takes.
+    /// Done at once if the kit has started; otherwise waits for that, however long it takes, and reports each 10 s of
+    /// frame time that pass without it.
     Task<> LoadPlugins(Platform::AdFormat format, std::string id);
 
     /// JSON, or empty before the first impression.

@@ -30,6 +30,17 @@ bool IsKnownKind(const std::string& id) {
     return NPCManager::Instance().BaseNpcDataDict.contains(id);
 }
 
+/// Tells whether the value was written; an error is logged and costs nothing else.
+bool TryWrite(std::string_view key, const auto& value) {
+    try {
+        Saved::Write(key, value);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Save LandingFieldManager Exception {}", error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 LandingFieldManager& LandingField() {
@@ -66,13 +77,7 @@ void LandingFieldManager::TryInitialize() {
 bool LandingFieldManager::Save() const {
     if (!currentNpcModel_ || currentNpcModel_->MillisecondsToArrival() < kShortestSavedWaitMs)
         return false;
-    try {
-        Saved::Write(Keys::STORAGE_LANDING_FIELD_NPC_MODEL_KEY, *currentNpcModel_);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("Save LandingFieldManager Exception {}", error.what());
-        return false;
-    }
+    return TryWrite(Keys::STORAGE_LANDING_FIELD_NPC_MODEL_KEY, *currentNpcModel_);
 }
 
 LandingFieldManager::Guest LandingFieldManager::CreateNewSeniorTourist() {
@@ -132,7 +137,7 @@ void LandingFieldManager::FollowTheDate() {
 }
 
 void LandingFieldManager::SaveDay() const {
-    Saved::Write(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, Json{{savedDayStr_, todayTotalCount_}});
+    TryWrite(Keys::STORAGE_LANDING_FIELD_FOR_CURRENT_DAY, Json{{savedDayStr_, todayTotalCount_}});
 }
 
 } // namespace TWGame
