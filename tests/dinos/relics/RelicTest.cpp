@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace TWGame;
 
 namespace {
@@ -122,6 +124,22 @@ TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {
         EXPECT_TRUE(Park().characterManager->IsTouchActive());
     }
     EXPECT_TRUE(Park().dinoManager->UnlockedDinoModels.empty());
+}
+
+TEST_F(RelicTest, EveryFossilBurstScattersItsOwnWay) {
+    const std::string& shard = Relic(kFossil).Child("FossilBurst").Require<RelicFossilAnimationPresenter>().fossil3DObj;
+    std::set<std::pair<float, float>> landings;
+    for (const char* site : {"One", "Two"}) {
+        Object& holder = Object::Create(site);
+        auto& burst = holder.AddChild("Burst").Add<RelicFossilAnimationPresenter>();
+        burst.fossil3DObj = shard;
+        Step();
+        burst.PlayOnce();
+        Run(0.6);
+        const Vec3 hop = holder.Children().back()->Position() - burst.GetObject().Position();
+        landings.emplace(hop.x, hop.z);
+    }
+    EXPECT_EQ(landings.size(), 2U);
 }
 
 TEST_F(RelicTest, AFossilCopyHopsOutAndItsPictureFliesToTheDinosaurMap) {
