@@ -101,13 +101,17 @@ bool CrossesAny(const Mesh& mesh, const Way& way, CornerOf cornerOf) {
 }
 
 bool HidesASight(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights) {
-    for (const Camera::Sight& sight : sights) {
-        const Object* subject = sight.subject.Get();
-        if (MayMeet({eye, sight.from, sight.to}, placed.bounds) &&
-            !(subject && placed.source->GetObject().IsWithin(*subject)) && Hides(placed, eye, sight))
-            return true;
-    }
-    return false;
+    // What is kept in sight is in the way of no sight, its own or another's: the avatar stays whole as it walks up
+    // to the goal that the guide keeps in sight.
+    const auto isKept = [&] {
+        return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
+            const Object* subject = sight.subject.Get();
+            return subject && placed.source->GetObject().IsWithin(*subject);
+        });
+    };
+    return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
+        return MayMeet({eye, sight.from, sight.to}, placed.bounds) && !isKept() && Hides(placed, eye, sight);
+    });
 }
 
 // Water, glows and previews hide nothing.

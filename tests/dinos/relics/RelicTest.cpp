@@ -8,6 +8,7 @@
 #include "dinos/research/BackpackManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
@@ -86,6 +87,7 @@ TEST_F(RelicTest, AnEggIsSavedAsBuriedUntilItHasHatched) {
     ASSERT_FALSE(IsOpened(kEgg));
 
     const Ref<SmashEggGamePresenter> eggGame = DigOutEgg();
+    EXPECT_NE(eggGame->babyIcon->GetSprite(), IconSprite("dino")) << "the bar ends in the species that will hatch";
     for (int tap = 0; tap < 6; ++tap) {
         eggGame->bgButton->Click();
         Run(0.2);
