@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kTouching = 0.01F;
 constexpr float kFacingUp = 0.9F; // of a unit normal
+constexpr float kLandWidth = 4;   // land, wider than a building, is at least this many times as wide as it is high
 constexpr uint32_t kNone = ~0U;
 
 float Footprint(const Bounds& box) {
@@ -59,137 +60,169 @@ private:
     std::vector<uint32_t> leaders_;
 };
 
-} // namespace
-
-MeshParts::MeshParts(const Mesh& mesh) {
+// What holds together: triangles that share the place of a corner, each list in order.
+std::vector<std::vector<uint32_t>> PiecesOf(const Mesh& mesh) {
     const auto count = static_cast<uint32_t>(mesh.TriangleCount());
-    const auto corner = [&](uint32_t triangle, uint32_t k) { return mesh.positions[mesh.indices[triangle * 3 + k]]; };
-    const auto boxOf = [&](std::span<const uint32_t> triangles) {
-        Bounds box;
-        for (const uint32_t triangle : triangles) {
-            for (uint32_t k = 0; k < 3; ++k)
-                box.Include(corner(triangle, k));
-        }
-        return box;
-    };
-    std::vector<uint32_t> all(count);
-    std::iota(all.begin(), all.end(), 0U);
-    const Bounds whole = boxOf(all);
-    if (!mesh.joints.empty() || Footprint(whole) <= kWidestWhole) {
-        Add(std::move(all), whole);
-        return;
-    }
-
     Pieces pieces(count);
     std::unordered_map<Vec3, uint32_t, PlaceHash> firstAt;
     for (uint32_t triangle = 0; triangle < count; ++triangle) {
         for (uint32_t k = 0; k < 3; ++k) {
             // + 0 makes -0 the same place as 0.
-            const auto [at, isNew] = firstAt.try_emplace(corner(triangle, k) + Vec3(0), triangle);
+            const auto [at, isNew] =
+                firstAt.try_emplace(mesh.positions[mesh.indices[triangle * 3 + k]] + Vec3(0), triangle);
             if (!isNew)
                 pieces.Join(triangle, at->second);
         }
     }
     std::vector<uint32_t> pieceOf(count, kNone);
-    std::vector<std::vector<uint32_t>> pieceTriangles;
+    std::vector<std::vector<uint32_t>> triangles;
     for (uint32_t triangle = 0; triangle < count; ++triangle) {
         uint32_t& piece = pieceOf[pieces.LeaderOf(triangle)];
         if (piece == kNone) {
-            piece = static_cast<uint32_t>(pieceTriangles.size());
-            pieceTriangles.emplace_back();
+            piece = static_cast<uint32_t>(triangles.size());
+            triangles.emplace_back();
         }
-        pieceTriangles[piece].push_back(triangle);
+        triangles[piece].push_back(triangle);
+    }
+    return triangles;
+}
+
+// Parts a wide mesh as MeshParts says.
+class Parting {
+public:
+    using Square = std::pair<int, int>;
+
+    explicit Parting(const Mesh& mesh) : mesh_(mesh), pieces_(PiecesOf(mesh)) {
+        for (const std::vector<uint32_t>& triangles : pieces_) {
+            const Bounds& box = boxes_.emplace_back(BoxOf(triangles));
+            if (box.Size().y > MeshParts::kFlattest)
+                continue;
+            const auto [level, isNew] = groundLevel_.try_emplace(SquareOf(box.Center()), box.min.y);
+            level->second = std::min(level->second, box.min.y);
+        }
+        std::vector<size_t> standing;
+        std::vector<size_t> flat;
+        for (size_t piece = 0; piece < pieces_.size(); ++piece) {
+            const Bounds& box = boxes_[piece];
+            if (box.Size().y <= MeshParts::kFlattest) {
+                flat.push_back(piece);
+            } else if (Footprint(box) > MeshParts::kWidestWhole && box.Size().y * kLandWidth < Footprint(box)) {
+                for (const uint32_t triangle : pieces_[piece])
+                    land_[SquareOf(CenterOf(triangle))].push_back(triangle);
+            } else if (SetGroundApart(piece)) {
+                standing.push_back(piece);
+            }
+        }
+        std::ranges::sort(standing, [&](size_t a, size_t b) {
+            return std::pair(-Footprint(boxes_[a]), a) < std::pair(-Footprint(boxes_[b]), b);
+        });
+        for (const size_t piece : standing)
+            Join(piece, false);
+        for (const size_t piece : flat) {
+            const Bounds& box = boxes_[piece];
+            if (box.min.y > groundLevel_[SquareOf(box.Center())] + MeshParts::kFlattest) {
+                Join(piece, true);
+                continue;
+            }
+            for (const uint32_t triangle : pieces_[piece])
+                ground_[SquareOf(CenterOf(triangle))].push_back(triangle);
+        }
     }
 
-    // What lies flat is ground, and so is what faces up at its height, such as a step or the foot of a post: each
-    // square of ground lies at the height of the lowest flat thing in it.
-    using Square = std::pair<int, int>;
-    const auto squareOf = [](Vec3 point) {
-        return Square(static_cast<int>(std::floor(point.x / kWidestPart)),
-                      static_cast<int>(std::floor(point.z / kWidestPart)));
-    };
-    const auto centerOf = [&](uint32_t triangle) {
-        return (corner(triangle, 0) + corner(triangle, 1) + corner(triangle, 2)) / 3.0F;
-    };
-    std::vector<Bounds> pieceBoxes;
-    std::map<Square, float> groundLevel;
-    for (const std::vector<uint32_t>& triangles : pieceTriangles) {
-        const Bounds& box = pieceBoxes.emplace_back(boxOf(triangles));
-        if (box.Size().y > kFlattest)
-            continue;
-        const auto [level, isNew] = groundLevel.try_emplace(squareOf(box.Center()), box.min.y);
-        level->second = std::min(level->second, box.min.y);
-    }
-    const auto isGround = [&](uint32_t triangle) {
-        const auto level = groundLevel.find(squareOf(centerOf(triangle)));
-        const Vec3 a = corner(triangle, 0);
-        const Vec3 normal = glm::normalize(glm::cross(corner(triangle, 1) - a, corner(triangle, 2) - a));
-        return level != groundLevel.end() && normal.y > kFacingUp &&
-               std::max({a.y, corner(triangle, 1).y, corner(triangle, 2).y}) <= level->second + kFlattest;
-    };
-    std::map<Square, std::vector<uint32_t>> squares;
-    std::vector<size_t> standing;
-    std::vector<size_t> flat;
-    for (size_t piece = 0; piece < pieceTriangles.size(); ++piece) {
-        if (pieceBoxes[piece].Size().y <= kFlattest) {
-            flat.push_back(piece);
-            continue;
+    // Each in order.
+    std::vector<std::vector<uint32_t>> Parts() && {
+        std::vector<std::vector<uint32_t>> parts = std::move(groups_);
+        for (auto* squares : {&ground_, &land_}) {
+            for (auto& [square, triangles] : *squares)
+                parts.push_back(std::move(triangles));
         }
-        std::vector<uint32_t>& triangles = pieceTriangles[piece];
+        for (std::vector<uint32_t>& triangles : parts)
+            std::ranges::sort(triangles);
+        return parts;
+    }
+
+    Bounds BoxOf(std::span<const uint32_t> triangles) const {
+        Bounds box;
+        for (const uint32_t triangle : triangles) {
+            for (uint32_t k = 0; k < 3; ++k)
+                box.Include(Corner(triangle, k));
+        }
+        return box;
+    }
+
+private:
+    static Square SquareOf(Vec3 point) {
+        return {static_cast<int>(std::floor(point.x / MeshParts::kWidestPart)),
+                static_cast<int>(std::floor(point.z / MeshParts::kWidestPart))};
+    }
+    Vec3 Corner(uint32_t triangle, uint32_t k) const { return mesh_.positions[mesh_.indices[triangle * 3 + k]]; }
+    Vec3 CenterOf(uint32_t triangle) const {
+        return (Corner(triangle, 0) + Corner(triangle, 1) + Corner(triangle, 2)) / 3.0F;
+    }
+
+    // What faces up at the height of the ground around, such as a step or the foot of a post, is ground. Whether
+    // anything of the piece is left.
+    bool SetGroundApart(size_t piece) {
+        const auto isGround = [&](uint32_t triangle) {
+            const auto level = groundLevel_.find(SquareOf(CenterOf(triangle)));
+            const Vec3 a = Corner(triangle, 0);
+            const Vec3 b = Corner(triangle, 1);
+            const Vec3 c = Corner(triangle, 2);
+            return level != groundLevel_.end() && glm::normalize(glm::cross(b - a, c - a)).y > kFacingUp &&
+                   std::max({a.y, b.y, c.y}) <= level->second + MeshParts::kFlattest;
+        };
+        std::vector<uint32_t>& triangles = pieces_[piece];
         const auto ground = std::ranges::partition(triangles, [&](uint32_t t) { return !isGround(t); });
         for (const uint32_t triangle : ground)
-            squares[squareOf(centerOf(triangle))].push_back(triangle);
+            ground_[SquareOf(CenterOf(triangle))].push_back(triangle);
         triangles.erase(ground.begin(), ground.end());
-        if (!triangles.empty()) {
-            pieceBoxes[piece] = boxOf(triangles);
-            standing.push_back(piece);
-        }
+        boxes_[piece] = BoxOf(triangles);
+        return !triangles.empty();
     }
 
-    // What stands joins what it touches, the smaller the larger, but grows no wider than the larger, or than a part.
-    // So does what lies flat within it and raised above the ground, such as a flower.
-    std::ranges::sort(standing, [&](size_t a, size_t b) {
-        return std::pair(-Footprint(pieceBoxes[a]), a) < std::pair(-Footprint(pieceBoxes[b]), b);
-    });
-    std::vector<std::vector<uint32_t>> groups;
-    std::vector<Bounds> groupBoxes;
-    const auto join = [&](size_t piece, bool isFlat) {
-        const Bounds& box = pieceBoxes[piece];
+    // What stands joins a group that it touches while that stays no wider than a part, and what lies flat one that
+    // it lies within; else each begins a group.
+    void Join(size_t piece, bool isFlat) {
+        const Bounds& box = boxes_[piece];
         const auto joins = [&](const Bounds& group) {
-            if (isFlat)
-                return Within(box, group);
-            return Touch(group, box) && Footprint(Around(group, box)) <= std::max(kWidestPart, Footprint(group));
+            return isFlat ? Within(box, group)
+                          : Touch(group, box) && Footprint(Around(group, box)) <= MeshParts::kWidestPart;
         };
-        std::vector<uint32_t>& triangles = pieceTriangles[piece];
-        const auto group = std::ranges::find_if(groupBoxes, joins);
-        if (group != groupBoxes.end()) {
-            const auto index = static_cast<size_t>(group - groupBoxes.begin());
-            groups[index].insert(groups[index].end(), triangles.begin(), triangles.end());
-            groupBoxes[index].Include(box);
-        } else if (!isFlat) {
-            groups.push_back(std::move(triangles));
-            groupBoxes.push_back(box);
-        } else {
-            return false;
+        std::vector<uint32_t>& triangles = pieces_[piece];
+        const auto group = std::ranges::find_if(groupBoxes_, joins);
+        if (group == groupBoxes_.end()) {
+            groups_.push_back(std::move(triangles));
+            groupBoxes_.push_back(box);
+            return;
         }
-        return true;
-    };
-    for (const size_t piece : standing)
-        join(piece, false);
-    for (const size_t piece : flat) {
-        const Bounds& box = pieceBoxes[piece];
-        if (box.min.y > groundLevel[squareOf(box.Center())] + kFlattest && join(piece, true))
-            continue;
-        for (const uint32_t triangle : pieceTriangles[piece])
-            squares[squareOf(centerOf(triangle))].push_back(triangle);
+        const auto index = static_cast<size_t>(group - groupBoxes_.begin());
+        groups_[index].insert(groups_[index].end(), triangles.begin(), triangles.end());
+        groupBoxes_[index].Include(box);
     }
-    for (size_t i = 0; i < groups.size(); ++i) {
-        std::ranges::sort(groups[i]);
-        Add(std::move(groups[i]), groupBoxes[i]);
+
+    const Mesh& mesh_;
+    std::vector<std::vector<uint32_t>> pieces_;
+    std::vector<Bounds> boxes_;
+    std::map<Square, float> groundLevel_; // the foot of the lowest flat piece in each square
+    std::vector<std::vector<uint32_t>> groups_;
+    std::vector<Bounds> groupBoxes_;
+    std::map<Square, std::vector<uint32_t>> ground_; // what lies flat at the foot of things
+    std::map<Square, std::vector<uint32_t>> land_;
+};
+
+} // namespace
+
+MeshParts::MeshParts(const Mesh& mesh) {
+    const Bounds whole = mesh.ComputeBounds();
+    if (!mesh.joints.empty() || Footprint(whole) <= kWidestWhole) {
+        std::vector<uint32_t> all(mesh.TriangleCount());
+        std::iota(all.begin(), all.end(), 0U);
+        Add(std::move(all), whole);
+        return;
     }
-    for (auto& [square, triangles] : squares) {
-        std::ranges::sort(triangles);
-        const Bounds box = boxOf(triangles);
+    Parting parting(mesh);
+    for (std::vector<uint32_t>& triangles : std::move(parting).Parts()) {
+        const Bounds box = parting.BoxOf(triangles);
         Add(std::move(triangles), box);
     }
 }

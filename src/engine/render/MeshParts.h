@@ -10,8 +10,11 @@ namespace Engine {
 
 // A mesh in the parts that may fade by themselves while they stand in the way of a sight. A mesh no wider than a
 // building, or a figure, is one part. A wider one, such as a ground with all its trees and benches or a gate with its
-// necks, is parted into what holds together in it, such as a tree or a neck, with the small things that touch it. Its
-// ground, what lies flat (no higher than `kFlattest`) at the foot of things, is cut into squares `kWidestPart` wide.
+// necks, is parted into what holds together in it, such as a neck, with what touches it while that stays no wider than
+// `kWidestPart`, such as a trunk and its crown. Flat things raised above the ground go with what they lie within,
+// such as a flower. The rest is cut into squares `kWidestPart` wide: the ground, what lies flat (no higher than
+// `kFlattest`) at the foot of things, apart from land that holds together wider than a building but is far lower than
+// wide, such as a long fence.
 class MeshParts {
 public:
     static constexpr float kWidestWhole = 10;

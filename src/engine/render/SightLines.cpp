@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade jump
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
-constexpr float kStandsOn = 0.3F;     // nor is the floor about it, what lies no higher than this above its foot
+constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 
 // The way from an eye to a sight, in some space: a triangle, or for a point a segment.
 struct Way {
