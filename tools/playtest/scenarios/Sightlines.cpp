@@ -74,7 +74,7 @@ std::vector<Vec3> Corners(const PlacedMesh& placed) {
     return corners;
 }
 
-/// The lowest surface drawn under the avatar: the turf or the road that it walks on, or the deck.
+/// The lowest surface drawn under the avatar but for figures: the turf or the road that it walks on, or the deck.
 struct Floor {
     float height = std::numeric_limits<float>::max();
     bool faded = false;
@@ -148,7 +148,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen) {
                 break;
             }
         }
-        if (MayMeet(down, placed.bounds))
+        if (placed.pose.empty() && MayMeet(down, placed.bounds))
             LowestCrossing(placed, down, floor);
     }
     if (floor.faded)
