@@ -18,7 +18,7 @@ namespace Engine {
 class MeshParts {
 public:
     static constexpr float kWidestWhole = 10;
-    static constexpr float kWidestPart = 6;
+    static constexpr float kWidestPart = 8;
     static constexpr float kFlattest = 0.3F;
 
     explicit MeshParts(const Mesh& mesh);
