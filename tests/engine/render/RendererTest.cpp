@@ -285,11 +285,12 @@ TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
     // A floor, green, with two canopies over it, red: one of them in the way to a point just above the floor.
     Mesh ground{.sectionStarts = {6}};
     const std::array<std::pair<Vec3, float>, 3> squares{{{Vec3(0), 10}, {Vec3(3.4F, 10, 0), 1}, {Vec3(-5, 10, 0), 1}}};
+    const MeshPtr square = Square();
     for (const auto& [middle, half] : squares) {
         const auto first = static_cast<uint32_t>(ground.positions.size());
-        for (const Vec3& corner : Square()->positions)
+        for (const Vec3& corner : square->positions)
             ground.positions.push_back(middle + corner * half);
-        for (const uint32_t index : Square()->indices)
+        for (const uint32_t index : square->indices)
             ground.indices.push_back(first + index);
     }
     Object& object = Object::Create("Ground");
