@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/helpers/CameraHelper.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/kit/Palette.h"
 #include "content/scene/KeepInSight.h"
 #include "engine/anim/Animator.h"
@@ -75,6 +76,9 @@ void AddCharacter(Object& root) {
     character.SetLocalEuler(kUp * kFacingTheCamera);
     Object& figure = Instantiate("Models/Avatar", &character).SetLocalPosition(-character.LocalPosition());
     Object& car = Instantiate("Models/BalanceCar", &character).SetLocalPosition(-kUp * kCarDepth).SetActive(false);
+    // No building's card covers the avatar, on foot or riding.
+    figure.Add<Sight>().weight = 3;
+    car.Add<Sight>().weight = 3;
 
     auto& controller = character.Add<NormalCharacterController>();
     SetAvatarPace(controller);

@@ -25,14 +25,20 @@ using namespace Engine;
 namespace {
 
 // Canvas units on the screen.
-constexpr float kEdgeMargin = 8;    // from the edges of the screen
-constexpr float kGuidedRoom = 150;  // around the place that the guide points at
-constexpr float kClearance = 20;    // around any other sight, for the badges that stick out of the HUD's tabs
-constexpr float kFarthest = 320;    // a card moves no farther aside than that
-constexpr float kStep = 16;         // between the places it tries
-constexpr float kGlideSpeed = 1400; // units a second, so that a card never jumps while it shows
+constexpr float kEdgeMargin = 8;     // from the edges of the screen
+constexpr float kGuidedRoom = 150;   // around the place that the guide points at
+constexpr float kPointerRoom = 40;   // around the guide's pointer over it
+constexpr float kGuidedWeight = 3;   // of the guide's place and pointer, against a price tag
+constexpr float kClearance = 20;     // around any other sight, for the badges that stick out of the HUD's tabs
+constexpr float kFarthest = 320;     // a card moves no farther aside or up than that
+constexpr float kFarthestDown = 480; // and down, below the avatar where the way ahead is crowded
+constexpr float kStep = 16;          // between the places it tries
+constexpr float kGlideSpeed = 1400;  // units a second, so that a card never jumps while it shows
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
 constexpr float kBuildingTopShare = 0.4f;
+/// World units over the guide's target between which its pointer bounces.
+constexpr float kGuidePointerLow = 5.5f;
+constexpr float kGuidePointerHigh = 9.2f;
 
 /// The price tags and the like, wherever they are.
 std::vector<Ref<Sight>>& Sights() {
@@ -141,35 +147,43 @@ void CardPlacement::LateUpdate() {
     };
     const Rect home = inUnits(*resting);
 
-    std::vector<Rect> kept;
+    struct Kept {
+        Rect rect;
+        float weight = 1;
+    };
+    std::vector<Kept> kept;
     for (const Ref<Sight>& sight : Sights()) {
         if (const auto rect = sight ? sight->OnScreen(*camera) : std::nullopt)
-            kept.push_back(keptUnits(*rect));
+            kept.push_back({keptUnits(*rect), sight->weight});
     }
     if (building) {
         if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
-            kept.push_back(inUnits(*rect));
+            kept.push_back({inUnits(*rect)});
     }
     if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
         if (const auto target = guide->Target()) {
             const Vec3 point = camera->WorldToScreen(*target);
             if (point.z > camera->nearPlane)
-                kept.push_back(Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)));
+                kept.push_back({Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)), kGuidedWeight});
+            const std::array<Vec3, 2> pointer{*target + kUp * kGuidePointerLow, *target + kUp * kGuidePointerHigh};
+            if (const auto rect = Projected(*camera, pointer))
+                kept.push_back({inUnits(*rect).Expanded(kPointerRoom), kGuidedWeight});
         }
     }
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
-        kept.push_back(keptUnits(Widget::Of(target.button->GetObject()).ScreenRect()));
+        kept.push_back({keptUnits(Widget::Of(target.button->GetObject()).ScreenRect())});
     const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
 
     // The place with the least covered, then the nearest, a little in favour of where it is now and of up.
     Vec2 best = shift_;
     float bestCost = std::numeric_limits<float>::max();
-    for (float dy = -kFarthest / 2; dy <= kFarthest; dy += kStep) {
+    for (float dy = -kFarthestDown; dy <= kFarthest; dy += kStep) {
         for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
             const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
-            float covered = placed.Size().x * placed.Size().y - Overlap(placed, inside);
-            for (const Rect& rect : kept)
-                covered += Overlap(placed, rect);
+            // A card that is cut is as bad as one that covers the guide's place.
+            float covered = (placed.Size().x * placed.Size().y - Overlap(placed, inside)) * kGuidedWeight;
+            for (const Kept& each : kept)
+                covered += Overlap(placed, each.rect) * each.weight;
             const float cost = covered * 4 + std::abs(dx) * 1.2f + (dy < 0 ? -dy * 1.5f : dy) +
                                glm::length(Vec2(dx, dy) - shift_) * 0.3f;
             if (cost < bestCost) {

@@ -19,6 +19,9 @@ namespace Content {
 /// widget on the screen, or models.
 class Sight : public Engine::Component {
 public:
+    /// How much worse it is to cover this than a price tag.
+    float weight = 1;
+
     /// Where it shows on the screen, in pixels, if it does.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 
@@ -26,8 +29,9 @@ public:
 };
 
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
-/// no sight and not the place that the guide points at, to keep clear of the HUD's buttons and on the screen, and to
-/// leave the building's own top in sight, where a shop's giant stands.
+/// no sight, the avatar, nor the place that the guide points at and its pointer, to keep clear of the HUD's buttons
+/// and on the screen, and to leave the building's own top in sight, where a shop's giant stands. Where the way ahead is
+/// crowded, it drops below the avatar.
 class CardPlacement : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover

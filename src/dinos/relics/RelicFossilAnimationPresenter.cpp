@@ -26,6 +26,7 @@ Tween HopAlong(Object& object, Vec3 from, Vec3 to, const Hop& hop) {
 } // namespace
 
 void RelicFossilAnimationPresenter::Start() {
+    random_.Get();
     FindHud();
 }
 
@@ -51,10 +52,11 @@ Vec2 RelicFossilAnimationPresenter::WorldToUGUIPosition(Vec3 point) const {
 
 void RelicFossilAnimationPresenter::PlayOnce() {
     Object& copy = Instantiate(fossil3DObj, GetObject().Parent());
-    const Vec2 direction{random_.Range(0, 2) * 2 - 1, random_.Range(0, 2) * 2 - 1};
+    Random& random = random_.Get();
+    const Vec2 direction{random.Range(0, 2) * 2 - 1, random.Range(0, 2) * 2 - 1};
     const Vec3 start = GetObject().Position();
-    const Vec3 end = start + kBurstHop.Reach(direction, random_);
-    const Vec3 end2 = end + kBounceHop.Reach(direction, random_);
+    const Vec3 end = start + kBurstHop.Reach(direction, random);
+    const Vec3 end2 = end + kBounceHop.Reach(direction, random);
     copy.SetPosition(start);
 
     Sequence(copy)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "engine/core/Random.h"
+#include "economy/collection/ScatterRandom.h"
 #include "engine/render/Sprite.h"
 
 #include <string>
@@ -29,7 +29,7 @@ private:
     void FindHud();
     void FlyToHud(Object& copy);
 
-    Random random_{1};
+    ScatterRandom random_; ///< where the copies land
     Ref<Object> canvas_;
     Ref<Object> collectionIcons_; ///< where the pictures fly
     Ref<Object> destinationObj_;

@@ -9,6 +9,7 @@
 #include "app/telemetry/Tracker.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/FullScreen.h"
+#include "dinos/registry/DinoDisplay.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/RelicPresenter.h"
@@ -78,8 +79,11 @@ void SmashEggGamePresenter::Awake() {
 void SmashEggGamePresenter::RefreshDinoID(std::string dinoMetaID, RelicPresenter& relicPresenter) {
     dinoMetaID_ = std::move(dinoMetaID);
     relic_ = relicPresenter;
+    const DinoMetadataModel& species = Park().dinoManager->MetaModel(dinoMetaID_);
     if (hatchlingSeat)
-        PlaceHatchling(*hatchlingSeat, Park().dinoManager->MetaModel(dinoMetaID_).path);
+        PlaceHatchling(*hatchlingSeat, species.path);
+    if (babyIcon)
+        ShowPortrait(*babyIcon, species);
     Track("enter", {{"relic_id", relic_->relicID}});
 }
 

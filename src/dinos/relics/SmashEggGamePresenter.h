@@ -36,6 +36,7 @@ public:
     Ref<Button> bgButton; ///< the whole screen
     Ref<Button> closeButton;
     Ref<ImageView> progressFg;
+    Ref<ImageView> babyIcon; ///< at the end of the bar: the species that will hatch
     Ref<Object> tip;
     Ref<Object> cycleTip;
     Ref<Object> fingerTip;

@@ -36,12 +36,6 @@ void PlaySparingly(const char* sound, std::int64_t& lastTime, std::int64_t gapMs
     SEPlayer::Instance().PlayOneShot(sound);
 }
 
-/// Gives each presenter a stream of its own, so that no two bursts scatter alike, yet the same in every run of the
-/// same game. Copying the game's stream to seed it leaves that untouched.
-struct FlightSeeds {
-    Random stream{Random(Service<Random>()).Bits() ^ 0x9E3779B97F4A7C15};
-};
-
 SpritePtr PictureOf(const Object& piece, const std::string& itemKey) {
     const auto* own = piece.Get<CollectionPiece>();
     return own ? own->sprite : MakeModelIcon(itemKey);
@@ -80,9 +74,7 @@ void CollectionAnimationPresenter::Start() {
 }
 
 Random& CollectionAnimationPresenter::Chance() {
-    if (!random_)
-        random_.emplace(Service<FlightSeeds>().stream.Bits());
-    return *random_;
+    return random_.Get();
 }
 
 int CollectionAnimationPresenter::PieceCount(CollectionType type, std::int64_t count) {

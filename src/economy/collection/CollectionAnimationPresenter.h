@@ -2,11 +2,10 @@
 
 #include "app/Prelude.h"
 #include "economy/collection/CollectionType.h"
-#include "engine/core/Random.h"
+#include "economy/collection/ScatterRandom.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace TWGame {
@@ -53,7 +52,7 @@ private:
     int needShowCount_ = 0;            ///< pieces still to start, of all plays
     std::int64_t lastSoundTime1_ = -1; ///< of a piece starting, Unix milliseconds
     std::int64_t lastSoundTime2_ = -1; ///< of a piece being collected
-    std::optional<Random> random_;     ///< where the pieces land, each presenter its own
+    ScatterRandom random_;             ///< where the pieces land
 };
 
 } // namespace TWGame

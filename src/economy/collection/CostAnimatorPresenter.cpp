@@ -29,7 +29,8 @@ Timer CostAnimatorPresenter::StartPlay(Vec3 target) {
 
 void CostAnimatorPresenter::Throw(Vec3 target) {
     Object& coin = TakeCoin();
-    coin.SetLocalEuler({90, random_.Range(0, 90), random_.Range(0, 180)}).SetLocalPosition({});
+    Random& random = random_.Get();
+    coin.SetLocalEuler({90, random.Range(0, 90), random.Range(0, 180)}).SetLocalPosition({});
     coin.SetParent(nullptr).SetLocalScale(0).SetActive(true);
 
     const Vec3 start = coin.Position();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "engine/core/Random.h"
+#include "economy/collection/ScatterRandom.h"
 
 #include <deque>
 
@@ -16,12 +16,13 @@ public:
     static bool ThrowsAtTick(int tick);
 
 private:
+    void Start() override { random_.Get(); }
     void Throw(Vec3 target);
     Object& TakeCoin();
     void PutBack(Object& coin);
 
     std::deque<Ref<Object>> coins_; ///< switched off, to be thrown again
-    Random random_{1};
+    ScatterRandom random_;          ///< how the coins turn
 };
 
 } // namespace TWGame

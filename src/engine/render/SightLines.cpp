@@ -108,16 +108,22 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
     return false;
 }
 
-// The ways from `eye` to the sights that the box of the mesh may lie across: for a sight with a subject, only if the
-// mesh is not part of it.
+// The ways from `eye` to the sights that the box of the mesh may lie across. What is kept in sight is in the way of
+// no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight.
 void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights, std::vector<Way>& ways) {
     ways.clear();
+    const auto isKept = [&] {
+        return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
+            const Object* subject = sight.subject.Get();
+            return subject && placed.source->GetObject().IsWithin(*subject);
+        });
+    };
     for (const Camera::Sight& sight : sights) {
-        const Object* subject = sight.subject.Get();
-        if (MayMeet({eye, sight.from, sight.to}, placed.bounds) &&
-            !(subject && placed.source->GetObject().IsWithin(*subject)))
+        if (MayMeet({eye, sight.from, sight.to}, placed.bounds))
             ways.push_back({eye, sight.from, sight.to, std::min(sight.from.y, sight.to.y) + kStandsOn});
     }
+    if (!ways.empty() && isKept())
+        ways.clear();
 }
 
 // Marks each part of the mesh, as it is placed and posed, that lies across one of the ways: between the eye and a

@@ -9,6 +9,7 @@ namespace TWGame {
 
 namespace {
 
+constexpr float kPauseSeconds = 0.1f; // before the ring starts to run
 constexpr float kStepSeconds = 0.2f;
 constexpr float kBurstScale = 2;
 
@@ -24,6 +25,7 @@ void SelectBoxPresenter::Select(std::function<void()> onCompleted) {
         return;
     IsSelect = true;
     selecting_ = Sequence(GetObject())
+                     .Wait(kPauseSeconds)
                      .Append(Tweens::Fill(*select, 1, kStepSeconds))
                      .Append(Tweens::Scale(fill->GetObject(), 1, kStepSeconds).Eased(Ease::OutBack))
                      .OnComplete(std::move(onCompleted));

@@ -8,12 +8,15 @@
 #include "dinos/research/BackpackManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace TWGame;
 
@@ -84,6 +87,7 @@ TEST_F(RelicTest, AnEggIsSavedAsBuriedUntilItHasHatched) {
     ASSERT_FALSE(IsOpened(kEgg));
 
     const Ref<SmashEggGamePresenter> eggGame = DigOutEgg();
+    EXPECT_NE(eggGame->babyIcon->GetSprite(), IconSprite("dino")) << "the bar ends in the species that will hatch";
     for (int tap = 0; tap < 6; ++tap) {
         eggGame->bgButton->Click();
         Run(0.2);
@@ -122,6 +126,22 @@ TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {
         EXPECT_TRUE(Park().characterManager->IsTouchActive());
     }
     EXPECT_TRUE(Park().dinoManager->UnlockedDinoModels.empty());
+}
+
+TEST_F(RelicTest, EveryFossilBurstScattersItsOwnWay) {
+    const std::string& shard = Relic(kFossil).Child("FossilBurst").Require<RelicFossilAnimationPresenter>().fossil3DObj;
+    std::set<std::pair<float, float>> landings;
+    for (const char* site : {"One", "Two"}) {
+        Object& holder = Object::Create(site);
+        auto& burst = holder.AddChild("Burst").Add<RelicFossilAnimationPresenter>();
+        burst.fossil3DObj = shard;
+        Step();
+        burst.PlayOnce();
+        Run(0.6);
+        const Vec3 hop = holder.Children().back()->Position() - burst.GetObject().Position();
+        landings.emplace(hop.x, hop.z);
+    }
+    EXPECT_EQ(landings.size(), 2U);
 }
 
 TEST_F(RelicTest, AFossilCopyHopsOutAndItsPictureFliesToTheDinosaurMap) {

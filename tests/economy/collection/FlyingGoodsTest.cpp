@@ -87,6 +87,19 @@ TEST_F(FlyingGoodsTest, EveryBurstScattersItsOwnWay) {
     EXPECT_EQ(landings.size(), 10U);
 }
 
+TEST_F(FlyingGoodsTest, EveryPayerThrowsItsCoinsItsOwnWay) {
+    std::vector<Timer> paying;
+    for (const char* payer : {"One", "Two"})
+        paying.push_back(Object::Create(payer).Add<CostAnimatorPresenter>().StartPlay({4, 0, 4}));
+    Run(0.05);
+    std::set<std::pair<float, float>> turns;
+    for (const CollectionPiece* coin : Service<World>().FindAll<CollectionPiece>())
+        turns.emplace(coin->GetObject().LocalEuler().y, coin->GetObject().LocalEuler().z);
+    EXPECT_EQ(turns.size(), 2U);
+    for (const Timer& each : paying)
+        each.Cancel();
+}
+
 TEST_F(FlyingGoodsTest, APieceFlyingToTheHudEndsTheSizeOfItsCounter) {
     flyer->PlayToHud(Type::Exp, 100);
     Object& canvas = CollectionInfoManager::Instance().FlightCanvas();

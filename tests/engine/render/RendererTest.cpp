@@ -281,6 +281,23 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     EXPECT_EQ(Seen({sight.x, 0, sight.z}), kGreenPixel);
 }
 
+TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {
+    // The avatar walking up to the goal that the guide keeps in sight, under a roof that hides them both.
+    const Vec3 goal{0, 0.5F, 0};
+    Object& avatar = Object::Create("Avatar").SetPosition({0, 2, 0});
+    Object& body = Place({0, 5, 0}, Plain(kRed)).SetParent(&avatar);
+    Object& roof = Place({0, 10, 0}, Plain(kRed));
+    camera.keepInSight = {{.from = goal, .to = goal},
+                          {.from = avatar.Position(), .to = avatar.Position() + Vec3(0, 4, 0), .subject = avatar}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
+    EXPECT_EQ(body.Require<MeshRenderer>().OpacityOf(0), 1);
+    EXPECT_EQ(Seen(goal), kRedPixel);
+}
+
 TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
     // A floor, green, with two canopies over it, red: one of them in the way to a point just above the floor.
     Mesh ground{.sectionStarts = {6}};

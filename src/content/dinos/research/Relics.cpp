@@ -177,7 +177,7 @@ Element HatchingBar(SmashEggGamePresenter& game) {
     return Element("Bar").Size(420, 52).Backed(Skins::BarTrack()).With({
         Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Gold)).Bind(game.progressFg),
         Icon("egg", 88).At(Anchor::kLeft, {-44, 4}),
-        Icon("dino", 88).At(Anchor::kRight, {46, 4}),
+        Icon("dino", 88).At(Anchor::kRight, {46, 4}).Bind(game.babyIcon),
     });
 }
 
