@@ -1,7 +1,10 @@
 #include "content/scene/KeepInSight.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+
+#include <algorithm>
 
 namespace Content {
 
@@ -9,6 +12,18 @@ using namespace Engine;
 
 void KeepInSight::Watch(const Object& subject, float low, float high) {
     watched_.push_back({subject, low, high});
+}
+
+float KeepInSight::TopOf(const Watched& watched) {
+    float top = watched.high;
+    if (watched.high <= watched.low)
+        return top;
+    const float foot = watched.subject->Position().y;
+    for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsRunning() && renderer->mesh)
+            top = std::max(top, renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix()).max.y - foot);
+    }
+    return top;
 }
 
 void KeepInSight::LateUpdate() {
@@ -21,7 +36,7 @@ void KeepInSight::LateUpdate() {
         if (!watched.subject->IsActive())
             continue;
         const Vec3 foot = watched.subject->Position();
-        sights.push_back({foot + kUp * watched.low, foot + kUp * watched.high, watched.subject});
+        sights.push_back({foot + kUp * watched.low, foot + kUp * TopOf(watched), watched.subject});
     }
 }
 

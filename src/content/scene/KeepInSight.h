@@ -15,7 +15,8 @@ namespace Content {
 /// however it is modelled, and comes back once the way is clear.
 class KeepInSight : public Engine::Component {
 public:
-    /// Kept in sight while it is active, upright from `low` to `high` above where it stands.
+    /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
+    /// of what is drawn of it if that is higher, such as a rider on a car.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
@@ -27,6 +28,8 @@ public:
     void LateUpdate() override;
 
 private:
+    static float TopOf(const Watched& watched);
+
     std::vector<Watched> watched_;
     Engine::Ref<Engine::Camera> camera_;
 };

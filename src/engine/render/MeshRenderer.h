@@ -18,8 +18,10 @@ public:
     // One for each section of the mesh; the last serves for any further sections.
     std::vector<MaterialPtr> materials{Material::Default()};
     bool castsShadow = true;
-    // Set as it is drawn: below 1 while it stands between a camera and what that keeps in sight (`Camera::Sight`).
-    float opacity = 1;
+    // Set as it is drawn, while some of it stands between a camera and what that keeps in sight (`Camera::Sight`): how
+    // opaque each triangle is drawn, by its number in `mesh`. Empty while none is faded.
+    std::vector<float> opacities;
+    float OpacityOf(size_t triangle) const { return triangle < opacities.size() ? opacities[triangle] : 1; }
 
     // The box around the mesh, in the object's own space.
     const Bounds& LocalBounds() const;

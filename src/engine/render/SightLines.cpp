@@ -3,6 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -12,12 +14,15 @@ namespace {
 
 constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade jump
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
+constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 
 // The way from an eye to a sight, in some space: a triangle, or for a point a segment.
 struct Way {
     Vec3 eye;
     Vec3 from;
     Vec3 to;
+    float floor = 0;     // in the world: what lies wholly below is what the sight stands on
+    Vec4 up{0, 1, 0, 0}; // the height in the world of a point of this space, with 1 for w
 
     bool IsPoint() const { return from == to; }
     Vec3 Low() const { return glm::min(eye, glm::min(from, to)); }
@@ -85,14 +90,17 @@ bool Crosses(const Way& way, Vec3 a, Vec3 b, Vec3 c) {
 
 // Corners in the space that the way is given in.
 template <typename CornerOf>
-bool CrossesAny(const Mesh& mesh, const Way& way, CornerOf cornerOf) {
+bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf) {
     const Vec3 low = way.Low();
     const Vec3 high = way.High();
-    const std::vector<uint32_t>& indices = mesh.indices;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3 a = cornerOf(indices[i]);
-        const Vec3 b = cornerOf(indices[i + 1]);
-        const Vec3 c = cornerOf(indices[i + 2]);
+    for (const uint32_t triangle : triangles) {
+        const size_t i = size_t{triangle} * 3;
+        const Vec3 a = cornerOf(mesh.indices[i]);
+        const Vec3 b = cornerOf(mesh.indices[i + 1]);
+        const Vec3 c = cornerOf(mesh.indices[i + 2]);
+        const auto height = [&](Vec3 corner) { return glm::dot(way.up, Vec4(corner, 1)); };
+        if (std::max({height(a), height(b), height(c)}) <= way.floor)
+            continue;
         // Most triangles lie wholly to one side of the way's box.
         if (Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high) && Crosses(way, a, b, c))
             return true;
@@ -100,18 +108,58 @@ bool CrossesAny(const Mesh& mesh, const Way& way, CornerOf cornerOf) {
     return false;
 }
 
-bool HidesASight(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights) {
-    // What is kept in sight is in the way of no sight, its own or another's: the avatar stays whole as it walks up
-    // to the goal that the guide keeps in sight.
+// The ways from `eye` to the sights that the box of the mesh may lie across. What is kept in sight is in the way of
+// no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight.
+void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights, std::vector<Way>& ways) {
+    ways.clear();
     const auto isKept = [&] {
         return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
             const Object* subject = sight.subject.Get();
             return subject && placed.source->GetObject().IsWithin(*subject);
         });
     };
-    return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
-        return MayMeet({eye, sight.from, sight.to}, placed.bounds) && !isKept() && Hides(placed, eye, sight);
-    });
+    for (const Camera::Sight& sight : sights) {
+        if (MayMeet({eye, sight.from, sight.to}, placed.bounds))
+            ways.push_back({eye, sight.from, sight.to, std::min(sight.from.y, sight.to.y) + kStandsOn});
+    }
+    if (!ways.empty() && isKept())
+        ways.clear();
+}
+
+// Marks each part of the mesh, as it is placed and posed, that lies across one of the ways: between the eye and a
+// sight's line, or on the segment to its point. The sight itself, and what it stands on, do not count.
+bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<const Way> ways,
+                  std::vector<bool>& marks) {
+    const Mesh& mesh = *placed.mesh;
+    bool isInTheWay = false;
+    const auto mark = [&](const Way& way, auto cornerOf, bool byBox) {
+        for (size_t part = 0; part < parts.Count(); ++part) {
+            if (!marks[part] && (!byBox || MayMeet(way, parts.Box(part))) &&
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf))
+                marks[part] = isInTheWay = true;
+        }
+    };
+    if (!placed.pose.empty()) {
+        std::vector<Vec3> corners(mesh.positions.size());
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < placed.pose.size();
+            corners[i] = (posed ? placed.pose[mesh.joints[i]] : placed.matrix) * Vec4(mesh.positions[i], 1);
+        }
+        for (const Way& way : ways)
+            mark(way, [&](uint32_t index) { return corners[index]; }, false);
+        return isInTheWay;
+    }
+    // Into the mesh's own space, which keeps what meets what.
+    if (std::abs(glm::determinant(placed.matrix)) < 1e-12F)
+        return false;
+    const Mat4 toMesh = glm::inverse(placed.matrix);
+    const auto into = [&](Vec3 point) { return Vec3(toMesh * Vec4(point, 1)); };
+    const Vec4 up = glm::row(placed.matrix, 1);
+    for (const Way& way : ways)
+        mark(
+            {into(way.eye), into(way.from), into(way.to), way.floor, up},
+            [&](uint32_t index) { return mesh.positions[index]; }, true);
+    return isInTheWay;
 }
 
 // Water, glows and previews hide nothing.
@@ -122,68 +170,158 @@ bool IsSolid(const PlacedMesh& placed) {
 
 } // namespace
 
-bool Hides(const PlacedMesh& placed, Vec3 eye, const Camera::Sight& sight) {
-    const Mesh& mesh = *placed.mesh;
-    if (!placed.pose.empty()) {
-        std::vector<Vec3> corners(mesh.positions.size());
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const bool posed = i < mesh.joints.size() && mesh.joints[i] < placed.pose.size();
-            corners[i] = (posed ? placed.pose[mesh.joints[i]] : placed.matrix) * Vec4(mesh.positions[i], 1);
-        }
-        return CrossesAny(mesh, {eye, sight.from, sight.to}, [&](uint32_t index) { return corners[index]; });
-    }
-    // Into the mesh's own space, which keeps what meets what.
-    if (std::abs(glm::determinant(placed.matrix)) < 1e-12F)
-        return false;
-    const Mat4 toMesh = glm::inverse(placed.matrix);
-    const auto into = [&](Vec3 point) { return Vec3(toMesh * Vec4(point, 1)); };
-    return CrossesAny(mesh, {into(eye), into(sight.from), into(sight.to)},
-                      [&](uint32_t index) { return mesh.positions[index]; });
-}
-
 void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight> sights, double now) {
     const auto step = static_cast<float>(std::clamp(now - lastCall_, 0.0, kLongestStep)) * kFadePerSecond;
     lastCall_ = now;
 
-    for (Fading& fading : fading_)
-        fading.isInTheWay = false;
+    for (Fading& fading : fading_) {
+        for (Part& part : fading.of)
+            part.isInTheWay = false;
+    }
+    std::vector<Way> ways;
+    std::vector<bool> marks;
     for (const PlacedMesh& placed : visuals.meshes) {
-        if (!placed.inView || placed.source == nullptr || !IsSolid(placed) || !HidesASight(placed, eye, sights))
+        if (!placed.inView || placed.source == nullptr || !IsSolid(placed))
             continue;
-        const auto known =
-            std::ranges::find_if(fading_, [&](const Fading& fading) { return fading.renderer.Get() == placed.source; });
-        (known != fading_.end() ? *known : fading_.emplace_back(Fading{.renderer = placed.source})).isInTheWay = true;
+        WaysAcross(placed, eye, sights, ways);
+        if (ways.empty())
+            continue;
+        const std::shared_ptr<const MeshParts>& parts = PartsOf(placed.mesh);
+        marks.assign(parts->Count(), false);
+        if (!MarkInTheWay(placed, *parts, ways, marks))
+            continue;
+        Fading& fading = FadingFor(placed);
+        for (size_t part = 0; part < marks.size(); ++part)
+            fading.of[part].isInTheWay = fading.of[part].isInTheWay || marks[part];
     }
     for (Fading& fading : fading_)
         Fade(fading, step);
-    std::erase_if(fading_, [](const Fading& fading) { return !fading.renderer || fading.opacity >= 1; });
+    std::erase_if(fading_, [](const Fading& fading) {
+        return !fading.renderer || std::ranges::all_of(fading.of, [](const Part& part) { return part.opacity >= 1; });
+    });
+    std::erase_if(parts_, [](const auto& known) { return known.second.mesh.expired(); });
+    Substitute(visuals);
+}
 
-    for (PlacedMesh& placed : visuals.meshes) {
-        if (placed.source == nullptr || placed.source->opacity >= 1)
-            continue;
-        const auto known =
-            std::ranges::find_if(fading_, [&](const Fading& fading) { return fading.renderer.Get() == placed.source; });
-        if (known != fading_.end())
-            placed.materials = known->faded;
+const std::shared_ptr<const MeshParts>& SightLines::PartsOf(const MeshPtr& mesh) {
+    KnownParts& known = parts_[mesh.get()];
+    if (known.mesh.owner_before(mesh) || mesh.owner_before(known.mesh) || !known.parts) {
+        known.mesh = mesh;
+        known.parts = std::make_shared<const MeshParts>(*mesh);
     }
+    return known.parts;
+}
+
+SightLines::Fading& SightLines::FadingFor(const PlacedMesh& placed) {
+    auto known =
+        std::ranges::find_if(fading_, [&](const Fading& fading) { return fading.renderer.Get() == placed.source; });
+    if (known == fading_.end())
+        known = fading_.insert(fading_.end(), Fading{.renderer = placed.source});
+    if (known->mesh != placed.mesh) {
+        known->mesh = placed.mesh;
+        known->parts = PartsOf(placed.mesh);
+        known->of.assign(known->parts->Count(), {});
+        known->restLeavesOut.clear();
+        known->rest.reset();
+    }
+    return *known;
 }
 
 void SightLines::Fade(Fading& fading, float step) {
     MeshRenderer* renderer = fading.renderer.Get();
     if (renderer == nullptr)
         return;
-    fading.opacity = MoveTowards(fading.opacity, fading.isInTheWay ? kFadedOpacity : 1, step);
-    renderer->opacity = fading.opacity;
-    if (fading.opacity >= 1 || (fading.madeFrom == renderer->materials && fading.madeAt == fading.opacity))
+    if (renderer->mesh != fading.mesh) {
+        // Rebuilt: what was faded is no longer there.
+        fading.of.assign(fading.of.size(), {});
+        renderer->opacities.clear();
         return;
-    fading.madeFrom = renderer->materials;
-    fading.madeAt = fading.opacity;
-    fading.faded.clear();
-    for (const MaterialPtr& material : renderer->materials) {
-        Material faded = material ? *material : *Material::Default();
-        faded.tint.a *= fading.opacity;
-        faded.translucent = true;
-        fading.faded.push_back(MakeMaterial(std::move(faded)));
+    }
+    bool isFaded = false;
+    for (size_t index = 0; index < fading.of.size(); ++index) {
+        Part& part = fading.of[index];
+        part.opacity = MoveTowards(part.opacity, part.isInTheWay ? kFadedOpacity : 1, step);
+        if (part.opacity >= 1) {
+            part = {};
+            continue;
+        }
+        isFaded = true;
+        if (!fading.IsWhole() && !part.alone)
+            part.alone = std::make_shared<const Mesh>(Subset(*fading.mesh, fading.parts->Triangles(index)));
+        if (part.madeFrom == renderer->materials && part.madeAt == part.opacity)
+            continue;
+        part.madeFrom = renderer->materials;
+        part.madeAt = part.opacity;
+        part.faded.clear();
+        for (const MaterialPtr& material : renderer->materials) {
+            Material faded = material ? *material : *Material::Default();
+            faded.tint.a *= part.opacity;
+            faded.translucent = true;
+            part.faded.push_back(MakeMaterial(std::move(faded)));
+        }
+    }
+    renderer->opacities.clear();
+    if (!isFaded)
+        return;
+    renderer->opacities.resize(fading.mesh->TriangleCount(), 1);
+    for (size_t index = 0; index < fading.of.size(); ++index) {
+        for (const uint32_t triangle : fading.parts->Triangles(index))
+            renderer->opacities[triangle] = fading.of[index].opacity;
+    }
+}
+
+void SightLines::Substitute(Visuals& visuals) {
+    const size_t count = visuals.meshes.size();
+    for (size_t i = 0; i < count; ++i) {
+        PlacedMesh& placed = visuals.meshes[i];
+        if (!placed.inView || placed.source == nullptr || placed.source->opacities.empty())
+            continue;
+        const auto known = std::ranges::find_if(fading_, [&](const Fading& fading) {
+            return fading.renderer.Get() == placed.source && fading.mesh == placed.mesh;
+        });
+        if (known == fading_.end())
+            continue;
+        Fading& fading = *known;
+        if (fading.IsWhole()) {
+            placed.materials = fading.of.front().faded;
+            continue;
+        }
+        std::vector<size_t> leftOut;
+        for (size_t part = 0; part < fading.of.size(); ++part) {
+            if (fading.of[part].opacity < 1)
+                leftOut.push_back(part);
+        }
+        if (!fading.rest || leftOut != fading.restLeavesOut) {
+            std::vector<bool> isLeftOut(fading.mesh->TriangleCount(), false);
+            for (const size_t part : leftOut) {
+                for (const uint32_t triangle : fading.parts->Triangles(part))
+                    isLeftOut[triangle] = true;
+            }
+            std::vector<uint32_t> rest;
+            for (uint32_t triangle = 0; triangle < isLeftOut.size(); ++triangle) {
+                if (!isLeftOut[triangle])
+                    rest.push_back(triangle);
+            }
+            fading.rest = std::make_shared<const Mesh>(Subset(*fading.mesh, rest));
+            fading.restLeavesOut = std::move(leftOut);
+        }
+        // The whole mesh still casts the shadow, so that the map of what stands still holds.
+        placed.inView = false;
+        PlacedMesh piece = visuals.meshes[i];
+        piece.inView = true;
+        piece.castsShadow = false;
+        piece.shadowInView = false;
+        const Mat4 matrix = piece.matrix;
+        if (!fading.rest->indices.empty()) {
+            piece.mesh = fading.rest;
+            visuals.meshes.push_back(piece);
+        }
+        for (const size_t part : fading.restLeavesOut) {
+            piece.mesh = fading.of[part].alone;
+            piece.materials = fading.of[part].faded;
+            piece.bounds = fading.parts->Box(part).Transformed(matrix);
+            visuals.meshes.push_back(piece);
+        }
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshParts.h"
 #include "engine/render/Visuals.h"
 
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -13,34 +16,50 @@ class MeshRenderer;
 
 // Fades whatever solid is drawn between a camera and the places it keeps in sight, and brings it back once the way
 // is clear. It goes by the triangles as they are drawn, so it serves any model, and costs little: only what a sight
-// line passes through the box of is looked at more closely.
+// line passes through the box of is looked at more closely. A wide mesh fades by its parts (`MeshParts`), so that only
+// the tree or the neck in the way turns pale, and not the ground it stands on.
 class SightLines {
 public:
     static constexpr float kFadedOpacity = 0.4F;
     static constexpr float kFadePerSecond = 4;
 
-    // Gives what hides a sight from `eye`, among the meshes that `visuals` holds, faded materials. `now` is in
-    // seconds: the fades go on by the time since the last call. The materials hold until the next call.
+    // Gives what hides a sight from `eye`, among the meshes that `visuals` holds, faded materials: a mesh faded in
+    // part is drawn as the rest of it and each faded part, and keeps its shadow whole. `now` is in seconds: the fades
+    // go on by the time since the last call. What `visuals` is given holds until the next call.
     void Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight> sights, double now);
 
 private:
-    struct Fading {
-        Ref<MeshRenderer> renderer;
+    struct Part {
         float opacity = 1;
         bool isInTheWay = false;
         std::vector<MaterialPtr> madeFrom; // the renderer's materials when the faded ones were made
         float madeAt = 1;                  // and the opacity
         std::vector<MaterialPtr> faded;
+        MeshPtr alone; // its triangles, for a mesh in several parts
+    };
+    struct Fading {
+        Ref<MeshRenderer> renderer;
+        MeshPtr mesh;
+        std::shared_ptr<const MeshParts> parts;
+        std::vector<Part> of; // each part
+        std::vector<size_t> restLeavesOut;
+        MeshPtr rest; // the mesh without those parts
+
+        bool IsWhole() const { return of.size() == 1; }
+    };
+    struct KnownParts {
+        std::weak_ptr<const Mesh> mesh;
+        std::shared_ptr<const MeshParts> parts;
     };
 
+    const std::shared_ptr<const MeshParts>& PartsOf(const MeshPtr& mesh);
+    Fading& FadingFor(const PlacedMesh& placed);
     void Fade(Fading& fading, float step);
+    void Substitute(Visuals& visuals);
 
     std::vector<Fading> fading_;
+    std::unordered_map<const Mesh*, KnownParts> parts_;
     double lastCall_ = 0;
 };
-
-// Whether a triangle of the mesh, as it is placed and posed, lies across the way from `eye` to the sight: the
-// triangle between the eye and the sight's line, or the segment to its point. The sight itself does not count.
-bool Hides(const PlacedMesh& placed, Vec3 eye, const Camera::Sight& sight);
 
 } // namespace Engine

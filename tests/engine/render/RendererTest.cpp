@@ -257,7 +257,7 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     figure.Add<JointedRenderer>(std::make_shared<Mesh>(small), Plain(kRed)).Bind({figure, joint});
     joint.SetPosition(between);
 
-    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().opacity; };
+    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
     camera.keepInSight = {{.from = sight, .to = sight}, {.from = subject.Position(), .to = head, .subject = subject}};
     drawFor(0.1);
     EXPECT_GT(opacity(roof), SightLines::kFadedOpacity) << "fades over a moment";
@@ -293,9 +293,56 @@ TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {
         Step();
         display.DrawFrame();
     }
-    EXPECT_EQ(roof.Require<MeshRenderer>().opacity, SightLines::kFadedOpacity);
-    EXPECT_EQ(body.Require<MeshRenderer>().opacity, 1);
+    EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
+    EXPECT_EQ(body.Require<MeshRenderer>().OpacityOf(0), 1);
     EXPECT_EQ(Seen(goal), kRedPixel);
+}
+
+TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
+    // A floor, green, with two canopies over it, red: one of them in the way to a point just above the floor.
+    Mesh ground{.sectionStarts = {6}};
+    const std::array<std::pair<Vec3, float>, 3> squares{{{Vec3(0), 10}, {Vec3(3.4F, 10, 0), 1}, {Vec3(-5, 10, 0), 1}}};
+    const MeshPtr square = Square();
+    for (const auto& [middle, half] : squares) {
+        const auto first = static_cast<uint32_t>(ground.positions.size());
+        for (const Vec3& corner : square->positions)
+            ground.positions.push_back(middle + corner * half);
+        for (const uint32_t index : square->indices)
+            ground.indices.push_back(first + index);
+    }
+    Object& object = Object::Create("Ground");
+    object.Add<MeshRenderer>(std::make_shared<Mesh>(ground)).materials = {Plain(kGreen), Plain(kRed)};
+    const MeshRenderer& renderer = object.Require<MeshRenderer>();
+    const auto opacities = [&] {
+        std::vector<float> all;
+        for (size_t triangle = 0; triangle < ground.TriangleCount(); ++triangle)
+            all.push_back(renderer.OpacityOf(triangle));
+        return all;
+    };
+    const Vec3 inTheWay{3.4F, 0, 0};
+    const Vec3 aside{-5, 0, 0};
+    const Vec3 floor{0, 0, 5};
+
+    const auto drawFor = [&](int frames) {
+        for (; frames > 0; --frames) {
+            Step();
+            display.DrawFrame();
+        }
+    };
+    camera.keepInSight = {{.from = {5, 0.5F, 0}, .to = {5, 0.5F, 0}}};
+    drawFor(30);
+    const float faded = SightLines::kFadedOpacity;
+    EXPECT_EQ(opacities(), (std::vector<float>{1, 1, faded, faded, 1, 1}));
+    const Pixel through = Seen(inTheWay);
+    EXPECT_NEAR(through.r, 102, 3);
+    EXPECT_NEAR(through.g, 153, 3);
+    EXPECT_EQ(Seen(aside), kRedPixel);
+    EXPECT_EQ(Seen(floor), kGreenPixel);
+
+    camera.keepInSight.clear();
+    drawFor(30);
+    EXPECT_EQ(opacities(), std::vector<float>(6, 1));
+    EXPECT_EQ(Seen(inTheWay), kRedPixel);
 }
 
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {

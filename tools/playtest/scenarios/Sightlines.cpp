@@ -1,5 +1,6 @@
 // The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees. At
-// every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded.
+// every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded, and the
+// floor under its feet must not have.
 #include "app/Tags.h"
 #include "content/island/IslandPlan.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <random>
 
 namespace Playtest {
@@ -26,6 +29,7 @@ constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and long
 constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
+constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
 // first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
@@ -44,29 +48,60 @@ bool MayMeet(const Line& line, const Bounds& box) {
            !glm::any(glm::greaterThan(box.min, glm::max(line.from, line.to)));
 }
 
-/// Where the line meets the triangle's plane, and whether that is inside it, short of both ends.
-bool Pierces(const Line& line, Vec3 a, Vec3 b, Vec3 c) {
+/// Where the line meets the triangle, short of both ends.
+std::optional<Vec3> Piercing(const Line& line, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 normal = glm::cross(b - a, c - a);
     const float fromSide = glm::dot(line.from - a, normal);
     const float toSide = glm::dot(line.to - a, normal);
     if (fromSide * toSide >= 0 || glm::dot(normal, normal) < 1e-12f)
-        return false;
+        return std::nullopt;
     const Vec3 point = glm::mix(line.from, line.to, fromSide / (fromSide - toSide));
     const float ab = glm::dot(glm::cross(b - a, point - a), normal);
     const float bc = glm::dot(glm::cross(c - b, point - b), normal);
     const float ca = glm::dot(glm::cross(a - c, point - c), normal);
-    return ab >= 0 && bc >= 0 && ca >= 0;
+    if (ab < 0 || bc < 0 || ca < 0)
+        return std::nullopt;
+    return point;
 }
 
-bool Blocks(const PlacedMesh& placed, const Line& line) {
+std::vector<Vec3> Corners(const PlacedMesh& placed) {
     const Mesh& mesh = *placed.mesh;
     std::vector<Vec3> corners;
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         const bool posed = i < mesh.joints.size() && mesh.joints[i] < placed.pose.size();
         corners.emplace_back((posed ? placed.pose[mesh.joints[i]] : placed.matrix) * Vec4(mesh.positions[i], 1));
     }
+    return corners;
+}
+
+/// The lowest surface drawn under the avatar but for figures: the turf or the road that it walks on, or the deck.
+struct Floor {
+    float height = std::numeric_limits<float>::max();
+    bool faded = false;
+    std::string path;
+};
+
+void LowestCrossing(const PlacedMesh& placed, const Line& line, Floor& floor) {
+    const Mesh& mesh = *placed.mesh;
+    const std::vector<Vec3> corners = Corners(placed);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        if (Pierces(line, corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]))
+        const Vec3 a = corners[mesh.indices[i]];
+        const Vec3 b = corners[mesh.indices[i + 1]];
+        const Vec3 c = corners[mesh.indices[i + 2]];
+        // Only a face turned up is seen from above.
+        const auto point = glm::cross(b - a, c - a).y > 0 ? Piercing(line, a, b, c) : std::nullopt;
+        if (point && point->y < floor.height)
+            floor = {point->y, placed.source->OpacityOf(i / 3) < 1, placed.source->GetObject().Path()};
+    }
+}
+
+/// Whether a triangle of the mesh that is drawn whole lies across the line.
+bool Blocks(const PlacedMesh& placed, const Line& line) {
+    const Mesh& mesh = *placed.mesh;
+    const std::vector<Vec3> corners = Corners(placed);
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (placed.source->OpacityOf(i / 3) >= 1 &&
+            Piercing(line, corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]))
             return true;
     }
     return false;
@@ -76,7 +111,8 @@ bool IsSolid(const MeshRenderer& renderer) {
     return std::ranges::any_of(renderer.materials, [](const MaterialPtr& m) { return !m || !m->translucent; });
 }
 
-/// What the main camera draws solid and unfaded in the way to the avatar's head or feet.
+/// What the main camera draws solid and unfaded in the way to the avatar's head or feet, and the floor under its feet
+/// if that is drawn faded.
 std::vector<std::string> InTheWay(glm::ivec2 screen) {
     const Ref<Camera> camera = Camera::Main();
     Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
@@ -93,13 +129,15 @@ std::vector<std::string> InTheWay(glm::ivec2 screen) {
     const Vec3 eye = camera->GetObject().Position();
     const std::array lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
                            Line{eye, middle + kUp * kAnkles}};
+    const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
+    Floor floor;
 
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     const View view{.worldToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), .eye = eye};
     std::vector<std::string> found;
     for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
         const MeshRenderer* renderer = placed.source;
-        if (!placed.inView || !renderer || renderer->opacity < 1 || !IsSolid(*renderer))
+        if (!placed.inView || !renderer || !IsSolid(*renderer))
             continue;
         const Object& object = renderer->GetObject();
         if (object.IsWithin(*avatar))
@@ -110,7 +148,11 @@ std::vector<std::string> InTheWay(glm::ivec2 screen) {
                 break;
             }
         }
+        if (placed.pose.empty() && MayMeet(down, placed.bounds))
+            LowestCrossing(placed, down, floor);
     }
+    if (floor.faded)
+        found.push_back(fmt::format("{}, faded under the feet", floor.path));
     return found;
 }
 

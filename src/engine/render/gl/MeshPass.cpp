@@ -164,6 +164,8 @@ void MeshPass::Add(const PlacedMesh& placed) {
         const Material& material = chosen ? *chosen : *Material::Default();
         const uint32_t first = i == 0 ? 0 : starts[i - 1];
         const uint32_t end = i < starts.size() ? starts[i] : placed.mesh->indices.size();
+        if (end == first)
+            continue;
         auto& list = !material.translucent ? solid_ : material.shading == Shading::Lit ? ghosts_ : clear_;
         list.push_back({&placed,
                         &material,

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Bounds.h"
+#include "engine/render/Mesh.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+// A mesh in the parts that may fade by themselves while they stand in the way of a sight. A mesh no wider than a
+// building, or a figure, is one part. A wider one, such as a ground with all its trees and benches or a gate with its
+// necks, is parted into what holds together in it, such as a neck, with what touches it while that stays no wider than
+// `kWidestPart`, such as a trunk and its crown. Flat things raised above the ground go with what they lie within,
+// such as a flower. The rest is cut into squares `kWidestPart` wide: the ground, what lies flat (no higher than
+// `kFlattest`) at the foot of things, apart from land that holds together wider than a building but is far lower than
+// wide, such as a long fence.
+class MeshParts {
+public:
+    static constexpr float kWidestWhole = 10;
+    static constexpr float kWidestPart = 8;
+    static constexpr float kFlattest = 0.3F;
+
+    explicit MeshParts(const Mesh& mesh);
+
+    size_t Count() const { return ends_.size(); }
+    // The triangles of a part, by number, in order.
+    std::span<const uint32_t> Triangles(size_t part) const;
+    // The box around a part, in the mesh's own space.
+    const Bounds& Box(size_t part) const { return boxes_[part]; }
+
+private:
+    void Add(std::vector<uint32_t> triangles, const Bounds& box);
+
+    std::vector<uint32_t> triangles_; // part after part
+    std::vector<size_t> ends_;        // of each part in `triangles_`
+    std::vector<Bounds> boxes_;
+};
+
+// Only the triangles listed, by number and in order, with the vertices they use. Each keeps its section.
+Mesh Subset(const Mesh& mesh, std::span<const uint32_t> triangles);
+
+} // namespace Engine
