@@ -20,9 +20,12 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both.min.x < both.max.x && both.min.y < both.max.y;
 }
 
-/// The panel of the open dialog whose title or close button the toast would cover, if there is one.
+/// The panel of the open dialog whose title or close button the toast would cover, if there is one. The toast stands
+/// above the layer of dialogs, so they are all below its parent.
 std::optional<Rect> PanelUnder(const BaseDialog& self, const Rect& toast) {
-    for (BaseDialog* dialog : Dialogs().DialogParent().Ancestor(1).GetAllInChildren<BaseDialog>()) {
+    if (!self.GetObject().Parent())
+        return std::nullopt;
+    for (BaseDialog* dialog : self.GetObject().Parent()->GetAllInChildren<BaseDialog>()) {
         if (dialog == &self || !dialog->IsShowing() || !dialog->bgImageRect)
             continue;
         const auto covers = [&](Object* part) { return part && Overlap(toast, Widget::Of(*part).ScreenRect()); };
