@@ -35,7 +35,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr std::chrono::milliseconds kBackgroundPoll{50};
 
 std::unique_ptr<Display> OpenDisplay(const LaunchOptions& options) {
-    const QuietTerminal quiet;
+    const QuietTerminal quiet("The graphics driver");
     if (options.display == DisplayKind::Window)
         return OpenWindow(std::string(Platform::AppInfo::kName), options.screenSize);
     if (options.display == DisplayKind::Offscreen)
@@ -63,7 +63,7 @@ Game::Game(const LaunchOptions& options) {
     if (!options.dataFolder.empty())
         OpenDataFolder(options.dataFolder, settings);
     if (options.sound) {
-        const QuietTerminal quiet;
+        const QuietTerminal quiet("The sound driver");
         runtime_.Provide<Speaker>(OpenDeviceSpeaker());
     }
 

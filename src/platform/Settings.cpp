@@ -80,6 +80,13 @@ Settings FromDocument(const Json& document) {
 }
 
 Json ParseFile(const std::filesystem::path& file) {
+    // A pipe or a device would keep the launch waiting, or reading, for as long as it pleases.
+    std::error_code unreachable;
+    const std::filesystem::file_type type = std::filesystem::status(file, unreachable).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::none) {
+        throw std::runtime_error("it is not a regular file");
+    }
     std::optional<std::string> text;
     try {
         text = Engine::ReadFile(file, kMostSettingsBytes);

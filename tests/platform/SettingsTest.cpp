@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace Platform {
 namespace {
 
@@ -51,10 +53,20 @@ TEST(Settings, AFileOverOneMebibyteIsRefusedInOneLineWithoutReadingOn) {
     EXPECT_NO_THROW(LoadSettings(folder.Path(), folder / "large.json"));
 
     Engine::ReplaceFile(folder / "larger.json", padded((std::size_t{1} << 20) + 1));
-    for (const auto& file : {folder / "larger.json", std::filesystem::path("/dev/zero")}) {
+    EXPECT_THAT([&] { LoadSettings(folder.Path(), folder / "larger.json"); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("larger.json"), HasSubstr("larger than 1 MiB"), Not(HasSubstr("\n")))));
+}
+
+// Each would keep the launch waiting or reading for ever.
+TEST(Settings, APipeADeviceOrAFolderIsRefusedInOneLineWithoutWaiting) {
+    const Testing::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.json");
+    for (const auto& file : {folder / "pipe.json", std::filesystem::path("/dev/zero"), folder / "folder.json"}) {
         EXPECT_THAT([&] { LoadSettings(folder.Path(), file); },
                     ThrowsMessage<std::runtime_error>(
-                        AllOf(HasSubstr(file.string()), HasSubstr("larger than 1 MiB"), Not(HasSubstr("\n")))));
+                        AllOf(HasSubstr(file.string()), HasSubstr("not a regular file"), Not(HasSubstr("\n")))));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -57,6 +58,41 @@ fs::path SetAsideAndReplace(const fs::path& file, std::string_view suffix, std::
     fs::remove(WithSuffix(file, "-shm"));
     ReplaceFile(file, replacement);
     return aside;
+}
+
+/// What SQLite keeps beside a store while it writes to it.
+constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+// With the store gone, SQLite would take its write-ahead log or journal for the new game's. They are kept under a
+// numbered name that none of them has yet.
+void KeepStrayCompanions(const fs::path& file) {
+    if (fs::exists(fs::symlink_status(file))) {
+        return;
+    }
+    std::vector<std::string_view> strays;
+    for (const std::string_view companion : kCompanions) {
+        if (fs::exists(fs::symlink_status(WithSuffix(file, companion)))) {
+            strays.push_back(companion);
+        }
+    }
+    if (strays.empty()) {
+        return;
+    }
+    const auto taken = [](const fs::path& aside) {
+        return std::ranges::any_of(kCompanions, [&](std::string_view companion) {
+            return fs::exists(fs::symlink_status(WithSuffix(aside, companion)));
+        });
+    };
+    fs::path aside = WithSuffix(file, ".stray");
+    for (int number = 2; taken(aside); ++number) {
+        aside = WithSuffix(file, fmt::format(".stray-{}", number));
+    }
+    std::vector<std::string> names;
+    for (const std::string_view companion : strays) {
+        fs::rename(WithSuffix(file, companion), WithSuffix(aside, companion));
+        names.push_back(WithSuffix(aside, companion).string());
+    }
+    Log::Warning("{} is gone, so what SQLite left beside it was kept as {}", file.string(), fmt::join(names, " and "));
 }
 
 /// The integer under the key, when there is one.
@@ -168,6 +204,7 @@ Prefs::~Prefs() = default;
 
 void Prefs::Open(const fs::path& folder) {
     const fs::path file = folder / kFileName;
+    KeepStrayCompanions(file);
     std::vector<Store> copies = SoundCopies(file);
     if (!copies.empty() && !fs::exists(file)) {
         KeepAsEarlierGame(file, copies);

@@ -31,7 +31,8 @@ public:
     /// Takes the values of "prefs.sqlite3" in the folder, and keeps a copy of them for a later launch, beside the copy
     /// from the launch before. A damaged file is set aside, and so is one that holds markedly less than the last copy
     /// or than the file without its write-ahead log: far fewer keys, or a lower value under the progress key. The copy,
-    /// or the file alone, takes its place. A file that is gone is a new game. Throws when the file is out of reach.
+    /// or the file alone, takes its place. A file that is gone is a new game, and what SQLite left beside it is set
+    /// aside. Throws when the file is out of reach.
     void Open(const std::filesystem::path& folder);
     /// Names an integer that play never lowers, such as the player's level.
     void SetProgressKey(std::string key) { progressKey_ = std::move(key); }

@@ -312,5 +312,32 @@ TEST_F(PrefsTest, ANewGameBeginsWhenTheStoreIsGoneAndKeepsTheCopiesOfTheGameBefo
     EXPECT_THAT(Names(), testing::Not(testing::Contains(testing::HasSubstr("lesser"))));
 }
 
+TEST_F(PrefsTest, WhatALostStoreLeftBesideItIsKeptAsideAndNotTakenForTheNewGame) {
+    for (const bool withCopies : {true, false}) {
+        SCOPED_TRACE(withCopies ? "with copies" : "without copies");
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        if (withCopies) {
+            PlayTwice(Game(50, 6));
+        }
+        const Log::Capture warnings(Log::Level::Warning);
+        std::vector<std::string> logs;
+        for (int round = 1; round <= 2; ++round) {
+            logs.push_back(ForeignLog(Game(20, 3 + round)));
+            std::filesystem::remove(file);
+            ReplaceFile(WithSuffix(file, "-wal"), logs.back());
+            ReplaceFile(WithSuffix(file, "-shm"), "index");
+            EXPECT_TRUE(Launch().All().empty());
+            Save(Launch(), {{"level", 1}});
+            EXPECT_EQ(Launch().All(), (Prefs::Values{{"level", 1}}));
+            Quit();
+        }
+        EXPECT_EQ(warnings.Count("is gone, so what SQLite left beside it was kept"), 2);
+        EXPECT_EQ(ReadFile(WithSuffix(file, ".stray-wal")), logs[0]);
+        EXPECT_EQ(ReadFile(WithSuffix(file, ".stray-shm")), "index");
+        EXPECT_EQ(ReadFile(WithSuffix(file, ".stray-2-wal")), logs[1]);
+    }
+}
+
 } // namespace
 } // namespace Engine
