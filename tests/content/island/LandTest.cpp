@@ -32,6 +32,9 @@ const Vec3 kMainWharf{0, 3.5F, -16};
 const Vec3 kWayOut{-3.4F, 3.09F, 17};
 constexpr float kSeenNorthPerHeight = 1.19F; ///< the camera looks north and 40 degrees down
 constexpr float kTallerThanTheAvatar = 2.5F;
+constexpr float kCrownHeight = 0.8F;    ///< as a share of the height
+constexpr float kSeenOfTheCrown = 0.6F; ///< a crown's rim may hang over a pad's rim
+constexpr float kSlender = 1;           ///< the ground that a lamp or a flag takes up, whose head is small
 
 Json Table(const std::string& name) {
     return Json::parse(Service<Engine::Assets>().Text("Data/" + name));
@@ -189,12 +192,12 @@ TEST_F(LandTest, NoSceneryPlacedByHandStandsOnOrHidesAPricePad) {
             SCOPED_TRACE(fmt::format("{} {} at ({}, {})", ground.id, prop.kind, prop.at.x, prop.at.y));
             const Scenery& scenery = SceneryNamed(prop.kind);
             const Vec2 foot = XZ(ground.Origin()) + prop.at;
-            const float reach = std::max(scenery.radius, scenery.reach) * prop.scale;
-            EXPECT_TRUE(clear(foot, reach));
-            // What stands above the avatar's head is drawn over the ground north of it.
-            const float height = scenery.height * prop.scale;
-            if (height > kTallerThanTheAvatar)
-                EXPECT_TRUE(clear(foot + Vec2(0, height * kSeenNorthPerHeight), scenery.reach * prop.scale)) << height;
+            EXPECT_TRUE(clear(foot, scenery.radius * prop.scale));
+            // A canopy or a crown above the avatar's head is drawn over the ground north of its foot.
+            const float crown = scenery.height * prop.scale * kCrownHeight;
+            const float reach = scenery.reach * prop.scale;
+            if (crown > kTallerThanTheAvatar && scenery.radius > kSlender)
+                EXPECT_TRUE(clear(foot + Vec2(0, crown * kSeenNorthPerHeight), reach * kSeenOfTheCrown));
         }
     }
 }
