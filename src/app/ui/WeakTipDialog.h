@@ -2,12 +2,14 @@
 
 #include "app/ui/BaseDialog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace TWGame {
 
-/// The toast: a line of text above all dialogs that goes away by itself.
+/// The toast: a line of text above all dialogs that goes away by itself. It keeps clear of an open dialog's title and
+/// close button.
 class WeakTipDialog : public BaseDialog {
 public:
     WeakTipDialog& SetDescribe(std::string_view key);
@@ -15,6 +17,11 @@ public:
     void Show() override;
 
     Ref<Text> describeText;
+
+private:
+    void Place();
+
+    std::optional<Vec2> usualPlace_;
 };
 
 /// Turns an action down: the toast with that text, and the error sound and vibration.

@@ -4,6 +4,7 @@
 #include "app/Layers.h"
 #include "app/storage/StaticTable.h"
 #include "content/island/IslandPlan.h"
+#include "content/island/Scenery.h"
 #include "content/island/Seascape.h"
 #include "economy/props/SingleTypePropsModel.h"
 #include "engine/assets/Assets.h"
@@ -29,6 +30,11 @@ constexpr float kOnMesh = 0.45F;
 constexpr float kLongestWalk = 280; ///< a visitor gives up after about 300
 const Vec3 kMainWharf{0, 3.5F, -16};
 const Vec3 kWayOut{-3.4F, 3.09F, 17};
+constexpr float kSeenNorthPerHeight = 1.19F; ///< the camera looks north and 40 degrees down
+constexpr float kTallerThanTheAvatar = 2.5F;
+constexpr float kCrownHeight = 0.8F;    ///< as a share of the height
+constexpr float kSeenOfTheCrown = 0.6F; ///< a crown's rim may hang over a pad's rim
+constexpr float kSlender = 1;           ///< the ground that a lamp or a flag takes up, whose head is small
 
 Json Table(const std::string& name) {
     return Json::parse(Service<Engine::Assets>().Text("Data/" + name));
@@ -161,6 +167,37 @@ TEST_F(LandTest, EachGroundHasItsBoardsAndNoTwoPadsOverlap) {
             for (const Rect& other : taken)
                 EXPECT_TRUE(pad.Intersection(other).IsEmpty()) << at.x << ", " << at.z;
             taken.push_back(pad);
+        }
+    }
+}
+
+TEST_F(LandTest, NoSceneryPlacedByHandStandsOnOrHidesAPricePad) {
+    const std::vector<GroundPlan>& grounds = Service<IslandPlan>().Grounds();
+    std::vector<Rect> pads;
+    for (const GroundPlan& ground : grounds) {
+        std::vector<Vec3> spots = ground.clearings;
+        for (const auto& [side, board] : ground.boards)
+            spots.push_back(board);
+        if (ground.nest)
+            spots.push_back(ground.nest->upgradeBoard);
+        for (const Vec3& spot : spots)
+            pads.push_back(Rect::FromCenter(XZ(ground.Origin() + spot), Vec2(kPadSize)));
+    }
+    const auto clear = [&](Vec2 at, float radius) {
+        return std::ranges::none_of(
+            pads, [&](const Rect& pad) { return glm::distance(at, glm::clamp(at, pad.min, pad.max)) < radius; });
+    };
+    for (const GroundPlan& ground : grounds) {
+        for (const Placement& prop : ground.props) {
+            SCOPED_TRACE(fmt::format("{} {} at ({}, {})", ground.id, prop.kind, prop.at.x, prop.at.y));
+            const Scenery& scenery = SceneryNamed(prop.kind);
+            const Vec2 foot = XZ(ground.Origin()) + prop.at;
+            EXPECT_TRUE(clear(foot, scenery.radius * prop.scale));
+            // A canopy or a crown above the avatar's head is drawn over the ground north of its foot.
+            const float crown = scenery.height * prop.scale * kCrownHeight;
+            const float reach = scenery.reach * prop.scale;
+            if (crown > kTallerThanTheAvatar && scenery.radius > kSlender)
+                EXPECT_TRUE(clear(foot + Vec2(0, crown * kSeenNorthPerHeight), reach * kSeenOfTheCrown));
         }
     }
 }

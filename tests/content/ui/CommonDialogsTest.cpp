@@ -1,8 +1,11 @@
 #include "content/ui/layouts/CommonDialogs.h"
 
 #include "app/ui/BaseDialog.h"
+#include "app/ui/WeakTipDialog.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "support/UiChecks.h"
 #include "support/UiTest.h"
 
@@ -25,6 +28,38 @@ TEST_F(CommonDialogsTest, EveryButtonCanBeReachedAndLongTextsFit) {
         EXPECT_EQ(UnreadableTexts(root), std::vector<std::string>{}) << key;
         root.SetActive(false);
     }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.min.x < both.max.x && both.min.y < both.max.y;
+}
+
+TEST_F(CommonDialogsTest, AToastOverADialogLeavesItsTitleAndCloseButtonFree) {
+    Content::RegisterCommonDialogs(Service<Assets>());
+    Object& layer = Object::Create("DialogLayer");
+    auto& toast = Instantiate("WeakTipDialog", &layer).Require<TWGame::WeakTipDialog>();
+    toast.SetDescribeText("This device has no mail program to send feedback, and no browser either").Show();
+    Run(0.5);
+    const Rect usual = Widget::Of(*toast.bgImageRect).ScreenRect();
+
+    auto& settings = Instantiate("SettingDialog", &layer).Require<TWGame::BaseDialog>();
+    settings.BaseDialog::Show();
+    Run(0.5);
+    ASSERT_TRUE(Overlap(usual, Widget::Of(settings.title->GetObject()).ScreenRect()));
+    toast.Show();
+    Run(0.5);
+    const Rect seen = Widget::Of(*toast.bgImageRect).ScreenRect();
+    EXPECT_FALSE(Overlap(seen, Widget::Of(settings.title->GetObject()).ScreenRect()));
+    EXPECT_FALSE(Overlap(seen, Widget::Of(settings.closeButton->GetObject()).ScreenRect()));
+    EXPECT_GE(seen.min.y, 0);
+    EXPECT_EQ(seen.Size(), usual.Size());
+
+    settings.BaseDialog::Dismiss();
+    Run(0.5);
+    toast.Show();
+    Run(0.5);
+    EXPECT_EQ(Widget::Of(*toast.bgImageRect).ScreenRect(), usual);
 }
 
 } // namespace

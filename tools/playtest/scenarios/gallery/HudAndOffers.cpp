@@ -50,6 +50,11 @@ void ShowHud(const Exhibition& show) {
     show.player.Idle(2);
 
     Open(show, "settings", Dialogs().GetSettingDialog());
+    Dialogs().GetSettingDialog().Show();
+    show.player.Idle(1);
+    Refuse("setting_no_mail");
+    show.Present("settings-toast", Dialogs().GetSettingDialog(), 0.7);
+    show.player.Idle(2);
     UIPanelPresenter::MapButtonClicked();
     show.Present("map");
     show.player.Press("Close");
