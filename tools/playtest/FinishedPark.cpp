@@ -70,7 +70,8 @@ void SaveFinishedPark(GroundPartType lastPart) {
     SaveFullNests(lastPart);
     Table<ConstructionItemModel::RestrictionModel> records;
     for (const auto& [id, building] : ConstructionManagerHelper::ObtainConstructionMetaModels()) {
-        if (building.MetaData.Part <= lastPart)
+        // The first wharf is the game's own to keep: it is always open, and free.
+        if (building.MetaData.Part <= lastPart && id != ConstructionManager::kFirstWharfID)
             records[id].IsUnlocked = true;
     }
     Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, records);
