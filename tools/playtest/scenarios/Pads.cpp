@@ -160,6 +160,9 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
             player.notes["places_without_room"] = player.notes.value("places_without_room", 0) + 1;
             continue;
         }
+        // Off the pad before each stand, so that each starts paying anew. Not once it is paid: a building bought may
+        // stand where the avatar came from.
+        player.WalkTo(aside, 0.5f);
         // A liner or an offer may come up on the way: the player sends it off and steps on again.
         bool paid = false;
         for (int tries = 0; !paid && tries < kMostTries; ++tries) {
@@ -183,7 +186,6 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
         if (board.name == boardToShow && offset != Vec2(0))
             player.Shot("paying-near-the-rim");
         player.notes["places_stood_on"] = player.notes.value("places_stood_on", 0) + 1;
-        player.WalkTo(aside, 0.5f);
     }
 }
 
