@@ -20,7 +20,9 @@
 #include "world/grounds/PriceBoardPresenter.h"
 #include "world/paying/VolumeOwner.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace Playtest {
@@ -37,7 +39,11 @@ constexpr int kTopLevel = 30;
 constexpr float kPadHalf = 1.6f;
 constexpr float kCornerRadius = 0.7f;
 constexpr float kNearRim[] = {0.8f, 1.1f};
+// The avatar's body is a capsule of this radius, 3 tall: the spheres of its radius at these heights fill it.
 constexpr float kAvatarRadius = 0.7f;
+constexpr float kBodyLifts[] = {0.75f, 1.5f, 2.3f};
+// Where a place has no room, how far from it the avatar may stand instead: its body still covers the place.
+constexpr float kSpotsAside[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
 constexpr float kStandReach = 0.25f;
 constexpr int kMostTries = 3;
 constexpr double kDialogSeconds = 0.5; // for a dialog to come up in full
@@ -101,19 +107,36 @@ std::vector<Board> BoardsOnOffer() {
     return boards;
 }
 
-/// Whether the avatar fits at `place`, on the way from the middle of the pad at `middle`.
-bool HasRoomFor(Vec3 middle, Vec3 place) {
+/// Whether the avatar's body, moving straight from the middle of the pad at `middle`, fits at `spot`.
+bool HasRoomFor(Vec3 middle, Vec3 spot) {
+    auto& physics = Engine::Service<Engine::Physics>();
     std::uint32_t solids = 0;
     for (int layer = 0; layer < Engine::LayerMatrix::kLayerCount; ++layer) {
-        const auto& physics = Engine::Service<Engine::Physics>();
         if (physics.layers.Meet(layer, Layers::kAvatar) && layer != Layers::kAvatar && layer != Layers::kCreature)
             solids |= 1U << layer;
     }
-    const Vec3 way = place - middle;
-    const float lift = 1.5f;
-    return glm::length(way) < 0.01f ||
-           !Engine::Service<Engine::Physics>().SphereCast({middle + kUp * lift, glm::normalize(way)}, kAvatarRadius,
-                                                          glm::length(way), {.layers = solids, .triggers = false});
+    const Vec3 way = spot - middle;
+    const auto meetsNothing = [&](float lift) {
+        return !physics.SphereCast({middle + kUp * lift, glm::normalize(way)}, kAvatarRadius, glm::length(way),
+                                   {.layers = solids, .triggers = false});
+    };
+    return glm::length(way) < 0.01f || std::ranges::all_of(kBodyLifts, meetsNothing);
+}
+
+/// Where the avatar stands to cover `place` with its body: there if it fits, else as near as it fits.
+std::optional<Vec3> StandingSpot(Vec3 middle, Vec3 place) {
+    if (HasRoomFor(middle, place))
+        return place;
+    constexpr int kTurns = 16;
+    for (const float away : kSpotsAside) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const float angle = 2 * kPi * static_cast<float>(turn) / kTurns;
+            const Vec3 spot = place + away * Vec3(std::cos(angle), 0, std::sin(angle));
+            if (HasRoomFor(middle, spot))
+                return spot;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsOnPad(Vec2 point) {
@@ -156,17 +179,25 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
         if (board.Owed() == 0)
             break;
         const Vec3 place = board.volume->Parent()->ToWorld(Vec3(offset.x, 0, offset.y));
-        if (!HasRoomFor(middle, place)) {
+        const std::optional<Vec3> spot = StandingSpot(middle, place);
+        if (!spot) {
+            // Just off the pad a wall may stand; on what is drawn of it, the avatar must find room.
+            player.Expect(!IsOnPad(offset), fmt::format("room for the avatar at ({:.2f}, {:.2f}) of the middle of {}",
+                                                        offset.x, offset.y, board.name));
             player.notes["places_without_room"] = player.notes.value("places_without_room", 0) + 1;
             continue;
         }
-        // Off the pad before each stand, so that each starts paying anew. Not once it is paid: a building bought may
-        // stand where the avatar came from.
-        player.WalkTo(aside, 0.5f);
+        if (*spot != place)
+            player.notes["places_stood_beside"] = player.notes.value("places_stood_beside", 0) + 1;
+        // Off the pad before each stand, so that each starts paying anew. Not once it is paid, also on the way off: a
+        // building bought may stand where the avatar came from.
+        player.WalkTo(aside, 0.5f, [&] { return board.Owed() == 0; });
+        if (board.Owed() == 0)
+            break;
         // A liner or an offer may come up on the way: the player sends it off and steps on again.
         bool paid = false;
         for (int tries = 0; !paid && tries < kMostTries; ++tries) {
-            player.WalkTo(place, kStandReach);
+            player.WalkTo(*spot, kStandReach);
             const std::int64_t owed = board.Owed();
             paid = owed == 0 || player.Await([&] { return board.Owed() < owed || !ParkTakesTouches(); }, kPaysWithin);
             if (ParkTakesTouches())
