@@ -21,6 +21,7 @@
 #include "world/paying/VolumeOwner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -41,6 +42,7 @@ constexpr float kCornerRadius = 0.7f;
 constexpr float kNearRim[] = {0.8f, 1.1f};
 // The avatar's body is a capsule of this radius, 3 tall: the spheres of its radius at these heights fill it.
 constexpr float kAvatarRadius = 0.7f;
+constexpr float kBodyHeight = 3;
 constexpr float kBodyLifts[] = {0.75f, 1.5f, 2.3f};
 // Where a place has no room, how far from it the avatar may stand instead: its body still covers the place.
 constexpr float kSpotsAside[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
@@ -107,18 +109,24 @@ std::vector<Board> BoardsOnOffer() {
     return boards;
 }
 
-/// Whether the avatar's body, moving straight from the middle of the pad at `middle`, fits at `spot`.
-bool HasRoomFor(Vec3 middle, Vec3 spot) {
-    auto& physics = Engine::Service<Engine::Physics>();
+/// What the avatar bumps into and stays where it is.
+Engine::RayFilter Solids() {
+    const auto& physics = Engine::Service<Engine::Physics>();
     std::uint32_t solids = 0;
     for (int layer = 0; layer < Engine::LayerMatrix::kLayerCount; ++layer) {
         if (physics.layers.Meet(layer, Layers::kAvatar) && layer != Layers::kAvatar && layer != Layers::kCreature)
             solids |= 1U << layer;
     }
+    return {.layers = solids, .triggers = false};
+}
+
+/// Whether the avatar's body, moving straight from the middle of the pad at `middle`, fits at `spot`.
+bool HasRoomFor(Vec3 middle, Vec3 spot) {
+    auto& physics = Engine::Service<Engine::Physics>();
     const Vec3 way = spot - middle;
     const auto meetsNothing = [&](float lift) {
         return !physics.SphereCast({middle + kUp * lift, glm::normalize(way)}, kAvatarRadius, glm::length(way),
-                                   {.layers = solids, .triggers = false});
+                                   Solids());
     };
     return glm::length(way) < 0.01f || std::ranges::all_of(kBodyLifts, meetsNothing);
 }
@@ -142,6 +150,25 @@ std::optional<Vec3> StandingSpot(Vec3 middle, Vec3 place) {
 bool IsOnPad(Vec2 point) {
     const Vec2 beyond = glm::abs(point) - (kPadHalf - kCornerRadius);
     return glm::length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.0f) <= kCornerRadius;
+}
+
+/// Something solid that stands on what is drawn of the pad of `board`, as high as the avatar is tall.
+std::optional<Engine::RayHit> SolidOnPad(const Object& board) {
+    constexpr float kGrid = 0.2f;
+    constexpr float kAboveThePad = 0.3f;
+    const int steps = static_cast<int>(std::round(2 * kPadHalf / kGrid));
+    for (int row = 0; row <= steps; ++row) {
+        for (int column = 0; column <= steps; ++column) {
+            const Vec2 point = Vec2(column, row) * kGrid - kPadHalf;
+            if (!IsOnPad(point))
+                continue;
+            const Vec3 top = board.ToWorld(Vec3(point.x, kBodyHeight, point.y));
+            if (auto hit =
+                    Engine::Service<Engine::Physics>().Raycast({top, -kUp}, kBodyHeight - kAboveThePad, Solids()))
+                return hit;
+        }
+    }
+    return std::nullopt;
 }
 
 /// How far the rim lies from the middle in that direction.
@@ -173,6 +200,11 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
     if (board.Owed() == 0)
         return;
     const Vec3 middle = board.volume->Parent()->Position();
+    if (const std::optional<Engine::RayHit> solid = SolidOnPad(*board.volume->Parent())) {
+        player.Expect(false,
+                      fmt::format("nothing solid on what is drawn of {}'s pad, not {} at ({:.2f}, {:.2f})", board.name,
+                                  solid->collider->GetObject().Path(), solid->point.x, solid->point.z));
+    }
     player.WalkTo(middle, kOffThePad);
     const Vec3 aside = player.Position();
     for (const Vec2& offset : places) {
