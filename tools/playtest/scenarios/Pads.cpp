@@ -44,8 +44,9 @@ constexpr float kNearRim[] = {0.8f, 1.1f};
 constexpr float kAvatarRadius = 0.7f;
 constexpr float kBodyHeight = 3;
 constexpr float kBodyLifts[] = {0.75f, 1.5f, 2.3f};
-// Where a place has no room, how far from it the avatar may stand instead: its body still covers the place.
-constexpr float kSpotsAside[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
+// Where a place has no room, how far from it the avatar may stand instead: its body still reaches the place, give or
+// take the 0.01 by which the pads at a ground's edge run under the wall there.
+constexpr float kSpotsAside[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.75f};
 constexpr float kStandReach = 0.25f;
 constexpr int kMostTries = 3;
 constexpr double kDialogSeconds = 0.5; // for a dialog to come up in full
