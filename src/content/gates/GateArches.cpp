@@ -166,6 +166,12 @@ Model FossilArch() {
             Carvings::LongBone(model, 1.6f).Turn(0, 0, 70).At(0, 3.35f, -1.15f);
             Ferns(model).At(0.6f, 0.1f, -1.5f);
             Ferns(model).At(0.3f, kPillarHeight + 0.2f, 0);
+            // A rock buttress on the outer side, with a torch: the arch stands on heavy feet.
+            Island::Lump(model, {1.3f, 2.4f, 1.7f}, Cliff, 3, 7).At(0.9f, 0, 0.3f);
+            model.Cylinder(0.16f, 1.8f, WoodDark, 5).At(1.3f, 1.8f, -0.4f);
+            model.Cylinder(0.3f, 0.3f, GoldDark, 6).At(1.3f, 3.5f, -0.4f);
+            model.Cone(0.42f, 0.8f, Orange, 6).At(1.3f, 3.75f, -0.4f);
+            model.Cone(0.24f, 0.55f, Lemon, 5).At(1.3f, 3.85f, -0.4f);
         })
         .At(kSideGateHalfSpan, 0, 0)
         .Mirror();
@@ -174,13 +180,13 @@ Model FossilArch() {
         const float t = 0.125f * static_cast<float>(i);
         const Vec3 joint = OnArch(t + 0.0625f);
         const Vec3 out = ArchNormal(t + 0.0625f);
-        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.55f, Bone);
-        model.Ball(0.72f, White, 6).Scale(1, 1, 0.85f).At(joint);
-        model.Spike(joint, joint + out * 1.5f, 0.45f, i % 2 ? Amber : Orange);
-        const float rib = 1.45f - std::abs(t + 0.0625f);
+        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.78f, Bone);
+        model.Ball(1, White, 6).Scale(1, 1, 0.9f).At(joint);
+        model.Spike(joint, joint + out * 2.1f, 0.6f, i % 2 ? Amber : Orange);
+        const float rib = 1.6f - std::abs(t + 0.0625f);
         if (i >= -6 && i < 6) {
             model
-                .Tube({joint, joint + Vec3(0, -0.1f, -0.8f) * rib, joint + Vec3(0, -1, -1.15f) * rib}, 0.32f, 0.16f,
+                .Tube({joint, joint + Vec3(0, -0.1f, -0.9f) * rib, joint + Vec3(0, -1, -1.3f) * rib}, 0.42f, 0.2f,
                       White, 4)
                 .MirrorZ();
         }
@@ -201,9 +207,9 @@ Model FossilCrest() {
             model.Spike({0.5f, 0.75f, -0.3f}, {0.95f, 1.9f, -0.9f}, 0.22f, Gold, 5).Mirror();
             model.Spike({0, -0.05f, -0.8f}, {0, 0.5f, -1.1f}, 0.16f, Gold, 5);
         })
-        .Scale(1.25f)
+        .Scale(1.5f)
         .Turn(kSignLean, 0, 0)
-        .At(OnArch(0) + Vec3(0, 0.5f, -1.45f));
+        .At(OnArch(0) + Vec3(0, 0.6f, -1.7f));
     return model;
 }
 

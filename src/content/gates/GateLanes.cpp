@@ -34,15 +34,17 @@ Shape Post(Model& model, Color color) {
     });
 }
 
-void AddBooth(Model& model, Color color) {
+Shape Booth(Model& model, Color color) {
     const auto stripes = [color](int, int side) { return side % 2 ? White : color; };
-    model.Cylinder(0.68f, 0.25f, Stone);
-    model.Lathe({{0.6f, 0.25f}, {0.6f, 1.3f}}, stripes, 10);
-    model.Cylinder(0.72f, 0.14f, WoodLight, 10).At(0, 1.3f, 0);
-    model.Cylinder(0.5f, 1.5f, Glass, 6).At(0, 1.44f, 0);
-    model.Cylinder(0.07f, 1.5f, White, 4).At(0.52f, 1.44f, 0).Around(6);
-    model.Lathe({{1, 2.85f}, {1.05f, 3.1f}, {0.45f, 3.6f}, {0, 4.2f}}, stripes, 10);
-    model.Ball(0.2f, Gold, 6).At(0, 4.25f, 0);
+    return model.Group([&] {
+        model.Cylinder(0.68f, 0.25f, Stone);
+        model.Lathe({{0.6f, 0.25f}, {0.6f, 1.3f}}, stripes, 10);
+        model.Cylinder(0.72f, 0.14f, WoodLight, 10).At(0, 1.3f, 0);
+        model.Cylinder(0.5f, 1.5f, Glass, 6).At(0, 1.44f, 0);
+        model.Cylinder(0.07f, 1.5f, White, 4).At(0.52f, 1.44f, 0).Around(6);
+        model.Lathe({{1, 2.85f}, {1.05f, 3.1f}, {0.45f, 3.6f}, {0, 4.2f}}, stripes, 10);
+        model.Ball(0.2f, Gold, 6).At(0, 4.25f, 0);
+    });
 }
 
 } // namespace
@@ -58,7 +60,7 @@ Model GateFloor(const GatePlan& plan) {
 
 Model GateBarriers(const GatePlan& plan) {
     Model model;
-    AddBooth(model, plan.color);
+    Booth(model, plan.color).At(plan.booth.x, 0, plan.booth.y);
     for (const float x : plan.posts)
         Post(model, plan.color).At(x, 0, 0);
     return model;

@@ -38,8 +38,8 @@ struct GateDesign {
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
-void AddColumn(Object& parent, float x, float radius) {
-    parent.AddChild("Column", {x, 0, 0}).Add<Collider>(CapsuleShape{radius, kColumnHeight});
+void AddColumn(Object& parent, Vec2 at, float radius) {
+    parent.AddChild("Column", {at.x, 0, at.y}).Add<Collider>(CapsuleShape{radius, kColumnHeight});
 }
 
 void BuildGate(Object& root, const GateDesign& gate) {
@@ -52,11 +52,11 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& arch = addPart("Arch", gate.arch).GetObject();
     addPart("Crest", gate.crest);
 
-    AddColumn(barriers, 0, kBoothRadius);
+    AddColumn(barriers, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
-        AddColumn(barriers, x, kPostRadius);
-    AddColumn(arch, -plan.halfSpan, kPillarRadius);
-    AddColumn(arch, plan.halfSpan, kPillarRadius);
+        AddColumn(barriers, {x, 0}, kPostRadius);
+    AddColumn(arch, {-plan.halfSpan, 0}, kPillarRadius);
+    AddColumn(arch, {plan.halfSpan, 0}, kPillarRadius);
 }
 
 std::vector<GateDesign> Designs() {
@@ -65,6 +65,7 @@ std::vector<GateDesign> Designs() {
                         .laneWidth = 2.5f,
                         .posts = {-3.42f, 3.42f},
                         .halfSpan = kSideGateHalfSpan,
+                        .booth = {kSideGateHalfSpan + 0.2f, -3.3f},
                         .color = color};
     };
     const GatePlan mainGate{.lanes = {1.45f, 3.76f, 6.1f},
@@ -72,6 +73,7 @@ std::vector<GateDesign> Designs() {
                             .posts = {2.58f, 4.95f},
                             .wayOut = -3.6f,
                             .halfSpan = kMainGateHalfSpan,
+                            .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
     return {
         {"gate_1", mainGate, LongNeckArch, ParkSign},

@@ -34,7 +34,7 @@ constexpr float kSeenNorthPerHeight = 1.19F; ///< the camera looks north and 40 
 constexpr float kTallerThanTheAvatar = 2.5F;
 constexpr float kCrownHeight = 0.8F;    ///< as a share of the height
 constexpr float kSeenOfTheCrown = 0.6F; ///< a crown's rim may hang over a pad's rim
-constexpr float kSlender = 1;           ///< the ground that a lamp or a flag takes up, whose head is small
+constexpr float kSlender = 1;           ///< at most the ground that a lamp or a flag takes up
 
 Json Table(const std::string& name) {
     return Json::parse(Service<Engine::Assets>().Text("Data/" + name));
@@ -187,16 +187,36 @@ TEST_F(LandTest, NoSceneryPlacedByHandStandsOnOrHidesAPricePad) {
         return std::ranges::none_of(
             pads, [&](const Rect& pad) { return glm::distance(at, glm::clamp(at, pad.min, pad.max)) < radius; });
     };
+    const auto onAPad = [&](Vec2 at) {
+        return std::ranges::any_of(pads, [&](const Rect& pad) { return pad.Contains(at); });
+    };
     for (const GroundPlan& ground : grounds) {
         for (const Placement& prop : ground.props) {
             SCOPED_TRACE(fmt::format("{} {} at ({}, {})", ground.id, prop.kind, prop.at.x, prop.at.y));
             const Scenery& scenery = SceneryNamed(prop.kind);
             const Vec2 foot = XZ(ground.Origin()) + prop.at;
             EXPECT_TRUE(clear(foot, scenery.radius * prop.scale));
-            // A canopy or a crown above the avatar's head is drawn over the ground north of its foot.
+            // Whatever stands above the avatar's head is drawn over the ground north of its foot.
+            if (scenery.radius <= kSlender) {
+                // A lamp's globe or a flag's cloth is small, and not one corner of it may lie over a pad.
+                Model placed;
+                Place(placed, prop, 0);
+                int over = 0;
+                for (const Model::Triangle& triangle : placed.Triangles()) {
+                    for (const Model::Corner& corner : triangle.corners) {
+                        const Vec3 at = corner.position;
+                        if (at.y > kTallerThanTheAvatar &&
+                            onAPad(XZ(ground.Origin() + at) + Vec2(0, at.y * kSeenNorthPerHeight)))
+                            ++over;
+                    }
+                }
+                EXPECT_EQ(over, 0) << "corners of its head drawn over a pad";
+                continue;
+            }
+            // A canopy or a crown is wide and open, and its rim may hang over a pad's rim.
             const float crown = scenery.height * prop.scale * kCrownHeight;
             const float reach = scenery.reach * prop.scale;
-            if (crown > kTallerThanTheAvatar && scenery.radius > kSlender)
+            if (crown > kTallerThanTheAvatar)
                 EXPECT_TRUE(clear(foot + Vec2(0, crown * kSeenNorthPerHeight), reach * kSeenOfTheCrown));
         }
     }

@@ -1,3 +1,4 @@
+#include "app/Layers.h"
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
@@ -10,6 +11,7 @@
 #include "economy/management/ManagementCenterManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ParkTest.h"
@@ -180,6 +182,27 @@ TEST_F(TicketGatesTest, TheDialogWaitsForTheCollectionAndFollowsTheLevel) {
     EXPECT_TRUE(Dialog().canvas->IsActive());
     Run(0.4);
     EXPECT_FALSE(Dialog().canvas->IsActive());
+}
+
+TEST_F(TicketGatesTest, TheWayStraightThroughTheMiddleOfEachGateIsOpen) {
+    constexpr float kAvatarRadius = 0.7f;
+    constexpr float kWaist = 1.5f;
+    constexpr float kEitherSide = 6;
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_-1"});
+        SaveBuildings({kMain, kEast, "Constructions_gate_3"});
+    });
+    std::uint32_t solids = 0;
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (Service<Physics>().layers.Meet(layer, Layers::kAvatar) && layer != Layers::kAvatar)
+            solids |= 1U << layer;
+    }
+    for (const float x : {0.0f, 18.85f, -18.8f}) {
+        const Vec3 south{x, 3 + kWaist, 12 - kEitherSide};
+        const auto hit = Service<Physics>().SphereCast({south, kForward}, kAvatarRadius, 2 * kEitherSide,
+                                                       {.layers = solids, .triggers = false});
+        EXPECT_FALSE(hit) << "the gate at x " << x << " stops a walk north at z " << (hit ? hit->point.z : 0);
+    }
 }
 
 } // namespace
