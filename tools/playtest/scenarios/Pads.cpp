@@ -290,7 +290,6 @@ void PlayPads(Player& player) {
     });
     PlayEachPlace(player, "finished_park", [] {
         SaveFullNests();
-        SaveBuildings({ConstructionManager::kFirstWharfID});
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, kTopLevel);
     });
