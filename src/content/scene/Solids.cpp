@@ -19,13 +19,6 @@ Object& AddVolume(Object& parent, std::string name, std::string_view tag, Vec3 c
     return volume;
 }
 
-Object& AddStandingVolume(Object& parent, std::string name, std::string_view tag, Vec2 footprint, float height) {
-    Object& volume = parent.AddChild(std::move(name)).SetTag(tag).SetLayer(Layers::kVolume);
-    const Vec3 size(footprint.x, height, footprint.y + kAvatarDrawnReach);
-    volume.Add<Collider>(BoxShape{size}, Vec3(0, height / 2, -kAvatarDrawnReach / 2), Collider::Kind::Trigger);
-    return volume;
-}
-
 Object& AddSolidBox(Object& parent, std::string name, Vec3 center, Vec3 size) {
     Object& solid = parent.AddChild(std::move(name), center);
     solid.Add<Collider>(BoxShape{size});

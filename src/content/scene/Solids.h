@@ -19,16 +19,6 @@ namespace Content {
 Engine::Object& AddVolume(Engine::Object& parent, std::string name, std::string_view tag, Engine::Vec3 center,
                           Engine::Vec3 size);
 
-// How far north of its feet the avatar's body is drawn over the ground: the park's camera looks north and 40 degrees
-// down at a body 3 tall.
-inline constexpr float kAvatarDrawnReach = 3.575f;
-
-// A trigger that the avatar sets off while any of its body is drawn over `footprint`, a rectangle along x and z round
-// the child, which stands at its middle: it reaches beyond the footprint by the avatar's drawn reach on the camera's
-// side, where the avatar stands when its body covers the footprint's near edge.
-Engine::Object& AddStandingVolume(Engine::Object& parent, std::string name, std::string_view tag,
-                                  Engine::Vec2 footprint, float height);
-
 // A floor, a wall or the bulk of a building. The avatar climbs whatever is lower than its knee or leans back.
 Engine::Object& AddSolidBox(Engine::Object& parent, std::string name, Engine::Vec3 center, Engine::Vec3 size);
 

@@ -28,11 +28,10 @@ constexpr float kPadSize = 3.2f;
 constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
-// As wide as the pad: the avatar pays as soon as any of its body is drawn over what is drawn of the pad, its rim and
-// its rounded corners too, also where a fence or the coast keeps it from the middle.
-constexpr Vec2 kPayingFootprint{kPadSize, kPadSize};
-constexpr Vec2 kPreviewFootprint{9, 9};
-constexpr float kVolumeHeight = 3;
+// As wide as the pad: the avatar pays as soon as it stands on any of what is drawn, its rim and its rounded corners
+// too, also where a fence or the coast keeps it from the middle.
+constexpr Vec3 kPayingVolume{kPadSize, 3, kPadSize};
+constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;
 constexpr float kTagScale = 0.74f;
@@ -101,14 +100,14 @@ Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& pr
     Object& canvas =
         Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
     canvas.Add<Sight>().weight = Sight::kPriceWeight;
-    Object& volume = AddStandingVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag, kPayingFootprint,
-                                       kVolumeHeight);
+    Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
+                               kUp * kPayingVolume.y / 2.0f, kPayingVolume);
     volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());
     return volume;
 }
 
 void AddPreviewVolume(Object& group, std::string_view tag) {
-    AddStandingVolume(group, "PreviewTrigger", tag, kPreviewFootprint, kVolumeHeight);
+    AddVolume(group, "PreviewTrigger", tag, kUp * kPreviewVolume.y / 2.0f, kPreviewVolume);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(RelicTest, AFossilTakesThreeUnbrokenSecondsAndIsFoundOnce) {
     const int& finds = CountPosts(Notification::FossilUnlocked);
     const Vec3 site = Relic(kFossil).Position();
     for (int visit = 0; visit < 2; ++visit) {
-        StandAt(site - kForward * 8.0f);
+        StandAt(site - kForward * 6.0f);
         StandAt(site);
         Run(2.8);
         EXPECT_FALSE(IsOpened(kFossil));

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
-#include "playtest/FinishedPark.h"
 #include "support/ParkTest.h"
 
 #include <algorithm>
@@ -141,26 +140,6 @@ TEST_F(PayingTest, APreviewIsAGhostWithoutCollidersThatLeavesNoTrace) {
     }
 }
 
-TEST_F(PayingTest, AnAvatarPaysWhereverItsBodyIsDrawnOverThePad) {
-    EnterPark([] { SaveLedger(2000); });
-    // The camera looks north and down: standing south of the pad, the avatar's body is drawn over its near edge.
-    const struct {
-        Vec3 offset;
-        bool pays;
-    } places[] = {
-        {{0, 0, -1.6f - 3.9f}, true},
-        {{0, 0, -1.6f - 5}, false},
-        {{1.6f + 0.5f, 0, 0}, true},
-        {{-1.6f - 1.0f, 0, 0}, false},
-    };
-    for (const auto& [offset, pays] : places) {
-        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
-        StandAt(kOffTheBoards);
-        StandAt(FirstBoard() + offset);
-        EXPECT_EQ(PaidIn(0.2) > 0, pays);
-    }
-}
-
 // The avatar, 0.7 round, never stands in two paying volumes at once, in a new game or by the first nest.
 TEST_F(PayingTest, NoTwoBoardsReachTheSameSpot) {
     EnterPark([] {
@@ -175,7 +154,7 @@ TEST_F(PayingTest, NoTwoBoardsReachTheSameSpot) {
     ExpectApartReaches();
 }
 
-TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromAnAvatarDrawnOverItsPad) {
+TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsAtTheSecondLevel) {
     EnterPark([] {
         SaveLedger(2225, 2);
         SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
@@ -183,9 +162,6 @@ TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromAnAvatarDrawnOverItsPad) {
     });
     const Object& board = ViewPart(kFeeder, "ConstructionTriggerContainer");
     ASSERT_TRUE(board.IsActive());
-    // Where a player stood: south of the pad, with the avatar's body drawn over its near half.
-    StandAt(board.Position() - kForward * 5.2f);
-    EXPECT_GT(PaidIn(0.5), 0);
     StandAt(board.Position());
     EXPECT_GT(PaidIn(0.5), 0);
 }

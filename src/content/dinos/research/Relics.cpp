@@ -34,9 +34,7 @@ using namespace TWGame;
 
 namespace {
 
-// Round the mound and its ring, and beyond them wherever the avatar is drawn over them.
-constexpr Vec2 kDigFootprint{4.4f, 4.4f};
-constexpr float kDigVolumeHeight = 4;
+constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
 constexpr Vec3 kRingPlace{0, 3.6f, 0};
 constexpr float kRingScale = 0.72f;
 constexpr Vec3 kShowcasePlace{0, 9.5f, -2};
@@ -130,7 +128,7 @@ void AddRelic(Object& parent, const Island::RelicPlan& plan) {
     relic.collection->flySpeed = 0.35f;
     if (relic.type == RelicPresenter::RelicType::Fossil)
         AddFossilBurst(relic);
-    AddStandingVolume(root, "Trigger", "", kDigFootprint, kDigVolumeHeight).Add<RelicTrigger>().relic = relic;
+    AddVolume(root, "Trigger", "", kUp * kDigVolume.y / 2.0f, kDigVolume).Add<RelicTrigger>().relic = relic;
 }
 
 /// The ring of earth that the egg was dug out of.
