@@ -36,6 +36,7 @@ constexpr float kPointerHeight = 5.6f; // clears a price tag
 constexpr float kPointerBounce = 0.9f;
 constexpr float kBouncesPerSecond = 1.4f;
 constexpr float kGrowthPerSecond = 5;
+constexpr float kFirstSwell = 0.6f; // the pointer is this much larger when it shows, and settles within a second
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -81,13 +82,18 @@ public:
         sortingOrder = -1;
     }
 
-    void OnEnable() override { pointerSize_ = 0; }
+    void OnEnable() override {
+        grown_ = 0;
+        swell_ = kFirstSwell;
+    }
 
     void LateUpdate() override {
         seconds_ += Time::Delta();
         // The pointer makes room for the avatar and for what the place has to show.
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
-        pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
+        grown_ = Clamp01(grown_ + growth * Time::Delta());
+        swell_ = std::max(0.0f, swell_ - kFirstSwell * Time::Delta());
+        pointerSize_ = grown_ * (1 + swell_);
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
     }
 
@@ -128,6 +134,8 @@ private:
     Object& ring_;
     double seconds_ = 0;
     float pointerSize_ = 0;
+    float grown_ = 0;
+    float swell_ = 0;
 };
 
 } // namespace
