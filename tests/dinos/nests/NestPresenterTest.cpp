@@ -75,7 +75,7 @@ TEST_F(NestPresenterTest, TheDialogOpensAtOnceAnywhereInsideTheGuidesRing) {
     constexpr float kJustInsideTheRing = 1.7f;
     EnterNest();
     const Vec3 outside = View().Position() - kForward * 4.0f;
-    for (const Vec3 way : {-kForward, kForward}) {
+    for (const Vec3& way : {-kForward, kForward}) {
         StandAt(outside);
         StandAt(View().Position() + way * kJustInsideTheRing);
     }
