@@ -40,7 +40,6 @@ constexpr float kPointerHeight = 5.6f; // clears a price tag
 constexpr float kPointerBounce = 0.9f;
 constexpr float kBouncesPerSecond = 1.4f;
 constexpr float kGrowthPerSecond = 5;
-constexpr float kFirstSwell = 0.6f; // the pointer is this much larger when it shows, and settles within a second
 // Where the avatar stands behind the goal, the pointer leans round the ring, still pointing at it, by one of these
 // angles (radians, on the screen), the least that keeps it off the avatar.
 constexpr std::array kLeans{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f};
@@ -95,18 +94,13 @@ public:
         sortingOrder = -1;
     }
 
-    void OnEnable() override {
-        grown_ = 0;
-        swell_ = kFirstSwell;
-    }
+    void OnEnable() override { pointerSize_ = 0; }
 
     void LateUpdate() override {
         seconds_ += Time::Delta();
         // The pointer makes room for the avatar and for what the place has to show.
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
-        grown_ = Clamp01(grown_ + growth * Time::Delta());
-        swell_ = std::max(0.0f, swell_ - kFirstSwell * Time::Delta());
-        pointerSize_ = grown_ * (1 + swell_);
+        pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
         if (const Ref<Camera> camera = Camera::Main())
             aim_ = ClearLean(*camera);
@@ -210,8 +204,6 @@ private:
     const Object& carrier_;
     double seconds_ = 0;
     float pointerSize_ = 0;
-    float grown_ = 0;
-    float swell_ = 0;
     float lean_ = 0; ///< radians, clockwise on the screen
     float aim_ = 0;  ///< the lean it is making for
 };
