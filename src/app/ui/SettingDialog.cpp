@@ -81,7 +81,9 @@ void SettingDialog::Update() {
     });
 }
 
+// A switch thrown elsewhere since the dialog was built shows as it now is.
 void SettingDialog::OnShow() {
+    RefreshSwitches();
     Track("show");
 }
 

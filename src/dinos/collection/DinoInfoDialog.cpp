@@ -10,6 +10,8 @@
 #include "dinos/registry/DinoDisplay.h"
 #include "dinos/research/FossilDisplay.h"
 #include "engine/ui/Button.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 #include "visitors/guide/ArrowNavigationHelper.h"
 
 namespace TWGame {
@@ -75,6 +77,12 @@ void DinoInfoDialog::CloseCollection() {
 void DinoInfoDialog::NavigateToNest() {
     CloseCollection();
     ArrowNavigationHelper::NavDino(*dinoModel_);
+    // Until the beginner guide is over the arrow belongs to its steps, and the settling step's already leads to the
+    // nest: it is shown again, so that the press is seen to answer.
+    if (Park().arrowGuideManager->CurrentNeedShow() == ArrowGuideManager::GUIDE_6) {
+        if (ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find())
+            arrow->Beckon();
+    }
     Tracker::Send("dialog", "backpack", dinoModel_->HaveNest() ? "nav_settled_dino" : "nav_unsettle_dino");
 }
 

@@ -28,6 +28,11 @@ void ArrowGuiderPresenter::TryDismiss() {
     arrowGuiderCollider->SetPosition(kOutOfSight);
 }
 
+void ArrowGuiderPresenter::Beckon() {
+    if (arrow->IsActiveSelf())
+        arrow->SetActive(false).SetActive(true);
+}
+
 std::optional<Vec3> ArrowGuiderPresenter::Target() const {
     return arrow->IsActiveSelf() ? std::optional(arrowGuiderCollider->Position()) : std::nullopt;
 }

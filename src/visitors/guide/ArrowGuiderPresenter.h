@@ -17,6 +17,8 @@ public:
 
     void Show(Vec3 worldPosition);
     void TryDismiss();
+    /// Draws the eye to where it points, as when it first showed; nothing while it does not show.
+    void Beckon();
 
     /// Where it points, if it shows.
     std::optional<Vec3> Target() const;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -69,18 +70,35 @@ TEST_F(DialogsTest, ASecondToastTakesOverTheFirstOnesTime) {
     EXPECT_FALSE(toast.canvas->IsActive());
 }
 
-TEST_F(DialogsTest, TheSettingsSwitchesSurviveARestart) {
+TEST_F(DialogsTest, TheSettingsSwitchesSurviveARestartAndShowTheirStatesWhenTheDialogOpens) {
+    const auto shows = [](const SettingDialog::Switch& toggle, bool isOpen) {
+        return toggle.button->image->GetSprite() == (isOpen ? toggle.openSprite : toggle.closeSprite);
+    };
     SettingDialog& settings = Dialogs().GetSettingDialog();
     settings.Show();
     Run(0.3);
     Tap(*settings.music.button);
     Tap(*settings.vibration.button);
     EXPECT_EQ(log.Count("setting_dialog,label: mute_bgm"), 1);
+    EXPECT_TRUE(shows(settings.music, false));
+    settings.Dismiss();
+    Run(0.3);
+    SettingManager::Instance().SwitchMusic(); // from elsewhere, while the dialog is closed
+    settings.Show();
+    Run(0.3);
+    EXPECT_TRUE(shows(settings.music, true));
+    Tap(*settings.music.button);
 
     Relaunch();
     EXPECT_TRUE(SettingManager::Instance().IsSoundEffectOpen());
     EXPECT_FALSE(SettingManager::Instance().IsMusicOpen());
     EXPECT_FALSE(SettingManager::Instance().IsVibrationOpen());
+    SettingDialog& again = Dialogs().GetSettingDialog();
+    again.Show();
+    Run(0.3);
+    EXPECT_TRUE(shows(again.soundEffect, true));
+    EXPECT_TRUE(shows(again.music, false));
+    EXPECT_TRUE(shows(again.vibration, false));
 }
 
 TEST_F(DialogsTest, ALinkThatNothingHereCanOpenIsToldOfByAToast) {

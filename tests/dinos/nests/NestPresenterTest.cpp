@@ -70,6 +70,18 @@ TEST_F(NestPresenterTest, TheDoorstepCollectsAndThenOpensTheDialogForAPlayerWhoS
     EXPECT_EQ(DialogsOpened(), 2);
 }
 
+// The guide rings the doorstep: a player who stops inside the ring, coming from the path or from the pen, is on it.
+TEST_F(NestPresenterTest, TheDialogOpensAtOnceAnywhereInsideTheGuidesRing) {
+    constexpr float kJustInsideTheRing = 1.7f;
+    EnterNest();
+    const Vec3 outside = View().Position() - kForward * 4.0f;
+    for (const Vec3& way : {-kForward, kForward}) {
+        StandAt(outside);
+        StandAt(View().Position() + way * kJustInsideTheRing);
+    }
+    EXPECT_EQ(DialogsOpened(), 2);
+}
+
 TEST_F(NestPresenterTest, ANestBuiltInPlayOpensAndItsDinosaurSpreadsOntoEachNewGround) {
     EnterPark([] {
         Table<GroundItemModel::RestrictionModel> progress;

@@ -31,7 +31,9 @@ using namespace TWGame;
 namespace {
 
 constexpr float kDoorstepRadius = 1.4f;
-constexpr Vec3 kDoorstepVolume{1.8f, 3, 1.8f}; // with the avatar's own width, the mat
+// With the avatar's own width, the mat and the guide's ring round it: whoever stands anywhere inside the ring is on
+// the doorstep, and the dialog opens.
+constexpr Vec3 kDoorstepVolume{2.4f, 3, 2.4f};
 constexpr Vec3 kInfoVolume{9, 3, 9};
 constexpr float kBillboardHeight = 5;
 constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, the billboard would hide the dinosaurs
@@ -56,9 +58,9 @@ void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {
         trigger.billBoard->GetObject().SetLocalPosition(kBeyondThePen);
     trigger.bubbles = parts.bubbles;
     trigger.coinParticle = AddEarningsBubble(*trigger.bubbles, -kRight * kBubbleSpacing);
-    const Element newcomer =
-        Icon(trigger.dinoIcon, kPortraitSize).With(Icon("plus", 38).Floating(Anchor::kBottomRight));
-    trigger.dinoBubble = AddBobbingBubble(*trigger.bubbles, "Newcomer", newcomer, kRight * kBubbleSpacing);
+    // Only a picture of who may move in: a badge on it would make it look like something to press.
+    trigger.dinoBubble =
+        AddBobbingBubble(*trigger.bubbles, "Newcomer", Icon(trigger.dinoIcon, kPortraitSize), kRight * kBubbleSpacing);
 }
 
 void AddNestView(Object& root, const Island::NestPlan& plan) {

@@ -22,9 +22,11 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelIcon.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Icons.h"
+#include "engine/ui/ImageView.h"
 
 #include <array>
 
@@ -51,6 +53,8 @@ constexpr float kShardTumbleSeconds = 0.7f;
 constexpr int kShellParts = 4;
 constexpr Vec3 kEggMiddle{0, 1.7f, 0};
 constexpr float kCloseUpPitch = 31;
+/// The bar shows the egg that sits in the pit, as the close-up sees it.
+constexpr IconView kEggIconView{.size = 192, .yaw = 180, .pitch = kCloseUpPitch};
 constexpr float kCloseUpDistance = 13;
 constexpr float kCloseUpClearance = 7; // whatever is farther than this in front of the egg is cut away
 constexpr Color kFlashColor = Color::Hex(0xFFF9DC);
@@ -176,7 +180,7 @@ Element TapHint(SmashEggGamePresenter& game) {
 Element HatchingBar(SmashEggGamePresenter& game) {
     return Element("Bar").Size(420, 52).Backed(Skins::BarTrack()).With({
         Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Gold)).Bind(game.progressFg),
-        Icon("egg", 88).At(Anchor::kLeft, {-44, 4}),
+        Element("Icon").Size(88, 88).Do([](Object& icon) { icon.Add<ImageView>().SetSprite(MakeModelIcon("Props/Egg", kEggIconView)); }).At(Anchor::kLeft, {-44, 4}),
         Icon("dino", 88).At(Anchor::kRight, {46, 4}).Bind(game.babyIcon),
     });
 }
