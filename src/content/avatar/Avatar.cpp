@@ -77,8 +77,8 @@ void AddCharacter(Object& root) {
     Object& figure = Instantiate("Models/Avatar", &character).SetLocalPosition(-character.LocalPosition());
     Object& car = Instantiate("Models/BalanceCar", &character).SetLocalPosition(-kUp * kCarDepth).SetActive(false);
     // No building's card covers the avatar, on foot or riding.
-    figure.Add<Sight>().weight = 3;
-    car.Add<Sight>().weight = 3;
+    figure.Add<Sight>().weight = Sight::kStandingWeight;
+    car.Add<Sight>().weight = Sight::kStandingWeight;
 
     auto& controller = character.Add<NormalCharacterController>();
     SetAvatarPace(controller);

@@ -1,5 +1,6 @@
 #include "content/facilities/CardPlacement.h"
 
+#include "content/guide/GuideArrow.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,17 +29,15 @@ namespace {
 constexpr float kEdgeMargin = 8;     // from the edges of the screen
 constexpr float kGuidedRoom = 150;   // around the place that the guide points at
 constexpr float kPointerRoom = 40;   // around the guide's pointer over it
-constexpr float kGuidedWeight = 3;   // of the guide's place and pointer, against a price tag
 constexpr float kClearance = 20;     // around any other sight, for the badges that stick out of the HUD's tabs
 constexpr float kFarthest = 320;     // a card moves no farther aside or up than that
 constexpr float kFarthestDown = 480; // and down, below the avatar where the way ahead is crowded
 constexpr float kStep = 16;          // between the places it tries
 constexpr float kGlideSpeed = 1400;  // units a second, so that a card never jumps while it shows
+/// Of the guide's place and pointer.
+constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
 constexpr float kBuildingTopShare = 0.4f;
-/// World units over the guide's target between which its pointer bounces.
-constexpr float kGuidePointerLow = 5.5f;
-constexpr float kGuidePointerHigh = 9.2f;
 
 /// The price tags and the like, wherever they are.
 std::vector<Ref<Sight>>& Sights() {
@@ -160,15 +159,20 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
             kept.push_back({inUnits(*rect)});
     }
+    if (doorstep && doorstep->IsActive()) {
+        if (const auto rect = ModelsOnScreen(*camera, *doorstep))
+            kept.push_back({keptUnits(*rect), Sight::kStandingWeight});
+    }
     if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
         if (const auto target = guide->Target()) {
             const Vec3 point = camera->WorldToScreen(*target);
             if (point.z > camera->nearPlane)
                 kept.push_back({Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)), kGuidedWeight});
-            const std::array<Vec3, 2> pointer{*target + kUp * kGuidePointerLow, *target + kUp * kGuidePointerHigh};
-            if (const auto rect = Projected(*camera, pointer))
-                kept.push_back({inUnits(*rect).Expanded(kPointerRoom), kGuidedWeight});
         }
+    }
+    if (const auto pointer = GuidePointerRoom(*camera)) {
+        if (const auto rect = Projected(*camera, *pointer))
+            kept.push_back({inUnits(*rect).Expanded(kPointerRoom), kGuidedWeight});
     }
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
         kept.push_back({keptUnits(Widget::Of(target.button->GetObject()).ScreenRect())});
@@ -180,8 +184,8 @@ void CardPlacement::LateUpdate() {
     for (float dy = -kFarthestDown; dy <= kFarthest; dy += kStep) {
         for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
             const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
-            // A card that is cut is as bad as one that covers the guide's place.
-            float covered = (placed.Size().x * placed.Size().y - Overlap(placed, inside)) * kGuidedWeight;
+            // A card that is cut is as bad as one that covers a price.
+            float covered = (placed.Size().x * placed.Size().y - Overlap(placed, inside)) * Sight::kPriceWeight;
             for (const Kept& each : kept)
                 covered += Overlap(placed, each.rect) * each.weight;
             const float cost = covered * 4 + std::abs(dx) * 1.2f + (dy < 0 ? -dy * 1.5f : dy) +
@@ -202,6 +206,11 @@ void CardPlacement::LateUpdate() {
     }
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
+}
+
+void KeepDoorstepInSight(const Object& root, Object& doorstep) {
+    for (CardPlacement* card : root.GetAllInChildren<CardPlacement>())
+        card->doorstep = doorstep;
 }
 
 } // namespace Content

@@ -19,7 +19,13 @@ namespace Content {
 /// widget on the screen, or models.
 class Sight : public Engine::Component {
 public:
-    /// How much worse it is to cover this than a price tag.
+    /// Of a price board and its tag, which a card covers only when there is no other way: that is worse than
+    /// covering anything else, or than being cut by the edge of the screen.
+    static constexpr float kPriceWeight = 8;
+    /// Of the avatar, and of the places that the avatar is led to or stands on to use a building.
+    static constexpr float kStandingWeight = 3;
+
+    /// How much worse it is to cover this than a widget of the HUD.
     float weight = 1;
 
     /// Where it shows on the screen, in pixels, if it does.
@@ -35,6 +41,7 @@ public:
 class CardPlacement : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover
+    Engine::Ref<Engine::Object> doorstep; ///< optional: where the avatar stands to use the building, kept as it is
 
     void Start() override;
     void OnDisable() override;
@@ -45,5 +52,8 @@ private:
     Engine::Vec2 shift_{0}; ///< canvas units on the screen, as last applied
     bool isShown_ = false;
 };
+
+/// Gives every card of the building or nest at `root` the place where the avatar stands to use it.
+void KeepDoorstepInSight(const Engine::Object& root, Engine::Object& doorstep);
 
 } // namespace Content

@@ -1,9 +1,11 @@
 #include "content/guide/GuideArrow.h"
 
 #include "app/Tags.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
 #include "content/scene/KeepInSight.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace Content {
@@ -36,6 +40,12 @@ constexpr float kPointerHeight = 5.6f; // clears a price tag
 constexpr float kPointerBounce = 0.9f;
 constexpr float kBouncesPerSecond = 1.4f;
 constexpr float kGrowthPerSecond = 5;
+// Where the avatar stands behind the goal, the pointer leans round the ring, still pointing at it, by one of these
+// angles (radians, on the screen), the least that keeps it off the avatar.
+constexpr std::array kLeans{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f};
+constexpr float kLeanSpeed = 6;     // radians a second
+constexpr float kFigureRoom = 12;   // pixels kept between the pointer and the avatar
+constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -45,6 +55,8 @@ constexpr std::array<Vec2, 4> kChevronEdge{{{0, 0.95f}, {1.15f, -0.05f}, {1.15f,
 constexpr std::array<Vec2, 4> kChevronFace{{{0, 0.72f}, {0.99f, -0.14f}, {0.99f, -0.81f}, {0, -0.08f}}};
 constexpr std::array<Vec2, 5> kPointerEdge{{{0, 0}, {1.4f, 1.55f}, {0.62f, 1.55f}, {0.62f, 2.6f}, {0, 2.6f}}};
 constexpr std::array<Vec2, 5> kPointerFace{{{0, 0.2f}, {1.1f, 1.42f}, {0.49f, 1.42f}, {0.49f, 2.47f}, {0, 2.47f}}};
+constexpr float kPointerHalfWidth = 1.4f;
+constexpr float kPointerLength = 2.6f;
 
 /// Where a flat shape is drawn: its origin, and its axes at the size it should have.
 struct Plane {
@@ -76,7 +88,8 @@ Model TargetRing() {
 /// Draws the chevrons and the pointer over whatever stands in front of them, such as the gate, but under the signs.
 class ArrowLook : public Drawable {
 public:
-    ArrowLook(const Object& target, Object& ring) : target_(target), ring_(ring) {
+    ArrowLook(const Object& target, Object& ring, const Object& carrier)
+        : target_(target), ring_(ring), carrier_(carrier) {
         alwaysOnTop = true;
         sortingOrder = -1;
     }
@@ -89,17 +102,79 @@ public:
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
+        if (const Ref<Camera> camera = Camera::Main())
+            aim_ = ClearLean(*camera);
+        lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
     }
 
     void Draw(DrawList& list) override {
         DrawTrail(list);
-        const Plane pointer{Foot() + kUp * (kPointerHeight + kPointerBounce * Bounce()), list.viewRight * pointerSize_,
-                            list.viewUp * pointerSize_};
+        const Plane pointer = Pointer(lean_, kPointerBounce * Bounce(), list.viewRight, list.viewUp, pointerSize_);
         DrawMirrored(list, pointer, kPointerEdge, kEdge);
         DrawMirrored(list, pointer, kPointerFace, kFace);
     }
 
+    /// The corners of the room that the pointer takes over all of its bounce, or nothing while it is not shown.
+    std::optional<std::array<Vec3, 4>> PointerRoom(const Camera& camera) const {
+        if (pointerSize_ <= 0 || !IsRunning())
+            return std::nullopt;
+        return Room(camera, lean_, pointerSize_);
+    }
+
 private:
+    /// The pointer's tip stands as high over the ring as ever; leaning, it goes round the ring on the screen.
+    Plane Pointer(float lean, float bounce, Vec3 viewRight, Vec3 viewUp, float size) const {
+        const float height = kPointerHeight + bounce;
+        const float c = std::cos(lean);
+        const float s = std::sin(lean);
+        const float upShown = std::abs(glm::dot(kUp, viewUp)); // how long the world's up looks on the screen
+        const Vec3 tip = Foot() + kUp * (height * c) + viewRight * (height * s * upShown);
+        return {tip, (viewRight * c - viewUp * s) * size, (viewUp * c + viewRight * s) * size};
+    }
+
+    /// Four corners round the pointer at the foot and at the top of its bounce.
+    std::array<Vec3, 4> Room(const Camera& camera, float lean, float size) const {
+        const Quat view = camera.GetObject().Rotation();
+        const Plane low = Pointer(lean, 0, view * kRight, view * kUp, size);
+        const Plane high = Pointer(lean, kPointerBounce, view * kRight, view * kUp, size);
+        const Vec3 across = low.right * kPointerHalfWidth;
+        const Vec3 top = high.origin + high.up * kPointerLength;
+        return {low.origin - across, low.origin + across, top - across, top + across};
+    }
+
+    /// The least lean that keeps the pointer off the avatar, as the camera sees them.
+    float ClearLean(const Camera& camera) const {
+        std::optional<Rect> figure;
+        for (const Sight* sight : carrier_.GetAllInChildren<Sight>()) {
+            if (const auto rect = sight->OnScreen(camera))
+                figure = figure ? Rect{glm::min(figure->min, rect->min), glm::max(figure->max, rect->max)} : *rect;
+        }
+        if (!figure || pointerSize_ <= 0)
+            return 0;
+        const auto covered = [&](float lean) {
+            Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec3& corner : Room(camera, lean, 1)) {
+                const Vec2 point(camera.WorldToScreen(corner));
+                shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
+            }
+            const Rect both = shown.Intersection(figure->Expanded(kFigureRoom));
+            const float area = shown.Size().x * shown.Size().y;
+            return both.IsEmpty() || area <= 0 ? 0 : both.Size().x * both.Size().y / area;
+        };
+        // Where it is going already, unless another lean is clearly clearer, or as clear and less: so it does not
+        // swing to and fro.
+        float best = aim_;
+        float bestCovered = covered(aim_);
+        for (const float lean : kLeans) {
+            const float each = covered(lean);
+            if (each < bestCovered - kLeanSettle || (each <= bestCovered && std::abs(lean) < std::abs(best))) {
+                best = lean;
+                bestCovered = each;
+            }
+        }
+        return best;
+    }
+
     float Distance() const { return glm::length(Flat(target_.Position() - GetObject().Position())); }
     float Bounce() const { return static_cast<float>(std::abs(std::sin(seconds_ * kBouncesPerSecond * kPi))); }
 
@@ -126,8 +201,11 @@ private:
 
     const Object& target_;
     Object& ring_;
+    const Object& carrier_;
     double seconds_ = 0;
     float pointerSize_ = 0;
+    float lean_ = 0; ///< radians, clockwise on the screen
+    float aim_ = 0;  ///< the lean it is making for
 };
 
 } // namespace
@@ -143,10 +221,18 @@ Object& AddGuideArrow(Object& carrier) {
     MeshRenderer& renderer = AttachModel(ring, "GuideArrow/Ring", TargetRing);
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
-    guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring);
+    guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring, carrier);
     if (auto* sight = carrier.GetInChildren<KeepInSight>())
         sight->Watch(ring, 0, 0);
     return root;
+}
+
+std::optional<std::array<Vec3, 4>> GuidePointerRoom(const Camera& camera) {
+    const ArrowGuiderPresenter* guider = ArrowGuiderPresenter::Find();
+    if (!guider || !guider->arrow || !guider->arrow->IsActive())
+        return std::nullopt;
+    const ArrowLook* look = guider->arrow->Get<ArrowLook>();
+    return look ? look->PointerRoom(camera) : std::nullopt;
 }
 
 } // namespace Content

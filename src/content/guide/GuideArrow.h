@@ -1,13 +1,22 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <array>
+#include <optional>
+
 namespace Engine {
+class Camera;
 class Object;
-}
+} // namespace Engine
 
 namespace Content {
 
 /// Gives `carrier` the guidance arrow: chevrons that run from its feet towards the target, and on the target a ring
 /// with a bouncing pointer. Returns the object that has the ArrowGuiderPresenter.
 Engine::Object& AddGuideArrow(Engine::Object& carrier);
+
+/// The corners of what the guide's pointer takes up over all of its bounce, in the world, while it shows.
+std::optional<std::array<Engine::Vec3, 4>> GuidePointerRoom(const Engine::Camera& camera);
 
 } // namespace Content

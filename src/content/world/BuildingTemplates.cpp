@@ -4,6 +4,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/storage/StaticTable.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/island/IslandPlan.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
@@ -100,8 +101,9 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDa
     Object& functions = root.AddChild(Keys::CONS_FUNC_TRIGGER_CONTAINER);
     if (!IsOpenToWalkers(item.Type()) && !container.GetInChildren<Collider>())
         AddBulk(container, item.MetaData.Position.Position());
+    Object* doorstep = nullptr;
     if (const auto& volume = plan.interactionTriggerObjModel)
-        AddDoorstep(functions, Flat(volume->pose.position), volume->colliderRadius);
+        doorstep = &AddDoorstep(functions, Flat(volume->pose.position), volume->colliderRadius);
     RunHooks(BuildingParts{
         .item = item,
         .root = root,
@@ -116,14 +118,17 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDa
                          ? &AddPosed(functions, "ConsBillboard", plan.consBillboardObjModel->pose)
                          : nullptr,
     });
+    if (doorstep)
+        KeepDoorstepInSight(root, *doorstep);
 }
 
 } // namespace
 
-void AddDoorstep(Object& parent, Vec3 position, float radius) {
+Object& AddDoorstep(Object& parent, Vec3 position, float radius) {
     const float shown = std::min(radius, kLargestDoorstep);
     Object& mat = parent.AddChild("Doorstep", position).SetLocalScale({shown, 1, shown});
     AttachModel(mat, "Doorstep", DoorstepMat).castsShadow = false;
+    return mat;
 }
 
 void RegisterBuildingTemplates(Assets& assets) {

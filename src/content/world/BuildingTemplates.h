@@ -10,7 +10,7 @@ class Object;
 namespace Content {
 
 /// The mat that shows where to stand for a building or a nest to act.
-void AddDoorstep(Engine::Object& parent, Engine::Vec3 position, float radius);
+Engine::Object& AddDoorstep(Engine::Object& parent, Engine::Vec3 position, float radius);
 
 /// "Prefabs/ConstructionsNew/" and the id, for every row of "Data/BuildingItems".
 void RegisterBuildingTemplates(Engine::Assets& assets);

@@ -91,6 +91,7 @@ Model HammerPad() {
 Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, bool onOffer, float yaw = 0) {
     Object& pad = board.AddChild(key).SetLocalEuler(kUp * yaw);
     AttachModel(pad, "PriceBoards/" + key, recipe).castsShadow = false;
+    pad.Add<Sight>().weight = Sight::kPriceWeight;
     if (onOffer)
         pad.Add<PadOnOffer>();
     return pad;
@@ -102,7 +103,7 @@ Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& pr
     Object& tag = board.AddChild("Tag");
     Object& canvas =
         Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
-    canvas.Add<Sight>();
+    canvas.Add<Sight>().weight = Sight::kPriceWeight;
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
                                kUp * kPayingVolume.y / 2.0f, kPayingVolume);
     volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());

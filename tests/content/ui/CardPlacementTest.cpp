@@ -1,8 +1,15 @@
 #include "content/facilities/CardPlacement.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTest.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 using namespace Content;
@@ -42,6 +49,63 @@ TEST_F(CardPlacementTest, ACardMovesOffAPriceTagAndBackOnceItHasGone) {
     tag.SetActive(false);
     Run(1);
     EXPECT_LT(glm::length(card.Position() - Vec3(0, 0, kDistance)), 0.01f);
+}
+
+TEST_F(CardPlacementTest, ACardLeavesTheDoorstepOfItsBuildingInSight) {
+    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+    constexpr float kHalf = 0.8f;
+    Object& doorstep = Object::Create("Doorstep").SetPosition({0, 2, kDistance});
+    doorstep.Add<MeshRenderer>(std::make_shared<Mesh>(
+        Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
+             .indices = {0, 1, 2, 2, 1, 3}}));
+    card.Add<CardPlacement>().doorstep = doorstep;
+    Run(1);
+    const Rect mat{Vec2(doorstep.Position()) - kHalf, Vec2(doorstep.Position()) + kHalf};
+    EXPECT_TRUE(Extent(card, kCard).Intersection(mat).IsEmpty());
+}
+
+// Hemmed in on every side, the card still gives way on a price: it covers sooner what stands about the avatar, or the
+// HUD.
+TEST_F(CardPlacementTest, APriceIsTheLastThingThatACardCovers) {
+    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr Vec2 kTag{200, 100};
+    struct Case {
+        const char* what;
+        float weight;
+    };
+    for (const Case& around : {Case{"the avatar or where it is led", Sight::kStandingWeight}, Case{"the HUD", 1}}) {
+        SCOPED_TRACE(around.what);
+        Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+        card.Add<CardPlacement>();
+        Object& tag = Sign("Tag", {0, 0.3f, kDistance}, kTag);
+        tag.Add<Sight>().weight = Sight::kPriceWeight;
+        // Four walls round the card where it rests, reaching past how far it may go.
+        const float unit = card.Require<WorldCanvas>().unitLength;
+        const Vec2 cardWorld = kCard * unit;
+        constexpr float kReach = 900;
+        const std::array<std::pair<Vec3, Vec2>, 4> walls{{
+            {{0, cardWorld.y, kDistance}, {kReach * 2, kReach}},
+            {{0, -kReach * unit, kDistance}, {kReach * 2, kReach}},
+            {{-(cardWorld.x / 2 + kReach * unit / 2), 0, kDistance}, {kReach, kCard.y}},
+            {{cardWorld.x / 2 + kReach * unit / 2, 0, kDistance}, {kReach, kCard.y}},
+        }};
+        std::vector<Object*> built;
+        for (const auto& [place, size] : walls) {
+            Object& wall = Sign("Wall", place, size);
+            wall.Add<Sight>().weight = around.weight;
+            built.push_back(&wall);
+        }
+        Run(1);
+        EXPECT_TRUE(Extent(card, kCard).Intersection(Extent(tag, kTag)).IsEmpty());
+        for (Object* each : {&card, &tag})
+            each->Destroy();
+        for (Object* each : built)
+            each->Destroy();
+        Run(0.1);
+    }
 }
 
 } // namespace

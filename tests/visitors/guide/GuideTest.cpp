@@ -1,14 +1,20 @@
 #include "visitors/guide/ArrowGuideManager.h"
 
 #include "app/Layers.h"
+#include "content/facilities/CardPlacement.h"
+#include "content/guide/GuideArrow.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/render/Camera.h"
 #include "support/NestTest.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "visitors/guide/ArrowNavigationHelper.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
+
+#include <limits>
+#include <span>
 
 namespace TWGame {
 namespace {
@@ -39,6 +45,24 @@ protected:
     static std::optional<Vec3> Arrow() { return ArrowGuiderPresenter::Find()->Target(); }
     static Vec3 Board(std::string_view side) { return ViewPart("Ground_1_0", "PriceBoards").Child(side).Position(); }
     static Vec3 NestDoorstep() { return ViewPart("Ground_2_0", "Surface/Level2/nest_1").Position(); }
+
+    /// Where these corners show on the screen.
+    static Rect OnScreen(std::span<const Vec3> corners) {
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : corners) {
+            const Vec2 point(Camera::Main()->WorldToScreen(corner));
+            rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+        }
+        return rect;
+    }
+    static Rect AvatarOnScreen() {
+        Rect figure{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Content::Sight* sight : Park().PlayerObject()->GetAllInChildren<Content::Sight>()) {
+            if (const auto rect = sight->OnScreen(*Camera::Main()))
+                figure = {glm::min(figure.min, rect->min), glm::max(figure.max, rect->max)};
+        }
+        return figure;
+    }
 };
 
 TEST_F(GuideTest, StepsComeInOrderAndOneDoneDuringItsDelayDoesNotKeepTheArrow) {
@@ -156,6 +180,31 @@ TEST_F(GuideTest, APlayerWithoutCoinsIsSentToTheBankOnceEnoughIsWaiting) {
     EXPECT_TRUE(Arrow());
     Guide().EnteredBank(GroundPartType::Part1);
     EXPECT_FALSE(Arrow());
+}
+
+// The camera looks north and down, so an avatar a few steps north of the goal stands where an upright pointer would be
+// drawn. The pointer leans round its ring then, still pointing at it, and stands upright again where it is clear.
+TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    ArrowNavigationHelper::GuideToNest(kNest);
+    const Vec3 goal = NestDoorstep();
+    for (const float north : {2.5f, 3.5f, 5.0f, 7.0f, 9.0f}) {
+        SCOPED_TRACE(north);
+        StandAt(goal + Vec3(0, 0, north));
+        Run(1);
+        ASSERT_EQ(Arrow(), goal);
+        const auto pointer = Content::GuidePointerRoom(*Camera::Main());
+        ASSERT_TRUE(pointer);
+        EXPECT_TRUE(OnScreen(*pointer).Intersection(AvatarOnScreen()).IsEmpty());
+    }
+
+    StandAt(goal + Vec3(0, 0, -6));
+    Run(1);
+    const auto pointer = Content::GuidePointerRoom(*Camera::Main());
+    ASSERT_TRUE(pointer);
+    const Vec3 ring = Camera::Main()->WorldToScreen(goal);
+    EXPECT_NEAR(OnScreen(*pointer).Center().x, ring.x, 1) << "upright over its ring";
+    EXPECT_GT(OnScreen(*pointer).min.y, ring.y) << "over, not under";
 }
 
 } // namespace

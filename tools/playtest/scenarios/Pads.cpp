@@ -20,7 +20,10 @@
 #include "world/grounds/PriceBoardPresenter.h"
 #include "world/paying/VolumeOwner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace Playtest {
@@ -37,7 +40,13 @@ constexpr int kTopLevel = 30;
 constexpr float kPadHalf = 1.6f;
 constexpr float kCornerRadius = 0.7f;
 constexpr float kNearRim[] = {0.8f, 1.1f};
+// The avatar's body is a capsule of this radius, 3 tall: the spheres of its radius at these heights fill it.
 constexpr float kAvatarRadius = 0.7f;
+constexpr float kBodyHeight = 3;
+constexpr float kBodyLifts[] = {0.75f, 1.5f, 2.3f};
+// Where a place has no room, how far from it the avatar may stand instead: its body still reaches the place, give or
+// take the 0.01 by which the pads at a ground's edge run under the wall there.
+constexpr float kSpotsAside[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.75f};
 constexpr float kStandReach = 0.25f;
 constexpr int kMostTries = 3;
 constexpr double kDialogSeconds = 0.5; // for a dialog to come up in full
@@ -101,24 +110,66 @@ std::vector<Board> BoardsOnOffer() {
     return boards;
 }
 
-/// Whether the avatar fits at `place`, on the way from the middle of the pad at `middle`.
-bool HasRoomFor(Vec3 middle, Vec3 place) {
+/// What the avatar bumps into and stays where it is.
+Engine::RayFilter Solids() {
+    const auto& physics = Engine::Service<Engine::Physics>();
     std::uint32_t solids = 0;
     for (int layer = 0; layer < Engine::LayerMatrix::kLayerCount; ++layer) {
-        const auto& physics = Engine::Service<Engine::Physics>();
         if (physics.layers.Meet(layer, Layers::kAvatar) && layer != Layers::kAvatar && layer != Layers::kCreature)
             solids |= 1U << layer;
     }
-    const Vec3 way = place - middle;
-    const float lift = 1.5f;
-    return glm::length(way) < 0.01f ||
-           !Engine::Service<Engine::Physics>().SphereCast({middle + kUp * lift, glm::normalize(way)}, kAvatarRadius,
-                                                          glm::length(way), {.layers = solids, .triggers = false});
+    return {.layers = solids, .triggers = false};
+}
+
+/// Whether the avatar's body, moving straight from the middle of the pad at `middle`, fits at `spot`.
+bool HasRoomFor(Vec3 middle, Vec3 spot) {
+    auto& physics = Engine::Service<Engine::Physics>();
+    const Vec3 way = spot - middle;
+    const auto meetsNothing = [&](float lift) {
+        return !physics.SphereCast({middle + kUp * lift, glm::normalize(way)}, kAvatarRadius, glm::length(way),
+                                   Solids());
+    };
+    return glm::length(way) < 0.01f || std::ranges::all_of(kBodyLifts, meetsNothing);
+}
+
+/// Where the avatar stands to cover `place` with its body: there if it fits, else as near as it fits.
+std::optional<Vec3> StandingSpot(Vec3 middle, Vec3 place) {
+    if (HasRoomFor(middle, place))
+        return place;
+    constexpr int kTurns = 16;
+    for (const float away : kSpotsAside) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const float angle = 2 * kPi * static_cast<float>(turn) / kTurns;
+            const Vec3 spot = place + away * Vec3(std::cos(angle), 0, std::sin(angle));
+            if (HasRoomFor(middle, spot))
+                return spot;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsOnPad(Vec2 point) {
     const Vec2 beyond = glm::abs(point) - (kPadHalf - kCornerRadius);
     return glm::length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.0f) <= kCornerRadius;
+}
+
+/// Something solid that stands on what is drawn of the pad of `board`, as high as the avatar is tall.
+std::optional<Engine::RayHit> SolidOnPad(const Object& board) {
+    constexpr float kGrid = 0.2f;
+    constexpr float kAboveThePad = 0.3f;
+    const int steps = static_cast<int>(std::round(2 * kPadHalf / kGrid));
+    for (int row = 0; row <= steps; ++row) {
+        for (int column = 0; column <= steps; ++column) {
+            const Vec2 point = Vec2(column, row) * kGrid - kPadHalf;
+            if (!IsOnPad(point))
+                continue;
+            const Vec3 top = board.ToWorld(Vec3(point.x, kBodyHeight, point.y));
+            if (auto hit =
+                    Engine::Service<Engine::Physics>().Raycast({top, -kUp}, kBodyHeight - kAboveThePad, Solids()))
+                return hit;
+        }
+    }
+    return std::nullopt;
 }
 
 /// How far the rim lies from the middle in that direction.
@@ -150,20 +201,36 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
     if (board.Owed() == 0)
         return;
     const Vec3 middle = board.volume->Parent()->Position();
+    if (const std::optional<Engine::RayHit> solid = SolidOnPad(*board.volume->Parent())) {
+        player.Expect(false,
+                      fmt::format("nothing solid on what is drawn of {}'s pad, not {} at ({:.2f}, {:.2f})", board.name,
+                                  solid->collider->GetObject().Path(), solid->point.x, solid->point.z));
+    }
     player.WalkTo(middle, kOffThePad);
     const Vec3 aside = player.Position();
     for (const Vec2& offset : places) {
         if (board.Owed() == 0)
             break;
         const Vec3 place = board.volume->Parent()->ToWorld(Vec3(offset.x, 0, offset.y));
-        if (!HasRoomFor(middle, place)) {
+        const std::optional<Vec3> spot = StandingSpot(middle, place);
+        if (!spot) {
+            // Just off the pad a wall may stand; on what is drawn of it, the avatar must find room.
+            player.Expect(!IsOnPad(offset), fmt::format("room for the avatar at ({:.2f}, {:.2f}) of the middle of {}",
+                                                        offset.x, offset.y, board.name));
             player.notes["places_without_room"] = player.notes.value("places_without_room", 0) + 1;
             continue;
         }
+        if (*spot != place)
+            player.notes["places_stood_beside"] = player.notes.value("places_stood_beside", 0) + 1;
+        // Off the pad before each stand, so that each starts paying anew. Not once it is paid, also on the way off: a
+        // building bought may stand where the avatar came from.
+        player.WalkTo(aside, 0.5f, [&] { return board.Owed() == 0; });
+        if (board.Owed() == 0)
+            break;
         // A liner or an offer may come up on the way: the player sends it off and steps on again.
         bool paid = false;
         for (int tries = 0; !paid && tries < kMostTries; ++tries) {
-            player.WalkTo(place, kStandReach);
+            player.WalkTo(*spot, kStandReach);
             const std::int64_t owed = board.Owed();
             paid = owed == 0 || player.Await([&] { return board.Owed() < owed || !ParkTakesTouches(); }, kPaysWithin);
             if (ParkTakesTouches())
@@ -183,7 +250,6 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
         if (board.name == boardToShow && offset != Vec2(0))
             player.Shot("paying-near-the-rim");
         player.notes["places_stood_on"] = player.notes.value("places_stood_on", 0) + 1;
-        player.WalkTo(aside, 0.5f);
     }
 }
 
@@ -224,7 +290,6 @@ void PlayPads(Player& player) {
     });
     PlayEachPlace(player, "finished_park", [] {
         SaveFullNests();
-        SaveBuildings({ConstructionManager::kFirstWharfID});
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, kTopLevel);
     });

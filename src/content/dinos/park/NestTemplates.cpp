@@ -5,6 +5,7 @@
 #include "app/audio/SoundEffectSwitch.h"
 #include "content/dinos/park/DinoContainer.h"
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/particles/Particles.h"
 #include "content/scene/Solids.h"
 #include "content/sounds/Sounds.h"
@@ -64,10 +65,11 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
     auto& nest = root.Add<NestPresenter>();
     nest.nestID = plan.id;
     nest.firstNavSurface = root.Add<NavSurface>(AgentTypes::kDinosaur);
-    AddDoorstep(root, {}, kDoorstepRadius);
+    Object& doorstep = AddDoorstep(root, {}, kDoorstepRadius);
 
     Object& triggers = root.AddChild(TWConstant::NEST_TRIGGER);
     AddBillboard(triggers.Add<NestTriggerPresenter>(), plan.entrance->side);
+    KeepDoorstepInSight(root, doorstep);
     AddVolume(triggers, "BigTrigger", "", kUp * kInfoVolume.y / 2.0f, kInfoVolume).Add<NestBigTriggerPresenter>();
     AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume)
         .Add<NestSmallTriggerPresenter>();

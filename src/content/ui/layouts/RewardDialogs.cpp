@@ -95,7 +95,8 @@ void BuildLevelUpDialog(Object& root) {
         AtHeight(kLevelY, Icon("level_badge", 190))
             .With(TextSize(74, Label(dialog.levelLabel, TextStyle::Hud)).Fill({38, 0}))
             .Bind(dialog.level),
-        AtHeight(kCloseY, AcceptButton(dialog.closeButton, "claim")).Named("Close"),
+        // Sand-coloured under the bigger claim: at level 2 both are free, and this one is plainly the lesser.
+        AtHeight(kCloseY, PlainButton(dialog.closeButton, "claim")).Named("Close"),
         confetti);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace TWGame {
 
 DinoInfoCellView& DinoInfoCellView::SetModel(const DinoModel& dinoModel) {
@@ -38,7 +40,9 @@ void DinoInfoCellView::SetEmotion(const DinoModel& dinoModel) const {
     constexpr std::array kFaces{"mood_sad", "mood_neutral", "mood_happy"}; // by DinoEmotionType
     emotionGO->SetActive(dinoModel.HaveNest());
     emotionFace->SetSprite(IconSprite(kFaces.at(static_cast<std::size_t>(dinoModel.EmotionType()))));
-    emotion->SetText(fmt::format("{}%", dinoModel.emotion));
+    // A fed dinosaur's mood goes past content, and it earns the more for it, but a share of content never reads as
+    // more than all of it.
+    emotion->SetText(fmt::format("{}%", std::clamp(dinoModel.emotion, 0, DinoModel::kContentEmotion)));
 }
 
 void DinoInfoCellView::SetRare(bool isRare) const {
