@@ -3,7 +3,7 @@
 #include "content/Catalogue.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/Speaker.h"
+#include "engine/audio/NullSpeaker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
@@ -43,6 +43,19 @@ std::unique_ptr<Display> OpenDisplay(const LaunchOptions& options) {
     return OpenNullDisplay(options.screenSize);
 }
 
+std::unique_ptr<Speaker> OpenSpeaker() {
+    std::unique_ptr<Speaker> device;
+    {
+        const QuietTerminal quiet("The sound driver");
+        device = OpenDeviceSpeaker();
+    }
+    if (device)
+        return device;
+    // Said only now, or the driver's words would repeat it.
+    Log::Warning("No sound device: the game will be silent");
+    return std::make_unique<NullSpeaker>();
+}
+
 Clock::duration TargetFrameTime() {
     return Clock::duration(std::chrono::seconds(1)) / Service<Screen>().targetFrameRate;
 }
@@ -62,10 +75,8 @@ Game::Game(const LaunchOptions& options) {
     ProvideTimeAndChance(options);
     if (!options.dataFolder.empty())
         OpenDataFolder(options.dataFolder, settings);
-    if (options.sound) {
-        const QuietTerminal quiet("The sound driver");
-        runtime_.Provide<Speaker>(OpenDeviceSpeaker());
-    }
+    if (options.sound)
+        runtime_.Provide<Speaker>(OpenSpeaker());
 
     runtime_.suspended.Add(CommitSavedState);
     runtime_.suspended.Add([&input = Service<Input>()] { input.CancelAll(); });

@@ -1,3 +1,5 @@
+#include "engine/core/Log.h"
+#include "engine/display/Display.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Prefs.h"
 #include "launch/Game.h"
@@ -7,7 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Engine;
 using Launch::Game;
@@ -58,6 +66,53 @@ TEST_F(LaunchTest, BadSettingsOrAHeldFolderStopTheLaunchWithNothingChanged) {
     const DataFolder held(options.dataFolder);
     EXPECT_THROW(Game{options}, std::exception);
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "prefs.sqlite3"));
+}
+
+TEST_F(LaunchTest, WithoutASoundDeviceTheGameSaysSoOnceAfterWhatTheDriverSaid) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    setenv("ALSOFT_LOGLEVEL", "2", 1);
+    options.sound = true;
+    const Log::Capture log;
+    const Game game(options);
+    EXPECT_GT(log.Count("The sound driver said: "), 0);
+    EXPECT_EQ(log.Count("No sound device"), 1);
+}
+
+/// What a child that tries to draw on a full disk ends with when it cannot have a disk of its own.
+constexpr int kNoDiskOfItsOwn = 77;
+
+// Fills a small disk of its own, seen by this process alone, and draws the game with the shader cache on it.
+int DrawWithTheShaderCacheOnAFullDisk(const std::filesystem::path& disk) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return kNoDiskOfItsOwn;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0)
+        return kNoDiskOfItsOwn;
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    ::setenv("MESA_SHADER_CACHE_DIR", disk.c_str(), 1);
+    Game game({.display = Launch::DisplayKind::Offscreen});
+    game.Run(1);
+    Service<Display>().Screenshot();
+    return 0;
+}
+
+TEST(LaunchFullDiskTest, AFullDiskUnderTheShaderCacheDoesNotEndTheGame) {
+    const Testing::TempFolder folder;
+    std::filesystem::create_directory(folder / "disk");
+    const pid_t child = ::fork();
+    if (child == 0)
+        std::_Exit(DrawWithTheShaderCacheOnAFullDisk(folder / "disk"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoDiskOfItsOwn)
+        GTEST_SKIP() << "this process may not mount a disk of its own";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status)) : "it ended with " + std::to_string(status));
 }
 
 class PrivateFilesTest : public GameTest {

@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/NullSpeaker.h"
-#include "engine/core/Log.h"
-
 namespace Engine {
 
 namespace {
@@ -146,8 +143,7 @@ std::unique_ptr<Speaker> OpenDeviceSpeaker() {
         }
         alcCloseDevice(device);
     }
-    Log::Warning("No sound device: the game will be silent");
-    return std::make_unique<NullSpeaker>();
+    return nullptr;
 }
 
 } // namespace Engine

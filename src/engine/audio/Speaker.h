@@ -18,7 +18,7 @@ struct VoiceMix {
 };
 
 /// Where sound goes: a device, or nowhere. A voice that has ended is silently ignored. A game is silent unless its
-/// launch does `runtime.Provide<Speaker>(OpenDeviceSpeaker())`.
+/// launch provides the one of `OpenDeviceSpeaker()`.
 class Speaker {
 public:
     virtual ~Speaker() = default;
@@ -34,7 +34,7 @@ public:
     virtual void Update() = 0;
 };
 
-/// The machine's sound device, or a `NullSpeaker` when it has none.
+/// The machine's sound device, or none when it has none.
 std::unique_ptr<Speaker> OpenDeviceSpeaker();
 
 } // namespace Engine

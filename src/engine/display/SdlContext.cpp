@@ -1,19 +1,27 @@
 #include "engine/display/SdlContext.h"
 
+#include "engine/core/Log.h"
 #include "engine/display/Display.h"
 
 #include <fmt/format.h>
 
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kNoGl = "OpenGL ES 3 is not available";
+/// Room for the cache's index, which is a little over a megabyte, and for the shaders of many runs.
+constexpr std::uintmax_t kLeastRoomForShaderCache = std::uintmax_t{16} << 20;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -35,11 +43,44 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
     return glm::max(size * (desktop.h - kRoomForTitle) / size.y, kSmallestWindow);
 }
 
+/// Where Mesa keeps the shaders that it has compiled, as it looks for the folder.
+fs::path ShaderCacheFolder() {
+    const auto variable = [](const char* name) -> std::string_view {
+        const char* value = std::getenv(name);
+        return value != nullptr ? value : "";
+    };
+    if (const std::string_view folder = variable("MESA_SHADER_CACHE_DIR"); !folder.empty())
+        return fs::path(folder) / "mesa_shader_cache";
+    if (const std::string_view cache = variable("XDG_CACHE_HOME"); !cache.empty())
+        return fs::path(cache) / "mesa_shader_cache";
+    if (const std::string_view home = variable("HOME"); !home.empty())
+        return fs::path(home) / ".cache" / "mesa_shader_cache";
+    return {};
+}
+
+// Mesa writes its shader cache through a file mapped into memory, and a page of it that the disk has no room for ends
+// the process with SIGBUS. On a disk that is all but full, the cache is left off for this run.
+void KeepShaderCacheOffAFullDisk() {
+    std::error_code error;
+    fs::path folder = ShaderCacheFolder();
+    while (!folder.empty() && !fs::exists(folder, error) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (folder.empty())
+        return;
+    const fs::space_info room = fs::space(folder, error);
+    if (error || room.available >= kLeastRoomForShaderCache)
+        return;
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    Log::Info("The disk of {} has {} KiB free, so compiled shaders are not kept", folder.string(),
+              room.available / 1024);
+}
+
 // SDL and the graphics driver stay until the process ends: Mesa leaks whenever it is unloaded.
 void StartVideo(SdlContext::Place place) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         return;
     KeepFreedMemory();
+    KeepShaderCacheOffAFullDisk();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

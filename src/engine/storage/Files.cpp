@@ -20,13 +20,28 @@ namespace fs = std::filesystem;
     throw std::system_error(code, std::generic_category(), std::string("cannot ") + action + " " + path.string());
 }
 
-// Also narrows a file that an earlier version left open to others, where the file system can.
-int OpenPrivately(const fs::path& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, kPrivateFileMode);
-    if (descriptor >= 0) {
-        ::fchmod(descriptor, kPrivateFileMode);
+// Without waiting: a named pipe would hold the game for as long as nobody is at its other end, and no signal would end
+// the wait. Only a regular file is taken, which also keeps a device from being read or written for ever.
+FileDescriptor OpenRegularFile(const fs::path& path, int flags, const char* action) {
+    FileDescriptor file(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, kPrivateFileMode));
+    // A pipe that nobody reads cannot be opened for writing at once.
+    if (!file && errno != ENXIO) {
+        return file;
     }
-    return descriptor;
+    struct stat facts{};
+    if (!file || ::fstat(file.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        throw std::runtime_error(std::string("cannot ") + action + " " + path.string() + ": it is not a regular file");
+    }
+    return file;
+}
+
+// Also narrows a file that an earlier version left open to others, where the file system can.
+FileDescriptor OpenPrivately(const fs::path& path, int flags) {
+    FileDescriptor file = OpenRegularFile(path, flags | O_WRONLY | O_CREAT, "write");
+    if (file) {
+        ::fchmod(file.Get(), kPrivateFileMode);
+    }
+    return file;
 }
 
 void WriteAll(const FileDescriptor& file, const fs::path& path, std::string_view content) {
@@ -41,7 +56,7 @@ void WriteAll(const FileDescriptor& file, const fs::path& path, std::string_view
 }
 
 void WriteDurably(const fs::path& path, std::string_view content) {
-    const FileDescriptor file(OpenPrivately(path, O_TRUNC));
+    const FileDescriptor file = OpenPrivately(path, O_TRUNC);
     if (!file) {
         Fail("write", path);
     }
@@ -62,7 +77,7 @@ void SyncFolderOf(const fs::path& path) {
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t mostBytes) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file = OpenRegularFile(path, O_RDONLY, "read");
     if (!file) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -97,7 +112,7 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 }
 
 void AppendToFile(const fs::path& path, std::string_view content) {
-    const FileDescriptor file(OpenPrivately(path, O_APPEND));
+    const FileDescriptor file = OpenPrivately(path, O_APPEND);
     if (!file) {
         Fail("write", path);
     }

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -93,6 +96,21 @@ void KeepStrayCompanions(const fs::path& file) {
         names.push_back(WithSuffix(aside, companion).string());
     }
     Log::Warning("{} is gone, so what SQLite left beside it was kept as {}", file.string(), fmt::join(names, " and "));
+}
+
+// SQLite would wait for ever on a named pipe in place of the store or of a file beside it, and read a device for ever.
+void RefuseWhatIsNotAFile(const fs::path& file) {
+    std::vector<fs::path> paths = {file, CopyPath(file, 0), CopyPath(file, 1)};
+    for (const std::string_view companion : kCompanions) {
+        paths.push_back(WithSuffix(file, companion));
+    }
+    for (const fs::path& path : paths) {
+        std::error_code unknown;
+        const fs::file_type type = fs::status(path, unknown).type();
+        if (type != fs::file_type::regular && type != fs::file_type::not_found && type != fs::file_type::none) {
+            throw std::runtime_error("cannot use " + path.string() + ": it is not a regular file");
+        }
+    }
 }
 
 /// The integer under the key, when there is one.
@@ -204,6 +222,7 @@ Prefs::~Prefs() = default;
 
 void Prefs::Open(const fs::path& folder) {
     const fs::path file = folder / kFileName;
+    RefuseWhatIsNotAFile(file);
     KeepStrayCompanions(file);
     std::vector<Store> copies = SoundCopies(file);
     if (!copies.empty() && !fs::exists(file)) {

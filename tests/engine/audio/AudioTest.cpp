@@ -54,7 +54,9 @@ TEST_F(AudioTest, ALoopFollowsVolumeMuteDistanceAndItsObject) {
 
 TEST_F(AudioTest, TheDeviceSpeakerPlaysAClipToItsEndAcrossAPause) {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    runtime->Provide<Speaker>(OpenDeviceSpeaker());
+    std::unique_ptr<Speaker> device = OpenDeviceSpeaker();
+    ASSERT_NE(device, nullptr);
+    runtime->Provide<Speaker>(std::move(device));
     source.Play();
     runtime->SetPaused(true);
     runtime->SetPaused(false);

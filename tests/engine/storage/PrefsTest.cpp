@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -200,6 +201,29 @@ TEST_F(PrefsTest, AFileOutOfReachIsNotMistakenForADamagedOne) {
     create_directory(file);
     EXPECT_THROW(Launch(), std::runtime_error);
     EXPECT_FALSE(exists(WithSuffix(file, ".damaged")));
+}
+
+TEST_F(PrefsTest, APipeOrADeviceInPlaceOfAFileStopsTheLaunchAtOnceAndChangesNothing) {
+    for (const char* suffix : {"", ".backup", "-wal", "-shm"}) {
+        PlayAndSave(7);
+        const std::filesystem::path odd = WithSuffix(file, suffix);
+        std::filesystem::remove(odd);
+        ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0);
+        const std::vector<std::string> before = Names();
+        EXPECT_THROW(Launch(), std::runtime_error) << suffix;
+        EXPECT_EQ(Names(), before) << suffix;
+
+        std::filesystem::remove(odd);
+        std::filesystem::create_symlink("/dev/zero", odd);
+        EXPECT_THROW(Launch(), std::runtime_error) << suffix;
+        std::filesystem::remove(odd);
+    }
+
+    const std::filesystem::path pipe = folder / "id.new";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(ReadFile(pipe), std::runtime_error);
+    EXPECT_THROW(AppendToFile(pipe, "line"), std::runtime_error);
+    EXPECT_THROW(ReplaceFile(folder / "id", "1"), std::runtime_error) << "its draft is a pipe";
 }
 
 TEST_F(PrefsTest, TwoCopiesAreKeptInTurnAndADamagedOneIsPassedOver) {

@@ -2,6 +2,7 @@
 #include "app/ui/DialogManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/management/ManagementCenterManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,27 @@ TEST_F(LandingFieldTest, KeepsItsGuestOverARestartUnlessTheTimeHasPassed) {
     Relaunch(3600);
     EXPECT_GT(LandingField().CurrentNPCModel()->MillisecondsToArrival(), 0);
     EXPECT_EQ(GuestsToday(), 0);
+}
+
+TEST_F(LandingFieldTest, AGuestThatCannotBeWrittenCostsOnlyItsOwnSave) {
+    EnterPark(SaveField);
+    ASSERT_TRUE(LandingField().Save());
+    const LandingFieldManager::Guest guest = LandingField().CurrentNPCModel();
+    const LandingFieldNPCModel before = *guest;
+    // Not UTF-8, which no table or save can give: it stands for any record that cannot be written.
+    std::const_pointer_cast<LandingFieldNPCModel>(guest)->MetaData.NPCID = "\xff";
+    Saved::Remove(ConsFunctionManager::Keys::STORAGE_KEY);
+
+    const Log::Capture errors(Log::Level::Error);
+    Park().TrySave(true);
+    EXPECT_EQ(errors.Count("Save LandingFieldManager Exception "), 1);
+    EXPECT_FALSE(LandingField().Save());
+    EXPECT_FALSE(Saved::Text(ConsFunctionManager::Keys::STORAGE_KEY).empty()) << "the revenue saves after the field";
+    EXPECT_EQ(GuestsToday(), 0);
+
+    Relaunch(60);
+    EXPECT_EQ(LandingField().CurrentNPCModel()->ExpectedArrivalTs, before.ExpectedArrivalTs) << "the earlier is kept";
+    EXPECT_EQ(LandingField().CurrentNPCModel()->MetaData.NPCID, before.MetaData.NPCID);
 }
 
 TEST_F(LandingFieldTest, TheManagementCentreShortensTheWait) {

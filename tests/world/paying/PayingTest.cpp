@@ -1,16 +1,22 @@
+#include "app/Tags.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/core/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "support/ParkTest.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace TWGame;
 
 namespace {
 
 constexpr char kGate[] = "Constructions_1_damen1";
+constexpr char kFeeder[] = "Constructions_nest_1_feeder";
 constexpr Vec3 kOffTheBoards{0, 3, -6};
 
 class PayingTest : public ParkTest {
@@ -22,6 +28,31 @@ protected:
         for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
             materials.push_back(renderer->materials);
         return materials;
+    }
+
+    static void ExpectApartReaches() {
+        struct Reach {
+            std::string path;
+            Engine::Rect area;
+        };
+        std::vector<Reach> reaches;
+        for (const Collider* collider : Engine::Service<Engine::World>().FindAll<Collider>()) {
+            const Object& volume = collider->GetObject();
+            const std::string& tag = volume.Tag();
+            if (!volume.IsActive() ||
+                (tag != TWConstant::UNLOCK_GROUND_TRIGGER_TAG && tag != TWConstant::GROUND_TO_LV2_TRIGGER_TAG &&
+                 tag != TWConstant::UNLOCK_CONSTRUCTION_TRIGGER))
+                continue;
+            const Vec3 size = std::get<Engine::BoxShape>(collider->Shape()).size;
+            const Vec3 middle = collider->WorldCenter();
+            reaches.push_back(
+                {volume.Path(), Engine::Rect::FromCenter({middle.x, middle.z}, Vec2(size.x, size.z) + 1.4f)});
+        }
+        EXPECT_GE(reaches.size(), 3U);
+        for (std::size_t i = 0; i < reaches.size(); ++i)
+            for (std::size_t j = i + 1; j < reaches.size(); ++j)
+                EXPECT_TRUE(reaches[i].area.Intersection(reaches[j].area).IsEmpty())
+                    << reaches[i].path << " and " << reaches[j].path;
     }
 
     std::int64_t PaidIn(double seconds) {
@@ -107,6 +138,32 @@ TEST_F(PayingTest, APreviewIsAGhostWithoutCollidersThatLeavesNoTrace) {
         EXPECT_EQ(MaterialsUnder(goods), ownMaterials);
         EXPECT_TRUE(std::ranges::all_of(colliders, &Collider::IsEnabled));
     }
+}
+
+// The avatar, 0.7 round, never stands in two paying volumes at once, in a new game or by the first nest.
+TEST_F(PayingTest, NoTwoBoardsReachTheSameSpot) {
+    EnterPark([] {
+        SaveLedger(0, 3);
+        SaveGrounds({"Ground_1_0", "Ground_2_0"});
+    });
+    ExpectApartReaches();
+    Relaunch(0, [] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
+        SaveBuildings({kGate});
+    });
+    ExpectApartReaches();
+}
+
+TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsAtTheSecondLevel) {
+    EnterPark([] {
+        SaveLedger(2225, 2);
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
+        SaveBuildings({kGate});
+    });
+    const Object& board = ViewPart(kFeeder, "ConstructionTriggerContainer");
+    ASSERT_TRUE(board.IsActive());
+    StandAt(board.Position());
+    EXPECT_GT(PaidIn(0.5), 0);
 }
 
 } // namespace
