@@ -10,6 +10,28 @@ namespace Content {
 
 using namespace Engine;
 
+namespace {
+
+std::vector<Ref<const PadOnOffer>>& PadsShown() {
+    static std::vector<Ref<const PadOnOffer>> shown;
+    return shown;
+}
+
+} // namespace
+
+void PadOnOffer::OnEnable() {
+    PadsShown().emplace_back(*this);
+}
+
+void PadOnOffer::OnDisable() {
+    std::erase_if(PadsShown(), [this](const Ref<const PadOnOffer>& pad) { return !pad || pad.Get() == this; });
+}
+
+std::span<const Ref<const PadOnOffer>> PadOnOffer::Shown() {
+    std::erase_if(PadsShown(), [](const Ref<const PadOnOffer>& pad) { return !pad; });
+    return PadsShown();
+}
+
 void KeepInSight::Watch(const Object& subject, float low, float high) {
     watched_.push_back({subject, low, high});
 }
@@ -37,6 +59,23 @@ void KeepInSight::LateUpdate() {
             continue;
         const Vec3 foot = watched.subject->Position();
         sights.push_back({foot + kUp * watched.low, foot + kUp * TopOf(watched), watched.subject});
+    }
+    KeepPads(sights);
+}
+
+// A pad lies flat, so it is kept by a cross over its face: what covers any of its middle on the screen fades. Only
+// those on the screen are kept, so that the cost follows what is seen and not the size of the park.
+void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
+    for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+        const Object& object = pad->GetObject();
+        const Vec3 middle = object.Position() + kUp * PadOnOffer::kTop;
+        const Vec3 seen = camera_->WorldToViewport(middle);
+        if (seen.z <= camera_->nearPlane || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+            continue;
+        const Vec3 across = kRight * PadOnOffer::kHalfWidth;
+        const Vec3 along = kForward * PadOnOffer::kHalfWidth;
+        sights.push_back({middle - across, middle + across, object});
+        sights.push_back({middle - along, middle + along, object});
     }
 }
 

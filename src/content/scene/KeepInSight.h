@@ -1,22 +1,34 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
+#include <span>
 #include <vector>
 
-namespace Engine {
-class Camera;
-}
-
 namespace Content {
+
+/// On a price board's pad while it asks for coins: every camera that keeps things in sight keeps it too, whenever it
+/// is on the screen, so that no neck, roof giant or tree hides a pad that the player could pay into.
+class PadOnOffer : public Engine::Component {
+public:
+    static constexpr float kHalfWidth = 1.3f; ///< of what is kept in sight, a little short of the pad's rim
+    static constexpr float kTop = 0.25f;      ///< above the board: its face
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Those on an active object.
+    static std::span<const Engine::Ref<const PadOnOffer>> Shown();
+};
 
 /// Keeps things in the sight of the camera on its object: whatever the camera draws in the way to one of them fades,
 /// however it is modelled, and comes back once the way is clear.
 class KeepInSight : public Engine::Component {
 public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
-    /// of what is drawn of it if that is higher, such as a rider on a car.
+    /// of what is drawn of it if that is higher, such as a rider on a car. Pads on offer are kept as well.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
@@ -29,6 +41,7 @@ public:
 
 private:
     static float TopOf(const Watched& watched);
+    void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
 
     std::vector<Watched> watched_;
     Engine::Ref<Engine::Camera> camera_;

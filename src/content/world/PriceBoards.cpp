@@ -4,6 +4,7 @@
 #include "content/facilities/CardPlacement.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
+#include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "content/ui/Ui.h"
 #include "content/world/PriceTagMotion.h"
@@ -86,10 +87,13 @@ Model HammerPad() {
     return model;
 }
 
-Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, float yaw = 0) {
+/// `onOffer`: it shows while the board asks for coins, and is kept in sight.
+Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, bool onOffer, float yaw = 0) {
     Object& pad = board.AddChild(key).SetLocalEuler(kUp * yaw);
     AttachModel(pad, "PriceBoards/" + key, recipe).castsShadow = false;
     pad.Add<Sight>().weight = Sight::kPriceWeight;
+    if (onOffer)
+        pad.Add<PadOnOffer>();
     return pad;
 }
 
@@ -115,8 +119,8 @@ void AddPreviewVolume(Object& group, std::string_view tag) {
 void AddOpeningBoard(Object& group, float yaw) {
     Object& board = group.AddChild(TWConstant::PRICE_BOARD);
     auto& presenter = board.Add<PriceBoardPresenter>();
-    presenter.payingPad = AddPad(board, "OpeningPad", [] { return ArrowPad(Palette::Blue); }, yaw);
-    presenter.lockedPad = AddPad(board, "LockedPad", [] { return ArrowPad(Palette::Steel); }, yaw);
+    presenter.payingPad = AddPad(board, "OpeningPad", [] { return ArrowPad(Palette::Blue); }, true, yaw);
+    presenter.lockedPad = AddPad(board, "LockedPad", [] { return ArrowPad(Palette::Steel); }, false, yaw);
     presenter.priceBoardTrigger = AddTagAndVolume(board,
                                                   {Icon("coin", kIconSize).Bind(presenter.coinSprite),
                                                    Icon("parcel", kIconSize).Bind(presenter.parcelSprite),
@@ -127,7 +131,7 @@ void AddOpeningBoard(Object& group, float yaw) {
 void AddUpgradeBoard(Object& group) {
     Object& board = group.AddChild(TWConstant::PRICE_BOARD);
     auto& presenter = board.Add<PriceBoardPresenter>();
-    AddPad(board, "UpgradePad", FootprintPad);
+    AddPad(board, "UpgradePad", FootprintPad, true);
     const Element arrow = Icon("arrow_up", kIconSize * 0.6f).Floating(Anchor::kTopLeft, {-12, 10});
     presenter.priceBoardTrigger =
         AddTagAndVolume(board, {Icon("coin", kIconSize).With(arrow).Bind(presenter.groundLv2Sprite)},
@@ -138,7 +142,7 @@ void AddUpgradeBoard(Object& group) {
 void AddBuildingBoard(Object& group) {
     Object& board = group.AddChild(ConstructionItemPresenter::Keys::CONSTRUCTION_PRICE_BOARD_OBJ);
     auto& presenter = board.Add<ConstructionPriceBoardPresenter>();
-    AddPad(board, "BuildingPad", HammerPad);
+    AddPad(board, "BuildingPad", HammerPad, true);
     AddTagAndVolume(board, {Icon("coin", kIconSize)}, presenter.priceText, TWConstant::UNLOCK_CONSTRUCTION_TRIGGER);
     AddPreviewVolume(group, TWConstant::PREVIEW_CONSTRUCTION_TRIGGER);
 }

@@ -1,16 +1,20 @@
 // The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees. At
 // every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded, and the
-// floor under its feet must not have.
+// floor under its feet must not have. Nor may anything solid and unfaded hide the middle of a price board's pad that
+// asks for coins, wherever one is on the screen.
 #include "app/Tags.h"
 #include "content/island/IslandPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/View.h"
 #include "engine/render/Visuals.h"
+#include "engine/scene/World.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
+#include "world/constructions/ConstructionPriceBoardPresenter.h"
+#include "world/grounds/PriceBoardPresenter.h"
 
 #include <algorithm>
 #include <array>
@@ -30,9 +34,12 @@ constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its 
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
 constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
+constexpr float kPadReach = 1.2f;     // from a pad's middle, along each axis: the middle of its face
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
 // first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
+// At level 2, before the land beyond the gate is bought: its pads lie behind the gate's necks.
+constexpr Vec3 kBeforeTheGate{2, 3, 6};
 constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
 constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
 constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
@@ -111,9 +118,50 @@ bool IsSolid(const MeshRenderer& renderer) {
     return std::ranges::any_of(renderer.materials, [](const MaterialPtr& m) { return !m || !m->translucent; });
 }
 
-/// What the main camera draws solid and unfaded in the way to the avatar's head or feet, and the floor under its feet
-/// if that is drawn faded.
-std::vector<std::string> InTheWay(glm::ivec2 screen) {
+/// A pad that asks for coins, and the points of its face that must be seen.
+struct PadOnOffer {
+    const Object* board;
+    std::string name;
+    std::vector<Vec3> face;
+};
+
+/// The boards that show a price, as their presenters have them, with each pad's face where it is on the screen.
+std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip) {
+    std::vector<const Object*> boards;
+    for (const PriceBoardPresenter* board : Service<World>().FindAll<PriceBoardPresenter>()) {
+        const bool asksForCoins = (board->coinSprite && board->coinSprite->IsActive()) ||
+                                  (board->groundLv2Sprite && board->groundLv2Sprite->IsActive());
+        if (asksForCoins)
+            boards.push_back(&board->GetObject());
+    }
+    for (const ConstructionPriceBoardPresenter* board : Service<World>().FindAll<ConstructionPriceBoardPresenter>())
+        boards.push_back(&board->GetObject());
+    const auto onScreen = [&](Vec3 point) {
+        const Vec4 clip = worldToClip * Vec4(point, 1);
+        return clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+    };
+    std::vector<PadOnOffer> pads;
+    for (const Object* board : boards) {
+        for (const MeshRenderer* pad : board->GetAllInChildren<MeshRenderer>()) {
+            if (!pad->IsRunning() || !pad->mesh)
+                continue;
+            const Bounds bounds = pad->LocalBounds().Transformed(pad->GetObject().WorldMatrix());
+            const Vec3 middle{bounds.Center().x, bounds.max.y, bounds.Center().z};
+            if (!onScreen(middle))
+                continue;
+            PadOnOffer& offer = pads.emplace_back(board, pad->GetObject().Path());
+            for (const Vec3& step :
+                 {Vec3(0), kRight * kPadReach, -kRight * kPadReach, kForward * kPadReach, -kForward * kPadReach}) {
+                offer.face.push_back(middle + step);
+            }
+        }
+    }
+    return pads;
+}
+
+/// What the main camera draws solid and unfaded in the way to the avatar's head or feet, or to the face of a pad that
+/// asks for coins, and the floor under the avatar's feet if that is drawn faded.
+std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
     const Ref<Camera> camera = Camera::Main();
     Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
     if (!camera || !avatar)
@@ -134,6 +182,8 @@ std::vector<std::string> InTheWay(glm::ivec2 screen) {
 
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     const View view{.worldToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), .eye = eye};
+    const std::vector<PadOnOffer> pads = PadsOnOffer(view.worldToClip);
+    padsSeen += static_cast<int>(pads.size());
     std::vector<std::string> found;
     for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
         const MeshRenderer* renderer = placed.source;
@@ -150,6 +200,16 @@ std::vector<std::string> InTheWay(glm::ivec2 screen) {
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
             LowestCrossing(placed, down, floor);
+        for (const PadOnOffer& pad : pads) {
+            if (object.IsWithin(*pad.board))
+                continue;
+            const bool hides = std::ranges::any_of(pad.face, [&](Vec3 point) {
+                const Line line{eye, point};
+                return MayMeet(line, placed.bounds) && Blocks(placed, line);
+            });
+            if (hides)
+                found.push_back(fmt::format("{} (over {})", object.Path(), pad.name));
+        }
     }
     if (floor.faded)
         found.push_back(fmt::format("{}, faded under the feet", floor.path));
@@ -190,12 +250,21 @@ void PlaySightlines(Player& player) {
     player.frameSeconds = kFrameSeconds;
     player.drawsEveryFrame = true;
     int looks = 0;
+    int padsSeen = 0;
     player.runFrame = [&](const std::function<void()>& frame) {
         frame();
-        const std::vector<std::string> hiders = InTheWay(player.GetOptions().screenSize);
-        player.Expect(hiders.empty(), fmt::format("nothing to hide the avatar, but for {}", fmt::join(hiders, ", ")));
+        const std::vector<std::string> hiders = InTheWay(player.GetOptions().screenSize, padsSeen);
+        player.Expect(hiders.empty(),
+                      fmt::format("nothing to hide the avatar or a pad on offer, but for {}", fmt::join(hiders, ", ")));
         ++looks;
     };
+
+    player.Launch([] {
+        SaveBuildings({"Constructions_1_damen1"});
+        SaveLevel(2, 0);
+        SaveGuideDone();
+    });
+    WalkRoads(player, "opening", {kBeforeTheGate, kBehindTheGate});
 
     player.Launch([] {
         SaveCompleteGrounds();
@@ -208,6 +277,7 @@ void PlaySightlines(Player& player) {
     player.Launch([] { SaveFinishedPark(GroundPartType::Part3); });
     WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream});
     player.notes["looks"] = looks;
+    player.notes["pads_seen"] = padsSeen; // over all looks
 }
 
 } // namespace Playtest
