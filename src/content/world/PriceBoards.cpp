@@ -30,8 +30,11 @@ constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
 // As wide as the pad: the avatar pays as soon as it stands on any of what is drawn, its rim and its rounded corners
-// too, also where a fence or the coast keeps it from the middle.
-constexpr Vec3 kPayingVolume{kPadSize, 3, kPadSize};
+// too, also where a fence or the coast keeps it from the middle. The camera looks north and 40 degrees down, so the
+// avatar's body is drawn north of its feet: the volume also reaches south of the pad as far as the middle of the body
+// (1.5 up) is drawn, so that an avatar drawn standing on the pad's near rim pays.
+constexpr float kDrawnReach = 1.8f;
+constexpr Vec3 kPayingVolume{kPadSize, 3, kPadSize + kDrawnReach};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;
@@ -105,7 +108,7 @@ Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& pr
         Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
     canvas.Add<Sight>().weight = Sight::kPriceWeight;
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
-                               kUp * kPayingVolume.y / 2.0f, kPayingVolume);
+                               kUp * kPayingVolume.y / 2.0f - kForward * (kDrawnReach / 2.0f), kPayingVolume);
     volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());
     return volume;
 }
