@@ -140,6 +140,27 @@ TEST_F(PayingTest, APreviewIsAGhostWithoutCollidersThatLeavesNoTrace) {
     }
 }
 
+// The camera looks north and down, so an avatar standing just south of a pad is drawn with its body over the pad's
+// near rim: it pays there. Beside the pad, north of it and further south, it is drawn off the pad and pays nothing.
+TEST_F(PayingTest, AnAvatarDrawnOnThePadsNearRimPays) {
+    EnterPark([] { SaveLedger(2000); });
+    const struct {
+        Vec3 offset;
+        bool pays;
+    } places[] = {
+        {{0, 0, -1.6f - 1.8f}, true},
+        {{0, 0, -1.6f - 3.2f}, false},
+        {{-1.6f - 1.0f, 0, 0}, false},
+        {{0, 0, 1.6f + 1.0f}, false},
+    };
+    for (const auto& [offset, pays] : places) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(kOffTheBoards);
+        StandAt(FirstBoard() + offset);
+        EXPECT_EQ(PaidIn(0.5) > 0, pays);
+    }
+}
+
 // The avatar, 0.7 round, never stands in two paying volumes at once, in a new game or by the first nest.
 TEST_F(PayingTest, NoTwoBoardsReachTheSameSpot) {
     EnterPark([] {
