@@ -20,6 +20,10 @@ namespace {
 
 constexpr float kCravingSize = 52;
 constexpr int kOverBillboards = 1;
+// The mood tip is up for well under a second, a second after the stroke game's close-up has begun to pull back: it
+// must catch the eye at a glance, over grass as over water.
+constexpr float kTipTextSize = 100;
+constexpr float kTipHeartSize = 104;
 
 ParticleSettings Dust() {
     return {.rateOverDistance = 1.8f,
@@ -50,8 +54,9 @@ void AddOverhead(DinoPresenter& dino, DinoFigure& figure) {
     Object& overhead = *(figure.overhead = dino.GetObject().AddChild("Overhead"));
     dino.needFeedBubble = AddBobbingBubble(overhead, "NeedFeed", Icon(figure.craving, kCravingSize));
     dino.countTipGO = overhead.AddChild("CountTip").SetActive(false);
-    Object& tip =
-        Billboard(IconLabel("heart", Label(dino.countTipText, TextStyle::Amount), 64)).Build(*dino.countTipGO);
+    Object& tip = Billboard(IconLabel("heart", TextSize(kTipTextSize, Label(dino.countTipText, TextStyle::Amount)),
+                                      kTipHeartSize))
+                      .Build(*dino.countTipGO);
     tip.Add<CanvasGroup>();
     // It is up for less than a second, as the view comes back from a close-up: nothing may cover it.
     tip.Require<Engine::WorldCanvas>().sortingOrder = kOverBillboards;
