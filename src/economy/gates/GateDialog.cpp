@@ -1,7 +1,9 @@
 #include "economy/gates/GateDialog.h"
 
 #include "app/helpers/TwHelper.h"
+#include "economy/gates/GatePresenter.h"
 #include "economy/gates/TicketGateManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 
 namespace TWGame {
@@ -29,6 +31,10 @@ void GateDialog::RefreshInfo() {
     coinCapacityLabel->SetText(TwHelper::DisplayCoin(current->CoinCapacity));
     ShowGain(*visitPriceAdditionLabel, next ? next->BasicPrice() - current->BasicPrice() : 0, "+");
     ShowGain(*coinCapacityAdditionLabel, next ? next->CoinCapacity - current->CoinCapacity : 0);
+    // The gate's card stays up behind the dialog: an upgrade shows on it at once.
+    for (const GatePresenter* gate : Engine::Service<Engine::World>().FindAll<GatePresenter>())
+        if (gate->ConstructionID() == BuildingID())
+            gate->RefreshLevel();
 }
 
 bool GateDialog::UpgradeWithDiamonds() {

@@ -90,6 +90,13 @@ void GatePresenter::RefreshBillboard() const {
     billboardPresenter->billBord->SetLevel(level.Level).SetStore(store->Coin(), level.CoinCapacity, store->Diamond);
 }
 
+void GatePresenter::RefreshLevel() const {
+    if (!IsStanding())
+        return;
+    RefreshFare();
+    billboardPresenter->billBord->SetLevel(CurrentItemMetaModel().Level);
+}
+
 const TicketGateMetaModel& GatePresenter::CurrentItemMetaModel() const {
     return *Gates().ItemMetaModel(ConstructionID());
 }

@@ -31,6 +31,8 @@ public:
     void RefreshResidentBubble() const;
     /// The level, the fare and the bars of the store.
     void RefreshBillboard() const;
+    /// The level and the fare on the card, at once after an upgrade.
+    void RefreshLevel() const;
     /// Asking puts the gate in play, so only for one that stands.
     const TicketGateMetaModel& CurrentItemMetaModel() const;
 

@@ -3,6 +3,7 @@
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/facilities/RevenueBillBord.h"
 #include "economy/gates/GateBillboardPresenter.h"
 #include "economy/gates/GateDialog.h"
 #include "economy/gates/GatePresenter.h"
@@ -174,6 +175,7 @@ TEST_F(TicketGatesTest, TheDialogWaitsForTheCollectionAndFollowsTheLevel) {
     Run(0.5);
     Tap(*Dialog().levelUpButton);
     EXPECT_EQ(Dialog().levelLabel->GetText(), "lv.5");
+    EXPECT_EQ(View().billboardPresenter->billBord->levelText->GetText(), "lv.5") << "the card behind the dialog";
     EXPECT_TRUE(Dialog().maxLevelButtonGroup->IsActive());
     EXPECT_FALSE(Dialog().levelUpButton->GetObject().IsActive());
 
