@@ -29,12 +29,15 @@ constexpr float kPadSize = 3.2f;
 constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
-// As wide as the pad: the avatar pays as soon as it stands on any of what is drawn, its rim and its rounded corners
-// too, also where a fence or the coast keeps it from the middle. The camera looks north and 40 degrees down, so the
-// avatar's body is drawn north of its feet: the volume also reaches south of the pad as far as the middle of the body
-// (1.5 up) is drawn, so that an avatar drawn standing on the pad's near rim pays.
-constexpr float kDrawnReach = 1.8f;
-constexpr Vec3 kPayingVolume{kPadSize, 3, kPadSize + kDrawnReach};
+// The avatar pays as soon as its body is drawn over any of the pad, its rim and its rounded corners too, also where a
+// fence or the coast keeps it from the middle. The body, 0.7 round, is drawn about its own width either side of its
+// feet, a little more with the hat's brim: the volume reaches that much beyond each side. The camera looks north and
+// 40 degrees down, so the body is drawn north of its feet: the volume also reaches south of the pad as far as the
+// avatar's shoulders (2.4 up) are drawn north of its feet, so that an avatar drawn standing on the pad's near rim pays.
+// Volumes that reach this far may overlap: there, only the board nearest the feet takes coins.
+constexpr float kSideReach = 0.4f;
+constexpr float kDrawnReach = 2.9f;
+constexpr Vec3 kPayingVolume{kPadSize + 2 * kSideReach, 3, kPadSize + kDrawnReach};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;

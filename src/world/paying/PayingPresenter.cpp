@@ -6,6 +6,7 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/Collider.h"
 #include "visitors/avatar/PlayerPresenter.h"
 
 #include <algorithm>
@@ -25,8 +26,44 @@ std::int64_t CurrentCoin() {
 } // namespace
 
 void PayingPresenter::OnDisable() {
+    touched_.clear();
     while (!boards_.empty())
         LeaveBoard(std::string(boards_.begin()->first));
+}
+
+bool PayingPresenter::IsNearest(const Collider& volume) const {
+    const Vec3 feet = GetObject().Position();
+    const auto distance = [&feet](const Collider& other) {
+        const Vec3 pad = other.GetObject().Parent()->Position();
+        return glm::length(Vec2(pad.x - feet.x, pad.z - feet.z));
+    };
+    const float own = distance(volume);
+    for (const auto& component : GetObject().Components()) {
+        const auto* payer = dynamic_cast<const PayingPresenter*>(component.get());
+        if (!payer)
+            continue;
+        for (const Ref<Collider>& other : payer->touched_) {
+            const Collider* rival = other.Get();
+            if (rival && rival != &volume && rival->GetObject().IsActive() && payer->TakesCoins(*rival) &&
+                distance(*rival) < own)
+                return false;
+        }
+    }
+    return true;
+}
+
+void PayingPresenter::Touch(Collider& volume) {
+    if (std::ranges::find(touched_, &volume) == touched_.end())
+        touched_.emplace_back(volume);
+}
+
+void PayingPresenter::Untouch(const Collider& volume) {
+    std::erase_if(touched_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
+}
+
+void PayingPresenter::PauseBoard(const std::string& id) {
+    if (const auto board = boards_.find(id); board != boards_.end())
+        EndStretch(board->second);
 }
 
 void PayingPresenter::EnterBoard(const std::string& id, bool takesCoins) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace TWGame {
 
@@ -19,6 +20,17 @@ public:
     void OnDisable() override;
 
 protected:
+    /// Whether the board of this volume, one of this component's, would take coins now.
+    virtual bool TakesCoins(const Engine::Collider& volume) const = 0;
+    /// Of the volumes that the avatar has entered, and whose boards take coins, the one whose pad lies nearest its feet
+    /// is the only one that takes them: volumes reach beyond their pads, so where two overlap, two boards would
+    /// otherwise take coins at once.
+    bool IsNearest(const Engine::Collider& volume) const;
+    /// For each of this component's volumes on entering and leaving it.
+    void Touch(Engine::Collider& volume);
+    void Untouch(const Engine::Collider& volume);
+    /// While another board lies nearer: the coins stop flying, and flow slowly again when the avatar comes back.
+    void PauseBoard(const std::string& id);
     /// With `takesCoins`, an empty balance brings up the no-money offer.
     void EnterBoard(const std::string& id, bool takesCoins);
     /// The coins for this physics step, more the longer the board has been held; 0 when the balance is empty.
@@ -35,6 +47,7 @@ private:
     void EndStretch(Stretch& stretch);
 
     std::map<std::string, Stretch> boards_; ///< those that the avatar stands on
+    std::vector<Engine::Ref<Engine::Collider>> touched_;
 };
 
 } // namespace TWGame

@@ -34,16 +34,25 @@ Board BoardOf(const Collider& volume) {
 
 } // namespace
 
+bool UnLockGroundPresenter::TakesCoins(const Collider& volume) const {
+    const GroundItemModel* target = BoardOf(volume).target;
+    return target && !target->IsUnlocked() && Park().groundManager->MayBePaidFor(*target);
+}
+
 void UnLockGroundPresenter::OnTriggerEnter(Collider& volume) {
-    if (const GroundItemModel* target = BoardOf(volume).target)
+    if (const GroundItemModel* target = BoardOf(volume).target) {
+        Touch(volume);
         EnterBoard(target->GroundID, Park().groundManager->MayBePaidFor(*target));
+    }
 }
 
 void UnLockGroundPresenter::OnTriggerStay(Collider& volume) {
-    const auto [origin, target, side] = BoardOf(volume);
-    if (!target || target->IsUnlocked() || !Park().groundManager->MayBePaidFor(*target))
+    if (!TakesCoins(volume))
         return;
+    const auto [origin, target, side] = BoardOf(volume);
     const std::string& id = target->GroundID;
+    if (!IsNearest(volume))
+        return PauseBoard(id);
     const std::int64_t coin = NextPayment(id, volume.GetObject(), target->RemainingUnlockPrice(), target->UnlockPrice);
     Park().coinManage->ConsumeCoinForUnlockGroundLv1(coin, *target);
     Park().groundObjManage->GroundItemPresenterForGID(origin->GroundID)->RefreshPriceBoardStatus();
@@ -55,6 +64,7 @@ void UnLockGroundPresenter::OnTriggerStay(Collider& volume) {
 }
 
 void UnLockGroundPresenter::OnTriggerExit(Collider& volume) {
+    Untouch(volume);
     if (const GroundItemModel* target = BoardOf(volume).target)
         LeaveBoard(target->GroundID);
 }

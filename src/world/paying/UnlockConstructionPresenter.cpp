@@ -38,10 +38,16 @@ void ChangePreview(const Collider& volume, bool isPreview) {
 
 } // namespace
 
+bool UnlockConstructionPresenter::TakesCoins(const Collider& volume) const {
+    return Payable(BoardOwner(volume)) != nullptr;
+}
+
 void UnlockConstructionPresenter::OnTriggerEnter(Collider& volume) {
     ChangePreview(volume, true);
-    if (const std::string id = BoardOwner(volume); !id.empty())
+    if (const std::string id = BoardOwner(volume); !id.empty()) {
+        Touch(volume);
         EnterBoard(id, true);
+    }
 }
 
 void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
@@ -49,6 +55,8 @@ void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
     ConstructionItemModel* building = Payable(id);
     if (!building)
         return;
+    if (!IsNearest(volume))
+        return PauseBoard(id);
     const std::int64_t price = building->MetaData.UnlockPrice;
     const std::int64_t coin = NextPayment(id, volume.GetObject(), building->RemainingPrice(), price);
     Park().coinManage->ConsumeCoinForUnlockConstruction(coin, *building);
@@ -64,6 +72,7 @@ void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
 
 void UnlockConstructionPresenter::OnTriggerExit(Collider& volume) {
     ChangePreview(volume, false);
+    Untouch(volume);
     LeaveBoard(BoardOwner(volume));
 }
 

@@ -20,19 +20,27 @@ std::string GroundOf(const Collider& volume) {
 
 } // namespace
 
+bool UnlockGroundLv2Presenter::TakesCoins(const Collider& volume) const {
+    const std::string id = GroundOf(volume);
+    const GroundItemPresenter* view = id.empty() ? nullptr : Park().groundObjManage->GroundItemPresenterForGID(id);
+    return view && !view->IsAnimating() && Park().groundManager->ItemModel(id)->IsUpgradable();
+}
+
 void UnlockGroundLv2Presenter::OnTriggerEnter(Collider& volume) {
-    if (const std::string id = GroundOf(volume); !id.empty())
+    if (const std::string id = GroundOf(volume); !id.empty()) {
+        Touch(volume);
         EnterBoard(id, true);
+    }
 }
 
 void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
+    if (!TakesCoins(volume))
+        return;
     const std::string id = GroundOf(volume);
+    if (!IsNearest(volume))
+        return PauseBoard(id);
     GroundItemPresenter* view = Park().groundObjManage->GroundItemPresenterForGID(id);
-    if (!view || view->IsAnimating())
-        return;
     GroundItemModel& ground = *Park().groundManager->ItemModel(id);
-    if (!ground.IsUpgradable())
-        return;
     const std::int64_t coin =
         NextPayment(id, volume.GetObject(), ground.RemainingUpgradePrice(), ground.UpgradeL2Price);
     Park().coinManage->ConsumeCoinForUpgradeGroundToLv2(coin, ground);
@@ -43,6 +51,7 @@ void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
 }
 
 void UnlockGroundLv2Presenter::OnTriggerExit(Collider& volume) {
+    Untouch(volume);
     LeaveBoard(GroundOf(volume));
 }
 

@@ -10,6 +10,9 @@ public:
     void OnTriggerEnter(Engine::Collider& volume) override;
     void OnTriggerStay(Engine::Collider& volume) override;
     void OnTriggerExit(Engine::Collider& volume) override;
+
+protected:
+    bool TakesCoins(const Engine::Collider& volume) const override;
 };
 
 } // namespace TWGame

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "playtest/Player.h"
 #include "playtest/proof/ChildProcess.h"
+#include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundItemPresenter.h"
 #include "world/grounds/GroundManager.h"
 #include "world/scene/GroundObjManager.h"
@@ -38,10 +39,14 @@ struct Entry {
     std::int64_t paid = 0;
 };
 
-std::int64_t PaidForGrounds() {
+/// Into every board: the spender pays for grounds, and a building's board may reach where it stands.
+std::int64_t PaidIntoBoards() {
     std::int64_t paid = 0;
     for (const auto& [id, ground] : Park().groundManager->GroundItemModels())
-        paid += ground.UnlockPrice - ground.RemainingUnlockPrice();
+        paid +=
+            ground.UnlockPrice - ground.RemainingUnlockPrice() + ground.UpgradeL2Price - ground.RemainingUpgradePrice();
+    for (const auto& [id, building] : Park().constructionManager->ConstructionItemModels())
+        paid += building.ConsumedCoin();
     return paid;
 }
 
@@ -118,7 +123,7 @@ void PlaySpend(Player& player) {
     player.Launch();
     player.Await(
         [] {
-            std::cout << Time::Now() << ' ' << PaidForGrounds() << std::endl;
+            std::cout << Time::Now() << ' ' << PaidIntoBoards() << std::endl;
             StandOnTheNextBoard();
             return false;
         },
@@ -138,7 +143,7 @@ void PlayKills(Player& player) {
         const std::vector<Entry> books = RunAndKill(player, killed, turn, random);
         Player next({.dataFolder = copy});
         LaunchACopy(next, killed, copy);
-        const std::int64_t paid = PaidForGrounds();
+        const std::int64_t paid = PaidIntoBoards();
         next.Expect(Park().coinManage->CurrentCoin() + paid == kFortune, "the balance and what was paid to add up");
         next.Expect(paid >= std::max(kept, LeastKept(books)), "no more than 20 seconds to be lost");
         kept = paid;
