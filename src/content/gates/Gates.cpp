@@ -15,6 +15,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Content {
 
 using namespace Engine;
@@ -29,17 +32,31 @@ constexpr float kPostRadius = 0.25f;
 constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
 constexpr float kColumnHeight = 10;
+constexpr Vec2 kLongNeckFoot{2.3f, 4.2f}; // the stone under each long-necked statue
 
 struct GateDesign {
     std::string name;
     GatePlan plan;
     Model (*arch)();
     Model (*crest)();
+    Vec2 pillarFoot{2 * kPillarRadius}; ///< across and from south to north, as drawn
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
 void AddColumn(Object& parent, Vec2 at, float radius) {
     parent.AddChild("Column", {at.x, 0, at.y}).Add<Collider>(CapsuleShape{radius, kColumnHeight});
+}
+
+/// A pillar whose foot is longer than it is wide stands on a row of columns as wide as the foot and as long, so that
+/// what stops the avatar is what is drawn, and it still slips past the rounded ends.
+void AddPillar(Object& arch, float x, Vec2 foot) {
+    const float radius = foot.x / 2;
+    const float reach = std::max(foot.y / 2 - radius, 0.0f);
+    const int columns = 1 + static_cast<int>(std::ceil(2 * reach / radius));
+    for (int i = 0; i < columns; ++i) {
+        const float z = columns == 1 ? 0 : -reach + 2 * reach * static_cast<float>(i) / static_cast<float>(columns - 1);
+        AddColumn(arch, {x, z}, radius);
+    }
 }
 
 void BuildGate(Object& root, const GateDesign& gate) {
@@ -55,8 +72,8 @@ void BuildGate(Object& root, const GateDesign& gate) {
     AddColumn(barriers, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
         AddColumn(barriers, {x, 0}, kPostRadius);
-    AddColumn(arch, {-plan.halfSpan, 0}, kPillarRadius);
-    AddColumn(arch, {plan.halfSpan, 0}, kPillarRadius);
+    AddPillar(arch, -plan.halfSpan, gate.pillarFoot);
+    AddPillar(arch, plan.halfSpan, gate.pillarFoot);
 }
 
 std::vector<GateDesign> Designs() {
@@ -76,7 +93,7 @@ std::vector<GateDesign> Designs() {
                             .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest},
         {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest},
     };
