@@ -32,6 +32,7 @@ constexpr float kCarDepth = 0.85f;       // from the rider's object down to the 
 // The camera must always see the avatar, from just above its feet to the tip of its hat.
 constexpr float kFeet = 0.3f;
 constexpr float kHatTip = 4;
+constexpr float kDrawnHalfWidth = 0.55f; // of the body, a little inside its outline
 
 ParticleSettings DiggingDust() {
     return {.burst = 10,
@@ -116,7 +117,7 @@ Object& AddAvatar(Object& parent) {
 
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
-    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip);
+    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
     return root;
 }
 

@@ -32,8 +32,8 @@ std::span<const Ref<const PadOnOffer>> PadOnOffer::Shown() {
     return PadsShown();
 }
 
-void KeepInSight::Watch(const Object& subject, float low, float high) {
-    watched_.push_back({subject, low, high});
+void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth) {
+    watched_.push_back({subject, low, high, halfWidth});
 }
 
 float KeepInSight::TopOf(const Watched& watched) {
@@ -58,7 +58,13 @@ void KeepInSight::LateUpdate() {
         if (!watched.subject->IsActive())
             continue;
         const Vec3 foot = watched.subject->Position();
-        sights.push_back({foot + kUp * watched.low, foot + kUp * TopOf(watched), watched.subject});
+        const float top = TopOf(watched);
+        sights.push_back({foot + kUp * watched.low, foot + kUp * top, watched.subject});
+        if (watched.halfWidth > 0) {
+            for (const float side : {-watched.halfWidth, watched.halfWidth})
+                sights.push_back(
+                    {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * top, watched.subject});
+        }
     }
     KeepPads(sights);
 }

@@ -28,14 +28,17 @@ public:
 class KeepInSight : public Engine::Component {
 public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
-    /// of what is drawn of it if that is higher, such as a rider on a car. Pads on offer are kept as well.
+    /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, also along its sides, as
+    /// far to its left and right on the screen: what covers only a side of a figure fades too. Pads on offer are kept
+    /// as well.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
         float high = 0;
+        float halfWidth = 0;
     };
 
-    void Watch(const Engine::Object& subject, float low, float high);
+    void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0);
 
     void LateUpdate() override;
 
