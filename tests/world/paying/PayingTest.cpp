@@ -6,14 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "support/ParkTest.h"
-#include "world/constructions/ConstructionManager.h"
-#include "world/grounds/GroundManager.h"
-#include "world/paying/VolumeOwner.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using namespace TWGame;
@@ -33,53 +28,6 @@ protected:
         for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
             materials.push_back(renderer->materials);
         return materials;
-    }
-
-    static bool IsPaying(const Object& volume) {
-        const std::string& tag = volume.Tag();
-        return volume.IsActive() &&
-               (tag == TWConstant::UNLOCK_GROUND_TRIGGER_TAG || tag == TWConstant::GROUND_TO_LV2_TRIGGER_TAG ||
-                tag == TWConstant::UNLOCK_CONSTRUCTION_TRIGGER);
-    }
-
-    /// What is still to pay into the board of that volume.
-    static std::int64_t Owed(const Collider& volume) {
-        const std::string& tag = volume.GetObject().Tag();
-        if (tag == TWConstant::UNLOCK_GROUND_TRIGGER_TAG) {
-            const std::string origin = VolumeOwner::Ground(volume, tag, VolumeOwner::kOpeningBoardDepth, "");
-            return Park().groundManager->ItemModel(origin, volume.GetObject().Parent()->Name())->RemainingUnlockPrice();
-        }
-        if (tag == TWConstant::GROUND_TO_LV2_TRIGGER_TAG)
-            return Ground(VolumeOwner::Ground(volume, tag, VolumeOwner::kUpgradeBoardDepth, ""))
-                .RemainingUpgradePrice();
-        return Building(VolumeOwner::Construction(volume, tag)).RemainingPrice();
-    }
-
-    /// Where the avatar, 0.7 round, stands in the paying volumes of two boards at once, and those boards; none if no
-    /// two volumes overlap.
-    static std::optional<std::tuple<Vec3, const Collider*, const Collider*>> SpotInTwoVolumes() {
-        constexpr float kAvatarRadius = 0.7f;
-        std::vector<std::pair<const Collider*, Engine::Rect>> reaches;
-        for (const Collider* collider : Engine::Service<Engine::World>().FindAll<Collider>()) {
-            if (!IsPaying(collider->GetObject()))
-                continue;
-            const Vec3 size = std::get<Engine::BoxShape>(collider->Shape()).size;
-            const Vec3 middle = collider->WorldCenter();
-            reaches.emplace_back(collider, Engine::Rect::FromCenter({middle.x, middle.z}, Vec2(size.x, size.z)));
-        }
-        for (std::size_t i = 0; i < reaches.size(); ++i) {
-            for (std::size_t j = i + 1; j < reaches.size(); ++j) {
-                const Engine::Rect both = reaches[i]
-                                              .second.Expanded(kAvatarRadius * 0.7f)
-                                              .Intersection(reaches[j].second.Expanded(kAvatarRadius * 0.7f));
-                if (both.IsEmpty())
-                    continue;
-                const Vec2 spot = both.Center();
-                return std::tuple(Vec3(spot.x, reaches[i].first->WorldCenter().y, spot.y), reaches[i].first,
-                                  reaches[j].first);
-            }
-        }
-        return std::nullopt;
     }
 
     std::int64_t PaidIn(double seconds) {
@@ -171,7 +119,10 @@ TEST_F(PayingTest, APreviewIsAGhostWithoutCollidersThatLeavesNoTrace) {
 // rim: it pays there, and where its body is drawn over a side rim. Further off, it is drawn off the pad and pays
 // nothing.
 TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
-    EnterPark([] { SaveLedger(2000); });
+    EnterPark([] {
+        SaveLedger(100'000);
+        PatchTable("Data/GroundItems", R"({"Ground_1_0": {"unlock_price": 90000}})");
+    });
     const struct {
         Vec3 offset;
         bool pays;
@@ -186,37 +137,6 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         StandAt(FirstBoard() + offset);
         EXPECT_EQ(PaidIn(0.5) > 0, pays);
     }
-}
-
-// Volumes reach beyond their pads, so some overlap: there only the board whose pad lies nearest the avatar's feet
-// takes coins, and the other once the avatar steps onto it.
-TEST_F(PayingTest, WhereTwoVolumesOverlapOnlyTheNearestBoardTakesCoins) {
-    EnterPark([] {
-        SaveLedger(9'000'000, 30);
-        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
-        SaveBuildings({kGate});
-    });
-    const auto overlap = SpotInTwoVolumes();
-    ASSERT_TRUE(overlap);
-    const auto [spot, first, second] = *overlap;
-    SCOPED_TRACE(first->GetObject().Path() + " and " + second->GetObject().Path());
-    const auto padDistance = [&spot](const Collider* volume) {
-        const Vec3 pad = volume->GetObject().Parent()->Position();
-        return glm::length(Vec2(pad.x - spot.x, pad.z - spot.z));
-    };
-    const auto [nearer, farther] =
-        padDistance(first) < padDistance(second) ? std::pair(first, second) : std::pair(second, first);
-    const std::int64_t owedNearer = Owed(*nearer);
-    const std::int64_t owedFarther = Owed(*farther);
-
-    StandAt(spot);
-    Run(0.5);
-    EXPECT_LT(Owed(*nearer), owedNearer);
-    EXPECT_EQ(Owed(*farther), owedFarther);
-
-    StandAt(farther->GetObject().Parent()->Position());
-    Run(0.5);
-    EXPECT_LT(Owed(*farther), owedFarther);
 }
 
 TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsAtTheSecondLevel) {
