@@ -45,6 +45,7 @@ struct Way {
 // The pyramid from the eye to a face, as the planes that bound it, each with its normal pointing out.
 struct Pyramid {
     std::array<Vec4, 5> planes; // normal and offset: a point p lies outside where dot(normal, p) > offset
+    bool isFlat = false;        // seen edge on, or with no width, a face hides behind nothing
 
     explicit Pyramid(const Way& way) {
         const std::array<Vec3, 4> corners = way.Corners();
@@ -58,18 +59,21 @@ struct Pyramid {
         for (size_t i = 0; i < 4; ++i)
             planes[i] = outward(glm::cross(corners[i] - way.eye, corners[(i + 1) % 4] - way.eye), way.eye);
         planes[4] = outward(glm::cross(corners[1] - corners[0], corners[3] - corners[0]), corners[0]);
+        isFlat = !(Beyond(planes[4], way.eye) < 0);
     }
 
     static float Beyond(const Vec4& plane, Vec3 point) { return glm::dot(Vec3(plane), point) - plane.w; }
 
     bool MayHold(const Bounds& box) const {
-        return std::ranges::none_of(planes, [&](const Vec4& plane) {
+        return !isFlat && std::ranges::none_of(planes, [&](const Vec4& plane) {
             return Beyond(plane, box.Center()) > glm::dot(box.Size() * 0.5F, glm::abs(Vec3(plane)));
         });
     }
 
     // Whether any of the triangle lies inside: it is cut down by each plane in turn, and something is left.
     bool Holds(Vec3 a, Vec3 b, Vec3 c) const {
+        if (isFlat)
+            return false;
         constexpr size_t kMost = 3 + 5;
         std::array<Vec3, kMost> polygon{a, b, c};
         std::array<Vec3, kMost> cut{};
