@@ -2,6 +2,7 @@
 // every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded, and the
 // floor under its feet must not have. Nor may anything solid and unfaded hide any of a price board's pad that asks for
 // coins, its middle, its rim or its corners, wherever one is on the screen.
+#include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "content/island/IslandPlan.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
+#include "world/grounds/GroundManager.h"
 #include "world/grounds/PriceBoardPresenter.h"
 
 #include <algorithm>
@@ -229,6 +231,8 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
 std::vector<Vec3> Route(const Player& player, std::span<const Vec3> awkward) {
     std::vector<Vec3> roads;
     for (const Content::Island::GroundPlan& ground : Service<Content::Island::IslandPlan>().Grounds()) {
+        if (!Park().groundManager->IsGroundUnlocked(ground.id))
+            continue;
         for (const Vec3& point : ground.roadPoints)
             roads.push_back(ground.Origin() + point);
     }
