@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kAdLoadSeconds = 1.5;
 constexpr int kMostInterruptions = 5;
-constexpr float kClearOfBoard = 5;
+constexpr float kClearOfBoard = 6; // beyond the reach of its paying volume, which lies south of it
 
 } // namespace
 
