@@ -1,5 +1,6 @@
-// A new player follows the guide and then earns by the first shops for a few minutes. At every frame: no two price tags
-// overlap, no coin bubble and no star toast covers a tag, and no building's card lies under the guide's banner.
+// A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
+// every frame: no two price tags overlap, no coin bubble and no star toast covers a tag, and no building's card lies
+// under the guide's banner.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -8,11 +9,16 @@
 #include "content/island/IslandPlan.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "economy/gates/TicketGateManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/LevelManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 #include "playtest/Player.h"
+#include "playtest/career/Chores.h"
+#include "playtest/career/Coins.h"
+#include "playtest/career/Outings.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
@@ -29,9 +35,11 @@ using namespace TWGame;
 namespace {
 
 constexpr double kGlanceSeconds = 0.8;
-constexpr double kEarningMinutes = 4;
-constexpr float kLeast = 2; // pixels: what touches is not covered
-constexpr int kFramesToGlide = 20;
+constexpr int kLastLevel = 5;
+constexpr double kMostSeconds = 40 * 60;
+constexpr double kFrameSeconds = 0.05;
+constexpr float kLeast = 2;       // pixels: what touches is not covered
+constexpr int kFramesToGlide = 8; // 0.4 s
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -56,6 +64,14 @@ struct Overlaps {
     std::map<std::string, int> running; ///< frames on end, up to this one
     std::set<std::string> seen;         ///< on this frame
     std::set<std::string> shot;
+
+    /// A picture of something that had to give way, once it has.
+    void Note(const std::string& what) {
+        if (!seen.insert(what).second)
+            return;
+        if (++running[what] == kFramesToGlide && shot.insert(what).second)
+            player.Shot(what);
+    }
 
     void Count(const std::string& what) {
         if (!seen.insert(what).second)
@@ -87,6 +103,20 @@ struct Overlaps {
         Object* park = avatar;
         while (park->Parent())
             park = park->Parent();
+        std::vector<Rect> resting;
+        for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
+            if (sight->weight < Content::Sight::kPriceWeight || !sight->GetObject().Get<WorldCanvas>() ||
+                !sight->OnScreen(*camera))
+                continue;
+            if (const auto rect = Content::RestingOnScreen(*camera, sight->GetObject()))
+                resting.push_back(*rect);
+        }
+        for (std::size_t one = 0; one < resting.size(); ++one) {
+            for (std::size_t other = one + 1; other < resting.size(); ++other) {
+                if (Covers(resting[one], resting[other]))
+                    Note("tags-lean-apart");
+            }
+        }
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -95,14 +125,17 @@ struct Overlaps {
             const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
             if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
                 Count("bubble-over-tag");
+            const auto home = Content::RestingOnScreen(*camera, canvas->GetObject());
+            if (home && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*home, tag); }))
+                Note("bubble-aside");
         }
         DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
         if (toast.IsShowing() && toast.bgImageRect->LocalScale().x > 0.9f) {
             const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();
             if (std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(drawn, tag); }))
                 Count("toast-over-tag");
-            else if (shot.insert("toast").second)
-                player.Shot("toast");
+            else if (std::abs(Widget::Of(*toast.bgImageRect->Parent()).AnchoredPosition().y) > 1)
+                Note("toast-aside");
         }
         Object* banner = hud->FindDescendant("GuideText");
         if (!banner || !Shows(*banner))
@@ -150,7 +183,11 @@ void PlayOverlays(Player& player) {
         frame();
         overlaps.Measure();
     };
-    player.onInterruption = [&player] { AnswerTheScreen(player); };
+    player.onInterruption = [&player] {
+        AnswerTheScreen(player);
+        AttendToInterruptions(player);
+    };
+    player.frameSeconds = kFrameSeconds;
     player.Launch();
     for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER) {
         if (step == ArrowGuideManager::GUIDE_3) {
@@ -167,18 +204,19 @@ void PlayOverlays(Player& player) {
         }
         FollowArrowThrough(player, step);
     }
-    player.Idle(kEarningMinutes * 60 / 2);
-    // The first nest's stars rise as its board is paid.
-    const auto& grounds = Service<Content::Island::IslandPlan>().Grounds();
-    const auto nest =
-        std::ranges::find_if(grounds, [](const auto& ground) { return ground.nest && ground.nest->entrance; });
-    if (nest != grounds.end()) {
-        DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
-        player.WalkTo(nest->Origin() + nest->nest->upgradeBoard, 0.5f, [&] { return toast.IsShowing(); });
-        player.Await([&] { return toast.IsShowing(); }, 10);
-        player.Wait(1.5);
+    // On to level 5: whatever can be paid for, else digging, settling and collecting, as a careful player does.
+    std::vector<Purchase> left = PurchasesLeft();
+    while (Park().levelManager->Level() < kLastLevel && player.SecondsPlayed() < kMostSeconds) {
+        std::erase_if(left, [](const Purchase& purchase) { return purchase.isMade(); });
+        const Purchase* next = CheapestOnOffer(left);
+        if (next && next->owed() <= Park().coinManage->CurrentCoin())
+            Pay(player, *next);
+        else if (!Dig(player) && !Settle(player))
+            CollectTakings(player);
+        player.Wait(kFrameSeconds);
+        AttendToInterruptions(player);
     }
-    player.Idle(kEarningMinutes * 60 / 2);
+    player.notes["level"] = Park().levelManager->Level();
     for (const auto& [what, count] : overlaps.times)
         player.notes[what] = count;
     player.Expect(overlaps.times.empty(), "nothing to cover a price tag or to lie under the guide's banner");
