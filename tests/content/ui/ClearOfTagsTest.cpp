@@ -64,16 +64,16 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         Vec3 offset; // of the second board from the first
         int axis;    // of the screen, along which they lean apart
     };
-    for (const Case& each : {Case{"side by side", {0.8f, 0, 0}, 0}, Case{"one above the other", {0, 0.4f, 0}, 1}}) {
+    for (const Case& each : {Case{"side by side", {4.5f, 0, 0}, 0}, Case{"one above the other", {0, 0.4f, 0}, 1}}) {
         SCOPED_TRACE(each.what);
         const Vec3 first{0, 0, kDistance};
         Board one(first);
         Board two(first + each.offset);
-        Run(0.05);
+        Run(1);
+        // Where each would be drawn without leaning.
         const Rect before[2]{RestingOnScreen(*Camera::Main(), *one.canvas).value(),
                              RestingOnScreen(*Camera::Main(), *two.canvas).value()};
         ASSERT_TRUE(Overlap(before[0], before[1]));
-        Run(1);
         const Rect after[2]{Drawn(*one.canvas), Drawn(*two.canvas)};
         EXPECT_FALSE(Overlap(after[0], after[1]));
         const float moved[2]{after[0].Center()[each.axis] - before[0].Center()[each.axis],
@@ -85,7 +85,8 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         two.board->SetActive(false);
         two.volume->SetActive(false);
         Run(1);
-        EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), before[0].Center()), 2);
+        EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(*Camera::Main(), *one.canvas)->Center()),
+                  1);
         one.Destroy();
         two.Destroy();
         Run(0.05);
