@@ -197,9 +197,11 @@ void PlayOverlays(Player& player) {
                                   ->ConstructionItemPresenterForConstructionID(TicketGateManager::kFirstGateID)
                                   ->GetObject()
                                   .Position();
-            for (const Vec3& near : {Vec3(1.5f, 0, -5), Vec3(3, 0, -4), Vec3(-1.5f, 0, -5)}) {
+            for (const Vec3& near : {Vec3(1.5f, 0, -5), Vec3(3, 0, -4), Vec3(-1.5f, 0, -5), Vec3(2, 0, -7),
+                                     Vec3(0, 0, -8), Vec3(4, 0, -6)}) {
                 player.WalkTo(gate + near, 0.8f);
                 player.Wait(1);
+                player.Shot("by-the-gate");
             }
         }
         FollowArrowThrough(player, step);
