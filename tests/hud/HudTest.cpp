@@ -119,7 +119,7 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenAndComesBackToItsPlac
     Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
     Run(3);
     const Rect resting = plate.ScreenRect();
-    Bus().PostNotification(Notification::GuideTipUpdated, "Now build the park gate");
+    Bus().PostNotification(Notification::GuideTipUpdated, "Build the gate");
     float largest = 0;
     const Rect screen{{0, 0}, Service<Screen>().Size()};
     for (int frame = 0; frame < 40; ++frame) {
