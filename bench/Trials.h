@@ -13,6 +13,8 @@ using Figures = nlohmann::ordered_json;
 Figures MeasureUpdates(Playtest::Player& player);
 Figures MeasureCrowd(Playtest::Player& player);
 Figures MeasureFrames(Playtest::Player& player);
+/// Frames with price pads on offer in sight.
+Figures MeasurePads(Playtest::Player& player);
 Figures MeasureGrounds(Playtest::Player& player);
 Figures MeasureDialogs(Playtest::Player& player);
 Figures MeasureLaunch(Playtest::Player& player);

@@ -20,9 +20,9 @@ struct Trial {
     bool draws = false;
 };
 
-const Trial kTrials[] = {{"updates", MeasureUpdates}, {"frames", MeasureFrames, true},
-                         {"grounds", MeasureGrounds}, {"dialogs", MeasureDialogs, true},
-                         {"launch", MeasureLaunch},   {"crowd", MeasureCrowd}};
+const Trial kTrials[] = {{"updates", MeasureUpdates}, {"frames", MeasureFrames, true},   {"pads", MeasurePads, true},
+                         {"grounds", MeasureGrounds}, {"dialogs", MeasureDialogs, true}, {"launch", MeasureLaunch},
+                         {"crowd", MeasureCrowd}};
 
 constexpr const char* kMembers[] = {"update_ms", "update_p99_ms",   "update_over_floor", "frame_ms", "draw_calls",
                                     "triangles", "unlock_frame_ms", "launch_ms",         "rss_mb",   "crowd_update_ms"};

@@ -6,6 +6,8 @@
 #include "playtest/Player.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
 
 namespace Playtest {
 
@@ -21,6 +23,15 @@ void SaveBuildings(std::initializer_list<const char*> ids) {
 void SaveGuideDone() {
     const auto& steps = ArrowGuideManager::GUIDE_ORDER;
     Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY, std::vector<std::string>(steps.begin(), steps.end()));
+}
+
+void SaveGroundsUpToLevel(int level) {
+    Table<GroundItemModel::RestrictionModel> progress;
+    for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels()) {
+        if (ground.UnlockLevel <= level)
+            progress[id].level = GroundLevel::Level1;
+    }
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
 }
 
 void SaveLevel(int level, std::int64_t experience) {

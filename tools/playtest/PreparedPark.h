@@ -10,6 +10,8 @@ namespace Playtest {
 void SaveBuildings(std::initializer_list<const char*> ids);
 /// The beginner guide has been followed to its end.
 void SaveGuideDone();
+/// The grounds that the player may open by this level are open, and no others.
+void SaveGroundsUpToLevel(int level);
 /// The player is at this level, with this much of the experience that it takes to leave it.
 void SaveLevel(int level, std::int64_t experience);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Content {
 
@@ -63,19 +64,26 @@ void KeepInSight::LateUpdate() {
     KeepPads(sights);
 }
 
-// A pad lies flat, so it is kept by a cross over its face: what covers any of its middle on the screen fades. Only
+// A pad is kept by the whole of its face: what covers any of it on the screen, its corners and rim too, fades. Only
 // those on the screen are kept, so that the cost follows what is seen and not the size of the park.
 void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
         const Object& object = pad->GetObject();
         const Vec3 middle = object.Position() + kUp * PadOnOffer::kTop;
-        const Vec3 seen = camera_->WorldToViewport(middle);
-        if (seen.z <= camera_->nearPlane || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+        const Vec3 along = Flat(object.Forward());
+        if (glm::length(along) < 1e-3f)
             continue;
-        const Vec3 across = kRight * PadOnOffer::kHalfWidth;
-        const Vec3 along = kForward * PadOnOffer::kHalfWidth;
-        sights.push_back({middle - across, middle + across, object});
-        sights.push_back({middle - along, middle + along, object});
+        const Vec3 forward = glm::normalize(along) * pad->halfWidth;
+        const Vec3 across = glm::cross(kUp, forward);
+        const auto onScreen = [&](Vec3 point) {
+            const Vec3 seen = camera_->WorldToViewport(point);
+            return seen.z > camera_->nearPlane && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        };
+        const bool isSeen = std::ranges::any_of(std::array{middle, middle - forward - across, middle - forward + across,
+                                                           middle + forward + across, middle + forward - across},
+                                                onScreen);
+        if (isSeen)
+            sights.push_back({.from = middle - forward, .to = middle + forward, .subject = object, .across = across});
     }
 }
 

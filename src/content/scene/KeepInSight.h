@@ -13,8 +13,9 @@ namespace Content {
 /// is on the screen, so that no neck, roof giant or tree hides a pad that the player could pay into.
 class PadOnOffer : public Engine::Component {
 public:
-    static constexpr float kHalfWidth = 1.3f; ///< of what is kept in sight, a little short of the pad's rim
-    static constexpr float kTop = 0.25f;      ///< above the board: its face
+    static constexpr float kTop = 0.25f; ///< above the board: its face
+
+    float halfWidth = 1.6f; ///< of the square that is drawn, to its rim: all of it is kept in sight
 
     void OnEnable() override;
     void OnDisable() override;

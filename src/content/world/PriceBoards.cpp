@@ -94,7 +94,7 @@ Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe,
     AttachModel(pad, "PriceBoards/" + key, recipe).castsShadow = false;
     pad.Add<Sight>().weight = Sight::kPriceWeight;
     if (onOffer)
-        pad.Add<PadOnOffer>();
+        pad.Add<PadOnOffer>().halfWidth = kPadSize / 2;
     return pad;
 }
 

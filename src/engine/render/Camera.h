@@ -39,13 +39,14 @@ public:
     Clear clear = Clear::Sky;
     Color background{0, 0, 0, 1};
 
-    // What must stay in view: a point, or a line from `from` to `to` such as a figure's middle from its feet to its
-    // head. Whatever solid this camera draws between its eye and that fades, but for what stands at or below the
-    // subject, and it comes back once the way is clear.
+    // What must stay in view: a point, a line from `from` to `to` such as a figure's middle from its feet to its head,
+    // or a flat face, that line widened by `across` to each side. Whatever solid this camera draws between its eye and
+    // that fades, but for what stands at or below the subject, and it comes back once the way is clear.
     struct Sight {
         Vec3 from{0};
         Vec3 to{0};
         Ref<const Object> subject{};
+        Vec3 across{0};
     };
     std::vector<Sight> keepInSight;
 

@@ -16,17 +16,87 @@ constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade j
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 
-// The way from an eye to a sight, in some space: a triangle, or for a point a segment.
+// The way from an eye to a sight, in some space: a triangle, for a point a segment, or for a face a pyramid.
 struct Way {
     Vec3 eye;
     Vec3 from;
     Vec3 to;
     float floor = 0;     // in the world: what lies wholly below is what the sight stands on
     Vec4 up{0, 1, 0, 0}; // the height in the world of a point of this space, with 1 for w
+    Vec3 across{0};
 
-    bool IsPoint() const { return from == to; }
-    Vec3 Low() const { return glm::min(eye, glm::min(from, to)); }
-    Vec3 High() const { return glm::max(eye, glm::max(from, to)); }
+    bool IsPoint() const { return from == to && !IsFace(); }
+    bool IsFace() const { return across != Vec3(0); }
+    std::array<Vec3, 4> Corners() const { return {from - across, from + across, to + across, to - across}; }
+    Vec3 Low() const {
+        Vec3 low = glm::min(eye, glm::min(from, to));
+        for (const Vec3& corner : Corners())
+            low = glm::min(low, corner);
+        return low;
+    }
+    Vec3 High() const {
+        Vec3 high = glm::max(eye, glm::max(from, to));
+        for (const Vec3& corner : Corners())
+            high = glm::max(high, corner);
+        return high;
+    }
+};
+
+// The pyramid from the eye to a face, as the planes that bound it, each with its normal pointing out.
+struct Pyramid {
+    std::array<Vec4, 5> planes; // normal and offset: a point p lies outside where dot(normal, p) > offset
+    bool isFlat = false;        // seen edge on, or with no width, a face hides behind nothing
+
+    explicit Pyramid(const Way& way) {
+        const std::array<Vec3, 4> corners = way.Corners();
+        const Vec3 middle = (way.from + way.to) / 2.0F;
+        const Vec3 within = glm::mix(way.eye, middle, 0.5F);
+        const auto outward = [&](Vec3 normal, Vec3 on) {
+            if (glm::dot(normal, within - on) > 0)
+                normal = -normal;
+            return Vec4(normal, glm::dot(normal, on));
+        };
+        for (size_t i = 0; i < 4; ++i)
+            planes[i] = outward(glm::cross(corners[i] - way.eye, corners[(i + 1) % 4] - way.eye), way.eye);
+        planes[4] = outward(glm::cross(corners[1] - corners[0], corners[3] - corners[0]), corners[0]);
+        isFlat = !(Beyond(planes[4], way.eye) < 0);
+    }
+
+    static float Beyond(const Vec4& plane, Vec3 point) { return glm::dot(Vec3(plane), point) - plane.w; }
+
+    bool MayHold(const Bounds& box) const {
+        return !isFlat && std::ranges::none_of(planes, [&](const Vec4& plane) {
+            return Beyond(plane, box.Center()) > glm::dot(box.Size() * 0.5F, glm::abs(Vec3(plane)));
+        });
+    }
+
+    // Whether any of the triangle lies inside: it is cut down by each plane in turn, and something is left.
+    bool Holds(Vec3 a, Vec3 b, Vec3 c) const {
+        if (isFlat)
+            return false;
+        constexpr size_t kMost = 3 + 5;
+        std::array<Vec3, kMost> polygon{a, b, c};
+        std::array<Vec3, kMost> cut{};
+        size_t count = 3;
+        for (const Vec4& plane : planes) {
+            size_t kept = 0;
+            for (size_t i = 0; i < count; ++i) {
+                const Vec3 here = polygon[i];
+                const Vec3 next = polygon[(i + 1) % count];
+                const float hereBeyond = Beyond(plane, here);
+                const float nextBeyond = Beyond(plane, next);
+                if (hereBeyond <= 0)
+                    cut[kept++] = here;
+                if ((hereBeyond <= 0) != (nextBeyond <= 0))
+                    cut[kept++] = glm::mix(here, next, hereBeyond / (hereBeyond - nextBeyond));
+            }
+            if (kept == 0)
+                return false;
+            polygon = cut;
+            count = kept;
+        }
+        return true;
+    }
 };
 
 bool Overlap(Vec3 lowA, Vec3 highA, Vec3 lowB, Vec3 highB) {
@@ -39,6 +109,8 @@ bool MayMeet(const Way& way, const Bounds& box) {
         return false;
     if (way.IsPoint())
         return true;
+    if (way.IsFace())
+        return Pyramid(way).MayHold(box);
     const Vec3 normal = glm::cross(way.from - way.eye, way.to - way.eye);
     const float reach = glm::dot(box.Size() * 0.5F, glm::abs(normal));
     return std::abs(glm::dot(normal, box.Center() - way.eye)) <= reach;
@@ -93,6 +165,7 @@ template <typename CornerOf>
 bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf) {
     const Vec3 low = way.Low();
     const Vec3 high = way.High();
+    const std::optional<Pyramid> pyramid = way.IsFace() ? std::optional<Pyramid>(way) : std::nullopt;
     for (const uint32_t triangle : triangles) {
         const size_t i = size_t{triangle} * 3;
         const Vec3 a = cornerOf(mesh.indices[i]);
@@ -102,7 +175,8 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
         if (std::max({height(a), height(b), height(c)}) <= way.floor)
             continue;
         // Most triangles lie wholly to one side of the way's box.
-        if (Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high) && Crosses(way, a, b, c))
+        if (Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high) &&
+            (pyramid ? pyramid->Holds(a, b, c) : Crosses(way, a, b, c)))
             return true;
     }
     return false;
@@ -119,8 +193,11 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         });
     };
     for (const Camera::Sight& sight : sights) {
-        if (MayMeet({eye, sight.from, sight.to}, placed.bounds))
-            ways.push_back({eye, sight.from, sight.to, std::min(sight.from.y, sight.to.y) + kStandsOn});
+        Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
+        if (!MayMeet(way, placed.bounds))
+            continue;
+        way.floor = std::ranges::min(way.Corners(), {}, [](Vec3 corner) { return corner.y; }).y + kStandsOn;
+        ways.push_back(way);
     }
     if (!ways.empty() && isKept())
         ways.clear();
@@ -157,7 +234,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
     const Vec4 up = glm::row(placed.matrix, 1);
     for (const Way& way : ways)
         mark(
-            {into(way.eye), into(way.from), into(way.to), way.floor, up},
+            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0))},
             [&](uint32_t index) { return mesh.positions[index]; }, true);
     return isInTheWay;
 }

@@ -3,17 +3,43 @@
 #include "app/helpers/TwHelper.h"
 #include "support/EngineTest.h"
 
+#include <array>
+#include <string_view>
+
 using namespace TWGame;
 using namespace std::chrono_literals;
 
 using HelpersTest = EngineTest;
 
-TEST(TwHelper, DisplaysAmounts) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {-5, "-5"},       {9'999, "9999"},   {12'345, "12.3K"},   {15'000, "15K"},
-        {99'999, "100K"}, {999'999, "999K"}, {1'250'000, "1.2M"}, {2'500'000'000, "2.5B"}};
-    for (const auto& [coin, text] : cases)
-        EXPECT_EQ(TwHelper::DisplayCoin(coin), text);
+TEST(TwHelper, DisplaysAmountsAsEachLanguageWritesThem) {
+    using Lang = ZOLT::Global::Localization::LocalizationManager::Lang;
+    constexpr std::int64_t kAmounts[] = {-5, 9'999, 12'345, 15'000, 99'999, 190'000, 999'999, 1'250'000, 2'500'000'000};
+    const std::pair<Lang, std::array<std::string_view, std::size(kAmounts)>> cases[] = {
+        {Lang::EN, {"-5", "9999", "12.3K", "15K", "100K", "190K", "999K", "1.2M", "2.5B"}},
+        {Lang::RU,
+         {"-5", "9999", "12,3\u00A0тыс.", "15\u00A0тыс.", "100\u00A0тыс.", "190\u00A0тыс.", "999\u00A0тыс.",
+          "1,2\u00A0млн", "2,5\u00A0млрд"}},
+        {Lang::ES,
+         {"-5", "9999", "12,3\u00A0mil", "15\u00A0mil", "100\u00A0mil", "190\u00A0mil", "999\u00A0mil", "1,2\u00A0M",
+          "2,5\u00A0mil M"}},
+        {Lang::PT,
+         {"-5", "9999", "12,3\u00A0mil", "15\u00A0mil", "100\u00A0mil", "190\u00A0mil", "999\u00A0mil", "1,2\u00A0mi",
+          "2,5\u00A0bi"}},
+        // Counted by ten thousands, the amounts stay those shown in English: 12.3K is 1.23 ten thousands.
+        {Lang::ZH, {"-5", "9999", "1.23万", "1.5万", "10万", "19万", "99.9万", "120万", "25亿"}},
+        {Lang::ZH_HANT, {"-5", "9999", "1.23萬", "1.5萬", "10萬", "19萬", "99.9萬", "120萬", "25億"}},
+        {Lang::JA, {"-5", "9999", "1.23万", "1.5万", "10万", "19万", "99.9万", "120万", "25億"}},
+        {Lang::KO, {"-5", "9999", "1.23만", "1.5만", "10만", "19만", "99.9만", "120만", "25억"}},
+    };
+    for (const auto& [lang, texts] : cases) {
+        for (std::size_t i = 0; i < std::size(kAmounts); ++i)
+            EXPECT_EQ(TwHelper::DisplayCoin(kAmounts[i], lang), texts[i])
+                << kAmounts[i] << " in language " << static_cast<int>(lang);
+    }
+    // Near a hundred million, the count moves on to hundred millions.
+    EXPECT_EQ(TwHelper::DisplayCoin(999'999'999, Lang::EN), "1000M");
+    EXPECT_EQ(TwHelper::DisplayCoin(999'999'999, Lang::JA), "10億");
+    EXPECT_EQ(TwHelper::DisplayCoin(123'456'789, Lang::KO), "1.235억");
 }
 
 TEST(TwHelper, ABoardTakesMoreTheLongerItIsHeldAndTheMoreIsMissing) {

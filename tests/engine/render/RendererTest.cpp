@@ -298,6 +298,26 @@ TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {
     EXPECT_EQ(Seen(goal), kRedPixel);
 }
 
+TEST_F(RendererTest, WhatCoversAnyOfAFaceKeptInSightFadesToItsCorners) {
+    // A face four by four, half a unit up, seen from thirty up: at ten up its sight reaches about 1.36 each way.
+    const Vec3 middle{0, 0.5F, 0};
+    const auto small = [&](Vec3 position) -> Object& { return Place(position, Plain(kRed)).SetLocalScale(0.1F); };
+    Object& overCorner = small({1.25F, 10, 1.25F});
+    Object& overQuarter = small({-0.7F, 10, 0.7F});
+    Object& beyondCorner = small({1.6F, 10, 1.6F});
+    Object& onFace = small({-1, 0.6F, -1});
+    camera.keepInSight = {{.from = middle - Vec3(0, 0, 2), .to = middle + Vec3(0, 0, 2), .across = {2, 0, 0}}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
+    EXPECT_EQ(opacity(overCorner), SightLines::kFadedOpacity);
+    EXPECT_EQ(opacity(overQuarter), SightLines::kFadedOpacity);
+    EXPECT_EQ(opacity(beyondCorner), 1);
+    EXPECT_EQ(opacity(onFace), 1) << "what stands on the face";
+}
+
 TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
     // A floor, green, with two canopies over it, red: one of them in the way to a point just above the floor.
     Mesh ground{.sectionStarts = {6}};

@@ -1,7 +1,8 @@
 // The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees. At
 // every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded, and the
-// floor under its feet must not have. Nor may anything solid and unfaded hide the middle of a price board's pad that
-// asks for coins, wherever one is on the screen.
+// floor under its feet must not have. Nor may anything solid and unfaded hide any of a price board's pad that asks for
+// coins, its middle, its rim or its corners, wherever one is on the screen.
+#include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "content/island/IslandPlan.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
+#include "world/grounds/GroundManager.h"
 #include "world/grounds/PriceBoardPresenter.h"
 
 #include <algorithm>
@@ -34,7 +36,8 @@ constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its 
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
 constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
-constexpr float kPadReach = 1.2f;     // from a pad's middle, along each axis: the middle of its face
+constexpr float kPadRim = 0.94f;      // of a pad's half width: its rim, from the middle
+constexpr float kPadCorner = 0.82f;   // and its rounded corners, along each axis
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
 // first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
@@ -43,6 +46,8 @@ constexpr Vec3 kBeforeTheGate{2, 3, 6};
 constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
 constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
 constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
+// At level 4, with the land of level 2 open: west of the burger stand, whose giant stands before the pad beyond it.
+constexpr Vec3 kBesideTheBurgers{-18.5f, 3, 43};
 
 struct Line {
     Vec3 from;
@@ -150,9 +155,15 @@ std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip) {
             if (!onScreen(middle))
                 continue;
             PadOnOffer& offer = pads.emplace_back(board, pad->GetObject().Path());
-            for (const Vec3& step :
-                 {Vec3(0), kRight * kPadReach, -kRight * kPadReach, kForward * kPadReach, -kForward * kPadReach}) {
-                offer.face.push_back(middle + step);
+            const Bounds local = pad->LocalBounds();
+            const Vec3 half = local.Size() / 2.0f;
+            for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+                for (const float z : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+                    const float reach = std::abs(x) == 1 && std::abs(z) == 1 ? kPadCorner : kPadRim;
+                    const Vec3 point{local.Center().x + x * half.x * reach, local.max.y,
+                                     local.Center().z + z * half.z * reach};
+                    offer.face.emplace_back(pad->GetObject().WorldMatrix() * Vec4(point, 1));
+                }
             }
         }
     }
@@ -220,6 +231,8 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
 std::vector<Vec3> Route(const Player& player, std::span<const Vec3> awkward) {
     std::vector<Vec3> roads;
     for (const Content::Island::GroundPlan& ground : Service<Content::Island::IslandPlan>().Grounds()) {
+        if (!Park().groundManager->IsGroundUnlocked(ground.id))
+            continue;
         for (const Vec3& point : ground.roadPoints)
             roads.push_back(ground.Origin() + point);
     }
@@ -265,6 +278,14 @@ void PlaySightlines(Player& player) {
         SaveGuideDone();
     });
     WalkRoads(player, "opening", {kBeforeTheGate, kBehindTheGate});
+
+    player.Launch([] {
+        SaveGroundsUpToLevel(2);
+        SaveBuildings({"Constructions_1_damen1", "Constructions_burger_1"});
+        SaveLevel(4, 0);
+        SaveGuideDone();
+    });
+    WalkRoads(player, "level4", {kBesideTheBurgers, kBehindTheBurgers});
 
     player.Launch([] {
         SaveCompleteGrounds();
