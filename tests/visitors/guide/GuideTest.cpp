@@ -237,5 +237,31 @@ TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
     }
 }
 
+// Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the
+// ring: the camera looks down at 40 degrees, so a tip as high as over a pad would point at what stands behind the
+// doorstep.
+TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
+    constexpr float kRingRadius = 1.75f;
+    EnterAfter(10, 1000);
+    const auto tipAndRing = [this](Vec3 goal) {
+        StandAt(goal - kForward * 6.0f);
+        Run(1);
+        EXPECT_EQ(Arrow(), goal);
+        const auto pointer = Content::GuidePointerRoom(*Camera::Main());
+        const Vec3 rim[] = {goal + kRight * kRingRadius, goal - kRight * kRingRadius, goal + kForward * kRingRadius,
+                            goal - kForward * kRingRadius};
+        const Vec3 tip = pointer ? ((*pointer)[0] + (*pointer)[1]) / 2.0f : goal;
+        return std::pair(Vec2(Camera::Main()->WorldToScreen(tip)), OnScreen(rim));
+    };
+    const auto [overThePad, pad] = tipAndRing(Board("Right"));
+    EXPECT_GT(overThePad.y, pad.max.y + pad.Size().y);
+
+    StandAt(Board("Right"));
+    ASSERT_TRUE(RunUntil([] { return Guide().IsBeginningOver(); }));
+    ArrowNavigationHelper::GuideToNest(kNest);
+    const auto [overTheDoorstep, doorstep] = tipAndRing(NestDoorstep());
+    EXPECT_TRUE(doorstep.Contains(overTheDoorstep));
+}
+
 } // namespace
 } // namespace TWGame
