@@ -25,15 +25,13 @@ using namespace TWGame;
 
 namespace {
 
-constexpr float kPadSize = 3.2f;
+constexpr float kPadSize = kPadWidth;
 constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
 // As wide as the pad: the avatar pays as soon as it stands on any of what is drawn, its rim and its rounded corners
-// too, also where a fence or the coast keeps it from the middle. The camera looks north and 40 degrees down, so the
-// avatar's body is drawn north of its feet: the volume also reaches south of the pad as far as the middle of the body
-// (1.5 up) is drawn, so that an avatar drawn standing on the pad's near rim pays.
-constexpr float kDrawnReach = 1.8f;
+// too, also where a fence or the coast keeps it from the middle; and it reaches south of the pad as far as the body is
+// drawn north of the feet, so that an avatar drawn standing on the pad's near rim pays.
 constexpr Vec3 kPayingVolume{kPadSize, 3, kPadSize + kDrawnReach};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
