@@ -46,12 +46,19 @@ void AppendTriangles(const Collider& collider, std::vector<Vec3>& triangles) {
         append((Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f) * SizeOf(collider.Shape()));
 }
 
+/// The box, standing square to the world, that a volume fills: a turned one, such as a capsule lying down, fills more.
+Vec3 WorldSizeOf(const Collider& volume) {
+    const Vec3 size = SizeOf(volume.Shape());
+    const Quat turn = volume.GetObject().Rotation();
+    return glm::abs(turn * kRight) * size.x + glm::abs(turn * kUp) * size.y + glm::abs(turn * kForward) * size.z;
+}
+
 bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
     if (volume.GetObject().Ancestor(1).Tag() == TWConstant::RUBBISH_TAG)
         return false;
-    const Vec3 size = SizeOf(volume.Shape());
+    const Vec3 size = WorldSizeOf(volume);
     const auto holds = [&](Vec3 point) {
-        const Vec3 offset = glm::abs(volume.GetObject().ToLocal(point) - volume.Center());
+        const Vec3 offset = glm::abs(point - volume.WorldCenter());
         return offset.x <= size.x / 2 + kEndMargin && offset.z <= size.z / 2 + kEndMargin;
     };
     return std::max(size.x, size.z) <= kLargestAvoidedVolume && !holds(from) && !holds(to);

@@ -15,6 +15,13 @@ class Object;
 // child to `parent` and returns it. Measures are in the parent's space; a box's child stands at the box's centre.
 namespace Content {
 
+// The camera looks north and 40 degrees down, so the avatar's body is drawn north of its feet: the middle of the body
+// (1.5 up) is drawn this far north. A volume that the avatar stands in to use what is drawn on the ground (a price pad,
+// a doorstep) reaches as far south of it, so that an avatar drawn standing on its near rim is in.
+inline constexpr float kDrawnReach = 1.8f;
+/// Across a price board's pad.
+inline constexpr float kPadWidth = 3.2f;
+
 // A trigger that only the avatar sets off. The tag may be empty.
 Engine::Object& AddVolume(Engine::Object& parent, std::string name, std::string_view tag, Engine::Vec3 center,
                           Engine::Vec3 size);

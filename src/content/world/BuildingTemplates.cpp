@@ -10,6 +10,7 @@
 #include "content/kit/Palette.h"
 #include "content/scene/Solids.h"
 #include "content/world/BuildingRecords.h"
+#include "content/world/DoorstepReach.h"
 #include "content/world/ParkHooks.h"
 #include "content/world/PriceBoards.h"
 #include "engine/assets/Assets.h"
@@ -74,7 +75,7 @@ Object* AddFunctionVolume(Object& functions, std::string name, std::string_view 
 }
 
 /// A round mat with two shoe prints.
-Model DoorstepMat() {
+Model MatModel() {
     constexpr int kMatSides = 20;
     Model model;
     model.Cylinder(1, 0.13f, Palette::White, kMatSides);
@@ -88,6 +89,24 @@ Model DoorstepMat() {
         .At(0.28f, 0, 0)
         .Mirror();
     return model;
+}
+
+/// The volume that the avatar stands in to use the building. An upright capsule lies down along the camera's way
+/// instead, as wide as it was, so that it can reach south toward where the avatar is drawn on the doorstep.
+Object* AddDoorstepVolume(Object& functions, const std::optional<FuncTriggerObjModel>& piece) {
+    if (!piece || piece->colliderDirection != FuncTriggerObjModel::Axis::Y)
+        return AddFunctionVolume(functions, Keys::INTERACTION_TRIGGER, TWConstant::CONS_INTERACTION_TRIGGER, piece);
+    FuncTriggerObjModel lying = *piece;
+    lying.colliderDirection = FuncTriggerObjModel::Axis::Z;
+    Object* volume =
+        AddFunctionVolume(functions, Keys::INTERACTION_TRIGGER, TWConstant::CONS_INTERACTION_TRIGGER, lying);
+    const Quat fromLying = glm::inverse(Euler(90, 0, 0)); // as AddFunctionVolume turns it
+    const float radius = piece->colliderRadius;
+    volume->Add<DoorstepReach>(
+        DoorstepReach::Form{CapsuleShape{radius, 2 * radius}, fromLying * piece->colliderCenter},
+        DoorstepReach::Form{CapsuleShape{radius, 2 * radius + kDrawnReach},
+                            fromLying * (piece->colliderCenter - kForward * (kDrawnReach / 2.0f))});
+    return volume;
 }
 
 void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDataBuildingModel& plan) {
@@ -110,8 +129,7 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDa
         .container = container,
         .model = *container.Children().at(0),
         .functions = functions,
-        .interactionTrigger = AddFunctionVolume(functions, Keys::INTERACTION_TRIGGER,
-                                                TWConstant::CONS_INTERACTION_TRIGGER, plan.interactionTriggerObjModel),
+        .interactionTrigger = AddDoorstepVolume(functions, plan.interactionTriggerObjModel),
         .infoTrigger =
             AddFunctionVolume(functions, "InfoTrigger", TWConstant::CONS_INFO_TRIGGER, plan.infoTriggerObjModel),
         .billboard = plan.consBillboardObjModel
@@ -127,7 +145,8 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDa
 Object& AddDoorstep(Object& parent, Vec3 position, float radius) {
     const float shown = std::min(radius, kLargestDoorstep);
     Object& mat = parent.AddChild("Doorstep", position).SetLocalScale({shown, 1, shown});
-    AttachModel(mat, "Doorstep", DoorstepMat).castsShadow = false;
+    AttachModel(mat, "Doorstep", MatModel).castsShadow = false;
+    mat.Add<DoorstepMat>();
     return mat;
 }
 

@@ -70,16 +70,26 @@ TEST_F(NestPresenterTest, TheDoorstepCollectsAndThenOpensTheDialogForAPlayerWhoS
     EXPECT_EQ(DialogsOpened(), 2);
 }
 
-// The guide rings the doorstep: a player who stops inside the ring, coming from the path or from the pen, is on it.
-TEST_F(NestPresenterTest, TheDialogOpensAtOnceAnywhereInsideTheGuidesRing) {
-    constexpr float kJustInsideTheRing = 1.7f;
+// The guide rings the doorstep: a player who stops inside the ring, coming from the path or from the pen, is on it. So
+// is one drawn standing in it: the camera looks north and down, so the body is drawn north of the feet, which may stand
+// south of the ring. Beside the ring, or with only the head over it, the player is not.
+TEST_F(NestPresenterTest, TheDialogOpensAtOnceWhereTheAvatarIsDrawnInsideTheGuidesRing) {
     EnterNest();
-    const Vec3 outside = View().Position() - kForward * 4.0f;
-    for (const Vec3& way : {-kForward, kForward}) {
+    const Vec3 outside = View().Position() - kForward * 4.5f;
+    const struct {
+        Vec3 offset;
+        bool opens;
+    } places[] = {
+        {-kForward * 1.7f, true},  {kForward * 1.7f, true}, {-kForward * 3.4f, true},
+        {-kForward * 5.0f, false}, {kRight * 2.8f, false},  {-kRight * 2.8f, false},
+    };
+    for (const auto& [offset, opens] : places) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        const std::ptrdiff_t before = DialogsOpened();
         StandAt(outside);
-        StandAt(View().Position() + way * kJustInsideTheRing);
+        StandAt(View().Position() + offset);
+        EXPECT_EQ(DialogsOpened() - before, opens ? 1 : 0);
     }
-    EXPECT_EQ(DialogsOpened(), 2);
 }
 
 TEST_F(NestPresenterTest, ANestBuiltInPlayOpensAndItsDinosaurSpreadsOntoEachNewGround) {

@@ -153,6 +153,28 @@ TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {
     }
 }
 
+// The camera looks north and down, so an avatar whose feet stand just south of the doorstep is drawn on it, and
+// collects there. Beside the doorstep, or with only its head drawn over it, it collects nothing.
+TEST_F(TicketGatesTest, TheTakingsAreCollectedWhereTheAvatarIsDrawnOnTheDoorstep) {
+    EnterWithTwoGates();
+    Run(0.5);
+    const struct {
+        Vec3 offset;
+        bool collects;
+    } places[] = {
+        {{0, 0, 0}, true}, {{0, 0, 1.7f}, true}, {{0, 0, -3.4f}, true}, {{0, 0, -5}, false}, {{-2.8f, 0, 0}, false},
+    };
+    for (const auto& [offset, collects] : places) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(kAway);
+        Revenue().IncreaseSingleGoods(&Building(kMain), 500, 0);
+        const std::int64_t before = Coins();
+        StandAt(kDoorstep + offset);
+        EXPECT_EQ(Coins() >= before + 500, collects);
+        Revenue().GainSingleGoodsFor(kMain, false);
+    }
+}
+
 TEST_F(TicketGatesTest, TheDialogWaitsForTheCollectionAndFollowsTheLevel) {
     EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":3})"); });
     Run(0.5);

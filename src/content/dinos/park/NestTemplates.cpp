@@ -11,6 +11,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/ui/Ui.h"
 #include "content/world/BuildingTemplates.h"
+#include "content/world/DoorstepReach.h"
 #include "content/world/ParkHooks.h"
 #include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/NestManager.h"
@@ -31,8 +32,8 @@ using namespace TWGame;
 namespace {
 
 constexpr float kDoorstepRadius = 1.4f;
-// With the avatar's own width, the mat and the guide's ring round it: whoever stands anywhere inside the ring is on
-// the doorstep, and the dialog opens.
+// With the avatar's own width, the mat and the guide's ring round it: whoever stands anywhere inside the ring, or is
+// drawn standing in it, is on the doorstep, and the dialog opens.
 constexpr Vec3 kDoorstepVolume{2.4f, 3, 2.4f};
 constexpr Vec3 kInfoVolume{9, 3, 9};
 constexpr float kBillboardHeight = 5;
@@ -73,8 +74,11 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
     AddBillboard(triggers.Add<NestTriggerPresenter>(), plan.entrance->side);
     KeepDoorstepInSight(root, doorstep);
     AddVolume(triggers, "BigTrigger", "", kUp * kInfoVolume.y / 2.0f, kInfoVolume).Add<NestBigTriggerPresenter>();
-    AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume)
-        .Add<NestSmallTriggerPresenter>();
+    Object& doorstepVolume = AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume);
+    doorstepVolume.Add<NestSmallTriggerPresenter>();
+    doorstepVolume.Add<DoorstepReach>(
+        DoorstepReach::Form{BoxShape{kDoorstepVolume}},
+        DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kDrawnReach}, -kForward * (kDrawnReach / 2.0f)});
 }
 
 void AddShareOfNest(const GroundParts& ground) {

@@ -1,0 +1,62 @@
+#include "content/world/DoorstepReach.h"
+
+#include "content/scene/KeepInSight.h"
+#include "content/scene/Solids.h"
+#include "engine/core/Rect.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kAvatarWidth = 1.4f;
+
+/// The box, square to the world, that a shape fills on the floor.
+Rect FloorOf(const Object& object, const ColliderShape& shape, Vec3 center) {
+    Vec3 size(0);
+    if (const auto* box = std::get_if<BoxShape>(&shape))
+        size = box->size;
+    else if (const auto* capsule = std::get_if<CapsuleShape>(&shape))
+        size = {2 * capsule->radius, capsule->height, 2 * capsule->radius};
+    const Quat turn = object.Rotation();
+    const Vec3 filled =
+        glm::abs(turn * kRight) * size.x + glm::abs(turn * kUp) * size.y + glm::abs(turn * kForward) * size.z;
+    const Vec3 middle = object.ToWorld(center);
+    return Rect::FromCenter({middle.x, middle.z}, {filled.x, filled.z});
+}
+
+/// Where a pad takes coins: what is drawn of it, and as far south as the avatar's body is drawn north of its feet.
+Rect PayingFloor(const Object& pad) {
+    const Vec3 middle = pad.Position() - kForward * (kDrawnReach / 2.0f);
+    return Rect::FromCenter({middle.x, middle.z}, {kPadWidth, kPadWidth + kDrawnReach});
+}
+
+} // namespace
+
+void DoorstepReach::Start() {
+    reaches_ = MayReach();
+    GetObject().Require<Collider>().Reshape(reaches_ ? reaching_.shape : drawn_.shape,
+                                            reaches_ ? reaching_.center : drawn_.center);
+}
+
+void DoorstepReach::FixedUpdate() {
+    if (const bool reaches = MayReach(); reaches != reaches_) {
+        reaches_ = reaches;
+        const Form& form = reaches ? reaching_ : drawn_;
+        GetObject().Require<Collider>().Reshape(form.shape, form.center);
+    }
+}
+
+bool DoorstepReach::MayReach() const {
+    const Rect floor = FloorOf(GetObject(), reaching_.shape, reaching_.center).Expanded(kAvatarWidth);
+    return std::ranges::none_of(PadOnOffer::Shown(), [&](const Ref<const PadOnOffer>& pad) {
+        return !floor.Intersection(PayingFloor(pad->GetObject())).IsEmpty();
+    });
+}
+
+} // namespace Content
