@@ -4,10 +4,12 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "hud/main/GuideTextPresenter.h"
 #include "hud/main/HidableButtonPresenter.h"
 #include "hud/main/SideButtonsPresenter.h"
@@ -108,4 +110,27 @@ TEST_F(HudTest, AGuideTextReplacesTheLastAndWhatIsNoTextClearsIt) {
     Bus().PostNotification(Notification::GuideTipUpdated, 7);
     EXPECT_EQ(guide.guiderText->GetText(), "");
     EXPECT_EQ(guide.plate->alpha, 0);
+}
+
+TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenAndComesBackToItsPlace) {
+    EnterPark();
+    const auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
+    Widget& plate = Widget::Of(guide.plate->GetObject());
+    Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
+    Run(3);
+    const Rect resting = plate.ScreenRect();
+    Bus().PostNotification(Notification::GuideTipUpdated, "Build the gate");
+    float largest = 0;
+    const Rect screen{{0, 0}, Service<Screen>().Size()};
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        largest = std::max(largest, guide.plate->GetObject().LocalScale().x);
+        const Rect drawn = plate.ScreenRect();
+        EXPECT_GE(drawn.min.x, screen.min.x) << "frame " << frame;
+        EXPECT_LE(drawn.max.x, screen.max.x) << "frame " << frame;
+    }
+    EXPECT_GT(largest, 1.9f);
+    Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
+    Run(3);
+    EXPECT_LT(glm::distance(plate.ScreenRect().Center(), resting.Center()), 6) << "at rest again, but for its breath";
 }

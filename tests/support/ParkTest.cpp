@@ -1,9 +1,12 @@
 #include "support/ParkTest.h"
 
+#include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundItemPresenter.h"
@@ -57,6 +60,30 @@ std::int64_t ParkTest::Coins() {
 void ParkTest::StandAt(Vec3 place) {
     Park().PlayerObject()->SetPosition(place);
     Step(3);
+}
+
+void ParkTest::ShowAt(Vec3 place, Vec2 pixel) {
+    const Camera& camera = *Camera::Main();
+    Object& view = camera.GetObject();
+    // The screen is nearly flat over so small a patch of ground.
+    const auto shown = [&](Vec3 at) {
+        view.SetLocalPosition(at);
+        return Vec2(camera.WorldToScreen(place));
+    };
+    Vec3 at = view.LocalPosition();
+    for (int step = 0; step < 8; ++step) {
+        const Vec2 here = shown(at);
+        const Vec2 perX = shown(at + kRight) - here;
+        const Vec2 perZ = shown(at + kForward) - here;
+        const Vec2 solved = glm::inverse(glm::mat2(perX, perZ)) * (pixel - here);
+        at += kRight * solved.x + kForward * solved.y;
+    }
+    shown(at);
+    Step(3);
+}
+
+Rect ParkTest::HudPart(std::string_view path) {
+    return Widget::Of(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Child(path)).ScreenRect();
 }
 
 const int& ParkTest::CountPosts(Notification name) {

@@ -2,6 +2,7 @@
 
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
+#include "engine/core/Rect.h"
 #include "support/GameTest.h"
 #include "world/constructions/ConstructionItemModel.h"
 #include "world/grounds/GroundItemModel.h"
@@ -32,6 +33,11 @@ protected:
 
     /// Puts the avatar there, and runs until the volumes have noticed.
     void StandAt(Engine::Vec3 place);
+    /// Moves the camera over the ground, as it would be over an avatar that stood elsewhere, so that it shows `place`
+    /// at that pixel of the screen, and runs a few frames. It stays there until the avatar's camera is moved again.
+    void ShowAt(Engine::Vec3 place, Engine::Vec2 pixel);
+    /// Where that widget of the HUD is on the screen, in pixels, at a path below its canvas such as "Map".
+    static Engine::Rect HudPart(std::string_view path);
     /// Counts the posts of that name from now on.
     const int& CountPosts(TWGame::Notification name);
 

@@ -13,6 +13,7 @@ void PlaySoak(Player& player);
 void PlaySpend(Player& player);
 void PlayNests(Player& player);
 void PlayOffers(Player& player);
+void PlayOverlays(Player& player);
 void PlayPads(Player& player);
 void PlayDinosaurs(Player& player);
 void PlayEgg(Player& player);
@@ -27,17 +28,29 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},     {"tour", PlayTour},
-        {"egg", PlayEgg},           {"dinosaurs", PlayDinosaurs},
-        {"takings", PlayTakings},   {"build", PlayBuild},
-        {"nests", PlayNests},       {"care", PlayCare},
-        {"offers", PlayOffers},     {"visitors", PlayVisitors},
-        {"guide", PlayGuide},       {"career", PlayCareer, true},
-        {"monkey", PlayMonkey},     {"soak", PlaySoak},
-        {"kills", PlayKills},       {"launches", PlayLaunches, true},
-        {"spend", PlaySpend, true}, {"screens", PlayScreens},
-        {"views", PlayViews},       {"gallery", PlayGallery, true},
-        {"pads", PlayPads},         {"sightlines", PlaySightlines},
+        {"stroll", PlayStroll},
+        {"tour", PlayTour},
+        {"egg", PlayEgg},
+        {"dinosaurs", PlayDinosaurs},
+        {"takings", PlayTakings},
+        {"build", PlayBuild},
+        {"nests", PlayNests},
+        {"care", PlayCare},
+        {"offers", PlayOffers},
+        {"visitors", PlayVisitors},
+        {"guide", PlayGuide},
+        {"career", PlayCareer, true},
+        {"monkey", PlayMonkey},
+        {"soak", PlaySoak},
+        {"kills", PlayKills},
+        {"launches", PlayLaunches, true},
+        {"spend", PlaySpend, true},
+        {"screens", PlayScreens},
+        {"views", PlayViews},
+        {"gallery", PlayGallery, true},
+        {"pads", PlayPads},
+        {"sightlines", PlaySightlines},
+        {"overlays", PlayOverlays, true},
     };
     return kScenarios;
 }

@@ -5,7 +5,9 @@
 #include "content/facilities/FlyingGoods.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
+#include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,16 +22,40 @@ constexpr float kBubbleScale = 0.72f; // many are in view at once, and must not 
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
 constexpr float kThinnedAlpha = 0.4f;
-constexpr float kFadeSpeed = 4; // alpha a second
+constexpr float kFadeSpeed = 4;    // alpha a second
+constexpr float kTagClearance = 6; // canvas units between a bubble and a price tag
+constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble glides aside
 /// Where the avatar's feet are when a bubble covers it, in the plane of the bubble.
 constexpr Rect kBubbleCover{{-2.6f, -2}, {2.6f, 3.6f}};
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
-/// Floats a bubble up and down, and thins it out while it hides the avatar.
+/// Floats a bubble up and down, thins it out while it hides the avatar, and moves it aside from the price tags.
 class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
+
+    void LateUpdate() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return;
+        Object& sign = fade->GetObject();
+        const auto home = RestingOnScreen(*camera, sign);
+        if (!home)
+            return;
+        const float pixels = ScreenCanvas::PixelsPerUnit();
+        // Only those near enough to matter.
+        const Rect near = home->Expanded(std::max(home->Size().x, home->Size().y) * 2);
+        std::vector<Rect> tags;
+        for (const SightOnScreen& sight : SightsOnScreen(*camera, true)) {
+            if (!sight.rect.Intersection(near).IsEmpty())
+                tags.push_back(sight.rect.Expanded(kTagClearance * pixels));
+        }
+        const Vec2 way = LeastWayOff(*home, tags) / pixels - aside_;
+        const float step = kAsideSpeed * Time::Delta();
+        aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
+        ShiftOnScreen(*camera, sign, aside_ * pixels);
+    }
 
     // Not by a tween, which would go on for every bubble ever shown, hidden or not.
     void Update() override {
@@ -47,6 +73,7 @@ private:
     }
 
     float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
+    Vec2 aside_{0};   ///< canvas units on the screen
 };
 
 Element StoreBar(RevenueBillBord::StoreRow& field, std::string_view icon, Tone tone) {

@@ -116,10 +116,8 @@ struct Kept {
 std::vector<Kept> KeptOnScreen(const Camera& camera, const Object* own) {
     const float pixels = ScreenCanvas::PixelsPerUnit();
     std::vector<Kept> kept;
-    for (const Ref<Sight>& sight : Sights()) {
-        if (const auto rect = sight ? sight->OnScreen(camera) : std::nullopt)
-            kept.push_back({InUnits(*rect).Expanded(kClearance), sight->weight});
-    }
+    for (const SightOnScreen& sight : SightsOnScreen(camera))
+        kept.push_back({InUnits(sight.rect).Expanded(kClearance), sight.weight});
     if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
         if (const auto target = guide->Target()) {
             const Vec3 point = camera.WorldToScreen(*target);
@@ -257,6 +255,109 @@ void ScreenPlacement::LateUpdate() {
     const Vec2 best = LeastCovered(home, KeptOnScreen(*camera, &GetObject()), shift_, {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
     Glide(shift_, best, isShown_);
     widget.SetAnchoredPosition(resting_ + shift_);
+}
+
+std::vector<SightOnScreen> SightsOnScreen(const Camera& camera, bool tagsOnly) {
+    std::vector<SightOnScreen> shown;
+    for (const Ref<Sight>& sight : Sights()) {
+        if (!sight)
+            continue;
+        const bool isTag = sight->weight >= Sight::kPriceWeight && sight->GetObject().Get<WorldCanvas>();
+        if (isTag || !tagsOnly) {
+            if (const auto rect = sight->OnScreen(camera))
+                shown.push_back({*rect, sight->weight, isTag});
+        }
+    }
+    return shown;
+}
+
+std::optional<Rect> DrawnOnScreen(const Camera& camera, Object& canvas) {
+    const WorldCanvas* world = canvas.Get<WorldCanvas>();
+    return world ? CanvasOnScreen(camera, canvas, *world) : std::nullopt;
+}
+
+std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
+    const Vec3 offset = canvas.LocalPosition();
+    canvas.SetLocalPosition({});
+    const auto rect = DrawnOnScreen(camera, canvas);
+    canvas.SetLocalPosition(offset);
+    return rect;
+}
+
+Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept) {
+    const auto covered = [&](Vec2 shift) {
+        const Rect placed{rect.min + shift, rect.max + shift};
+        float area = 0;
+        for (const Rect& each : kept)
+            area += Overlap(placed, each);
+        return area;
+    };
+    if (covered(Vec2(0)) == 0)
+        return Vec2(0);
+    // Each way out past one side of one of them, and past one side of each of two.
+    std::vector<float> across{0};
+    std::vector<float> along{0};
+    for (const Rect& each : kept) {
+        across.insert(across.end(), {each.min.x - rect.max.x, each.max.x - rect.min.x});
+        along.insert(along.end(), {each.min.y - rect.max.y, each.max.y - rect.min.y});
+    }
+    Vec2 best{0};
+    float bestCovered = covered(best);
+    for (const float dx : across) {
+        for (const float dy : along) {
+            const Vec2 shift{dx, dy};
+            const float area = covered(shift);
+            if (area < bestCovered - 0.01f ||
+                (area <= bestCovered + 0.01f && glm::length(shift) < glm::length(best))) {
+                best = shift;
+                bestCovered = area;
+            }
+        }
+    }
+    return best;
+}
+
+void ShiftOnScreen(const Camera& camera, Object& canvas, Vec2 shift) {
+    canvas.SetLocalPosition({});
+    if (shift == Vec2(0))
+        return;
+    const Vec3 anchor = camera.WorldToScreen(canvas.Position());
+    if (anchor.z > camera.nearPlane)
+        canvas.SetPosition(camera.ScreenToWorld({Vec2(anchor) + shift, anchor.z}));
+}
+
+void ClearOfSights::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (isPlaced_ || !camera || !content)
+        return;
+    isPlaced_ = true;
+    Widget& widget = Widget::Of(GetObject());
+    widget.SetAnchoredPosition({});
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec2 size = Widget::Of(*content).Size();
+    const Rect home = Rect::FromCenter(widget.ScreenRect().Center() / pixels + Vec2(0, lift), size);
+    const Vec2 screen = Service<Screen>().Size() / pixels;
+    const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
+    std::vector<SightOnScreen> kept = SightsOnScreen(*camera);
+    for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
+        kept.push_back({Widget::Of(target.button->GetObject()).ScreenRect()});
+
+    float best = 0;
+    float bestCost = std::numeric_limits<float>::max();
+    for (float dy = -kFarthestDown - kFarthest; dy <= kFarthestDown; dy += kStep) {
+        const Rect placed{home.min + Vec2(0, dy), home.max + Vec2(0, dy)};
+        float covered = (placed.Size().x * placed.Size().y - Overlap(placed, inside)) * Sight::kPriceWeight;
+        for (const SightOnScreen& each : kept) {
+            const Rect rect{each.rect.min / pixels, each.rect.max / pixels};
+            covered += Overlap(placed, rect.Expanded(kClearance)) * each.weight;
+        }
+        const float cost = covered * 4 + std::abs(dy);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = dy;
+        }
+    }
+    widget.SetAnchoredPosition({0, best});
 }
 
 void KeepDoorstepInSight(const Object& root, Object& doorstep) {

@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -32,6 +34,42 @@ public:
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 
     void OnEnable() override;
+};
+
+/// A sight where it shows on the screen, in pixels.
+struct SightOnScreen {
+    Engine::Rect rect;
+    float weight = 1;
+    bool isTag = false; ///< a price board's tag, with its number
+};
+
+/// Every sight that shows now, or only the price tags.
+std::vector<SightOnScreen> SightsOnScreen(const Engine::Camera& camera, bool tagsOnly = false);
+
+/// Where a world canvas is drawn on the screen, in pixels.
+std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
+/// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
+std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
+
+/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered.
+Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept);
+
+/// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
+void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
+
+/// On a screen widget that shows for a moment, such as a toast: each time it is switched on, it sets its widget
+/// vertically where the sights are least covered, as near its resting place as that allows. `lift` is where its
+/// content will have risen to by then, in canvas units from the widget.
+class ClearOfSights : public Engine::Component {
+public:
+    Engine::Ref<Engine::Object> content;
+    float lift = 0;
+
+    void OnEnable() override { isPlaced_ = false; }
+    void LateUpdate() override;
+
+private:
+    bool isPlaced_ = false;
 };
 
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover

@@ -5,12 +5,15 @@
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
 #include "content/scene/KeepInSight.h"
+#include "content/ui/layouts/Hud.h"
 #include "content/world/BuildingTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Content {
 
@@ -46,11 +50,13 @@ constexpr float kOnTheDoorstep = 0.5f; // how near the mat's middle a target is 
 constexpr float kPointerBounce = 0.9f;
 constexpr float kBouncesPerSecond = 1.4f;
 constexpr float kGrowthPerSecond = 5;
-// Where the avatar stands behind the goal, the pointer leans round the ring, still pointing at it, by one of these
-// angles (radians, on the screen), the least that keeps it off the avatar.
+// Where the avatar stands behind the goal, or the HUD is over it, the pointer leans round the ring, still pointing at
+// it, by one of these angles (radians, on the screen), the least that keeps it off the avatar, under no counter or
+// button of the HUD and on the screen.
 constexpr std::array kLeans{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, 2.8f, -2.8f};
 constexpr float kLeanSpeed = 6;     // radians a second
 constexpr float kFigureRoom = 12;   // pixels kept between the pointer and the avatar
+constexpr float kHudRoom = 10;      // and the HUD, in canvas units
 constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
 
 constexpr Color kFace = Palette::Yellow;
@@ -155,24 +161,40 @@ private:
         return {low.origin - across, low.origin + across, top - across, top + across};
     }
 
-    /// The least lean that keeps the pointer off the avatar, as the camera sees them.
+    /// The least lean that keeps the pointer off the avatar and out from under the HUD, as the camera sees them.
     float ClearLean(const Camera& camera) const {
+        if (pointerSize_ <= 0)
+            return 0;
+        std::vector<Rect> kept;
         std::optional<Rect> figure;
         for (const Sight* sight : carrier_.GetAllInChildren<Sight>()) {
             if (const auto rect = sight->OnScreen(camera))
                 figure = figure ? Rect{glm::min(figure->min, rect->min), glm::max(figure->max, rect->max)} : *rect;
         }
-        if (!figure || pointerSize_ <= 0)
-            return 0;
+        if (figure)
+            kept.push_back(figure->Expanded(kFigureRoom));
+        const float hudRoom = kHudRoom * ScreenCanvas::PixelsPerUnit();
+        for (const Rect& rect : HudRects(true))
+            kept.push_back(rect.Expanded(hudRoom));
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            const Rect both = a.Intersection(b);
+            return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
+        };
+        // What is hidden of it, as a share of it: what the screen's edge cuts off counts as hidden.
         const auto covered = [&](float lean) {
             Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             for (const Vec3& corner : Room(camera, lean, 1)) {
                 const Vec2 point(camera.WorldToScreen(corner));
                 shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
             }
-            const Rect both = shown.Intersection(figure->Expanded(kFigureRoom));
             const float area = shown.Size().x * shown.Size().y;
-            return both.IsEmpty() || area <= 0 ? 0 : both.Size().x * both.Size().y / area;
+            if (area <= 0)
+                return 0.0f;
+            float hidden = area - overlap(shown, screen);
+            for (const Rect& rect : kept)
+                hidden += overlap(shown, rect);
+            return hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the
         // avatar where this is not: so it does not swing to and fro.

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/Widget.h"
 #include "visitors/guide/ArrowGuideManager.h"
 
 namespace TWGame {
@@ -18,10 +19,19 @@ constexpr float kPopScale = 2;
 } // namespace
 
 void GuideTextPresenter::Start() {
+    resting_ = Widget::Of(plate->GetObject()).AnchoredPosition();
     plate->alpha = 0;
     Bus().AddObserver(*this, Notification::GuideTipUpdated,
                       [this](const NotificationCenter::Args& args) { RefreshGuiderText(args); });
     RefreshGuiderText({});
+}
+
+// The plate stands right of the middle: scaled about its own centre, it would run off the right edge.
+void GuideTextPresenter::LateUpdate() {
+    Object& object = plate->GetObject();
+    Widget& widget = Widget::Of(object);
+    const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
+    widget.SetAnchoredPosition(resting_ + Vec2((1 - object.LocalScale().x) * middle, 0));
 }
 
 void GuideTextPresenter::RefreshGuiderText(const NotificationCenter::Args& args) {

@@ -13,6 +13,7 @@ class Text;
 namespace TWGame {
 
 /// The line on the HUD that tells a beginner what to do next. It breathes while it shows, and pops when it changes.
+/// At twice its size, as it pops, it stands in the middle of the screen, where a short text stays in sight.
 class GuideTextPresenter : public Component {
 public:
     Ref<Text> guiderText;
@@ -23,6 +24,7 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override;
 
     void ShowText(std::string text);
     void FadeAway();
@@ -30,6 +32,7 @@ private:
 
     Sequence guiderBreathAnim_; ///< the pop, and then the breathing
     Tween fade_;
+    Vec2 resting_{0}; ///< the plate's offset at its own size
 };
 
 } // namespace TWGame

@@ -108,6 +108,10 @@ void BaseCharacterController::AnimateStride(Vec3 localInput, float forward) {
 }
 
 void BaseCharacterController::OnAnimatorMove() {
+    FollowInput();
+}
+
+void BaseCharacterController::FollowInput() {
     if (!isGrounded_ || Time::Delta() <= 0)
         return;
     Vec3& velocity = actorRigidbody->velocity;

@@ -54,6 +54,9 @@ protected:
     void AddExtraGravity();
     /// Gives the animator its "Forward" and "Turn" and its speed.
     void AnimateStride(Engine::Vec3 localInput, float forward);
+    /// Sets the body's speed from the input: at once in every physics step, so that the avatar stops in the step in
+    /// which the finger lifts, however long the frames are. The animator's root motion does the same once a frame.
+    void FollowInput();
 
     virtual float SpeedMultiplier() const { return moveSpeedMultiplier; }
 

@@ -98,6 +98,7 @@ void NormalCharacterController::Move(Vec3 move, bool crouch, bool jump) {
     if (currentAnimationState_ == CharacterAnimationState::TouchDino ||
         currentAnimationState_ == CharacterAnimationState::FeedDino) {
         userMoveVector3_ = Vec3(0);
+        FollowInput();
         return;
     }
     userMoveVector3_ = move;
@@ -114,6 +115,7 @@ void NormalCharacterController::Move(Vec3 move, bool crouch, bool jump) {
     }
     RefreshCrouch(crouch);
     UpdateAnimator(input);
+    FollowInput();
 }
 
 void NormalCharacterController::CheckGround() {

@@ -30,6 +30,7 @@ void CosplayCharacterController::Move(Vec3 move, bool /*crouch*/, bool /*jump*/)
         origGroundCheckDistance_ = actorRigidbody->velocity.y < 0 ? kCloseToGround : kRisingGroundCheck;
     }
     AnimateStride(input, forwardAmount_);
+    FollowInput();
 }
 
 // A costume that has touched the ground counts as grounded from then on, so it can be steered off a step.

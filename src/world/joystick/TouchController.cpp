@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "visitors/avatar/BaseCharacterController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TWGame {
 
@@ -38,11 +40,14 @@ void TouchController::Start() {
 }
 
 void TouchController::FixedUpdate() {
+    ProcessInput();
     const Vec3 move = needTouchRespond_ ? Vec3(direction_.x, 0, direction_.y) : Vec3(0);
     character_->Move(move, Service<Input>().IsHeld(Key::C), false);
 }
 
 void TouchController::ProcessInput() {
+    if (std::exchange(readInFrame_, Time::Frame()) == Time::Frame())
+        return;
     const std::vector<Touch>& touches = Service<Input>().Touches();
     std::erase_if(uselessTouches_, [&touches](const Touch& record) {
         return std::ranges::find(touches, record.fingerId, &Touch::fingerId) == touches.end();

@@ -23,6 +23,8 @@ public:
 
     /// The touch, unless it is ending.
     static std::optional<Engine::Touch> JudgeValid(const Engine::Touch& touch);
+    /// Reads the fingers once a frame, before the frame's first physics step: a finger that lifts stops the avatar in
+    /// the same frame, not in the next.
     void ProcessInput();
 
     void Start() override;
@@ -41,6 +43,7 @@ private:
     std::optional<Engine::Touch> latestMovingTouch_; ///< the steering finger as it was when it was chosen
     std::vector<Engine::Touch> uselessTouches_;      ///< the last record set aside of each finger that is down
     bool needTouchRespond_ = false;
+    long readInFrame_ = -1;
 };
 
 } // namespace TWGame

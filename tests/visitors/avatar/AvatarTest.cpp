@@ -4,6 +4,7 @@
 #include "content/Catalogue.h"
 #include "content/scene/Solids.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
@@ -71,6 +72,39 @@ TEST_F(AvatarTest, AnyDragBeyondTenPixelsWalksAtFullSpeedUntilTheFingerLifts) {
     EXPECT_EQ(root->Rotation(), kNoRotation);
     Lift();
     ExpectVelocity({0, 0, 0});
+}
+
+// A drag walks the avatar as long as the finger is held beyond the dead zone, and not a step further once it lifts:
+// also where frames are long, as on a busy phone, when each frame holds many physics steps.
+TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFrameThatItLifts) {
+    struct Case {
+        float pixels;
+        double heldSeconds;
+        double frameSeconds;
+    };
+    for (const auto& [pixels, heldSeconds, frameSeconds] :
+         {Case{10, 0.6, kFrame}, Case{10.5f, 0.1, kFrame}, Case{15, 0.05, kFrame}, Case{40, 0.3, kFrame},
+          Case{10.5f, 0.2, 0.2}, Case{25, 0.4, 0.2}, Case{50, 0.6, 0.2}, Case{30, 0.1, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << pixels << " px for " << heldSeconds << " s in frames of " << frameSeconds);
+        const auto frames = [&](double seconds) {
+            for (long frame = std::lround(seconds / frameSeconds); frame > 0; --frame)
+                runtime->Step(frameSeconds);
+        };
+        root->SetPosition({0, 3, 0});
+        Run(0.2);
+        input.Press(0, kThumbDown);
+        frames(frameSeconds);
+        input.Move(0, kThumbDown + Vec2(pixels, 0));
+        frames(heldSeconds);
+        input.Release(0);
+        frames(frameSeconds);
+        const float walked = root->Position().x;
+        const float expected = pixels > 10 ? kSpeed * static_cast<float>(heldSeconds) : 0;
+        EXPECT_NEAR(walked, expected, 1.5f * kSpeed * Time::kFixedDelta); // within a physics step
+        ExpectVelocity({0, 0, 0});
+        frames(0.6);
+        EXPECT_NEAR(root->Position().x, walked, 0.01f);
+    }
 }
 
 TEST_F(AvatarTest, ASecondFingerSteersOnlyOnceTheFirstHasLiftedAndFromWhereItIsThen) {

@@ -3,10 +3,13 @@
 #include "app/Layers.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
+#include "content/ui/layouts/Hud.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "support/NestTest.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "visitors/guide/ArrowNavigationHelper.h"
@@ -205,6 +208,33 @@ TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
     const Vec3 ring = Camera::Main()->WorldToScreen(goal);
     EXPECT_NEAR(OnScreen(*pointer).Center().x, ring.x, 1) << "upright over its ring";
     EXPECT_GT(OnScreen(*pointer).min.y, ring.y) << "over, not under";
+}
+
+// A goal just under a counter at the top of the screen, or beside a corner button at its foot: the pointer leans round
+// its ring, out from under the HUD, and stays on the screen.
+TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    ArrowNavigationHelper::GuideToNest(kNest);
+    const Vec3 goal = NestDoorstep();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const struct {
+        const char* part;
+        Vec2 offset; // of the goal from the middle of the part's foot, in canvas units
+    } places[] = {
+        {"Visitors/Counter", {0, -60}}, {"TopBar/Level", {40, -30}}, {"DinoMapButton", {0, -12}}, {"Map", {0, -12}}};
+    for (const auto& [part, offset] : places) {
+        SCOPED_TRACE(part);
+        const Rect hud = HudPart(part);
+        ShowAt(goal, Vec2(hud.Center().x, hud.min.y) + offset * ScreenCanvas::PixelsPerUnit());
+        Run(1);
+        ASSERT_EQ(Arrow(), goal);
+        const auto pointer = Content::GuidePointerRoom(*Camera::Main());
+        ASSERT_TRUE(pointer);
+        const Rect shown = OnScreen(*pointer);
+        for (const Rect& each : Content::HudRects(true))
+            EXPECT_TRUE(shown.Intersection(each).IsEmpty());
+        EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
+    }
 }
 
 // Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the

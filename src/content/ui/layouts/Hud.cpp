@@ -4,11 +4,18 @@
 #include "content/facilities/CardPlacement.h"
 #include "content/ui/Ui.h"
 #include "content/world/ParkHooks.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hud/main/GuideHandPresenter.h"
 #include "hud/main/GuideTextPresenter.h"
 #include "hud/main/HidableButtonPresenter.h"
 #include "hud/main/SideButtonsPresenter.h"
 #include "hud/main/UIPanelPresenter.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 namespace Content {
 
@@ -86,7 +93,7 @@ Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const E
 Element GuideText(GuideTextPresenter& guide) {
     return Stack({.padding = {26, 10}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
         .Named("GuideText")
-        .Do(KeptInSight)
+        .Do([](Object& object) { object.Add<Sight>().weight = Sight::kStandingWeight; }) // as much as where it leads
         .Backed(Skins::Glass(30))
         .MaxWidth(490)
         .At(Anchor::kTop, {104, -108}) // beside the visitors' counter, above where billboards pop up
@@ -178,6 +185,47 @@ void BuildHud(Object& root) {
 }
 
 } // namespace
+
+std::vector<Rect> HudRects(bool withGuideText) {
+    // Asked for by every sign over the park on every frame.
+    static long frame = -1;
+    static std::vector<Rect> rects;
+    static std::vector<Rect> withText;
+    if (frame != Time::Frame()) {
+        frame = Time::Frame();
+        rects.clear();
+        withText.clear();
+        const Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        const auto shown = [&](Object* object) -> std::optional<Rect> {
+            if (!object || !object->IsActive())
+                return std::nullopt;
+            if (const CanvasGroup* fade = object->Get<CanvasGroup>(); fade && fade->alpha < 0.1f)
+                return std::nullopt;
+            const Rect rect = Widget::Of(*object).ScreenRect().Intersection(screen);
+            return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+        };
+        if (canvas) {
+            if (Object* top = canvas->Find("TopBar")) {
+                for (Object* each : top->Children()) {
+                    if (each->Name() != "Spacer")
+                        if (const auto rect = shown(each))
+                            rects.push_back(*rect);
+                }
+            }
+            constexpr std::array<std::string_view, 8> kOthers{"Visitors/Counter", "DinoMapButton", "Map", "DoubleNPC",
+                "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
+            for (const std::string_view path : kOthers) {
+                if (const auto rect = shown(canvas->Find(path)))
+                    rects.push_back(*rect);
+            }
+            withText = rects;
+            if (const auto rect = shown(canvas->Find("GuideText")))
+                withText.push_back(*rect);
+        }
+    }
+    return withGuideText ? withText : rects;
+}
 
 void RegisterHud() {
     ExtendParkScene([](const SceneParts& scene) { BuildHud(scene.root.AddChild("Hud")); });

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "engine/core/Rect.h"
+
+#include <vector>
+
 namespace Content {
 
 /// Puts the HUD into the park scene.
 void RegisterHud();
+
+/// Where the HUD's counters and buttons are on the screen, in pixels, while it shows: what the signs over the park keep
+/// clear of. `withGuideText`: the line that tells a beginner what to do next too, while it shows.
+std::vector<Engine::Rect> HudRects(bool withGuideText = false);
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #include "content/ui/layouts/DinoDialogs.h"
 
+#include "content/facilities/CardPlacement.h"
 #include "content/ui/Ui.h"
 #include "dinos/nests/dialog/DinoInfoCellView.h"
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
@@ -92,12 +93,17 @@ void BuildDinoNestedDialog(Object& root) {
 
 void BuildDinoNestedStarDialog(Object& root) {
     auto& dialog = root.Add<DinoNestedStarDialog>();
+    // The toast rises from the middle of its frame; the frame is set where the toast then leaves the price tags in
+    // sight.
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kToast},
-        Column({.gap = 8, .padding = {44, 24, 44, 28}},
+        Element("Frame").With(Column({.gap = 8, .padding = {44, 24, 44, 28}},
             TextSize(42, Label(dialog.title, TextStyle::Hud)).MaxWidth(580),
             Stars(dialog.ratingBar, 84))
-            .Backed(Skins::Glass(44))
-            .Bind(dialog.bgImageRect));
+                .Backed(Skins::Glass(44))
+                .Bind(dialog.bgImageRect)));
+    auto& frame = dialog.bgImageRect->Parent()->Add<ClearOfSights>();
+    frame.content = dialog.bgImageRect;
+    frame.lift = DinoNestedStarDialog::kRise;
 }
 
 } // namespace

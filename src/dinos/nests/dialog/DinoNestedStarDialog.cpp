@@ -10,10 +10,6 @@
 namespace TWGame {
 namespace {
 
-// Canvas units from the middle of the screen: it rises to just under the avatar, clear of the price tags and cards
-// over what was just bought.
-constexpr float kLow = -480;
-constexpr float kRise = 200;
 constexpr float kRiseSeconds = 0.2f;
 constexpr double kHoldSeconds = 0.5;
 constexpr float kFadeSeconds = 0.5f;
@@ -29,7 +25,7 @@ void DinoNestedStarDialog::Show(std::string_view nestID) {
     // It pops up whole; only the fading out is gradual.
     canvasGroup->alpha = 1;
     rise_.Kill();
-    rise_ = Tweens::LocalMoveY(bgImageRect->SetLocalPosition({0, kLow, 0}), kLow + kRise, kRiseSeconds);
+    rise_ = Tweens::LocalMoveY(bgImageRect->SetLocalPosition({}), kRise, kRiseSeconds);
 }
 
 } // namespace TWGame

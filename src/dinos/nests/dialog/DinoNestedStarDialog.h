@@ -11,6 +11,9 @@ class RatingBarPresenter;
 /// The toast that tells of a nest's new stars. It pops up, rises, and soon fades by itself.
 class DinoNestedStarDialog : public BaseDialog {
 public:
+    /// Canvas units that it rises by as it pops up, from the middle of its frame.
+    static constexpr float kRise = 200;
+
     Ref<RatingBarPresenter> ratingBar;
 
     using BaseDialog::Show;

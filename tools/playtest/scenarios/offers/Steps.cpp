@@ -18,7 +18,9 @@ namespace {
 
 constexpr double kAdLoadSeconds = 1.5;
 constexpr int kMostInterruptions = 5;
-constexpr float kClearOfBoard = 5;
+/// Where the player waits before it walks onto a board, and after: clear of where the board pays, which reaches more
+/// than 4 from its middle for the avatar's body. The next board of a ride stands where the last one stood.
+constexpr float kClearOfBoard = 6.5f;
 
 } // namespace
 

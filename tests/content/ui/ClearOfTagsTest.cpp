@@ -1,0 +1,148 @@
+// Toasts, bubbles and neighbouring price tags leave a price tag's number in sight.
+#include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
+#include "content/world/PriceTagMotion.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "support/UiTest.h"
+
+using namespace Engine;
+using namespace Content;
+
+namespace {
+
+using ClearOfTagsTest = UiTest;
+
+constexpr float kDistance = 55; // as far as the park's camera keeps from what it follows
+constexpr Vec2 kTag{150, 64};
+
+Camera& MainCamera() {
+    return Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+}
+
+/// A world canvas facing the camera, with the middle of its bottom at its object, kept in sight as a price tag is.
+Object& Sign(Object& parent, Vec2 size, float weight = Sight::kPriceWeight) {
+    Object& sign = parent.AddChild("Sign");
+    Element().Size(size.x, size.y).Pivot(Anchor::kBottom).BuildOn(sign);
+    sign.Add<WorldCanvas>();
+    sign.Add<Sight>().weight = weight;
+    return sign;
+}
+
+Rect Drawn(const Object& sign) {
+    return sign.Get<Sight>()->OnScreen(*Camera::Main()).value();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+/// A price board's tag, over a board at `place`, as the park hangs it.
+struct Board {
+    explicit Board(Vec3 place)
+        : board(&Object::Create("Board").SetPosition(place)), volume(&Object::Create("Volume").SetPosition(place)) {
+        Object& tag = board->AddChild("Tag");
+        canvas = &Sign(tag, kTag);
+        volume->Add<PriceTagMotion>(tag, canvas->Add<CanvasGroup>());
+    }
+    void Destroy() const {
+        board->Destroy();
+        volume->Destroy();
+    }
+
+    Object* board;
+    Object* volume;
+    Object* canvas;
+};
+
+TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
+    MainCamera();
+    struct Case {
+        const char* what;
+        Vec3 offset; // of the second board from the first
+        int axis;    // of the screen, along which they lean apart
+    };
+    for (const Case& each : {Case{"side by side", {4.5f, 0, 0}, 0}, Case{"one above the other", {0, 0.4f, 0}, 1}}) {
+        SCOPED_TRACE(each.what);
+        const Vec3 first{0, 0, kDistance};
+        Board one(first);
+        Board two(first + each.offset);
+        Run(1);
+        // Where each would be drawn without leaning.
+        const Rect before[2]{RestingOnScreen(*Camera::Main(), *one.canvas).value(),
+                             RestingOnScreen(*Camera::Main(), *two.canvas).value()};
+        ASSERT_TRUE(Overlap(before[0], before[1]));
+        const Rect after[2]{Drawn(*one.canvas), Drawn(*two.canvas)};
+        EXPECT_FALSE(Overlap(after[0], after[1]));
+        const float moved[2]{after[0].Center()[each.axis] - before[0].Center()[each.axis],
+                             after[1].Center()[each.axis] - before[1].Center()[each.axis]};
+        EXPECT_LT(moved[0], 0);
+        EXPECT_GT(moved[1], 0);
+        EXPECT_NEAR(-moved[0], moved[1], 2);
+
+        two.board->SetActive(false);
+        two.volume->SetActive(false);
+        Run(1);
+        EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(*Camera::Main(), *one.canvas)->Center()),
+                  1);
+        one.Destroy();
+        two.Destroy();
+        Run(0.05);
+    }
+}
+
+TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
+    MainCamera();
+    Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
+    Object& bubble = AddBobbingBubble(shop, "coins", Element().Size(80, 80)).SetActive(true);
+    Object& drawn = bubble.GetInChildren<WorldCanvas>()->GetObject();
+    drawn.Add<Sight>(); // only to measure it by
+    Object& tag = Sign(Object::Create("Tag").SetPosition({0.3f, 0.2f, kDistance}), kTag);
+    Run(0.05);
+    ASSERT_TRUE(Overlap(RestingOnScreen(*Camera::Main(), drawn).value(), Drawn(tag)));
+    Run(1);
+    EXPECT_FALSE(Overlap(Drawn(drawn), Drawn(tag)));
+
+    tag.Parent()->SetActive(false);
+    Run(1);
+    EXPECT_LT(glm::distance(Drawn(drawn).Center(), RestingOnScreen(*Camera::Main(), drawn).value().Center()), 1);
+}
+
+TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {
+    MainCamera();
+    constexpr Vec2 kToast{560, 200};
+    constexpr float kLift = 200;
+    Ref<Object> content;
+    Object& layer = ScreenLayer(300)
+                        .With(Element("Frame").With(Element("Toast").Size(kToast.x, kToast.y).Bind(content)))
+                        .Build(Object::Create("Root"));
+    Object& frame = *content->Parent();
+    auto& clear = frame.Add<ClearOfSights>();
+    clear.content = content;
+    clear.lift = kLift;
+    const auto risen = [&] {
+        content->SetLocalPosition({0, kLift, 0});
+        return Widget::Of(*content).ScreenRect();
+    };
+
+    // Nothing in the way: it rises from the middle of the screen.
+    Run(0.1);
+    const Rect free = risen();
+    EXPECT_LT(glm::distance(free.Center(), Vec2(375, 667 + kLift)), 2);
+
+    // A tag just where it would rise to.
+    Object& board = Object::Create("Board");
+    Object& tag = Sign(board, kTag);
+    layer.SetActive(false);
+    Run(0.05);
+    const Vec3 world = Camera::Main()->ScreenToWorld({free.Center() - Vec2(0, kTag.y / 2), kDistance});
+    board.SetPosition(world);
+    layer.SetActive(true);
+    Run(0.1);
+    ASSERT_TRUE(Overlap(free, Drawn(tag)));
+    EXPECT_FALSE(Overlap(risen(), Drawn(tag)));
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "content/ui/layouts/Hud.h"
+#include "content/world/PriceTagMotion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "support/NestTest.h"
+
+#include <string_view>
+#include <vector>
+
+using namespace TWGame;
+
+namespace {
+
+using PriceTagTest = NestTest;
+using Content::PriceTagMotion;
+
+std::vector<const PriceTagMotion*> TagsOnOffer() {
+    std::vector<const PriceTagMotion*> tags;
+    for (const PriceTagMotion* tag : Engine::Service<Engine::World>().FindAll<PriceTagMotion>()) {
+        if (tag->OnScreen(*Camera::Main()))
+            tags.push_back(tag);
+    }
+    return tags;
+}
+
+// A board by an edge of the screen would have its tag under a corner button or a counter of the HUD: the tag slides
+// clear, no farther than it must, and back over its board once the board has left the edge.
+TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHud) {
+    EnterNest({{"triceratops"}});
+    const Rect screen{Vec2(0), Engine::Service<Engine::Screen>().Size()};
+    const float pixels = Engine::ScreenCanvas::PixelsPerUnit();
+    const std::vector<const PriceTagMotion*> tags = TagsOnOffer();
+    ASSERT_GE(tags.size(), 3U);
+    for (const std::string_view part : {"DinoMapButton", "Map", "Visitors/Counter", "TopBar/Level"}) {
+        SCOPED_TRACE(part);
+        const Rect covering = HudPart(part);
+        // The first board that the camera brings under that part.
+        const PriceTagMotion* covered = nullptr;
+        for (const PriceTagMotion* tag : tags) {
+            const auto resting = [&] {
+                const Rect shown = *tag->OnScreen(*Camera::Main());
+                return Rect{shown.min - tag->Slid() * pixels, shown.max - tag->Slid() * pixels};
+            };
+            // Once more, now that it is known how far the middle of the tag is from that point.
+            const Vec3 board = tag->GetObject().Position();
+            ShowAt(board, covering.Center());
+            ShowAt(board, covering.Center() * 2.0f - resting().Center());
+            Run(0.7);
+            if (!resting().Intersection(covering).IsEmpty()) {
+                covered = tag;
+                break;
+            }
+        }
+        ASSERT_TRUE(covered) << "no board comes under it";
+        EXPECT_GT(glm::length(covered->Slid()), 0.0f);
+        EXPECT_LT(glm::length(covered->Slid()), 240.0f) << "it keeps by its board";
+        for (const PriceTagMotion* each : TagsOnOffer()) {
+            const Rect rect = *each->OnScreen(*Camera::Main());
+            if (rect.Intersection(screen).IsEmpty())
+                continue;
+            for (const Rect& hud : Content::HudRects())
+                EXPECT_TRUE(rect.Intersection(hud).IsEmpty()) << each->GetObject().Path();
+        }
+    }
+
+    const PriceTagMotion& tag = *tags.front();
+    ShowAt(tag.GetObject().Position(), screen.Center());
+    Run(0.7);
+    EXPECT_EQ(tag.Slid(), Vec2(0)) << "back over its board";
+}
+
+} // namespace

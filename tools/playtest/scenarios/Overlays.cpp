@@ -1,0 +1,227 @@
+// A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
+// every frame: no two price tags overlap, no coin bubble and no star toast covers a tag, and no building's card lies
+// under the guide's banner.
+#include "app/GameCenter.h"
+#include "app/Tags.h"
+#include "app/ui/DialogManager.h"
+#include "content/facilities/CardPlacement.h"
+#include "content/island/GroundPlan.h"
+#include "content/island/IslandPlan.h"
+#include "dinos/nests/dialog/DinoNestedStarDialog.h"
+#include "economy/gates/TicketGateManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "economy/ledger/LevelManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Widget.h"
+#include "playtest/Player.h"
+#include "playtest/career/Chores.h"
+#include "playtest/career/Coins.h"
+#include "playtest/career/Outings.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
+#include "world/constructions/ConstructionItemPresenter.h"
+#include "world/constructions/ConstructionManager.h"
+#include "world/scene/ConstructionObjManager.h"
+
+#include <set>
+
+namespace Playtest {
+
+using namespace TWGame;
+
+namespace {
+
+constexpr double kGlanceSeconds = 0.8;
+constexpr int kLastLevel = 5;
+constexpr double kMostSeconds = 40 * 60;
+constexpr double kFrameSeconds = 0.05;
+constexpr float kLeast = 2;       // pixels: what touches is not covered
+constexpr int kFramesToGlide = 8; // 0.4 s
+
+bool Covers(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Size().x > kLeast && both.Size().y > kLeast;
+}
+
+bool Shows(Object& object) {
+    if (!object.IsActive())
+        return false;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (const auto* fade = at->Get<CanvasGroup>(); fade && fade->alpha < 0.5f)
+            return false;
+    }
+    return true;
+}
+
+/// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
+/// the first of each kind.
+struct Overlaps {
+    Player& player;
+    std::map<std::string, int> times;
+    std::map<std::string, int> running; ///< frames on end, up to this one
+    std::set<std::string> seen;         ///< on this frame
+    std::set<std::string> shot;
+
+    /// A picture of something that had to give way, once it has.
+    void Note(const std::string& what) {
+        if (!seen.insert(what).second)
+            return;
+        if (++running[what] == kFramesToGlide && shot.insert(what).second)
+            player.Shot(what);
+    }
+
+    void Count(const std::string& what) {
+        if (!seen.insert(what).second)
+            return;
+        if (++running[what] != kFramesToGlide)
+            return;
+        ++times[what];
+        if (shot.insert(what).second)
+            player.Shot(what);
+    }
+
+    void Measure() {
+        std::erase_if(running, [&](const auto& each) { return !seen.contains(each.first); });
+        seen.clear();
+        const Ref<Camera> camera = Camera::Main();
+        Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+        Object* hud = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+        if (!camera || !avatar || !hud)
+            return;
+        std::vector<Rect> tags;
+        for (const Content::SightOnScreen& sight : Content::SightsOnScreen(*camera, true))
+            tags.push_back(sight.rect);
+        for (std::size_t one = 0; one < tags.size(); ++one) {
+            for (std::size_t other = one + 1; other < tags.size(); ++other) {
+                if (Covers(tags[one], tags[other]))
+                    Count("two-tags-overlap");
+            }
+        }
+        Object* park = avatar;
+        while (park->Parent())
+            park = park->Parent();
+        std::vector<Rect> resting;
+        for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
+            if (sight->weight < Content::Sight::kPriceWeight || !sight->GetObject().Get<WorldCanvas>() ||
+                !sight->OnScreen(*camera))
+                continue;
+            if (const auto rect = Content::RestingOnScreen(*camera, sight->GetObject()))
+                resting.push_back(*rect);
+        }
+        for (std::size_t one = 0; one < resting.size(); ++one) {
+            for (std::size_t other = one + 1; other < resting.size(); ++other) {
+                if (Covers(resting[one], resting[other]))
+                    Note("tags-lean-apart");
+            }
+        }
+        for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
+            // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
+            const Object* parent = canvas->GetObject().Parent();
+            if (canvas->sortingOrder >= 0 || !parent || parent->Name() != "Float" || !Shows(canvas->GetObject()))
+                continue;
+            const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
+            if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
+                Count("bubble-over-tag");
+            const auto home = Content::RestingOnScreen(*camera, canvas->GetObject());
+            if (home && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*home, tag); }))
+                Note("bubble-aside");
+        }
+        DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
+        if (toast.IsShowing() && toast.bgImageRect->LocalScale().x > 0.9f) {
+            const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();
+            if (std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(drawn, tag); }))
+                Count("toast-over-tag");
+            else if (std::abs(Widget::Of(*toast.bgImageRect->Parent()).AnchoredPosition().y) > 1)
+                Note("toast-aside");
+        }
+        Object* banner = hud->FindDescendant("GuideText");
+        if (!banner || !Shows(*banner))
+            return;
+        const Rect plate = Widget::Of(*banner).ScreenRect();
+        for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
+            if (!Shows(card->GetObject()))
+                continue;
+            if (const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject()); drawn && Covers(*drawn, plate))
+                Count("card-under-banner");
+            else if (shot.insert("card").second)
+                player.Shot("card");
+        }
+    }
+};
+
+std::optional<Vec3> ArrowTarget() {
+    return Ref(ArrowGuiderPresenter::Find())->Target();
+}
+
+void AnswerTheScreen(Player& player) {
+    for (const char* button : {"Egg", "Settle", "Close"}) {
+        if (player.CanPress(button))
+            return player.Press(button);
+    }
+}
+
+void FollowArrowThrough(Player& player, std::string_view step) {
+    const auto isDone = [step] { return Park().arrowGuideManager->IsShowed(step); };
+    player.WaitUntil(fmt::format("the arrow of {}", step), [] { return ArrowTarget().has_value(); }, 3);
+    do {
+        player.Wait(kGlanceSeconds);
+        AnswerTheScreen(player);
+    } while (!Park().characterManager->IsTouchActive());
+    player.WalkTo(ArrowTarget().value(), 1, isDone);
+    while (!player.Await(isDone, kGlanceSeconds))
+        AnswerTheScreen(player);
+}
+
+} // namespace
+
+void PlayOverlays(Player& player) {
+    Overlaps overlaps{player};
+    player.runFrame = [&overlaps](const std::function<void()>& frame) {
+        frame();
+        overlaps.Measure();
+    };
+    player.onInterruption = [&player] {
+        AnswerTheScreen(player);
+        AttendToInterruptions(player);
+    };
+    player.frameSeconds = kFrameSeconds;
+    player.Launch();
+    for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER) {
+        if (step == ArrowGuideManager::GUIDE_3) {
+            // Where the player reads the card of the gate that was just bought, under the guide's banner.
+            const Vec3 gate = Park()
+                                  .constructionManager->ObjManager
+                                  ->ConstructionItemPresenterForConstructionID(TicketGateManager::kFirstGateID)
+                                  ->GetObject()
+                                  .Position();
+            for (const Vec3& near : {Vec3(1.5f, 0, -5), Vec3(3, 0, -4), Vec3(-1.5f, 0, -5), Vec3(2, 0, -7),
+                                     Vec3(0, 0, -8), Vec3(4, 0, -6)}) {
+                player.WalkTo(gate + near, 0.8f);
+                player.Wait(1);
+                player.Shot("by-the-gate");
+            }
+        }
+        FollowArrowThrough(player, step);
+    }
+    // On to level 5: whatever can be paid for, else digging, settling and collecting, as a careful player does.
+    std::vector<Purchase> left = PurchasesLeft();
+    while (Park().levelManager->Level() < kLastLevel && player.SecondsPlayed() < kMostSeconds) {
+        std::erase_if(left, [](const Purchase& purchase) { return purchase.isMade(); });
+        const Purchase* next = CheapestOnOffer(left);
+        if (next && next->owed() <= Park().coinManage->CurrentCoin())
+            Pay(player, *next);
+        else if (!Dig(player) && !Settle(player))
+            CollectTakings(player);
+        player.Wait(kFrameSeconds);
+        AttendToInterruptions(player);
+    }
+    player.notes["level"] = Park().levelManager->Level();
+    for (const auto& [what, count] : overlaps.times)
+        player.notes[what] = count;
+    player.Expect(overlaps.times.empty(), "nothing to cover a price tag or to lie under the guide's banner");
+}
+
+} // namespace Playtest
