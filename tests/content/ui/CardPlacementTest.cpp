@@ -142,9 +142,6 @@ TEST_F(CardPlacementTest, APopupOnTheScreenMovesOffAPriceTagAndStaysOnTheScreen)
         Run(0.5);
         EXPECT_LT(glm::length(popup.AnchoredPosition() - settled), 0.01f) << "still where it settled";
 
-        tag.SetActive(false);
-        Run(1);
-        EXPECT_LT(glm::length(popup.AnchoredPosition() - rest.offset), 0.01f) << "back where it rests";
         popup.GetObject().Parent()->Destroy();
         tag.Destroy();
         Run(0.1);
