@@ -26,14 +26,16 @@ using namespace Engine;
 namespace {
 
 // Canvas units on the screen.
-constexpr float kEdgeMargin = 8;     // from the edges of the screen
-constexpr float kGuidedRoom = 150;   // around the place that the guide points at
-constexpr float kPointerRoom = 40;   // around the guide's pointer over it
-constexpr float kClearance = 20;     // around any other sight, for the badges that stick out of the HUD's tabs
-constexpr float kFarthest = 320;     // a card moves no farther aside or up than that
-constexpr float kFarthestDown = 480; // and down, below the avatar where the way ahead is crowded
-constexpr float kStep = 16;          // between the places it tries
-constexpr float kGlideSpeed = 1400;  // units a second, so that a card never jumps while it shows
+constexpr float kEdgeMargin = 8;      // from the edges of the screen
+constexpr float kGuidedRoom = 150;    // around the place that the guide points at
+constexpr float kPointerRoom = 40;    // around the guide's pointer over it
+constexpr float kClearance = 20;      // around any other sight, for the badges that stick out of the HUD's tabs
+constexpr float kFarthest = 320;      // a card moves no farther aside or up than that
+constexpr float kFarthestDown = 480;  // and down, below the avatar where the way ahead is crowded
+constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther aside, or up and down, than that
+constexpr float kOwnMargin = 24;      // round a popup, for the rings and badges that stick out of its buttons
+constexpr float kStep = 16;           // between the places it tries
+constexpr float kGlideSpeed = 1400;   // units a second, so that a card never jumps while it shows
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
@@ -98,6 +100,87 @@ float Overlap(const Rect& a, const Rect& b) {
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
 }
 
+/// Pixels to canvas units, so that it looks the same on any screen.
+Rect InUnits(const Rect& rect) {
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    return {rect.min / pixels, rect.max / pixels};
+}
+
+struct Kept {
+    Rect rect; ///< canvas units
+    float weight = 1;
+};
+
+/// Everything that must stay in sight wherever a card or popup stands: the sights, the place that the guide points at
+/// and its pointer, and the buttons that can be pressed, but for those of `own`.
+std::vector<Kept> KeptOnScreen(const Camera& camera, const Object* own) {
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    std::vector<Kept> kept;
+    for (const SightOnScreen& sight : SightsOnScreen(camera))
+        kept.push_back({InUnits(sight.rect).Expanded(kClearance), sight.weight});
+    if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
+        if (const auto target = guide->Target()) {
+            const Vec3 point = camera.WorldToScreen(*target);
+            if (point.z > camera.nearPlane)
+                kept.push_back({Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)), kGuidedWeight});
+        }
+    }
+    if (const auto pointer = GuidePointerRoom(camera)) {
+        if (const auto rect = Projected(camera, *pointer))
+            kept.push_back({InUnits(*rect).Expanded(kPointerRoom), kGuidedWeight});
+    }
+    for (const Pointer::Target& target : Service<Pointer>().PressableButtons()) {
+        Object& button = target.button->GetObject();
+        if (!own || !button.IsWithin(*own))
+            kept.push_back({InUnits(Widget::Of(button).ScreenRect()).Expanded(kClearance)});
+    }
+    return kept;
+}
+
+struct Reach {
+    float aside, up, down; ///< canvas units
+};
+
+/// The shift from `home` (canvas units) with the least covered, then the nearest, a little in favour of `now` and of
+/// up. `mayBeCut`: a place cut by the screen's edge may still win, as one that covers a price would.
+Vec2 LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Reach reach, bool mayBeCut) {
+    const Vec2 screen = Service<Screen>().Size() / ScreenCanvas::PixelsPerUnit();
+    const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
+    Vec2 best = now;
+    float bestCost = std::numeric_limits<float>::max();
+    for (float dy = -reach.down; dy <= reach.up; dy += kStep) {
+        for (float dx = -reach.aside; dx <= reach.aside; dx += kStep) {
+            const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
+            const float cut = placed.Size().x * placed.Size().y - Overlap(placed, inside);
+            if (cut > 0 && !mayBeCut)
+                continue;
+            // A card that is cut is as bad as one that covers a price.
+            float covered = cut * Sight::kPriceWeight;
+            for (const Kept& each : kept)
+                covered += Overlap(placed, each.rect) * each.weight;
+            const float cost = covered * 4 + std::abs(dx) * 1.2f + (dy < 0 ? -dy * 1.5f : dy) +
+                               glm::length(Vec2(dx, dy) - now) * 0.3f;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {dx, dy};
+            }
+        }
+    }
+    return best;
+}
+
+/// Moves `shift` towards `best`, at once when it was not shown.
+void Glide(Vec2& shift, Vec2 best, bool& isShown) {
+    if (isShown) {
+        const Vec2 way = best - shift;
+        const float step = kGlideSpeed * Time::Delta();
+        shift = glm::length(way) <= step ? best : shift + glm::normalize(way) * step;
+    } else {
+        shift = best;
+        isShown = true;
+    }
+}
+
 } // namespace
 
 std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
@@ -137,73 +220,41 @@ void CardPlacement::LateUpdate() {
     if (!resting)
         return;
 
-    // Everything in canvas units from here on, so that it looks the same on any screen.
     const float pixels = ScreenCanvas::PixelsPerUnit();
-    const Vec2 screen = Service<Screen>().Size() / pixels;
-    const auto inUnits = [pixels](const Rect& rect) { return Rect{rect.min / pixels, rect.max / pixels}; };
-    const auto keptUnits = [pixels](const Rect& rect) {
-        return Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearance);
-    };
-    const Rect home = inUnits(*resting);
-
-    struct Kept {
-        Rect rect;
-        float weight = 1;
-    };
-    std::vector<Kept> kept;
-    for (const SightOnScreen& sight : SightsOnScreen(*camera))
-        kept.push_back({keptUnits(sight.rect), sight.weight});
+    std::vector<Kept> kept = KeptOnScreen(*camera, nullptr);
     if (building) {
         if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
-            kept.push_back({inUnits(*rect)});
+            kept.push_back({InUnits(*rect)});
     }
     if (doorstep && doorstep->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
-            kept.push_back({keptUnits(*rect), Sight::kStandingWeight});
+            kept.push_back({InUnits(*rect).Expanded(kClearance), Sight::kStandingWeight});
     }
-    if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
-        if (const auto target = guide->Target()) {
-            const Vec3 point = camera->WorldToScreen(*target);
-            if (point.z > camera->nearPlane)
-                kept.push_back({Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)), kGuidedWeight});
-        }
-    }
-    if (const auto pointer = GuidePointerRoom(*camera)) {
-        if (const auto rect = Projected(*camera, *pointer))
-            kept.push_back({inUnits(*rect).Expanded(kPointerRoom), kGuidedWeight});
-    }
-    for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
-        kept.push_back({keptUnits(Widget::Of(target.button->GetObject()).ScreenRect())});
-    const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
-
-    // The place with the least covered, then the nearest, a little in favour of where it is now and of up.
-    Vec2 best = shift_;
-    float bestCost = std::numeric_limits<float>::max();
-    for (float dy = -kFarthestDown; dy <= kFarthest; dy += kStep) {
-        for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
-            const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
-            // A card that is cut is as bad as one that covers a price.
-            float covered = (placed.Size().x * placed.Size().y - Overlap(placed, inside)) * Sight::kPriceWeight;
-            for (const Kept& each : kept)
-                covered += Overlap(placed, each.rect) * each.weight;
-            const float cost = covered * 4 + std::abs(dx) * 1.2f + (dy < 0 ? -dy * 1.5f : dy) +
-                               glm::length(Vec2(dx, dy) - shift_) * 0.3f;
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = {dx, dy};
-            }
-        }
-    }
-    if (isShown_) {
-        const Vec2 way = best - shift_;
-        const float step = kGlideSpeed * Time::Delta();
-        shift_ = glm::length(way) <= step ? best : shift_ + glm::normalize(way) * step;
-    } else {
-        shift_ = best;
-        isShown_ = true;
-    }
+    const Vec2 best = LeastCovered(InUnits(*resting), kept, shift_, {kFarthest, kFarthest, kFarthestDown}, true);
+    Glide(shift_, best, isShown_);
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
+}
+
+void ScreenPlacement::OnDisable() {
+    isShown_ = false;
+}
+
+void ScreenPlacement::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    Widget& widget = Widget::Of(GetObject());
+    if (!isPlaced_) {
+        resting_ = widget.AnchoredPosition();
+        isPlaced_ = true;
+    }
+    widget.SetAnchoredPosition(resting_);
+    widget.EnsureLayout();
+    const Rect home = InUnits(widget.ScreenRect()).Expanded(kOwnMargin);
+    const Vec2 best = LeastCovered(home, KeptOnScreen(*camera, &GetObject()), shift_, {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
+    Glide(shift_, best, isShown_);
+    widget.SetAnchoredPosition(resting_ + shift_);
 }
 
 std::vector<SightOnScreen> SightsOnScreen(const Camera& camera, bool tagsOnly) {

@@ -91,6 +91,21 @@ private:
     bool isShown_ = false;
 };
 
+/// On a popup of a screen canvas, such as the buttons offered beside a dinosaur: as a building's card does, it moves
+/// as little as it can from where it was put so as to cover no sight, the avatar, nor the place that the guide points
+/// at and its pointer, and to keep clear of the HUD's buttons; it never leaves the screen.
+class ScreenPlacement : public Engine::Component {
+public:
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    Engine::Vec2 resting_{0}; ///< the anchored position it was given
+    Engine::Vec2 shift_{0};   ///< canvas units, as last applied
+    bool isPlaced_ = false;
+    bool isShown_ = false;
+};
+
 /// Gives every card of the building or nest at `root` the place where the avatar stands to use it.
 void KeepDoorstepInSight(const Engine::Object& root, Engine::Object& doorstep);
 

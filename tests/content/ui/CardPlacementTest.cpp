@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTest.h"
 
@@ -104,6 +105,45 @@ TEST_F(CardPlacementTest, APriceIsTheLastThingThatACardCovers) {
             each->Destroy();
         for (Object* each : built)
             each->Destroy();
+        Run(0.1);
+    }
+}
+
+// A popup on the screen gives way as a card does, but never off the screen, and its own buttons are not in its way.
+TEST_F(CardPlacementTest, APopupOnTheScreenMovesOffAPriceTagAndStaysOnTheScreen) {
+    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kTag{300, 160};
+    struct Case {
+        const char* where;
+        Vec2 anchor;
+        Vec2 offset;
+    };
+    for (const Case& rest :
+         {Case{"in the middle", Anchor::kCenter, {}}, Case{"at the bottom", Anchor::kBottom, {0, 10}}}) {
+        SCOPED_TRACE(rest.where);
+        Ref<Button> press;
+        Widget& popup =
+            Show(Block(420, 200).With(RoundButton(Tone::Green, press, "feed", 150)).At(rest.anchor, rest.offset));
+        popup.EnsureLayout();
+        const Rect resting = popup.ScreenRect();
+        popup.GetObject().Add<ScreenPlacement>();
+        // Its foot where the popup's bottom rests, a little to the side.
+        const Vec3 foot = Camera::Main()->ScreenToWorld({resting.Center().x + 40, resting.min.y + 20, kDistance});
+        Object& tag = Sign("Tag", foot, kTag);
+        tag.Add<Sight>().weight = Sight::kPriceWeight;
+        Run(0.2);
+        const Rect seen = *tag.Require<Sight>().OnScreen(*Camera::Main());
+        ASSERT_FALSE(seen.Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty()) << "a tag in sight";
+        const Rect placed = popup.ScreenRect();
+        EXPECT_TRUE(placed.Intersection(seen).IsEmpty());
+        EXPECT_GE(placed.min.y, 0);
+        EXPECT_LE(placed.max.y, Service<Screen>().Size().y);
+        const Vec2 settled = popup.AnchoredPosition();
+        Run(0.5);
+        EXPECT_LT(glm::length(popup.AnchoredPosition() - settled), 0.01f) << "still where it settled";
+
+        popup.GetObject().Parent()->Destroy();
+        tag.Destroy();
         Run(0.1);
     }
 }

@@ -2,11 +2,15 @@
 #include "app/net/BaseUtilities.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/WeakTipDialog.h"
+#include "content/facilities/CardPlacement.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "platform/Services.h"
 #include "platform/local/LocalAdmobKit.h"
 #include "platform/local/LocalMopubKit.h"
@@ -164,6 +168,36 @@ TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {
     Run(1.5);
     EXPECT_EQ(Mood(), before);
     ExpectParkAsUsual();
+}
+
+// In the first nest at level 2 the land's price boards lie just south of the dinosaur, where the buttons rested.
+TEST_F(DinoCareTest, TheButtonsKeepOffThePriceBoardsAndTheAvatarAndOnTheScreen) {
+    EnterPark([] {
+        SaveNest({{"triceratops", 60}});
+        SaveLedger(5'000, 2);
+    });
+    Run(2.5);
+    ASSERT_TRUE(FaceDino());
+    Run(0.5);
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().Size();
+    int kept = 0;
+    for (Button* button : {Prompt().feedingButton.Get(), Prompt().strokeButton.Get()}) {
+        const Rect pressed = Widget::Of(button->GetObject()).ScreenRect();
+        EXPECT_GE(pressed.min.x, 0);
+        EXPECT_GE(pressed.min.y, 0);
+        EXPECT_LE(pressed.max.x, screen.x);
+        EXPECT_LE(pressed.max.y, screen.y);
+        for (const Content::Sight* sight : Service<World>().FindAll<Content::Sight>()) {
+            const auto seen = sight->OnScreen(camera);
+            if (!seen || sight->weight < Content::Sight::kStandingWeight)
+                continue;
+            ++kept;
+            EXPECT_TRUE(pressed.Intersection(*seen).IsEmpty())
+                << button->GetObject().Name() << " over " << sight->GetObject().Name();
+        }
+    }
+    EXPECT_GT(kept, 2) << "the avatar and a price board in sight";
 }
 
 } // namespace

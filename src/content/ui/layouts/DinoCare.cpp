@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
 #include "dinos/care/DinoInteractionDialog.h"
@@ -33,7 +34,9 @@ void BuildDinoInteractionDialog(Object& root) {
     const Element stroke = RoundButton(Tone::Orange, dialog.strokeButton, "stroke", kCareButtonSize);
     Dialog(dialog, {.modal = false},
         Row({.gap = 70}, CareButton(feed.Named("Feed"), "dino_feed"), CareButton(stroke.Named("Stroke"), "dino_stroke"))
-            .At(Anchor::kBottom, {0, 230}));
+            .At(Anchor::kBottom, {0, 230})
+            .Do([](Object& row) { row.Add<ScreenPlacement>(); })); // off the price boards and the avatar
+
     dialog.progressBar->fillMode = FillMode::Radial;
 }
 
