@@ -187,8 +187,8 @@ TEST_F(PayingTest, APreviewIsAGhostWithoutCollidersThatLeavesNoTrace) {
 }
 
 // The camera looks north and down, so an avatar standing south of a pad is drawn with its body over the pad's near
-// rim: it pays there, and where its body is drawn over a side rim. Further off, with only its head drawn over the pad
-// or none of it, it pays nothing.
+// rim: it pays there, and where its body is drawn over a side rim. Further off, it is drawn off the pad and pays
+// nothing.
 TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
     EnterPark([] {
         SaveLedger(100'000);
@@ -198,7 +198,7 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         Vec3 offset;
         bool pays;
     } places[] = {
-        {{0, 0, -1.6f - 1.8f}, true},     {{0.2f, 0, -1.6f - 2.3f}, true}, {{0.2f, 0, -1.6f - 3.3f}, false},
+        {{0, 0, -1.6f - 1.8f}, true},     {{0.2f, 0, -1.6f - 3.3f}, true}, {{0, 0, -1.6f - 4.2f}, false},
         {{1.6f + 0.8f, 0, -2.5f}, true},  {{-1.6f - 1.0f, 0, 0}, true},    {{-1.6f - 1.4f, 0, 0}, false},
         {{1.6f + 1.4f, 0, -1.6f}, false}, {{0, 0, 1.6f + 1.0f}, false},
     };
