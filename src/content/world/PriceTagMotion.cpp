@@ -33,7 +33,7 @@ constexpr float kThinnedAlpha = 0.62f;
 constexpr float kFadeSpeed = 4;                      // alpha a second
 constexpr Rect kBehindTag{{-2.6f, 1.5f}, {2.6f, 5}}; // x and z from the board
 // Canvas units on the screen.
-constexpr float kHudRoom = 10;     // kept between a tag and the HUD
+constexpr float kHudRoom = 10;     // kept between a tag and the HUD, or the screen's edge
 constexpr float kFarthest = 230;   // a tag slides no farther from its board, so that it still reads as the board's
 constexpr float kSlideSpeed = 700; // units a second, so that it never jumps
 constexpr float kTagGap = 6;       // between neighbouring tags
@@ -56,25 +56,33 @@ float Overlap(const Rect& a, const Rect& b) {
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
 }
 
-/// The least slide that keeps `tag` off every one of `kept`, and on the screen as much as it was; where there is no
-/// such slide within reach, the one that leaves the least covered. It keeps to `now` where that does as well.
+/// The least slide that keeps `tag` off every one of `kept` and wholly on the screen, if some of it shows; where there
+/// is no such slide within reach, the one that leaves the least covered or cut. It keeps to `now` where that does as
+/// well. A tag that does not show at all stays where it is.
 Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& screen, Vec2 now) {
     std::vector<Rect> near;
     for (const Rect& rect : kept) {
         if (!tag.Expanded(kFarthest).Intersection(rect).IsEmpty())
             near.push_back(rect);
     }
-    if (near.empty())
+    const float area = tag.Size().x * tag.Size().y;
+    const float onScreen = Overlap(tag, screen);
+    const Rect inside = screen.Expanded(-kHudRoom);
+    const bool isCut = onScreen > 0 && Overlap(tag, inside) < area;
+    if (near.empty() && !isCut)
         return Vec2(0);
-    // Slides that bring one of the tag's edges to one of the rects' edges, each way and both ways at once.
+    // Slides that bring one of the tag's edges to one of the rects' edges, or inside the screen's, each way and both
+    // ways at once.
     std::vector<float> across{0, now.x};
     std::vector<float> along{0, now.y};
     for (const Rect& rect : near) {
         across.insert(across.end(), {rect.max.x - tag.min.x, rect.min.x - tag.max.x});
         along.insert(along.end(), {rect.max.y - tag.min.y, rect.min.y - tag.max.y});
     }
-    const float area = tag.Size().x * tag.Size().y;
-    const float onScreen = Overlap(tag, screen);
+    if (isCut) {
+        across.insert(across.end(), {inside.min.x - tag.min.x, inside.max.x - tag.max.x});
+        along.insert(along.end(), {inside.min.y - tag.min.y, inside.max.y - tag.max.y});
+    }
     Vec2 best(0);
     float bestCost = std::numeric_limits<float>::max();
     for (const float x : across) {
@@ -83,7 +91,7 @@ Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& scre
             if (glm::length(slide) > kFarthest)
                 continue;
             const Rect placed{tag.min + slide, tag.max + slide};
-            float covered = std::max(0.0f, onScreen - Overlap(placed, screen));
+            float covered = isCut ? area - Overlap(placed, inside) : std::max(0.0f, onScreen - Overlap(placed, screen));
             for (const Rect& rect : near)
                 covered += Overlap(placed, rect);
             const float cost = covered / area * 4 * kFarthest + glm::length(slide) + 0.5f * glm::length(slide - now);

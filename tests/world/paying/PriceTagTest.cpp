@@ -71,4 +71,26 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHud) {
     EXPECT_EQ(tag.Slid(), Vec2(0)) << "back over its board";
 }
 
+// A board by the screen's edge would have its tag cut there: the tag slides wholly onto the screen, near its board. A
+// board that is off the screen leaves its tag there.
+TEST_F(PriceTagTest, NoTagIsCutByTheEdgeOfTheScreen) {
+    EnterNest({{"triceratops"}});
+    const Rect screen{Vec2(0), Engine::Service<Engine::Screen>().Size()};
+    const PriceTagMotion& tag = *TagsOnOffer().front();
+    const Vec3 board = tag.GetObject().Position();
+    const float middle = screen.Center().y;
+    for (const Vec2& at : {Vec2(screen.max.x - 4, middle), Vec2(screen.min.x + 4, middle)}) {
+        SCOPED_TRACE(at.x);
+        ShowAt(board, at);
+        Run(0.7);
+        const Rect shown = *tag.OnScreen(*Camera::Main());
+        EXPECT_EQ(shown.Intersection(screen), shown) << "wholly on the screen";
+        EXPECT_GT(glm::length(tag.Slid()), 0.0f);
+        EXPECT_LT(glm::length(tag.Slid()), 240.0f) << "it keeps by its board";
+    }
+    ShowAt(board, Vec2(screen.max.x + screen.Size().x, middle));
+    Run(0.7);
+    EXPECT_EQ(tag.Slid(), Vec2(0)) << "off the screen with its board";
+}
+
 } // namespace
