@@ -32,7 +32,8 @@ void BuildDinoInteractionDialog(Object& root) {
     const Element feed = RoundButton(Tone::Green, dialog.feedingButton, "feed", kCareButtonSize)
                              .With(freeTime, adMark.At(Anchor::kTopRight, {26, 14}).Bind(dialog.adIcon));
     const Element stroke = RoundButton(Tone::Orange, dialog.strokeButton, "stroke", kCareButtonSize);
-    Dialog(dialog, {.modal = false},
+    // Under every dialog, which may open while the avatar faces a dinosaur and must not have the buttons over it.
+    Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kDialog - 1},
         Row({.gap = 70}, CareButton(feed.Named("Feed"), "dino_feed"), CareButton(stroke.Named("Stroke"), "dino_stroke"))
             .At(Anchor::kBottom, {0, 230})
             .Do([](Object& row) { row.Add<ScreenPlacement>(); })); // off the price boards and the avatar
