@@ -20,7 +20,7 @@ constexpr double kAdLoadSeconds = 1.5;
 constexpr int kMostInterruptions = 5;
 /// Where the player waits before it walks onto a board, and after: clear of where the board pays, which reaches more
 /// than 4.5 from its middle for the avatar's body. The next board of a ride stands where the last one stood.
-constexpr float kClearOfBoard = 6.5f;
+constexpr float kClearOfBoard = 8;
 
 } // namespace
 
