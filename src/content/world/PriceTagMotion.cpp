@@ -141,7 +141,7 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     // Where it rests before it leans from a neighbour's tag: the lean follows the slide, not the other way round.
     if (const auto shown = GetObject().IsActive() ? RestingOnScreen(*camera, fade_->GetObject()) : std::nullopt) {
         std::vector<Rect> kept;
-        for (const Rect& rect : HudRects())
+        for (const Rect& rect : HudRects(true))
             kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
         aim = ClearSlide({shown->min / pixels, shown->max / pixels}, kept, screen, slid_);

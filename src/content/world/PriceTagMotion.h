@@ -17,8 +17,8 @@ namespace Content {
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
 /// avatar that steps on the board, and thins it out while it would hide an avatar that stands behind. Where the board
 /// comes near an edge of the screen, the tag slides aside, as little as it can, so that no counter or button of the HUD
-/// covers it and the edge does not cut it; and it leans away from a neighbour's tag that it would overlap on the
-/// screen.
+/// or the guide's text line covers it and the edge does not cut it; and it leans away from a neighbour's tag that it
+/// would overlap on the screen.
 class PriceTagMotion : public Engine::Component {
 public:
     PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
