@@ -7,6 +7,7 @@
 #include "engine/display/Display.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Bench {
 
@@ -88,13 +89,17 @@ Figures MeasureFrames(Playtest::Player& player) {
         views.push_back(MeasureView(player, *busiest.ground));
     }
 
+    return WorstOfViews(std::move(views), {"frame_ms", "draw_calls", "triangles"});
+}
+
+Figures WorstOfViews(Figures views, std::initializer_list<const char*> names) {
     Figures figures;
-    for (const char* name : {"frame_ms", "draw_calls", "triangles"}) {
+    for (const char* name : names) {
         for (const Figures& view : views)
             figures[name] = std::max(figures[name], view[name]);
     }
     figures["renderer"] = Service<Display>().Describe().name;
-    figures["views"] = views;
+    figures["views"] = std::move(views);
     return figures;
 }
 

@@ -9,6 +9,7 @@
 #include "playtest/PreparedPark.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Bench {
 
@@ -66,14 +67,7 @@ Figures MeasurePads(Playtest::Player& player) {
     Figures views = Figures::array();
     for (const Place& place : kPlaces)
         views.push_back(MeasureAt(player, place));
-    Figures figures;
-    for (const char* name : {"frame_ms", "processor_ms", "draw_calls"}) {
-        for (const Figures& view : views)
-            figures[name] = std::max(figures[name], view[name]);
-    }
-    figures["renderer"] = Service<Display>().Describe().name;
-    figures["views"] = views;
-    return figures;
+    return WorstOfViews(std::move(views), {"frame_ms", "processor_ms", "draw_calls"});
 }
 
 } // namespace Bench

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
+
 // What the benchmark measures. Each trial runs in a process of its own, so that it finds nothing built or cached by
 // another, and gives its figures along with whatever helps to read them.
 namespace Bench {
@@ -18,6 +20,9 @@ Figures MeasurePads(Playtest::Player& player);
 Figures MeasureGrounds(Playtest::Player& player);
 Figures MeasureDialogs(Playtest::Player& player);
 Figures MeasureLaunch(Playtest::Player& player);
+
+/// Of frames seen from several views: the worst of each of `names` over them, the renderer, and every view's figures.
+Figures WorstOfViews(Figures views, std::initializer_list<const char*> names);
 
 /// The other half of MeasureLaunch, for the process that it starts: plays in real time until touch is on.
 Figures PlayUntilTouch(const std::filesystem::path& dataFolder);
