@@ -16,8 +16,9 @@ using namespace TWGame;
 namespace {
 
 const NavAgentType kAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
-// A larger volume shows a billboard or a preview, and does no harm.
-constexpr float kLargestAvoidedVolume = 7;
+// A larger volume shows a billboard or a preview, and does no harm. A dig reaches 7.3 along, over its mound and where
+// the avatar is drawn over it.
+constexpr float kLargestAvoidedVolume = 8;
 // A volume this near an end of the way counts as holding it.
 constexpr float kEndMargin = 1.2f;
 

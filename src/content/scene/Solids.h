@@ -16,9 +16,13 @@ class Object;
 namespace Content {
 
 // The camera looks north and 40 degrees down, so the avatar's body is drawn north of its feet: the middle of the body
-// (1.5 up) is drawn this far north. A volume that the avatar stands in to use what is drawn on the ground (a price pad,
-// a doorstep) reaches as far south of it, so that an avatar drawn standing on its near rim is in.
+// (1.5 up) is drawn this far north. A volume that the avatar stands in to use what is drawn on the ground (a doorstep)
+// reaches as far south of it, so that an avatar drawn standing on its near rim is in.
 inline constexpr float kDrawnReach = 1.8f;
+// As far north as the avatar's shoulders (2.4 up) are drawn. A volume that the avatar stands in to pay at a pad or to
+// dig at a mound reaches this far south of what is drawn on the ground, so that an avatar whose body is drawn over its
+// near rim, with only the head and hat beyond, is in.
+inline constexpr float kShoulderReach = 2.9f;
 /// Across a price board's pad.
 inline constexpr float kPadWidth = 3.2f;
 

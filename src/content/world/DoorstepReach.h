@@ -9,7 +9,7 @@ namespace Content {
 /// On the volume of a doorstep, beside its collider. The volume reaches `kDrawnReach` south of the doorstep, so that an
 /// avatar drawn standing on the doorstep is on it; but while a pad on offer lies so near that the avatar could touch
 /// both, such as a shop's next stage just south of its door, it keeps to the doorstep as drawn, and the pad has the
-/// avatar to itself.
+/// avatar to itself. A dig's volume reaches south of its mound in the same way.
 class DoorstepReach : public Engine::Component {
 public:
     struct Form {

@@ -31,12 +31,10 @@ constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
 // The avatar pays as soon as its body is drawn over any of the pad, its rim and its rounded corners too, also where a
 // fence or the coast keeps it from the middle. The body, 0.7 round, is drawn about its own width either side of its
-// feet, a little more with the hat's brim: the volume reaches that much beyond each side. The camera looks north and
-// 40 degrees down, so the body is drawn north of its feet: the volume also reaches south of the pad as far as the
-// avatar's shoulders (2.4 up) are drawn north of its feet, so that an avatar drawn standing on the pad's near rim pays.
+// feet, a little more with the hat's brim: the volume reaches that much beyond each side, and south of the pad as far
+// as the shoulders are drawn north of the feet, so that an avatar drawn standing on the pad's near rim pays.
 // Volumes that reach this far may overlap: there, only the board nearest the feet takes coins.
 constexpr float kSideReach = 0.4f;
-constexpr float kShoulderReach = 2.9f;
 constexpr Vec3 kPayingVolume{kPadSize + 2 * kSideReach, 3, kPadSize + kShoulderReach};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;

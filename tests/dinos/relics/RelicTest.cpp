@@ -4,6 +4,7 @@
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicManager.h"
+#include "dinos/relics/RelicPresenter.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
 #include "dinos/research/BackpackManager.h"
 #include "engine/render/Camera.h"
@@ -61,7 +62,7 @@ TEST_F(RelicTest, AFossilTakesThreeUnbrokenSecondsAndIsFoundOnce) {
     const int& finds = CountPosts(Notification::FossilUnlocked);
     const Vec3 site = Relic(kFossil).Position();
     for (int visit = 0; visit < 2; ++visit) {
-        StandAt(site - kForward * 6.0f);
+        StandAt(site - kForward * 8.0f);
         StandAt(site);
         Run(2.8);
         EXPECT_FALSE(IsOpened(kFossil));
@@ -76,6 +77,29 @@ TEST_F(RelicTest, AFossilTakesThreeUnbrokenSecondsAndIsFoundOnce) {
     Run(1);
     EXPECT_EQ(Park().backpackManager->CurrentFossilModels().size(), 1U);
     EXPECT_FALSE(Relic(kFossil).IsActiveSelf());
+}
+
+// The camera looks north and down, so an avatar that stands south of a mound is drawn with its body over the mound and
+// the guide's ring round it: it digs there, as it does where its body is drawn over a side of the ring. Further off,
+// only its hat is drawn over the ring, and it digs nothing.
+TEST_F(RelicTest, AnAvatarDrawnOverTheRingDigs) {
+    const Object& relic = Relic(kEgg);
+    const ImageView& progress = *relic.Require<RelicPresenter>().progress;
+    const struct {
+        Vec3 offset;
+        bool digs;
+    } places[] = {
+        {{0, 0, -4.6f}, true},  {{0.8f, 0, -5.6f}, true}, {{0, 0, -6.4f}, false}, {{2.7f, 0, -1}, true},
+        {{-3.2f, 0, 0}, false}, {{0, 0, 2.7f}, true},     {{0, 0, 3.2f}, false},
+    };
+    for (const auto& [offset, digs] : places) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(relic.Position() - kForward * 9.0f);
+        Run(0.3);
+        StandAt(relic.Position() + offset);
+        Run(0.5);
+        EXPECT_EQ(progress.FillAmount() > 0, digs);
+    }
 }
 
 TEST_F(RelicTest, AnEggIsSavedAsBuriedUntilItHasHatched) {

@@ -2,6 +2,8 @@
 #include "app/storage/Saved.h"
 #include "content/scene/KeepInSight.h"
 #include "dinos/nests/NestTriggerPresenter.h"
+#include "dinos/relics/RelicManager.h"
+#include "dinos/relics/RelicTrigger.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/Rect.h"
@@ -12,8 +14,11 @@
 #include "support/ParkTest.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionManagerHelper.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -26,6 +31,8 @@ namespace {
 constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kFeeder[] = "Constructions_nest_1_feeder";
 constexpr Vec3 kOffTheBoards{0, 3, -6};
+constexpr float kAvatarWidth = 1.4f;
+constexpr float kMoundReach = 2.2f; // of a dig, round its relic
 
 class PayingTest : public ParkTest {
 protected:
@@ -57,48 +64,74 @@ protected:
         return {filled.x, filled.z};
     }
 
-    /// Price pads' paying volumes, and the doorsteps of nests and buildings: what does something to an avatar that
-    /// stands still in it.
-    static bool IsStoodOn(const Object& volume) {
+    /// What does something to an avatar that stands still in it: price pads' paying volumes, the doorsteps of nests and
+    /// buildings and digs. The guide's arrow leads to the places where it arrives.
+    enum class Use { None, Pad, Doorstep, Dig, Arrival };
+
+    static Use UseOf(const Object& volume) {
         const std::string& tag = volume.Tag();
         if (tag == TWConstant::UNLOCK_GROUND_TRIGGER_TAG || tag == TWConstant::GROUND_TO_LV2_TRIGGER_TAG ||
             tag == TWConstant::UNLOCK_CONSTRUCTION_TRIGGER) {
             // A stage that waits for the one before it keeps its board, unseen, where that one's is on offer.
-            return std::ranges::any_of(Content::PadOnOffer::Shown(), [&](const auto& pad) {
+            const bool shown = std::ranges::any_of(Content::PadOnOffer::Shown(), [&](const auto& pad) {
                 return pad->GetObject().Parent()->Parent() == volume.Parent();
             });
+            return shown ? Use::Pad : Use::None;
         }
-        return IsDoorstep(volume);
+        if (tag == TWConstant::CONS_INTERACTION_TRIGGER || volume.Get<NestSmallTriggerPresenter>() != nullptr)
+            return Use::Doorstep;
+        if (volume.Get<RelicTrigger>() != nullptr)
+            return Use::Dig;
+        return tag == TWConstant::ARROW_NAVIGATION_POINT_TAG ? Use::Arrival : Use::None;
     }
 
-    static bool IsDoorstep(const Object& volume) {
-        return volume.Tag() == TWConstant::CONS_INTERACTION_TRIGGER ||
-               volume.Get<NestSmallTriggerPresenter>() != nullptr;
+    /// The room between two of them: with the avatar's width, it never stands in both; with none, no spot lies in both.
+    /// Two pads may meet, as only the nearer takes coins, and the arrow leads to a nest's doorstep. No spot lies in a
+    /// dig and anything else, where the avatar would dig while it pays or waits.
+    static std::optional<float> RoomBetween(Use a, Use b, float doorstepRoom) {
+        if (a == Use::Dig || b == Use::Dig)
+            return 0.0f;
+        if ((a == Use::Doorstep || b == Use::Doorstep) && a != Use::Arrival && b != Use::Arrival)
+            return doorstepRoom;
+        return std::nullopt;
     }
 
-    /// With the avatar's width for `room`, it never stands in two of them at once; with none, no spot lies in two.
-    static void ExpectApartReaches(float room = 1.4f, bool doorstepsOnly = false) {
+    /// With the avatar's width for `doorstepRoom`, it never stands on a doorstep and in another volume at once; with
+    /// none, no spot lies in both.
+    static void ExpectApartReaches(float doorstepRoom = kAvatarWidth) {
         struct Reach {
             std::string path;
             Engine::Rect area;
-            bool doorstep = false;
+            Use use;
         };
         std::vector<Reach> reaches;
         for (const Collider* collider : Engine::Service<Engine::World>().FindAll<Collider>()) {
             const Object& volume = collider->GetObject();
-            if (!collider->IsRunning() || !collider->IsTrigger() || !IsStoodOn(volume))
+            const Use use = UseOf(volume);
+            if (!collider->IsRunning() || !collider->IsTrigger() || use == Use::None)
                 continue;
             const Vec3 middle = collider->WorldCenter();
-            reaches.push_back({volume.Path(),
-                               Engine::Rect::FromCenter({middle.x, middle.z}, FloorSize(*collider) + room),
-                               IsDoorstep(volume)});
+            Engine::Rect area = Engine::Rect::FromCenter({middle.x, middle.z}, FloorSize(*collider));
+            // Of a dig, what it reaches south of its mound. Where a pad's own reach meets a mound, the layout is at
+            // fault.
+            if (use == Use::Dig)
+                area.max.y = std::min(area.max.y, volume.Parent()->Position().z - kMoundReach);
+            reaches.push_back({volume.Path(), area, use});
         }
         EXPECT_GE(reaches.size(), 3U);
         for (std::size_t i = 0; i < reaches.size(); ++i)
             for (std::size_t j = i + 1; j < reaches.size(); ++j)
-                if (!doorstepsOnly || reaches[i].doorstep || reaches[j].doorstep)
-                    EXPECT_TRUE(reaches[i].area.Intersection(reaches[j].area).IsEmpty())
+                if (const auto room = RoomBetween(reaches[i].use, reaches[j].use, doorstepRoom))
+                    EXPECT_GE(Gap(reaches[i].area, reaches[j].area), *room)
                         << reaches[i].path << " and " << reaches[j].path;
+    }
+
+    /// How far apart two areas lie, as the avatar's round body feels it at their corners too; below 0 where they meet.
+    static float Gap(const Engine::Rect& a, const Engine::Rect& b) {
+        if (!a.Intersection(b).IsEmpty())
+            return -1;
+        const Vec2 apart = glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
+        return glm::length(apart);
     }
 
     std::int64_t PaidIn(double seconds) {
@@ -213,21 +246,45 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
 // In a new game, by the first nest and in the finished park. Boards' volumes may overlap, where only the nearest board
 // takes coins, but an avatar on a doorstep is never in a board's volume too. In a park of open land whose buildings
 // stand at their first stage, some shops' next stage is on offer so near the door that the avatar can touch both, as
-// it always could; the doorsteps keep from reaching any nearer there.
-TEST_F(PayingTest, NoDoorstepReachesWhereABoardOrAnotherDoorstepDoes) {
+// it always could; the doorsteps keep from reaching any nearer there. No dig reaches south of its mound into another
+// volume: the first relic is met as soon as its land is open, and in the other parks every relic is still buried, by
+// every board of its land, by the buildings' pads on offer and by every doorstep.
+TEST_F(PayingTest, NoDoorstepOrDigReachesWhereABoardOrAnotherDoorstepDoes) {
     EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0"});
+        auto progress = GroundManagerHelper::SavedPoint();
+        progress["Ground_2_0"].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    });
+    ExpectApartReaches();
+    Relaunch(0, [] {
         SaveLedger(0, 3);
         SaveGrounds({"Ground_1_0", "Ground_2_0"});
     });
-    ExpectApartReaches(1.4f, true);
+    ExpectApartReaches();
     Relaunch(0, [] {
         SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
         SaveBuildings({kGate});
     });
-    ExpectApartReaches(1.4f, true);
-    Relaunch(0, [] {
+    ExpectApartReaches();
+    const auto buryRelics = [] { Saved::SetText(RelicManager::Keys::RELIC_SAVED_KEY, ""); };
+    // Every other ground open, at its first level, and each of its boards on offer.
+    for (const int parity : {0, 1}) {
+        EnterPark([parity] {
+            SaveLedger(0, 30);
+            Table<GroundItemModel::RestrictionModel> progress;
+            for (const auto& [id, ground] : GroundManagerHelper::ObtainGroundItemModels()) {
+                if (ground.Part <= GroundPartType::Part3 && ((ground.Row + ground.Column) & 1) == parity)
+                    progress[id].level = GroundLevel::Level1;
+            }
+            Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+        });
+        ExpectApartReaches();
+    }
+    Relaunch(0, [&] {
         SaveLedger(0, 30);
         Playtest::SaveFullNests();
+        buryRelics();
         Table<ConstructionItemModel::RestrictionModel> records;
         for (const auto& [id, building] : ConstructionManagerHelper::ObtainConstructionMetaModels()) {
             if (id != ConstructionManager::kFirstWharfID)
@@ -236,9 +293,12 @@ TEST_F(PayingTest, NoDoorstepReachesWhereABoardOrAnotherDoorstepDoes) {
         Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, records);
     });
     Run(0.1);
-    ExpectApartReaches(0, true);
-    Relaunch(0, [] { Playtest::SaveFinishedPark(GroundPartType::Part3); });
-    ExpectApartReaches(1.4f, true);
+    ExpectApartReaches(0);
+    Relaunch(0, [&] {
+        Playtest::SaveFinishedPark(GroundPartType::Part3);
+        buryRelics();
+    });
+    ExpectApartReaches();
 }
 
 TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsAtTheSecondLevel) {

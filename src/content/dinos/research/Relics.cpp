@@ -10,6 +10,7 @@
 #include "content/particles/Particles.h"
 #include "content/scene/Solids.h"
 #include "content/ui/Ui.h"
+#include "content/world/DoorstepReach.h"
 #include "content/world/ParkHooks.h"
 #include "dinos/creatures/DinoAgent.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
@@ -36,6 +37,8 @@ using namespace TWGame;
 
 namespace {
 
+// Round the mound and the guide's ring about it. Digging takes three unbroken seconds in the volume, so an avatar that
+// walks through digs nothing.
 constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
 constexpr Vec3 kRingPlace{0, 3.6f, 0};
 constexpr float kRingScale = 0.72f;
@@ -132,7 +135,13 @@ void AddRelic(Object& parent, const Island::RelicPlan& plan) {
     relic.collection->flySpeed = 0.35f;
     if (relic.type == RelicPresenter::RelicType::Fossil)
         AddFossilBurst(relic);
-    AddVolume(root, "Trigger", "", kUp * kDigVolume.y / 2.0f, kDigVolume).Add<RelicTrigger>().relic = relic;
+    Object& volume = AddVolume(root, "Trigger", "", kUp * kDigVolume.y / 2.0f, kDigVolume);
+    volume.Add<RelicTrigger>().relic = relic;
+    // Also as far south as the avatar's shoulders are drawn north of its feet, so that an avatar drawn with its body over
+    // the ring digs, unless a pad on offer lies so near that the avatar could touch both.
+    volume.Add<DoorstepReach>(DoorstepReach::Form{BoxShape{kDigVolume}},
+        DoorstepReach::Form{BoxShape{kDigVolume + kForward * kShoulderReach},
+            -kForward * (kShoulderReach / 2.0f)});
 }
 
 /// The ring of earth that the egg was dug out of.
