@@ -17,6 +17,8 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -301,16 +303,67 @@ TEST_F(PayingTest, NoDoorstepOrDigReachesWhereABoardOrAnotherDoorstepDoes) {
     ExpectApartReaches();
 }
 
-TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsAtTheSecondLevel) {
-    EnterPark([] {
-        SaveLedger(2225, 2);
-        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
-        SaveBuildings({kGate});
-    });
-    const Object& board = ViewPart(kFeeder, "ConstructionTriggerContainer");
-    ASSERT_TRUE(board.IsActive());
-    StandAt(board.Position());
-    EXPECT_GT(PaidIn(0.5), 0);
+// The orange feeder by the first nest, on offer from level 2, at the middle of its pad and with the avatar's body drawn
+// over its near rim.
+TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromTheSecondLevelOn) {
+    for (const int level : {2, 3}) {
+        EnterPark([level] {
+            SaveLedger(3775, level);
+            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
+            SaveBuildings({kGate});
+        });
+        const Object& board = ViewPart(kFeeder, "ConstructionTriggerContainer");
+        ASSERT_TRUE(board.IsActive());
+        for (const float south : {0.0f, 1.6f + 2.6f}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", " << south << " south");
+            StandAt(kOffTheBoards);
+            StandAt(board.Position() - kForward * south);
+            EXPECT_GT(PaidIn(0.5), 0);
+        }
+    }
+}
+
+// Two boards whose volumes overlap: the first land's north board, and its east board brought beside it. Only the one
+// whose pad lies nearer the feet takes coins, and a board that cannot take coins, though nearer, keeps no other from
+// taking them.
+TEST_F(PayingTest, WhereTwoBoardsReachOnlyTheNearerTakesCoins) {
+    constexpr char kNorth[] = "Ground_2_0";
+    constexpr char kEast[] = "Ground_1_1";
+    constexpr float kApart = 3.6f;
+    const auto launch = [&](int eastLevel) {
+        EnterPark([eastLevel] {
+            SaveLedger(100'000);
+            SaveGrounds({"Ground_1_0"});
+            PatchTable("Data/GroundItems", fmt::format(R"({{"Ground_2_0": {{"unlock_price": 90000}},
+                                       "Ground_1_1": {{"unlock_price": 90000, "unlock_level": {}, "unlock_ground_count": 0}}}})",
+                                                       eastLevel));
+        });
+        const Object& north = ViewPart("Ground_1_0", "PriceBoards/Up");
+        ViewPart("Ground_1_0", "PriceBoards/Right").SetPosition(north.Position() + kRight * kApart);
+        Step(2);
+        EXPECT_TRUE(ViewPart("Ground_1_0", "PriceBoards/Right/Trigger").IsActive());
+        return north.Position() - kForward;
+    };
+    const auto paid = [&] {
+        const std::int64_t north = Ground(kNorth).RemainingUnlockPrice();
+        const std::int64_t east = Ground(kEast).RemainingUnlockPrice();
+        Run(0.5);
+        return std::pair(north - Ground(kNorth).RemainingUnlockPrice(), east - Ground(kEast).RemainingUnlockPrice());
+    };
+    const struct {
+        int eastLevel;
+        float east; // of the north pad's middle; the east pad's lies kApart east
+        bool northPays;
+    } cases[] = {{1, 1.2f, true}, {1, kApart - 1.2f, false}, {2, kApart - 1.2f, true}};
+    for (const auto& [eastLevel, east, northPays] : cases) {
+        SCOPED_TRACE(testing::Message() << "east board for level " << eastLevel << ", " << east << " east");
+        const Vec3 place = launch(eastLevel) + kRight * east;
+        StandAt(kOffTheBoards);
+        StandAt(place);
+        const auto [north, eastPaid] = paid();
+        EXPECT_EQ(north > 0, northPays);
+        EXPECT_EQ(eastPaid > 0, !northPays && eastLevel == 1);
+    }
 }
 
 } // namespace
