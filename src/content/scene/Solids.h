@@ -19,10 +19,12 @@ namespace Content {
 // (1.5 up) is drawn this far north. A volume that the avatar stands in to use what is drawn on the ground (a doorstep)
 // reaches as far south of it, so that an avatar drawn standing on its near rim is in.
 inline constexpr float kDrawnReach = 1.8f;
-// As far north as the avatar's shoulders (2.4 up) are drawn. A volume that the avatar stands in to pay at a pad or to
-// dig at a mound reaches this far south of what is drawn on the ground, so that an avatar whose body is drawn over its
-// near rim, with only the head and hat beyond, is in.
+// As far north as the avatar's shoulders (2.4 up) are drawn. A dig reaches this far south of its mound, so that an
+// avatar whose body is drawn over the ring round the mound, with only the head and hat beyond, digs.
 inline constexpr float kShoulderReach = 2.9f;
+// As far north as the brim of the avatar's hat (3 up) is drawn. A price pad's paying volume reaches this far south of
+// the pad.
+inline constexpr float kHatReach = 3.6f;
 /// Across a price board's pad.
 inline constexpr float kPadWidth = 3.2f;
 
