@@ -29,10 +29,11 @@ constexpr float kFacingTheCamera = 180;
 constexpr CapsuleShape kBody{.radius = 0.7f, .height = 3};
 constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
 constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
-// The camera must always see the avatar, from just above its feet to the tip of its hat.
+// The camera must always see the avatar, from just above its feet to the tip of its hat, and from side to side as far
+// as it is drawn, its brim and its arms too.
 constexpr float kFeet = 0.3f;
 constexpr float kHatTip = 4;
-constexpr float kDrawnHalfWidth = 0.55f; // of the body, a little inside its outline
+constexpr float kDrawnHalfWidth = 0.55f; // of the body, whatever its pose
 
 ParticleSettings DiggingDust() {
     return {.burst = 10,
