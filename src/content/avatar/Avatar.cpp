@@ -73,7 +73,7 @@ Object& PartOf(const Object& figure, std::string_view name) {
     return *Ref(figure.FindDescendant(name));
 }
 
-void AddCharacter(Object& root) {
+Object& AddCharacter(Object& root) {
     Object& character = root.AddChild("Character", kUp * BaseCharacterController::kStandingHeight);
     character.SetLocalEuler(kUp * kFacingTheCamera);
     Object& figure = Instantiate("Models/Avatar", &character).SetLocalPosition(-character.LocalPosition());
@@ -96,6 +96,7 @@ void AddCharacter(Object& root) {
     // On the root, as the character is switched off while a costume is worn.
     controller.cosplayParticle = root.AddChild("CostumeSmoke", kUp * 1.5f).Add<ParticleEffect>(CostumeSmoke());
     character.Add<TouchController>();
+    return character;
 }
 
 } // namespace
@@ -114,11 +115,12 @@ Object& AddAvatar(Object& parent) {
     root.Add<Collider>(kBody, kUp * (kBody.height / 2));
     root.Add<AudioListener>();
     root.Add<PlayerPresenter>();
-    AddCharacter(root);
+    const Object& character = AddCharacter(root);
 
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
-    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
+    // What the guide's arrow draws beside it is not part of its figure.
+    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth, &character);
     return root;
 }
 

@@ -36,14 +36,15 @@ std::span<const Ref<const PadOnOffer>> PadOnOffer::Shown() {
     return PadsShown();
 }
 
-void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth) {
-    watched_.push_back({subject, low, high, halfWidth});
+void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth, const Object* figure) {
+    watched_.push_back({subject, low, high, halfWidth, figure});
 }
 
 Bounds KeepInSight::DrawnOf(const Watched& watched) {
     Bounds drawn;
     std::vector<Mat4> pose;
-    for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
+    const Object& figure = watched.figure ? *watched.figure : *watched.subject;
+    for (const MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsRunning() || !renderer->mesh)
             continue;
         const auto* figure = dynamic_cast<const JointedRenderer*>(renderer);
