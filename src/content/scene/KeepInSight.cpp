@@ -77,9 +77,10 @@ void KeepInSight::LateUpdate() {
             sights.push_back({foot + kUp * watched.low, foot + kUp * top, watched.subject});
             continue;
         }
-        // Faces across its middle, so that whatever covers any of it on the screen lies between the camera and one:
-        // from its knees up, as wide as it is drawn, and below them only as wide as its body, so that a kerb beside
-        // its feet does not fade the ground that it stands on.
+        // Faces across it, so that whatever covers any of it on the screen lies between the camera and one: from its
+        // knees up as wide as it is drawn, across its middle and across its front, as the camera looks north, where an
+        // arm swung forward is drawn lower than it stands; and below them across its middle, only as wide as its body,
+        // so that a kerb beside its feet does not fade the ground that it stands on.
         const float knees = watched.low + (top - watched.low) * kKneeShare;
         sights.push_back({.from = foot + kUp * watched.low,
                           .to = foot + kUp * knees,
@@ -87,15 +88,19 @@ void KeepInSight::LateUpdate() {
                           .across = kRight * watched.halfWidth});
         float left = -watched.halfWidth;
         float right = watched.halfWidth;
+        float ahead = 0;
         if (!drawn.IsEmpty()) {
             left = std::min(left, glm::dot(drawn.min - foot, kRight));
             right = std::max(right, glm::dot(drawn.max - foot, kRight));
+            ahead = std::min(ahead, glm::dot(drawn.min - foot, kForward));
         }
-        const Vec3 middle = foot + kRight * ((left + right) / 2);
-        sights.push_back({.from = middle + kUp * knees,
-                          .to = middle + kUp * top,
-                          .subject = watched.subject,
-                          .across = kRight * ((right - left) / 2)});
+        for (const float depth : {0.0f, ahead}) {
+            const Vec3 middle = foot + kRight * ((left + right) / 2) + kForward * depth;
+            sights.push_back({.from = middle + kUp * knees,
+                              .to = middle + kUp * top,
+                              .subject = watched.subject,
+                              .across = kRight * ((right - left) / 2)});
+        }
     }
     KeepPads(sights);
 }
