@@ -26,6 +26,7 @@ constexpr Vec3 kTipOffset{0, 1.5f, 0};
 constexpr float kAvatarClearance = 8; // between the tip and the avatar
 constexpr float kTagClearance = 6;    // and a price tag
 constexpr float kAsideSpeed = 900;    // a second, so that a tip that shows glides aside
+constexpr float kPoppedScale = 1.1f;  // as it pops up, it grows a tenth past its size
 
 /// Keeps the "+count" in the open: where it would cover the avatar or a price tag, it moves the shortest way off them,
 /// beside the avatar or above its head but never down over its feet, and stays on the screen. It takes its place as it
@@ -39,9 +40,9 @@ public:
         if (!camera)
             return;
         Object& tip = GetObject();
-        // Where it is once it has popped up to its size.
+        // Where it is as it pops up, at its largest.
         const Vec3 scale = tip.LocalScale();
-        tip.SetLocalScale(1);
+        tip.SetLocalScale(kPoppedScale);
         const auto home = RestingOnScreen(*camera, tip);
         tip.SetLocalScale(scale);
         if (!home)
