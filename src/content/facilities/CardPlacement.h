@@ -51,8 +51,10 @@ std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::
 /// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
 std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 
-/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered.
-Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept);
+/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered. With
+/// `screen`, what a way leaves of `rect` off it counts as covered, and the ways to its edges are tried too.
+Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
+    const std::optional<Engine::Rect>& screen = std::nullopt);
 
 /// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
 void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
