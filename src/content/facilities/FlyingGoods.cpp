@@ -1,5 +1,6 @@
 #include "content/facilities/FlyingGoods.h"
 
+#include "content/facilities/CardPlacement.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
 #include "content/ui/Ui.h"
@@ -68,6 +69,7 @@ CollectionAnimationPresenter& AddCollectionAnimation(Object& parent, Vec3 positi
     Billboard(Row({.gap = 6}, Icon(tip.countTipIcon, 60), TextSize(50, Label(tip.countTipText, TextStyle::Amount))))
         .Bind(tip.countTipGO)
         .Hidden()
+        .Do([](Object& object) { object.Add<ClearOfTags>(); })
         .Build(tip.GetObject())
         .Require<WorldCanvas>()
         .sortingOrder = 1;
