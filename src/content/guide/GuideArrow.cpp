@@ -122,7 +122,8 @@ public:
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
-        // Making room, it keeps its lean: leaning away from the avatar that steps in, it would swing onto a neighbour.
+        // While it shrinks for an avatar that steps into the ring it keeps its lean, or it would swing onto the tag
+        // of a neighbouring board.
         if (const Ref<Camera> camera = Camera::Main(); camera && growth > 0)
             aim_ = ClearLean(*camera);
         lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
