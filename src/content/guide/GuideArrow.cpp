@@ -59,6 +59,7 @@ constexpr float kFigureRoom = 12;   // pixels kept between the pointer and the a
 constexpr float kHudRoom = 10;      // and the HUD, in canvas units
 constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
 constexpr float kTagRoom = 6;       // pixels kept between the pointer and a price tag
+constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HUD or the avatar
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -177,9 +178,11 @@ private:
         }
         if (figure)
             kept.push_back(figure->Expanded(kFigureRoom));
-        // Its goal's own tag hangs under it; another board's, over which it would seem to point at that one.
+        // Its goal's own tag hangs under it; another board's, over which it would seem to point at that one. Where
+        // there is no other way, a tag is covered sooner than the HUD or the avatar.
+        std::vector<Rect> tags;
         for (const SightOnScreen& tag : SightsOnScreen(camera, true))
-            kept.push_back(tag.rect.Expanded(kTagRoom));
+            tags.push_back(tag.rect.Expanded(kTagRoom));
         const float hudRoom = kHudRoom * ScreenCanvas::PixelsPerUnit();
         for (const Rect& rect : HudRects(true))
             kept.push_back(rect.Expanded(hudRoom));
@@ -201,6 +204,8 @@ private:
             float hidden = area - overlap(shown, screen);
             for (const Rect& rect : kept)
                 hidden += overlap(shown, rect);
+            for (const Rect& rect : tags)
+                hidden += overlap(shown, rect) * kTagWeight;
             return hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the
