@@ -21,6 +21,9 @@ constexpr std::uint32_t Mask(int layer) {
 
 // What a close-up of something on the ground hides, so that nobody stands in the way.
 inline constexpr std::uint32_t kPeopleMask = Mask(kAvatar) | Mask(kVisitor);
+// And what a close-up of the main camera hides besides: the cards, bubbles and price tags that float over the park are
+// sized for the usual distance, and close up they would fill the screen and be cut at its edges.
+inline constexpr std::uint32_t kCloseUpMask = kPeopleMask | Mask(kUI);
 // What the avatar can stand on.
 inline constexpr std::uint32_t kGroundMask = ~(Mask(kAvatar) | Mask(kVolume) | Mask(kFence));
 

@@ -1,11 +1,15 @@
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "content/facilities/CardPlacement.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/props/RandomDropPropPresenter.h"
 #include "economy/props/RandomDropPropsManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "hud/rewards/EventItemDialog.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -25,6 +29,26 @@ protected:
 
     static std::vector<RandomDropPropPresenter*> Props() { return Service<World>().FindAll<RandomDropPropPresenter>(); }
     static std::vector<Object*> Litter() { return Object::FindAllWithTag(TWConstant::RUBBISH_TAG); }
+
+    /// Of the cards, bubbles and tags that the main camera draws over the park, the most that one is drawn larger than
+    /// its own size on the canvas, and how many it draws.
+    static std::pair<float, int> FloatingDrawn() {
+        const Camera& camera = *Camera::Main();
+        float most = 0;
+        int drawn = 0;
+        for (WorldCanvas* canvas : Service<World>().FindAll<WorldCanvas>()) {
+            Object& object = canvas->GetObject();
+            if (!object.IsActive() || (camera.cullingMask >> object.Layer() & 1) == 0)
+                continue;
+            const auto rect = Content::DrawnOnScreen(camera, object);
+            const float units = Widget::Of(object).ArrangedRect().Size().x * ScreenCanvas::PixelsPerUnit();
+            if (rect && units > 0) {
+                most = std::max(most, rect->Size().x / units);
+                ++drawn;
+            }
+        }
+        return {most, drawn};
+    }
 };
 
 constexpr char kWallets[] = R"({"Wallet": {"props": [{"meta_id": "Wallet", "percentage": 1}], "cd": 10, "max_count": 1,
@@ -70,6 +94,22 @@ TEST_F(PickUpsTest, TwoVehiclesOnOneSpotOpenOneDialogAndRentingOneClearsThePark)
     EXPECT_TRUE(Park().characterManager->IsTouchActive());
     EXPECT_GT(Park().buffManager->CurrentRateFor(BuffModel::GrowthType::VehicleDriving), 1.01f);
     EXPECT_TRUE(Props().empty());
+}
+
+TEST_F(PickUpsTest, TheCloseUpOnAFindDrawsNothingThatFloatsOverTheParkOutsized) {
+    EnterWithProps(5, R"({"Vehicle": {"props": [{"meta_id": "BalanceCar", "percentage": 1}], "max_count": 1,
+                                      "create_positions": ["14,3,5"]}})");
+    Run(3);
+    ASSERT_GT(FloatingDrawn().second, 0);
+    const float usual = FloatingDrawn().first;
+    StandAt({14, 3, 5});
+    Run(1);
+    ASSERT_TRUE(Dialogs().GetEventItemDialog().IsShowing());
+    EXPECT_LT(FloatingDrawn().first, usual * 1.5f);
+
+    Tap(*Dialogs().GetEventItemDialog().closeButton);
+    Run(1);
+    EXPECT_GT(FloatingDrawn().second, 0);
 }
 
 TEST_F(PickUpsTest, ACrowdOfFiveLittersUpToTwoPiecesAGroundAndEachPiecePays) {

@@ -44,14 +44,7 @@ public:
         if (!home)
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
-        // Only those near enough to matter.
-        const Rect near = home->Expanded(std::max(home->Size().x, home->Size().y) * 2);
-        std::vector<Rect> tags;
-        for (const SightOnScreen& sight : SightsOnScreen(*camera, true)) {
-            if (!sight.rect.Intersection(near).IsEmpty())
-                tags.push_back(sight.rect.Expanded(kTagClearance * pixels));
-        }
-        const Vec2 way = LeastWayOff(*home, tags) / pixels - aside_;
+        const Vec2 way = WayOffTags(*camera, *home, kTagClearance) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
         ShiftOnScreen(*camera, sign, aside_ * pixels);

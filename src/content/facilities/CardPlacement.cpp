@@ -158,10 +158,13 @@ struct Reach {
 Vec2 LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Reach reach, bool mayBeCut) {
     const Vec2 screen = Service<Screen>().Size() / ScreenCanvas::PixelsPerUnit();
     const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
+    // Where the camera has left its anchor near an edge, as when it watches something else for a while, the reach
+    // starts from the nearest place that is wholly on the screen.
+    const Vec2 inward = glm::max(inside.min - home.min, Vec2(0)) + glm::min(inside.max - home.max, Vec2(0));
     Vec2 best = now;
     float bestCost = std::numeric_limits<float>::max();
-    for (float dy = -reach.down; dy <= reach.up; dy += kStep) {
-        for (float dx = -reach.aside; dx <= reach.aside; dx += kStep) {
+    for (float dy = inward.y - reach.down; dy <= inward.y + reach.up; dy += kStep) {
+        for (float dx = inward.x - reach.aside; dx <= inward.x + reach.aside; dx += kStep) {
             const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
             const float cut = placed.Size().x * placed.Size().y - Overlap(placed, inside);
             if (cut > 0 && !mayBeCut)
@@ -380,6 +383,17 @@ void ShiftOnScreen(const Camera& camera, Object& canvas, Vec2 shift) {
     const Vec3 anchor = camera.WorldToScreen(canvas.Position());
     if (anchor.z > camera.nearPlane)
         canvas.SetPosition(camera.ScreenToWorld({Vec2(anchor) + shift, anchor.z}));
+}
+
+Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance) {
+    // Only those near enough to matter.
+    const Rect near = rect.Expanded(std::max(rect.Size().x, rect.Size().y) * 2);
+    std::vector<Rect> tags;
+    for (const SightOnScreen& sight : SightsOnScreen(camera, true)) {
+        if (!sight.rect.Intersection(near).IsEmpty())
+            tags.push_back(sight.rect.Expanded(clearance * ScreenCanvas::PixelsPerUnit()));
+    }
+    return LeastWayOff(rect, tags);
 }
 
 void ClearOfSights::LateUpdate() {

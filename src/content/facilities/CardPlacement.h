@@ -59,6 +59,9 @@ Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect>
 /// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
 void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
 
+/// The shortest way, in pixels, that takes `rect` (pixels) off the price tags near it, `clearance` canvas units apart.
+Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance);
+
 /// On a screen widget that shows for a moment, such as a toast: each time it is switched on, it sets its widget
 /// vertically where the sights are least covered, as near its resting place as that allows. `lift` is where its
 /// content will have risen to by then, in canvas units from the widget.

@@ -50,14 +50,16 @@ constexpr float kOnTheDoorstep = 0.5f; // how near the mat's middle a target is 
 constexpr float kPointerBounce = 0.9f;
 constexpr float kBouncesPerSecond = 1.4f;
 constexpr float kGrowthPerSecond = 5;
-// Where the avatar stands behind the goal, or the HUD is over it, the pointer leans round the ring, still pointing at
-// it, by one of these angles (radians, on the screen), the least that keeps it off the avatar, under no counter or
-// button of the HUD and on the screen.
+// Where the avatar stands behind the goal, the HUD is over it or another board's tag hangs above it, the pointer leans
+// round the ring, still pointing at it, by one of these angles (radians, on the screen), the least that keeps it off
+// the avatar and the price tags, under no counter or button of the HUD and on the screen.
 constexpr std::array kLeans{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, 2.8f, -2.8f};
 constexpr float kLeanSpeed = 6;     // radians a second
 constexpr float kFigureRoom = 12;   // pixels kept between the pointer and the avatar
 constexpr float kHudRoom = 10;      // and the HUD, in canvas units
 constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
+constexpr float kTagRoom = 6;       // pixels kept between the pointer and a price tag
+constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HUD or the avatar
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -121,7 +123,9 @@ public:
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
-        if (const Ref<Camera> camera = Camera::Main())
+        // While it shrinks for an avatar that steps into the ring it keeps its lean, or it would swing onto the tag
+        // of a neighbouring board.
+        if (const Ref<Camera> camera = Camera::Main(); camera && growth > 0)
             aim_ = ClearLean(*camera);
         lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
     }
@@ -161,7 +165,8 @@ private:
         return {low.origin - across, low.origin + across, top - across, top + across};
     }
 
-    /// The least lean that keeps the pointer off the avatar and out from under the HUD, as the camera sees them.
+    /// The least lean that keeps the pointer off the avatar and the price tags and out from under the HUD, as the
+    /// camera sees them.
     float ClearLean(const Camera& camera) const {
         if (pointerSize_ <= 0)
             return 0;
@@ -173,6 +178,11 @@ private:
         }
         if (figure)
             kept.push_back(figure->Expanded(kFigureRoom));
+        // Its goal's own tag hangs under it; another board's, over which it would seem to point at that one. Where
+        // there is no other way, a tag is covered sooner than the HUD or the avatar.
+        std::vector<Rect> tags;
+        for (const SightOnScreen& tag : SightsOnScreen(camera, true))
+            tags.push_back(tag.rect.Expanded(kTagRoom));
         const float hudRoom = kHudRoom * ScreenCanvas::PixelsPerUnit();
         for (const Rect& rect : HudRects(true))
             kept.push_back(rect.Expanded(hudRoom));
@@ -194,6 +204,8 @@ private:
             float hidden = area - overlap(shown, screen);
             for (const Rect& rect : kept)
                 hidden += overlap(shown, rect);
+            for (const Rect& rect : tags)
+                hidden += overlap(shown, rect) * kTagWeight;
             return hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the

@@ -27,7 +27,7 @@ void RandomDropPropPresenter::TriggerEntered() {
         return;
     isSetOff_ = true;
     Park().characterManager->TryChangeTouchActiveStatus(false);
-    camera->cullingMask &= ~Layers::kPeopleMask;
+    camera->cullingMask &= ~Layers::kCloseUpMask;
     Tweens::Move(camera->GetObject(), GetObject().Position() + kCloseUpOffset, kSwoopSeconds)
         .OnComplete([prop = propModel] { Dialogs().GetEventItemDialog().Initialize(prop).Show(prop); });
 }

@@ -66,7 +66,7 @@ void EventItemDialog::Dismiss() {
     FullScreen::Leave(FullScreen::Hud::Hides);
     CameraHelper::ReturnBehindAvatar(kCameraReturnSeconds);
     Park().characterManager->TryChangeTouchActiveStatus(true);
-    Camera::Main()->cullingMask |= Layers::kPeopleMask;
+    Camera::Main()->cullingMask |= Layers::kCloseUpMask;
     BaseDialog::Dismiss();
 }
 

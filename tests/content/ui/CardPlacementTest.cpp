@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTest.h"
@@ -66,6 +67,27 @@ TEST_F(CardPlacementTest, ACardLeavesTheDoorstepOfItsBuildingInSight) {
     Run(1);
     const Rect mat{Vec2(doorstep.Position()) - kHalf, Vec2(doorstep.Position()) + kHalf};
     EXPECT_TRUE(Extent(card, kCard).Intersection(mat).IsEmpty());
+}
+
+// While the camera watches something else, such as a drone that brings a dinosaur, a card's anchor may lie at or past
+// an edge of the screen. The card still shows whole.
+TEST_F(CardPlacementTest, ACardWhoseAnchorLiesAtOrPastAnEdgeShowsWholeOnTheScreen) {
+    Camera& camera = Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{400, 160};
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec2 screen = Service<Screen>().Size();
+    const float width = screen.x / pixels;
+    for (const float x : {0.0f, -150.0f, width + 150}) { // canvas units from the left edge
+        SCOPED_TRACE(x);
+        Object& card = Sign("Card", camera.ScreenToWorld({x * pixels, screen.y / 2, kDistance}), kCard);
+        card.Add<CardPlacement>();
+        Run(1);
+        const Rect drawn = DrawnOnScreen(camera, card).value();
+        EXPECT_GE(drawn.min.x, 0);
+        EXPECT_LE(drawn.max.x, screen.x);
+        card.Destroy();
+        Run(0.05);
+    }
 }
 
 // Hemmed in on every side, the card still gives way on a price: it covers sooner what stands about the avatar, or the

@@ -1,8 +1,11 @@
 // Toasts, bubbles and neighbouring price tags leave a price tag's number in sight.
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/facilities/FlyingGoods.h"
 #include "content/world/PriceTagMotion.h"
 
+#include "economy/collection/CollectionAnimationPresenter.h"
+#include "economy/collection/CountTip.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -108,6 +111,24 @@ TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     tag.Parent()->SetActive(false);
     Run(1);
     EXPECT_LT(glm::distance(Drawn(drawn).Center(), RestingOnScreen(*Camera::Main(), drawn).value().Center()), 1);
+}
+
+// The "+count" over collected goods, as over the avatar's head when it has bought something by a row of boards.
+TEST_F(ClearOfTagsTest, ACountPopsUpOffAPriceTag) {
+    MainCamera();
+    auto& collection = AddCollectionAnimation(Object::Create("Avatar").SetPosition({0, 0, kDistance}));
+    Object& tip = Ref(collection.countTip)->countTipGO->GetObject();
+    tip.Add<Sight>(); // only to measure it by
+    Object& tag = Sign(Object::Create("Tag").SetPosition(tip.Position() + Vec3(0.5f, 0.3f, 0)), kTag);
+    for (const auto type : {TWGame::CollectionType::Exp, TWGame::CollectionType::Coin}) {
+        collection.countTip->ShowCountTip(type, 480);
+        Run(0.05);
+        ASSERT_TRUE(Overlap(RestingOnScreen(*Camera::Main(), tip).value(), Drawn(tag)));
+        Run(0.3);
+        ASSERT_GT(tip.LocalScale().x, 0.9f) << "popped up";
+        EXPECT_FALSE(Overlap(Drawn(tip), Drawn(tag)));
+        Run(1);
+    }
 }
 
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {

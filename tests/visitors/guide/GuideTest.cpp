@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
+#include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
@@ -235,6 +236,30 @@ TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
             EXPECT_TRUE(shown.Intersection(each).IsEmpty());
         EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
     }
+}
+
+// The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
+// at that board. It leans round its ring instead, still pointing at its own.
+TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
+    EnterAfter(10, 1000);
+    const Vec3 goal = Board("Right");
+    StandAt(goal - kForward * 6.0f);
+    Run(1);
+    ASSERT_EQ(Arrow(), goal);
+    const Camera& camera = *Camera::Main();
+    const Rect upright = OnScreen(Content::GuidePointerRoom(camera).value());
+    Object& tag = Object::Create("Tag").SetPosition(
+        camera.ScreenToWorld({upright.Center(), camera.WorldToScreen(goal + kUp * 5.0f).z}));
+    tag.SetRotation(camera.GetObject().Rotation());
+    Content::Element().Size(150, 64).BuildOn(tag);
+    tag.Add<WorldCanvas>();
+    tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
+    Run(1);
+    ASSERT_EQ(Arrow(), goal);
+    const Rect shown = OnScreen(Content::GuidePointerRoom(camera).value());
+    EXPECT_TRUE(shown.Intersection(tag.Get<Content::Sight>()->OnScreen(camera).value()).IsEmpty());
+    const Vec2 ring(camera.WorldToScreen(goal));
+    EXPECT_LT(glm::distance(shown.Center(), ring), glm::distance(upright.Center(), ring) * 1.2f) << "round its ring";
 }
 
 // Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the

@@ -1,17 +1,20 @@
 // A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
-// every frame: no two price tags overlap, no coin bubble and no star toast covers a tag, and no building's card lies
-// under the guide's banner.
+// every frame: no two price tags overlap, no coin bubble, star toast or "+count" covers a tag, the guide's pointer sits
+// on no tag but its goal's, no building's card lies under the guide's banner, and none is cut by the screen's edge.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/GuideArrow.h"
 #include "content/island/GroundPlan.h"
 #include "content/island/IslandPlan.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
+#include "economy/collection/CountTip.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
@@ -26,6 +29,8 @@
 #include "world/constructions/ConstructionManager.h"
 #include "world/scene/ConstructionObjManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 namespace Playtest {
@@ -40,6 +45,8 @@ constexpr double kMostSeconds = 40 * 60;
 constexpr double kFrameSeconds = 0.05;
 constexpr float kLeast = 2;       // pixels: what touches is not covered
 constexpr int kFramesToGlide = 8; // 0.4 s
+constexpr float kOwnTag = 2.5f;   // how near the guide's goal a price board is when the goal is its own
+constexpr float kGoalInside = 60; // pixels from the screen's edges
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -54,6 +61,34 @@ bool Shows(Object& object) {
             return false;
     }
     return true;
+}
+
+std::optional<Vec3> ArrowTarget() {
+    return Ref(ArrowGuiderPresenter::Find())->Target();
+}
+
+/// Whether the guide's pointer sits on a price tag that is not its goal's, as if it pointed at that one.
+bool PointerOnAnotherTag(const Camera& camera, Object& park) {
+    const auto room = Content::GuidePointerRoom(camera);
+    const auto target = ArrowTarget();
+    // Where its goal is off the screen, or at its edge, the pointer is seen as pointing out there.
+    const Rect inside = Rect{Vec2(0), Service<Screen>().Size()}.Expanded(-kGoalInside);
+    if (!room || !target || !inside.Contains(Vec2(camera.WorldToScreen(*target))))
+        return false;
+    Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : *room) {
+        const Vec2 point(camera.WorldToScreen(corner));
+        pointer = {glm::min(pointer.min, point), glm::max(pointer.max, point)};
+    }
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !canvas.Parent() ||
+            !canvas.Parent()->Parent() || glm::length(Flat(canvas.Ancestor(2).Position() - *target)) < kOwnTag)
+            continue;
+        if (const auto tag = sight->OnScreen(camera); tag && Covers(pointer, *tag))
+            return true;
+    }
+    return false;
 }
 
 /// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
@@ -129,6 +164,24 @@ struct Overlaps {
             if (home && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*home, tag); }))
                 Note("bubble-aside");
         }
+        for (const CountTip* tip : park->GetAllInChildren<CountTip>()) {
+            Object& shown = tip->countTipGO->GetObject();
+            if (!Shows(shown) || shown.LocalScale().x < 0.9f)
+                continue;
+            const auto drawn = Content::DrawnOnScreen(*camera, shown);
+            if (drawn && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*drawn, tag); }))
+                Count("count-tip-over-tag");
+        }
+        if (PointerOnAnotherTag(*camera, *park))
+            Count("pointer-on-another-tag");
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
+            if (!Shows(card->GetObject()))
+                continue;
+            const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject());
+            if (drawn && drawn->Intersection(screen).Size() != drawn->Size())
+                Count("card-cut-at-edge");
+        }
         DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
         if (toast.IsShowing() && toast.bgImageRect->LocalScale().x > 0.9f) {
             const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();
@@ -151,10 +204,6 @@ struct Overlaps {
         }
     }
 };
-
-std::optional<Vec3> ArrowTarget() {
-    return Ref(ArrowGuiderPresenter::Find())->Target();
-}
 
 void AnswerTheScreen(Player& player) {
     for (const char* button : {"Egg", "Settle", "Close"}) {
