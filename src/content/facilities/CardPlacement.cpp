@@ -1,6 +1,7 @@
 #include "content/facilities/CardPlacement.h"
 
 #include "content/guide/GuideArrow.h"
+#include "content/ui/Frames.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <vector>
@@ -40,6 +42,16 @@ constexpr float kGlideSpeed = 1400;   // units a second, so that a card never ju
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
 constexpr float kBuildingTopShare = 0.4f;
+
+// Of a card's tail, in the card's own units: how far its middle stands out from the edge that it hangs on, how far its
+// root and its tip lie from its middle, how near it comes to a corner, how far it leans from straight out of its edge,
+// and how far it stretches to reach what it points at.
+constexpr float kTailOut = 8;
+constexpr float kTailRoot = 9.6f;
+constexpr float kTailTip = 10.3f;
+constexpr float kTailCornerRoom = 46;
+constexpr float kTailMostLean = 60; // degrees
+constexpr float kTailMostStretch = 3;
 
 /// The price tags and the like, wherever they are.
 std::vector<Ref<Sight>>& Sights() {
@@ -181,6 +193,33 @@ void Glide(Vec2& shift, Vec2 best, bool& isShown) {
     }
 }
 
+/// Hangs a bubble's tail on the edge that faces `target`, and leans and stretches it towards there. `target` is the
+/// point it is to reach, from the middle of the bubble, in the bubble's units.
+void AimTail(Object& tail, Vec2 halfSize, Vec2 target) {
+    const bool onSide = std::abs(target.x) * halfSize.y > std::abs(target.y) * halfSize.x;
+    const Vec2 normal = onSide ? Vec2(target.x >= 0 ? 1 : -1, 0) : Vec2(0, target.y > 0 ? 1 : -1);
+    const Vec2 room = glm::max(halfSize - kTailCornerRoom, Vec2(0));
+    const Vec2 base = onSide ? Vec2(normal.x * halfSize.x, std::clamp(target.y, -room.y, room.y))
+                             : Vec2(std::clamp(target.x, -room.x, room.x), normal.y * halfSize.y);
+    const float rootGap = kTailOut - kTailRoot;
+    // The tail's picture points down; it turns anticlockwise, and stretches, about its root.
+    const float straight = glm::degrees(std::atan2(normal.x, -normal.y));
+    const Vec2 way = target - base;
+    float lean = 0;
+    float stretch = 1;
+    if (const float reach = glm::length(way); reach > rootGap + kTailRoot + kTailTip) {
+        lean = std::remainder(glm::degrees(std::atan2(way.x, -way.y)) - straight, 360.0f);
+        lean = std::clamp(lean, -kTailMostLean, kTailMostLean);
+        stretch = std::min((reach - rootGap) / (kTailRoot + kTailTip), kTailMostStretch);
+    }
+    const float turn = glm::radians(straight + lean);
+    Widget& widget = Widget::Of(tail);
+    widget.EditPlacement().anchorMin = widget.EditPlacement().anchorMax = Anchor::kCenter;
+    widget.SetAnchoredPosition(base + Vec2(std::sin(turn), -std::cos(turn)) * (rootGap + kTailRoot * stretch));
+    tail.SetLocalEuler({0, 0, straight + lean});
+    tail.SetLocalScale({1, stretch, 1});
+}
+
 } // namespace
 
 std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
@@ -203,6 +242,8 @@ void Sight::OnEnable() {
 
 void CardPlacement::Start() {
     resting_ = GetObject().LocalPosition();
+    if (Object* tail = GetObject().FindDescendant(kBubbleTail))
+        tail_ = *tail;
 }
 
 void CardPlacement::OnDisable() {
@@ -234,6 +275,17 @@ void CardPlacement::LateUpdate() {
     Glide(shift_, best, isShown_);
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
+
+    // Wherever the card has moved to, its tail points at the place below its resting place, over the building.
+    if (tail_ && tail_->Parent()) {
+        const Vec2 ownSize = Widget::Of(card).ArrangedRect().Size();
+        const Vec2 drawnSize = InUnits(*resting).Size();
+        if (ownSize.x > 0 && ownSize.y > 0 && drawnSize.x > 0 && drawnSize.y > 0) {
+            const Vec2 half = Widget::Of(*tail_->Parent()).Size() / 2.0f;
+            const Vec2 target = Vec2(0, -half.y - kTailOut - kTailTip) - shift_ * ownSize / drawnSize;
+            AimTail(*tail_, half, target);
+        }
+    }
 }
 
 void ScreenPlacement::OnDisable() {

@@ -75,7 +75,7 @@ private:
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
 /// no sight, the avatar, nor the place that the guide points at and its pointer, to keep clear of the HUD's buttons
 /// and on the screen, and to leave the building's own top in sight, where a shop's giant stands. Where the way ahead is
-/// crowded, it drops below the avatar.
+/// crowded, it drops below the avatar. Wherever it goes, the tail of its bubble points back at where it rests.
 class CardPlacement : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover
@@ -88,6 +88,7 @@ public:
 private:
     Engine::Vec3 resting_{0};
     Engine::Vec2 shift_{0}; ///< canvas units on the screen, as last applied
+    Engine::Ref<Engine::Object> tail_;
     bool isShown_ = false;
 };
 

@@ -116,8 +116,10 @@ Element Tray(const Element& content) {
 }
 
 Element Bubble(const Element& content) {
-    const Element tail =
-        Icon("bubble_tail", kBubbleTailSize).Tinted(Skins::Bubble().lip).Floating(Anchor::kBottom, {0, -30});
+    const Element tail = Icon("bubble_tail", kBubbleTailSize)
+                             .Named(kBubbleTail)
+                             .Tinted(Skins::Bubble().lip)
+                             .Floating(Anchor::kBottom, {0, -30});
     return Stack({.padding = {20, 12, 20, 19}}, content, tail).Named("Bubble").Backed(Skins::Bubble());
 }
 

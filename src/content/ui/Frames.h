@@ -74,5 +74,7 @@ Element Title(Engine::Ref<Engine::Text>& field, std::string key, Tone tone = Ton
 Element Billboard(const Element& content);
 /// A white speech bubble that points down at its owner: what most billboards hold.
 Element Bubble(const Element& content);
+/// The name of a bubble's tail, which points down from the middle of its bottom edge.
+inline constexpr char kBubbleTail[] = "BubbleTail";
 
 } // namespace Content

@@ -32,12 +32,13 @@ constexpr float kEmblemHeight = kPadHeight + 0.08f;
 // The avatar pays as soon as its body is drawn over any of the pad, its rim and its rounded corners too, also where a
 // fence or the coast keeps it from the middle. The body, 0.7 round, is drawn about its own width either side of its
 // feet, a little more with the hat's brim: the volume reaches that much beyond each side. The camera looks north and
-// 40 degrees down, so the body is drawn north of its feet: the volume also reaches south of the pad as far as the
-// avatar's shoulders (2.4 up) are drawn north of its feet, so that an avatar drawn standing on the pad's near rim pays.
+// 40 degrees down, so the body is drawn north of its feet: the volume also reaches south of the pad as far as the brim
+// of the avatar's hat (3 up) is drawn north of its feet. The head is large, and players stop as soon as it is drawn
+// over the pad's near rim, with the shirt and the feet still in front of it: that pays.
 // Volumes that reach this far may overlap: there, only the board nearest the feet takes coins.
 constexpr float kSideReach = 0.4f;
-constexpr float kShoulderReach = 2.9f;
-constexpr Vec3 kPayingVolume{kPadSize + 2 * kSideReach, 3, kPadSize + kShoulderReach};
+constexpr float kHatReach = 3.6f;
+constexpr Vec3 kPayingVolume{kPadSize + 2 * kSideReach, 3, kPadSize + kHatReach};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;
 constexpr float kPriceSize = 46;
@@ -111,7 +112,7 @@ Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& pr
         Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
     canvas.Add<Sight>().weight = Sight::kPriceWeight;
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
-                               kUp * kPayingVolume.y / 2.0f - kForward * (kShoulderReach / 2.0f), kPayingVolume);
+                               kUp * kPayingVolume.y / 2.0f - kForward * (kHatReach / 2.0f), kPayingVolume);
     volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());
     return volume;
 }

@@ -8,6 +8,7 @@
 #include "support/UiTest.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -104,6 +105,53 @@ TEST_F(CardPlacementTest, APriceIsTheLastThingThatACardCovers) {
         for (Object* each : {&card, &tag})
             each->Destroy();
         for (Object* each : built)
+            each->Destroy();
+        Run(0.1);
+    }
+}
+
+/// Where a widget on a world canvas is drawn, in the world.
+Mat4 DrawnToWorld(Object& canvas, Object& widget) {
+    Mat4 toCanvas(1);
+    for (Object* each = &widget; each != &canvas; each = each->Parent())
+        toCanvas = Widget::Of(*each).LocalMatrix() * toCanvas;
+    return canvas.WorldMatrix() * Compose({}, kNoRotation, Vec3(canvas.Require<WorldCanvas>().unitLength)) * toCanvas;
+}
+
+// Pushed aside or below, a card still shows with its tail what it belongs to: the tail hangs on the edge that faces the
+// place where it rests, and points there.
+TEST_F(CardPlacementTest, TheTailOfACardThatMovedPointsBackAtWhereItRests) {
+    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120}; // within the bubble
+    struct Case {
+        const char* way;
+        Vec2 wall;    ///< the size of a price tag over the middle of the card's foot
+        float bottom; ///< of the tag, from the card's foot
+        Vec2 moved;   ///< which way the card is to move: aside to either side, or down
+    };
+    for (const Case& push : {Case{"aside", {260, 1400}, -700, {1, 0}}, Case{"below", {1400, 1000}, -100, {0, -1}}}) {
+        SCOPED_TRACE(push.way);
+        Object& card = Object::Create("Card").SetPosition({0, 0, kDistance});
+        Bubble(Element().Size(kCard.x, kCard.y)).Pivot(Anchor::kBottom).BuildOn(card);
+        card.Add<WorldCanvas>();
+        card.Add<CardPlacement>();
+        const float unit = card.Require<WorldCanvas>().unitLength;
+        Object& wall = Sign("Wall", {0, push.bottom * unit, kDistance}, push.wall);
+        wall.Add<Sight>().weight = Sight::kPriceWeight;
+        Run(1);
+
+        const Vec2 moved = Vec2(card.Position()) / unit;
+        const float along = glm::dot(moved, push.moved); // either way aside
+        ASSERT_GT(push.moved.x != 0 ? std::abs(along) : along, 100) << "the card moved " << push.way;
+        Widget::Of(card).EnsureLayout();
+        const Mat4 toWorld = DrawnToWorld(card, *card.FindDescendant(kBubbleTail));
+        const Vec2 middle(toWorld * Vec4(0, 0, 0, 1));
+        const Vec2 tip(toWorld * Vec4(0, -10, 0, 1));
+        const Vec2 rest{0, -18 * unit}; // where the tip was while the card rested
+        EXPECT_GT(glm::dot(glm::normalize(tip - middle), glm::normalize(rest - middle)), std::cos(glm::radians(10.0f)));
+        const Vec2 centre = Vec2(card.Position()) + Vec2(0, Widget::Of(card).Height() / 2 * unit);
+        EXPECT_LT(glm::distance(middle, rest), glm::distance(centre, rest)) << "on the edge that faces it";
+        for (Object* each : {&card, &wall})
             each->Destroy();
         Run(0.1);
     }

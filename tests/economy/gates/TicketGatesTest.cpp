@@ -208,6 +208,26 @@ TEST_F(TicketGatesTest, TheDialogWaitsForTheCollectionAndFollowsTheLevel) {
     EXPECT_FALSE(Dialog().canvas->IsActive());
 }
 
+// One dialog serves every gate: opened at a second gate, it shows that gate's level and rows, and the ad count that all
+// gates share.
+TEST_F(TicketGatesTest, TheDialogShowsTheGateItWasOpenedFor) {
+    EnterWithTwoGates([] {
+        Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":2})");
+        Saved::SetInt(Keys::UNLOCK_GATE_WATCHED_AD_COUNT_KEY, 1);
+    });
+    const struct {
+        const char* gate;
+        const char *level, *fare, *adCount;
+    } gates[] = {{kMain, "lv.2", "20", "1 / 3"}, {kEast, "lv.1", "10", "1 / 2"}, {kMain, "lv.2", "20", "1 / 3"}};
+    for (const auto& [gate, level, fare, adCount] : gates) {
+        SCOPED_TRACE(gate);
+        Dialog().Initialize(gate);
+        EXPECT_EQ(Dialog().levelLabel->GetText(), level);
+        EXPECT_EQ(Dialog().visitPriceLabel->GetText(), fare);
+        EXPECT_EQ(Dialog().levelUpADButtonText->GetText(), adCount);
+    }
+}
+
 TEST_F(TicketGatesTest, TheWayStraightThroughTheMiddleOfEachGateIsOpen) {
     constexpr float kAvatarRadius = 0.7f;
     constexpr float kWaist = 1.5f;

@@ -198,7 +198,7 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         Vec3 offset;
         bool pays;
     } places[] = {
-        {{0, 0, -1.6f - 1.8f}, true},     {{0.2f, 0, -1.6f - 3.3f}, true}, {{0, 0, -1.6f - 4.2f}, false},
+        {{0, 0, -1.6f - 1.8f}, true},     {{0.2f, 0, -1.6f - 4.1f}, true}, {{0, 0, -1.6f - 4.8f}, false},
         {{1.6f + 0.8f, 0, -2.5f}, true},  {{-1.6f - 1.0f, 0, 0}, true},    {{-1.6f - 1.4f, 0, 0}, false},
         {{1.6f + 1.4f, 0, -1.6f}, false}, {{0, 0, 1.6f + 1.0f}, false},
     };
