@@ -14,6 +14,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,8 @@ constexpr Vec3 kArrowSmall{0.95f, 0.95f, 1};
 constexpr Vec3 kArrowLarge{1.05f, 1.05f, 1};
 constexpr float kHeartBeatScale = 1.35f;
 constexpr float kHeartBeatSeconds = 0.3f;
+
+constexpr float kSightFromShare = 0.2f; // of the body's height, above the grass and flowers at its feet
 
 constexpr float kSatisfyScale = 0.55f;    // its hearts are made to be seen from afar
 constexpr float kParticleDepth = 1.2f;    // times the near plane
@@ -134,6 +137,32 @@ void StrokeDinoGamePresenter::ShowTip() const {
         .Append(Tweens::Scale(*arrowTip, kArrowSmall, kTipStrokeSeconds))
         .Append(Tweens::Scale(*arrowTip, kArrowLarge, kTipStrokeSeconds))
         .Loops(kForever);
+}
+
+// Whatever stands between the close-up and the dinosaur, a gatepost, a tree or a nest mate, fades while the game
+// runs, as it does between the park's camera and the avatar: the whole body, face and all, is kept in sight.
+void StrokeDinoGamePresenter::KeepDinoInSight() const {
+    std::vector<Camera::Sight>& sights = miniGameCamera->keepInSight;
+    sights.clear();
+    if (!dino_)
+        return;
+    Bounds body;
+    for (const MeshRenderer* renderer : dino_->GetObject().GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsRunning() && renderer->mesh)
+            body.Include(renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix()));
+    }
+    if (body.IsEmpty())
+        return;
+    const Vec3 across = Flat(miniGameCamera->GetObject().Rotation() * kRight);
+    if (glm::length(across) < 1e-3f)
+        return;
+    const Vec3 right = glm::normalize(across);
+    const Vec3 middle = body.Center();
+    const float halfWidth = glm::dot(glm::abs(right), body.Size() * 0.5f);
+    sights.push_back({.from = {middle.x, body.min.y + kSightFromShare * body.Size().y, middle.z},
+                      .to = {middle.x, body.max.y, middle.z},
+                      .subject = dino_->GetObject(),
+                      .across = right * halfWidth});
 }
 
 void StrokeDinoGamePresenter::HandleFingerTap() {

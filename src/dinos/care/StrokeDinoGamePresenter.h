@@ -43,10 +43,12 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override { KeepDinoInSight(); }
     void OnDisable() override { StopVibration(); }
     void MoveCameraIn();
     void StartGame();
     void ShowTip() const;
+    void KeepDinoInSight() const;
 
     void HandleFingerTap();
     void HandleFingerDown(const Touch& finger);

@@ -7,6 +7,7 @@
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,48 @@ TEST_F(DinoCareTest, TenUnhurriedTapsCheerItUp) {
     Run(1.1);
     EXPECT_EQ(Mood(), before + 25);
     ExpectParkAsUsual();
+}
+
+// The heart at the end of the bar hid its last tenth: the bar looked full while a tap was still wanting.
+TEST_F(DinoCareTest, OnlyAFullBarReachesTheHeart) {
+    EnterNest({{"triceratops", 60}});
+    const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
+    const Rect fill = Widget::Of(stroking->progressFg->GetObject()).ScreenRect();
+    const Rect heart = Widget::Of(*stroking->heart).ScreenRect();
+    const auto reach = [&](float progress) { return fill.min.x + progress * (fill.max.x - fill.min.x); };
+    EXPECT_LT(reach(0.9f), heart.min.x - 0.05f * (fill.max.x - fill.min.x)) << "a tenth to go shows";
+    EXPECT_GE(reach(1), heart.min.x - 1) << "a full bar meets the heart";
+}
+
+// While the camera is close, whatever stands between it and the dinosaur fades: the whole of the animal as the camera
+// sees it, face and all, is what it keeps in sight.
+TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSight) {
+    EnterNest({{"triceratops", 60}});
+    const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
+    Run(1.2);
+    const Camera& camera = *stroking->miniGameCamera;
+    ASSERT_TRUE(camera.GetObject().IsActive());
+    const Object& dino = Views()[0]->GetObject();
+    ASSERT_EQ(camera.keepInSight.size(), 1U);
+    const Camera::Sight& sight = camera.keepInSight[0];
+    EXPECT_EQ(sight.subject.Get(), &dino);
+
+    Bounds face;
+    for (const Vec3& corner :
+         {sight.from - sight.across, sight.from + sight.across, sight.to - sight.across, sight.to + sight.across})
+        face.Include(camera.WorldToViewport(corner));
+    Bounds body;
+    const Bounds drawn = Ref(dino.GetInChildren<MeshRenderer>())->LocalBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
+                      corner & 4 ? drawn.max.z : drawn.min.z};
+        body.Include(camera.WorldToViewport(dino.GetInChildren<MeshRenderer>()->GetObject().ToWorld(at)));
+    }
+    // As wide as the animal on the screen, and from above its feet to the top of its head.
+    EXPECT_LT(face.min.x, body.min.x + 0.1f * (body.max.x - body.min.x));
+    EXPECT_GT(face.max.x, body.max.x - 0.1f * (body.max.x - body.min.x));
+    EXPECT_GT(face.max.y, body.Center().y + 0.3f * (body.max.y - body.min.y));
+    EXPECT_LT(face.min.y, body.Center().y);
 }
 
 TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {

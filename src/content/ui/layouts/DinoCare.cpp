@@ -20,6 +20,10 @@ constexpr float kCareButtonSize = 150;
 constexpr Vec2 kTipOrigin{-127, -60}; // puts the middle of the hand's stroke just below the dinosaur's face
 constexpr Vec2 kTipMiddle{127, -88};
 constexpr float kTipSlope = 34; // degrees
+constexpr float kBarWidth = 470;
+constexpr float kBarInset = 6;
+constexpr float kHeartSize = 96;
+constexpr float kHeartOverBar = 44; // its left side, where the lobes meet the bar
 
 Element CareButton(const Element& button, std::string key) {
     return Column({.gap = 12}, button, Stack({.padding = {20, 4}}, TextSize(28, Label(std::move(key), TextStyle::Hud))).Backed(Skins::Glass()).MaxWidth(230));
@@ -56,7 +60,11 @@ void BuildStrokeDinoGame(Object& root) {
     game.miniGameCamera->cullingMask = ~(Layers::kPeopleMask | Layers::Mask(Layers::kUI));
     game.fingerParticle = AddParticles(root, "Finger", Particles::Stroking);
 
-    const Element bar = Element("Bar").Size(420, 52).Backed(Skins::BarTrack()).With(Element("Fill").Fill(6).Backed(Skins::BarFill(Tone::Red)).Bind(game.progressFg), Icon("heart", 96).At(Anchor::kRight, {44, 2}).Bind(game.heart));
+    // The fill ends where the heart begins, so that it meets the heart only when the game is won, and a bar that is
+    // nearly full shows the stretch still to go.
+    const Element fill = Element("Fill").Fill({kBarInset, kBarInset, kHeartOverBar, kBarInset}).Backed(Skins::BarFill(Tone::Red));
+    const Element heart = Icon("heart", kHeartSize).At(Anchor::kRight, {kHeartSize - kHeartOverBar, 2});
+    const Element bar = Element("Bar").Size(kBarWidth, 52).Backed(Skins::BarTrack()).With(fill.Bind(game.progressFg), heart.Bind(game.heart));
     ScreenLayer(SortOrder::kDialog - 1)
         .With(Ribbon(Label(game.title, TextStyle::Title)).At(Anchor::kTop, {0, -60}),
             Tray(Column({.gap = 26}, Label("stroke_tip", TextStyle::Notice).MaxWidth(580), bar)).At(Anchor::kBottom, {0, 50}),

@@ -5,6 +5,7 @@
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/collection/DinoInfoDialog.h"
 #include "dinos/collection/DinoMapDialog.h"
+#include "dinos/creatures/DinoAgent.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr char kFirstNestGround[] = "Ground_2_0";
 constexpr char kLongestName[] = "pachycephalosaurus";
 constexpr double kRevealSeconds = 6;
+constexpr Vec3 kByTheGatepost{2, 0, -3.4f}; // of the first nest's ground
 
 DinoModelPtr Adopt(std::string_view species) {
     DinoModelPtr dino = Park().dinoManager->GenDinoModel(species);
@@ -93,7 +95,12 @@ void ShowNests(const Exhibition& show) {
 
 void ShowCare(const Exhibition& show) {
     DinoPresenter& dino = AwaitDino(show.player, "triceratops");
-    show.StandAt(dino.GetObject().Position() + Vec3(0, 0, -5));
+    // Just inside the gateway, where the close-up looks at its face past a gatepost.
+    const GroundPlan& ground = Service<IslandPlan>().Ground(kFirstNestGround);
+    const Vec3 place = ground.Origin() + kByTheGatepost;
+    dino.GetObject().SetPosition({place.x, dino.GetObject().Position().y, place.z});
+    dino.agent->Stop();
+    show.StandAt(dino.GetObject().Position() + Vec3(-4, 0, 0));
     DinoInteractionDialog& offer = Dialogs().GetDinoInteractionDialog();
     show.player.Idle(0.3);
     offer.Show(dino.CurrentModel()->emotion);
