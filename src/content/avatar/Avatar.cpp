@@ -29,11 +29,10 @@ constexpr float kFacingTheCamera = 180;
 constexpr CapsuleShape kBody{.radius = 0.7f, .height = 3};
 constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
 constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
-// The camera must always see the avatar, from just above its feet to the tip of its hat, and from side to side as far
-// as it is drawn, its brim and its arms too.
+// The camera must always see the avatar, from just above its feet to the tip of its hat.
 constexpr float kFeet = 0.3f;
 constexpr float kHatTip = 4;
-constexpr float kDrawnHalfWidth = 0.55f; // of the body, whatever its pose
+constexpr float kDrawnHalfWidth = 0.55f; // of the body, a little inside its outline
 
 ParticleSettings DiggingDust() {
     return {.burst = 10,
@@ -73,7 +72,7 @@ Object& PartOf(const Object& figure, std::string_view name) {
     return *Ref(figure.FindDescendant(name));
 }
 
-Object& AddCharacter(Object& root) {
+void AddCharacter(Object& root) {
     Object& character = root.AddChild("Character", kUp * BaseCharacterController::kStandingHeight);
     character.SetLocalEuler(kUp * kFacingTheCamera);
     Object& figure = Instantiate("Models/Avatar", &character).SetLocalPosition(-character.LocalPosition());
@@ -96,7 +95,6 @@ Object& AddCharacter(Object& root) {
     // On the root, as the character is switched off while a costume is worn.
     controller.cosplayParticle = root.AddChild("CostumeSmoke", kUp * 1.5f).Add<ParticleEffect>(CostumeSmoke());
     character.Add<TouchController>();
-    return character;
 }
 
 } // namespace
@@ -115,12 +113,11 @@ Object& AddAvatar(Object& parent) {
     root.Add<Collider>(kBody, kUp * (kBody.height / 2));
     root.Add<AudioListener>();
     root.Add<PlayerPresenter>();
-    const Object& character = AddCharacter(root);
+    AddCharacter(root);
 
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
-    // What the guide's arrow draws beside it is not part of its figure.
-    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth, &character);
+    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
     return root;
 }
 

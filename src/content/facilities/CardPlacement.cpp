@@ -32,6 +32,7 @@ constexpr float kEdgeMargin = 8;      // from the edges of the screen
 constexpr float kGuidedRoom = 150;    // around the place that the guide points at
 constexpr float kPointerRoom = 40;    // around the guide's pointer over it
 constexpr float kClearance = 20;      // around any other sight, for the badges that stick out of the HUD's tabs
+constexpr float kTagRoom = 6;         // between a price tag and what pops up for a moment
 constexpr float kFarthest = 320;      // a card moves no farther aside or up than that
 constexpr float kFarthestDown = 480;  // and down, below the avatar where the way ahead is crowded
 constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther aside, or up and down, than that
@@ -339,10 +340,10 @@ std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
     return rect;
 }
 
-Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::optional<Rect>& screen) {
+Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept) {
     const auto covered = [&](Vec2 shift) {
         const Rect placed{rect.min + shift, rect.max + shift};
-        float area = screen ? placed.Size().x * placed.Size().y - Overlap(placed, *screen) : 0;
+        float area = 0;
         for (const Rect& each : kept)
             area += Overlap(placed, each);
         return area;
@@ -352,10 +353,6 @@ Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::option
     // Each way out past one side of one of them, and past one side of each of two.
     std::vector<float> across{0};
     std::vector<float> along{0};
-    if (screen) {
-        across.insert(across.end(), {screen->min.x - rect.min.x, screen->max.x - rect.max.x});
-        along.insert(along.end(), {screen->min.y - rect.min.y, screen->max.y - rect.max.y});
-    }
     for (const Rect& each : kept) {
         across.insert(across.end(), {each.min.x - rect.max.x, each.max.x - rect.min.x});
         along.insert(along.end(), {each.min.y - rect.max.y, each.max.y - rect.min.y});
@@ -394,6 +391,22 @@ Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance) {
             tags.push_back(sight.rect.Expanded(clearance * ScreenCanvas::PixelsPerUnit()));
     }
     return LeastWayOff(rect, tags);
+}
+
+void ClearOfTags::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    Object& canvas = GetObject();
+    const Vec3 scale = canvas.LocalScale();
+    canvas.SetLocalScale(Vec3(1));
+    const auto home = RestingOnScreen(*camera, canvas);
+    canvas.SetLocalScale(scale);
+    if (!home)
+        return;
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    Glide(aside_, WayOffTags(*camera, *home, kTagRoom) / pixels, isShown_);
+    ShiftOnScreen(*camera, canvas, aside_ * pixels);
 }
 
 void ClearOfSights::LateUpdate() {

@@ -51,16 +51,26 @@ std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::
 /// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
 std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 
-/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered. With
-/// `screen`, what a way leaves of `rect` off it counts as covered, and the ways to its edges are tried too.
-Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
-    const std::optional<Engine::Rect>& screen = std::nullopt);
+/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered.
+Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept);
 
 /// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
 void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
 
 /// The shortest way, in pixels, that takes `rect` (pixels) off the price tags near it, `clearance` canvas units apart.
 Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance);
+
+/// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it glides off the price
+/// tags as the bubbles over buildings do, placed for the size it pops up to.
+class ClearOfTags : public Engine::Component {
+public:
+    void OnEnable() override { isShown_ = false; }
+    void LateUpdate() override;
+
+private:
+    Engine::Vec2 aside_{0}; ///< canvas units on the screen
+    bool isShown_ = false;
+};
 
 /// On a screen widget that shows for a moment, such as a toast: each time it is switched on, it sets its widget
 /// vertically where the sights are least covered, as near its resting place as that allows. `lift` is where its

@@ -1,6 +1,5 @@
 #include "content/facilities/FlyingGoods.h"
 
-#include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
@@ -9,11 +8,6 @@
 #include "economy/collection/CollectionPiece.h"
 #include "economy/collection/CountTip.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-
-#include <vector>
 
 namespace Content {
 
@@ -22,65 +16,6 @@ using namespace TWGame;
 namespace {
 
 constexpr Vec3 kTipOffset{0, 1.5f, 0};
-// Canvas units on the screen.
-constexpr float kAvatarClearance = 8; // between the tip and the avatar
-constexpr float kTagClearance = 6;    // and a price tag
-constexpr float kAsideSpeed = 900;    // a second, so that a tip that shows glides aside
-constexpr float kPoppedScale = 1.1f;  // as it pops up, it grows a tenth past its size
-
-/// Keeps the "+count" in the open: where it would cover the avatar or a price tag, it moves the shortest way off them,
-/// beside the avatar or above its head but never down over its feet, and stays on the screen. It takes its place as it
-/// pops up, and glides while it shows.
-class TipPlacement : public Component {
-public:
-    void OnEnable() override { isShown_ = false; }
-
-    void LateUpdate() override {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera)
-            return;
-        Object& tip = GetObject();
-        // Where it is as it pops up, at its largest.
-        const Vec3 scale = tip.LocalScale();
-        tip.SetLocalScale(kPoppedScale);
-        const auto home = RestingOnScreen(*camera, tip);
-        tip.SetLocalScale(scale);
-        if (!home)
-            return;
-        const Rect screen{Vec2(0), Service<Screen>().Size()};
-        // Far off, such as a building's whose takings are collected from afar, it is none of the player's concern.
-        if (home->Intersection(screen).IsEmpty())
-            return;
-        const float pixels = ScreenCanvas::PixelsPerUnit();
-        std::vector<Rect> kept;
-        for (const SightOnScreen& sight : SightsOnScreen(*camera, true))
-            kept.push_back(sight.rect.Expanded(kTagClearance * pixels));
-        if (const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG)) {
-            for (const Sight* figure : avatar->GetAllInChildren<Sight>()) {
-                const auto rect = figure->OnScreen(*camera);
-                if (!rect)
-                    continue;
-                // One that rises anywhere higher than the feet keeps out of all below the avatar too.
-                const float bottom = home->max.y <= rect->min.y ? rect->min.y : screen.min.y;
-                kept.push_back(Rect{{rect->min.x, bottom}, rect->max}.Expanded(kAvatarClearance * pixels));
-            }
-        }
-        const Vec2 best = LeastWayOff(*home, kept, screen) / pixels;
-        if (isShown_) {
-            const Vec2 way = best - aside_;
-            const float step = kAsideSpeed * Time::Delta();
-            aside_ = glm::length(way) <= step ? best : aside_ + glm::normalize(way) * step;
-        } else {
-            aside_ = best;
-            isShown_ = true;
-        }
-        ShiftOnScreen(*camera, tip, aside_ * pixels);
-    }
-
-private:
-    Vec2 aside_{0}; ///< canvas units on the screen
-    bool isShown_ = false;
-};
 
 // Each piece faces -z, so that it shows its face to the sky when it hovers.
 
@@ -134,7 +69,7 @@ CollectionAnimationPresenter& AddCollectionAnimation(Object& parent, Vec3 positi
     Billboard(Row({.gap = 6}, Icon(tip.countTipIcon, 60), TextSize(50, Label(tip.countTipText, TextStyle::Amount))))
         .Bind(tip.countTipGO)
         .Hidden()
-        .Do([](Object& object) { object.Add<TipPlacement>(); })
+        .Do([](Object& object) { object.Add<ClearOfTags>(); })
         .Build(tip.GetObject())
         .Require<WorldCanvas>()
         .sortingOrder = 1;

@@ -1,7 +1,6 @@
 #include "content/scene/KeepInSight.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
@@ -13,8 +12,6 @@ namespace Content {
 using namespace Engine;
 
 namespace {
-
-constexpr float kKneeShare = 0.25f; // of a figure's height, from where it is kept
 
 std::vector<Ref<const PadOnOffer>>& PadsShown() {
     static std::vector<Ref<const PadOnOffer>> shown;
@@ -36,25 +33,20 @@ std::span<const Ref<const PadOnOffer>> PadOnOffer::Shown() {
     return PadsShown();
 }
 
-void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth, const Object* figure) {
-    watched_.push_back({subject, low, high, halfWidth, figure});
+void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth) {
+    watched_.push_back({subject, low, high, halfWidth});
 }
 
-Bounds KeepInSight::DrawnOf(const Watched& watched) {
-    Bounds drawn;
-    std::vector<Mat4> pose;
-    const Object& figure = watched.figure ? *watched.figure : *watched.subject;
-    for (const MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->IsRunning() || !renderer->mesh)
-            continue;
-        const auto* figure = dynamic_cast<const JointedRenderer*>(renderer);
-        pose.clear();
-        if (figure)
-            figure->AppendPose(pose);
-        drawn.Include(pose.empty() ? renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix())
-                                   : figure->PosedBounds(pose));
+float KeepInSight::TopOf(const Watched& watched) {
+    float top = watched.high;
+    if (watched.high <= watched.low)
+        return top;
+    const float foot = watched.subject->Position().y;
+    for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsRunning() && renderer->mesh)
+            top = std::max(top, renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix()).max.y - foot);
     }
-    return drawn;
+    return top;
 }
 
 void KeepInSight::LateUpdate() {
@@ -67,39 +59,12 @@ void KeepInSight::LateUpdate() {
         if (!watched.subject->IsActive())
             continue;
         const Vec3 foot = watched.subject->Position();
-        if (watched.high <= watched.low) {
-            sights.push_back({foot + kUp * watched.low, foot + kUp * watched.high, watched.subject});
-            continue;
-        }
-        const Bounds drawn = DrawnOf(watched);
-        const float top = drawn.IsEmpty() ? watched.high : std::max(watched.high, drawn.max.y - foot.y);
-        if (watched.halfWidth <= 0) {
-            sights.push_back({foot + kUp * watched.low, foot + kUp * top, watched.subject});
-            continue;
-        }
-        // Faces across it, so that whatever covers any of it on the screen lies between the camera and one: from its
-        // knees up as wide as it is drawn, across its middle and across its front, as the camera looks north, where an
-        // arm swung forward is drawn lower than it stands; and below them across its middle, only as wide as its body,
-        // so that a kerb beside its feet does not fade the ground that it stands on.
-        const float knees = watched.low + (top - watched.low) * kKneeShare;
-        sights.push_back({.from = foot + kUp * watched.low,
-                          .to = foot + kUp * knees,
-                          .subject = watched.subject,
-                          .across = kRight * watched.halfWidth});
-        float left = -watched.halfWidth;
-        float right = watched.halfWidth;
-        float ahead = 0;
-        if (!drawn.IsEmpty()) {
-            left = std::min(left, glm::dot(drawn.min - foot, kRight));
-            right = std::max(right, glm::dot(drawn.max - foot, kRight));
-            ahead = std::min(ahead, glm::dot(drawn.min - foot, kForward));
-        }
-        for (const float depth : {0.0f, ahead}) {
-            const Vec3 middle = foot + kRight * ((left + right) / 2) + kForward * depth;
-            sights.push_back({.from = middle + kUp * knees,
-                              .to = middle + kUp * top,
-                              .subject = watched.subject,
-                              .across = kRight * ((right - left) / 2)});
+        const float top = TopOf(watched);
+        sights.push_back({foot + kUp * watched.low, foot + kUp * top, watched.subject});
+        if (watched.halfWidth > 0) {
+            for (const float side : {-watched.halfWidth, watched.halfWidth})
+                sights.push_back(
+                    {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * top, watched.subject});
         }
     }
     KeepPads(sights);

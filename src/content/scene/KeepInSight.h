@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -30,26 +29,22 @@ public:
 class KeepInSight : public Engine::Component {
 public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
-    /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, the whole of it, from its
-    /// knees up as far to its left and right on the screen as it is drawn, posed as it is now, and below them that far:
-    /// what covers only its side, an arm or a hat's brim, fades too. What is drawn of it is what is drawn below
-    /// `figure`, or else below the subject. Pads on offer are kept as well.
+    /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, also along its sides, as
+    /// far to its left and right on the screen: what covers only a side of a figure fades too. Pads on offer are kept
+    /// as well.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
         float high = 0;
         float halfWidth = 0;
-        Engine::Ref<const Engine::Object> figure{};
     };
 
-    void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0,
-               const Engine::Object* figure = nullptr);
+    void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0);
 
     void LateUpdate() override;
 
 private:
-    /// What is drawn of it, in the world.
-    static Engine::Bounds DrawnOf(const Watched& watched);
+    static float TopOf(const Watched& watched);
     void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
 
     std::vector<Watched> watched_;

@@ -1,29 +1,18 @@
-// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees, and
-// by the first nest's doorstep. At every step, whatever solid the camera draws between itself and the avatar's head,
-// its feet, or the far left and right of its figure at the height of its head and chest must have faded, and the floor
-// under its feet must not have. Nor may anything solid and unfaded hide any of a price board's pad that asks for
-// coins, its middle, its rim or its corners, wherever one is on the screen. Nor may the "+count" that rises over
-// collected coins be drawn over the avatar, as it is at the doorstep of a nest or a shop whose coins it collects.
+// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees. At
+// every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded, and the
+// floor under its feet must not have. Nor may anything solid and unfaded hide any of a price board's pad that asks for
+// coins, its middle, its rim or its corners, wherever one is on the screen.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
-#include "app/storage/Saved.h"
-#include "content/facilities/CardPlacement.h"
 #include "content/island/IslandPlan.h"
-#include "dinos/nests/NestManager.h"
-#include "dinos/registry/DinoManager.h"
-#include "economy/collection/CountTip.h"
-#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/View.h"
 #include "engine/render/Visuals.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
-#include "playtest/career/Outings.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
 #include "world/grounds/GroundManager.h"
@@ -46,10 +35,6 @@ constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and long
 constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
-constexpr float kChest = 2;           // above where it stands
-constexpr float kSlab = 0.25f;        // of the figure, above and below a height: its outline there
-constexpr float kInside = 0.1f;       // the points tested on its sides, in from its outline
-constexpr float kToastCovers = 2;     // pixels each way: a toast that touches the avatar does not cover it
 constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
 constexpr float kPadRim = 0.94f;      // of a pad's half width: its rim, from the middle
 constexpr float kPadCorner = 0.82f;   // and its rounded corners, along each axis
@@ -61,18 +46,6 @@ constexpr Vec3 kBeforeTheGate{2, 3, 6};
 constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
 constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
 constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
-// At level 3, the first nest's doorstep, where the avatar collects its coins with the gate's necks behind it, and the
-// burger stand's.
-constexpr char kNest[] = "nest_1";
-constexpr char kGate[] = "Constructions_1_damen1";
-constexpr char kBurgers[] = "Constructions_burger_1";
-constexpr std::int64_t kWaiting = 480;
-// South of its doorstep, where the heads of the gate's long-necked statues are drawn over the avatar's side.
-constexpr Vec3 kUnderTheTealHead{2.5f, 0, -5.5f};
-constexpr Vec3 kUnderTheOrangeHead{-2.5f, 0, -6};
-// In the finished park, north of the side gates, where their arches and crests are drawn over the avatar.
-constexpr Vec3 kBehindTheBlueGate{18.85f, 3, 18};
-constexpr Vec3 kBehindTheFossilGate{-18.8f, 3, 18};
 // At level 4, with the land of level 2 open: west of the burger stand, whose giant stands before the pad beyond it.
 constexpr Vec3 kBesideTheBurgers{-18.5f, 3, 43};
 
@@ -197,32 +170,6 @@ std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip) {
     return pads;
 }
 
-/// The points of the figure at the far left and right of the screen at each of these heights, a little inside.
-std::vector<Vec3> Outline(Object& avatar, std::initializer_list<float> heights) {
-    std::vector<Vec3> sides;
-    for (const float height : heights) {
-        std::optional<Vec3> left;
-        std::optional<Vec3> right;
-        for (const PlacedMesh& part : Visuals::Below(avatar).meshes) {
-            if (glm::length(Flat(part.bounds.Center() - avatar.Position())) >= kFigureReach)
-                continue;
-            for (const Vec3& corner : Corners(part)) {
-                if (std::abs(corner.y - height) > kSlab)
-                    continue;
-                if (!left || corner.x < left->x)
-                    left = corner;
-                if (!right || corner.x > right->x)
-                    right = corner;
-            }
-        }
-        if (left && right) {
-            sides.push_back(*left + kRight * kInside);
-            sides.push_back(*right - kRight * kInside);
-        }
-    }
-    return sides;
-}
-
 /// What the main camera draws solid and unfaded in the way to the avatar's head or feet, or to the face of a pad that
 /// asks for coins, and the floor under the avatar's feet if that is drawn faded.
 std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
@@ -239,10 +186,8 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
     if (figure.IsEmpty())
         return {};
     const Vec3 eye = camera->GetObject().Position();
-    std::vector<Line> lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
-                            Line{eye, middle + kUp * kAnkles}};
-    for (const Vec3& side : Outline(*avatar, {figure.max.y - kBelowTheTop, middle.y + kChest}))
-        lines.push_back({eye, side});
+    const std::array lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
+                           Line{eye, middle + kUp * kAnkles}};
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
     Floor floor;
 
@@ -280,58 +225,6 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
     if (floor.faded)
         found.push_back(fmt::format("{}, faded under the feet", floor.path));
     return found;
-}
-
-/// The "+count" of collected goods that is drawn over the avatar, if one is.
-std::optional<std::string> ToastOverAvatar() {
-    const Ref<Camera> camera = Camera::Main();
-    Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
-    if (!camera || !avatar)
-        return std::nullopt;
-    std::optional<Rect> figure;
-    for (const Content::Sight* sight : avatar->GetAllInChildren<Content::Sight>()) {
-        if (const auto rect = sight->OnScreen(*camera))
-            figure = rect;
-    }
-    if (!figure)
-        return std::nullopt;
-    for (const CountTip* tip : Service<World>().FindAll<CountTip>()) {
-        Object& toast = tip->countTipGO->GetObject();
-        if (!toast.IsActive() || tip->countTipGO->alpha < 0.5f)
-            continue;
-        const auto drawn = Content::DrawnOnScreen(*camera, toast);
-        const Rect both = drawn ? drawn->Intersection(*figure) : Rect{};
-        if (drawn && !both.IsEmpty() && both.Size().x > kToastCovers && both.Size().y > kToastCovers)
-            return fmt::format("{} \"{}\"", toast.Path(), tip->countTipText->GetText());
-    }
-    return std::nullopt;
-}
-
-/// The park of a player at level 3: the gate, the first nest with a triceratops and the burger stand, both with coins
-/// waiting to be collected.
-void SaveFirstNest() {
-    SaveGroundsUpToLevel(2);
-    SaveBuildings({kGate, kBurgers});
-    SaveLevel(3, 0);
-    SaveGuideDone();
-    DinoModel dino("triceratops");
-    dino.unlocked = true;
-    dino.nestedID = kNest;
-    Saved::Write(DinoManager::Keys::DinoSavedKey, std::vector{dino});
-    Table<NestModel::StorageModel> nests;
-    nests[kNest] = {.StoredCoin = kWaiting, .NestGroundCompleteCount = 2, .SettledDinoType = 1};
-    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, nests);
-    Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY,
-                   fmt::format(R"({{"burger": {{"id": "burger", "coin": {}}}}})", kWaiting));
-}
-
-/// Steps onto the doorstep and watches the coins fly off, and the "+count" rise and go.
-void Collect(Player& player, Vec3 doorstep, std::string_view what) {
-    player.WalkTo(doorstep, 0.3f);
-    for (int moment = 0; moment < 8; ++moment) {
-        player.Wait(0.25);
-        player.Shot(fmt::format("{}-collecting", what));
-    }
 }
 
 /// The awkward places, then the road points of the open land in an order of the seed's.
@@ -373,9 +266,7 @@ void PlaySightlines(Player& player) {
     int padsSeen = 0;
     player.runFrame = [&](const std::function<void()>& frame) {
         frame();
-        std::vector<std::string> hiders = InTheWay(player.GetOptions().screenSize, padsSeen);
-        if (const auto toast = ToastOverAvatar())
-            hiders.push_back(*toast);
+        const std::vector<std::string> hiders = InTheWay(player.GetOptions().screenSize, padsSeen);
         player.Expect(hiders.empty(),
                       fmt::format("nothing to hide the avatar or a pad on offer, but for {}", fmt::join(hiders, ", ")));
         ++looks;
@@ -387,15 +278,6 @@ void PlaySightlines(Player& player) {
         SaveGuideDone();
     });
     WalkRoads(player, "opening", {kBeforeTheGate, kBehindTheGate});
-
-    player.Launch(SaveFirstNest);
-    Collect(player, NestDoorstep(kNest), "nest");
-    for (const Vec3& near : {kUnderTheTealHead, kUnderTheOrangeHead}) {
-        player.WalkTo(NestDoorstep(kNest) + near, 0.2f);
-        player.Wait(0.5);
-        player.Shot("by-the-nest");
-    }
-    Collect(player, BuildingDoorstep(kBurgers), "burgers");
 
     player.Launch([] {
         SaveGroundsUpToLevel(2);
@@ -414,7 +296,7 @@ void PlaySightlines(Player& player) {
     WalkRoads(player, "growing", {kBehindTheGate, kAmongThePalms, kBehindTheBurgers});
 
     player.Launch([] { SaveFinishedPark(GroundPartType::Part3); });
-    WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream, kBehindTheBlueGate, kBehindTheFossilGate});
+    WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream});
     player.notes["looks"] = looks;
     player.notes["pads_seen"] = padsSeen; // over all looks
 }
