@@ -35,6 +35,7 @@ constexpr float kPointerRoom = 40;    // around the guide's pointer over it
 constexpr float kClearance = 20;      // around any other sight, for the badges that stick out of the HUD's tabs
 constexpr float kTagRoom = 6;         // between a price tag and what pops up for a moment
 constexpr float kAvatarRoom = 8;      // between the avatar and what pops up for a moment
+constexpr float kPoppedScale = 1.1f;  // as what pops up for a moment grows a tenth past its size
 constexpr float kFarthest = 320;      // a card moves no farther aside or up than that
 constexpr float kFarthestDown = 480;  // and down, below the avatar where the way ahead is crowded
 constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther aside, or up and down, than that
@@ -426,8 +427,9 @@ void ClearOfAvatar::LateUpdate() {
     if (!camera)
         return;
     Object& canvas = GetObject();
+    // Where it is as it pops up, at its largest.
     const Vec3 scale = canvas.LocalScale();
-    canvas.SetLocalScale(Vec3(1));
+    canvas.SetLocalScale(Vec3(kPoppedScale));
     const auto home = RestingOnScreen(*camera, canvas);
     canvas.SetLocalScale(scale);
     if (!home)
@@ -457,7 +459,7 @@ void ClearOfAvatar::LateUpdate() {
         if (const auto drawn = DrawnOnScreen(*camera, *card))
             kept.push_back(*drawn);
     }
-    Glide(aside_, LeastWayOff(*home, kept, screen) / pixels, isShown_);
+    Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels)) / pixels, isShown_);
     ShiftOnScreen(*camera, canvas, aside_ * pixels);
 }
 

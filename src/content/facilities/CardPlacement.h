@@ -71,7 +71,7 @@ bool HidesAvatar(const Engine::Camera& camera, const Engine::Rect& rect);
 
 /// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
 /// off the avatar and the price tags, beside the avatar or above its head but never down over its feet, and stays on
-/// the screen. It is placed for the size it pops up to, and glides while it shows.
+/// the screen. It is placed for the size it grows to as it pops up, and glides while it shows.
 class ClearOfAvatar : public Engine::Component {
 public:
     /// Optional: the models of the building whose takings it counts, whose top (where a shop's giant stands) it
