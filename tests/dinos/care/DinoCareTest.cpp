@@ -5,6 +5,7 @@
 #include "content/facilities/CardPlacement.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -154,6 +155,40 @@ TEST_F(DinoCareTest, TenUnhurriedTapsCheerItUp) {
     EXPECT_FALSE(stroking);
     Run(1.1);
     EXPECT_EQ(Mood(), before + 25);
+    ExpectParkAsUsual();
+}
+
+// On a phone the finger that strokes is often still down when the bar fills: once the close-up has shut, it walked the
+// avatar away. The avatar walks from the next touch.
+TEST_F(DinoCareTest, TheFingerThatFilledTheBarDoesNotWalkTheAvatarAfterwards) {
+    EnterNest({{"triceratops", 60}});
+    const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
+    Run(1.1);
+    Input& input = Service<Input>();
+    const Vec2 down{270, 480};
+    input.Press(0, down);
+    Step(2);
+    const auto wiggle = [&](double seconds) {
+        const double until = Time::Now() + seconds;
+        for (int frame = 0; Time::Now() < until; ++frame) {
+            input.Move(0, down + Vec2(frame % 2 ? 120 : 60, 0));
+            Step();
+        }
+    };
+    wiggle(4);
+    ASSERT_FALSE(stroking) << "the drag filled the bar";
+    const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Vec3 stood = avatar.Position();
+    wiggle(1.5);
+    EXPECT_LT(glm::distance(avatar.Position(), stood), 0.05f);
+    EXPECT_FALSE(Park().characterManager->IsCurrentCharacterMoving());
+
+    input.Release(0);
+    Step(2);
+    input.Press(0, down);
+    Step(2);
+    input.Move(0, down + Vec2(60, 0));
+    EXPECT_TRUE(RunUntil([] { return Park().characterManager->IsCurrentCharacterMoving(); }, 0.5));
     ExpectParkAsUsual();
 }
 
