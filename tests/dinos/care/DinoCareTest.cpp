@@ -2,6 +2,7 @@
 #include "app/net/BaseUtilities.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/WeakTipDialog.h"
+#include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
@@ -276,6 +277,37 @@ TEST_F(DinoCareTest, TheButtonsKeepOffThePriceBoardsAndTheAvatarAndOnTheScreen) 
         }
     }
     EXPECT_GT(kept, 2) << "the avatar and a price board in sight";
+}
+
+// The gate's coin bubble under its arch stood just where the buttons rest, and they hid it.
+TEST_F(DinoCareTest, TheButtonsKeepOffABubbleWhereTheyWouldRest) {
+    EnterNest({{"triceratops", 60}});
+    ASSERT_TRUE(FaceDino());
+    Run(0.5);
+    const Camera& camera = *Camera::Main();
+    const auto buttons = [] {
+        std::vector<Rect> rects;
+        for (Button* button : {Prompt().feedingButton.Get(), Prompt().strokeButton.Get()})
+            rects.push_back(Widget::Of(button->GetObject()).ScreenRect());
+        return rects;
+    };
+    const std::vector<Rect> resting = buttons();
+    const Vec2 between = (resting[0].Center() + resting[1].Center()) / 2.0f;
+    const float depth = camera.WorldToScreen(Views()[0]->GetObject().Position()).z;
+    Object::Create("Store", nullptr, [&](Object& store) {
+        store.SetPosition(camera.ScreenToWorld({between, depth}));
+        Content::AddEarningsBubble(store).SetActive(true);
+    });
+    Run(0.5);
+    const Rect rested{glm::min(resting[0].min, resting[1].min), glm::max(resting[0].max, resting[1].max)};
+    const std::vector<Rect> bubbles = Content::BubblesOnScreen(camera);
+    EXPECT_TRUE(std::ranges::any_of(bubbles, [&](const Rect& bubble) {
+        return !bubble.Intersection(rested).IsEmpty();
+    })) << "one stands where they rest";
+    for (const Rect& button : buttons()) {
+        for (const Rect& bubble : bubbles)
+            EXPECT_TRUE(button.Intersection(bubble).IsEmpty());
+    }
 }
 
 } // namespace
