@@ -1,10 +1,10 @@
 #include "content/facilities/Billboards.h"
 
-#include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -21,12 +21,10 @@ constexpr float kPanelWidth = 270;
 constexpr float kBubbleScale = 0.72f; // many are in view at once, and must not crowd out the park
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
-constexpr float kThinnedAlpha = 0.4f;
-constexpr float kFadeSpeed = 4;    // alpha a second
+constexpr float kThinnedAlpha = 0.3f;
+constexpr float kFadeSpeed = 5;    // alpha a second
 constexpr float kTagClearance = 6; // canvas units between a bubble and a price tag
 constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble glides aside
-/// Where the avatar's feet are when a bubble covers it, in the plane of the bubble.
-constexpr Rect kBubbleCover{{-2.6f, -2}, {2.6f, 3.6f}};
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
@@ -57,16 +55,24 @@ public:
         position.y = kBobHeight * (1 - std::cos(swing_ * std::numbers::pi_v<float>)) / 2;
         GetObject().SetLocalPosition(position);
         fade->alpha = MoveTowards(fade->alpha, HidesAvatar() ? kThinnedAlpha : 1, Time::Delta() * kFadeSpeed);
+        // The coins or arrows that rise from it thin out with it.
+        if (fade->alpha != sparklesAlpha_ && GetObject().Parent()) {
+            sparklesAlpha_ = fade->alpha;
+            for (ParticleEffect* sparkles : GetObject().Parent()->GetAllInChildren<ParticleEffect>())
+                sparkles->settings.colorOverLife = Curve<Vec4>{{0, Vec4(1, 1, 1, sparklesAlpha_)}};
+        }
     }
 
 private:
     bool HidesAvatar() const {
-        const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
-        return avatar && kBubbleCover.Contains(Vec2(fade->GetObject().ToLocal(avatar->Position())));
+        const Ref<Camera> camera = Camera::Main();
+        const auto drawn = camera ? DrawnOnScreen(*camera, fade->GetObject()) : std::nullopt;
+        return drawn && Content::HidesAvatar(*camera, *drawn);
     }
 
     float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
-    Vec2 aside_{0};   ///< canvas units on the screen
+    float sparklesAlpha_ = 1;
+    Vec2 aside_{0}; ///< canvas units on the screen
 };
 
 Element StoreBar(RevenueBillBord::StoreRow& field, std::string_view icon, Tone tone) {

@@ -1,5 +1,6 @@
 #include "content/facilities/CardPlacement.h"
 
+#include "app/Tags.h"
 #include "content/guide/GuideArrow.h"
 #include "content/ui/Frames.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,8 @@ constexpr float kGuidedRoom = 150;    // around the place that the guide points 
 constexpr float kPointerRoom = 40;    // around the guide's pointer over it
 constexpr float kClearance = 20;      // around any other sight, for the badges that stick out of the HUD's tabs
 constexpr float kTagRoom = 6;         // between a price tag and what pops up for a moment
+constexpr float kAvatarRoom = 8;      // between the avatar and what pops up for a moment
+constexpr float kPoppedScale = 1.1f;  // as what pops up for a moment grows a tenth past its size
 constexpr float kFarthest = 320;      // a card moves no farther aside or up than that
 constexpr float kFarthestDown = 480;  // and down, below the avatar where the way ahead is crowded
 constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther aside, or up and down, than that
@@ -43,6 +46,8 @@ constexpr float kGlideSpeed = 1400;   // units a second, so that a card never ju
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
 constexpr float kBuildingTopShare = 0.4f;
+/// Of the box round the avatar's figure, on each side, what is mostly empty: the corners beside its hat and its feet.
+constexpr float kFigureInset = 0.15f;
 
 // Of a card's tail, in the card's own units: how far its middle stands out from the edge that it hangs on, how far its
 // root and its tip lie from its middle, how near it comes to a corner, how far it leans from straight out of its edge,
@@ -340,10 +345,10 @@ std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
     return rect;
 }
 
-Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept) {
+Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::optional<Rect>& screen) {
     const auto covered = [&](Vec2 shift) {
         const Rect placed{rect.min + shift, rect.max + shift};
-        float area = 0;
+        float area = screen ? placed.Size().x * placed.Size().y - Overlap(placed, *screen) : 0;
         for (const Rect& each : kept)
             area += Overlap(placed, each);
         return area;
@@ -353,6 +358,10 @@ Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept) {
     // Each way out past one side of one of them, and past one side of each of two.
     std::vector<float> across{0};
     std::vector<float> along{0};
+    if (screen) {
+        across.insert(across.end(), {screen->min.x - rect.min.x, screen->max.x - rect.max.x});
+        along.insert(along.end(), {screen->min.y - rect.min.y, screen->max.y - rect.max.y});
+    }
     for (const Rect& each : kept) {
         across.insert(across.end(), {each.min.x - rect.max.x, each.max.x - rect.min.x});
         along.insert(along.end(), {each.min.y - rect.max.y, each.max.y - rect.min.y});
@@ -393,19 +402,64 @@ Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance) {
     return LeastWayOff(rect, tags);
 }
 
-void ClearOfTags::LateUpdate() {
+std::optional<Rect> AvatarOnScreen(const Camera& camera) {
+    const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
+    if (!avatar)
+        return std::nullopt;
+    std::optional<Rect> figure;
+    for (const Sight* part : avatar->GetAllInChildren<Sight>()) {
+        if (const auto rect = part->OnScreen(camera))
+            figure = figure ? Rect{glm::min(figure->min, rect->min), glm::max(figure->max, rect->max)} : *rect;
+    }
+    return figure;
+}
+
+bool HidesAvatar(const Camera& camera, const Rect& rect) {
+    const auto figure = AvatarOnScreen(camera);
+    if (!figure)
+        return false;
+    const Vec2 inset = figure->Size() * kFigureInset;
+    return !rect.Intersection({figure->min + inset, figure->max - inset}).IsEmpty();
+}
+
+void ClearOfAvatar::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
     Object& canvas = GetObject();
+    // Where it is as it pops up, at its largest.
     const Vec3 scale = canvas.LocalScale();
-    canvas.SetLocalScale(Vec3(1));
+    canvas.SetLocalScale(Vec3(kPoppedScale));
     const auto home = RestingOnScreen(*camera, canvas);
     canvas.SetLocalScale(scale);
     if (!home)
         return;
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    // Far off, such as a building's whose takings are collected from afar, it is none of the player's concern.
+    if (home->Intersection(screen).IsEmpty())
+        return;
     const float pixels = ScreenCanvas::PixelsPerUnit();
-    Glide(aside_, WayOffTags(*camera, *home, kTagRoom) / pixels, isShown_);
+    // Only what is near enough to matter.
+    const Rect near = home->Expanded(std::max(home->Size().x, home->Size().y) * 2);
+    std::vector<Rect> kept;
+    for (const SightOnScreen& tag : SightsOnScreen(*camera, true)) {
+        if (!tag.rect.Intersection(near).IsEmpty())
+            kept.push_back(tag.rect.Expanded(kTagRoom * pixels));
+    }
+    if (const auto figure = AvatarOnScreen(*camera)) {
+        // One that rises anywhere higher than the feet keeps out of all below the avatar too.
+        const float bottom = home->max.y <= figure->min.y ? figure->min.y : screen.min.y;
+        kept.push_back(Rect{{figure->min.x, bottom}, figure->max}.Expanded(kAvatarRoom * pixels));
+    }
+    if (building) {
+        if (const auto top = ModelsOnScreen(*camera, *building, kBuildingTopShare))
+            kept.push_back(*top);
+    }
+    if (card && card->IsActive()) {
+        if (const auto drawn = DrawnOnScreen(*camera, *card))
+            kept.push_back(*drawn);
+    }
+    Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels)) / pixels, isShown_);
     ShiftOnScreen(*camera, canvas, aside_ * pixels);
 }
 

@@ -51,8 +51,10 @@ std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::
 /// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
 std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 
-/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered.
-Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept);
+/// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered. With
+/// `screen`, what a way leaves of `rect` off it counts as covered, and the ways to its edges are tried too.
+Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
+    const std::optional<Engine::Rect>& screen = std::nullopt);
 
 /// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
 void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
@@ -60,10 +62,23 @@ void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine:
 /// The shortest way, in pixels, that takes `rect` (pixels) off the price tags near it, `clearance` canvas units apart.
 Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance);
 
-/// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it glides off the price
-/// tags as the bubbles over buildings do, placed for the size it pops up to.
-class ClearOfTags : public Engine::Component {
+/// Where the avatar's figure is drawn on the screen, in pixels, if it shows: its body, or the car that it rides.
+std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
+
+/// Whether something drawn at `rect` (pixels) over the park would hide some of the avatar's figure, more than the
+/// empty corners of the box round it.
+bool HidesAvatar(const Engine::Camera& camera, const Engine::Rect& rect);
+
+/// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
+/// off the avatar and the price tags, beside the avatar or above its head but never down over its feet, and stays on
+/// the screen. It is placed for the size it grows to as it pops up, and glides while it shows.
+class ClearOfAvatar : public Engine::Component {
 public:
+    /// Optional: the models of the building whose takings it counts, whose top (where a shop's giant stands) it
+    /// leaves in sight where it can, and that building's card.
+    Engine::Ref<Engine::Object> building;
+    Engine::Ref<Engine::Object> card;
+
     void OnEnable() override { isShown_ = false; }
     void LateUpdate() override;
 

@@ -5,13 +5,17 @@
 #include "content/facilities/FlyingGoods.h"
 #include "content/facilities/ManagementCentre.h"
 #include "content/world/ParkHooks.h"
+#include "economy/collection/CollectionAnimationPresenter.h"
 #include "economy/collection/CollectionInfoManager.h"
 #include "economy/collection/CostAnimatorPresenter.h"
+#include "economy/collection/CountTip.h"
 #include "economy/facilities/BankBillboardPresenter.h"
 #include "economy/facilities/BankPresenter.h"
 #include "economy/facilities/BankTriggerPresenter.h"
 #include "economy/facilities/BusinessConsPresenter.h"
 #include "economy/facilities/ConsFunctionDisplayPresenter.h"
+#include "economy/facilities/RevenueBillBord.h"
+#include "engine/ui/CanvasGroup.h"
 #include "visitors/avatar/PlayerPresenter.h"
 
 namespace Content {
@@ -48,6 +52,9 @@ void AddShopView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<RevenueConstructionBillboardPresenter>();
     BuildRevenueBillboard(billboard);
     billboard.billBord->canvas->Require<CardPlacement>().building = building.container; // and the giant on its roof
+    auto& count = billboard.billBord->collectionAnimationPresenter->countTip->countTipGO->GetObject().Require<ClearOfAvatar>();
+    count.building = building.container;
+    count.card = billboard.billBord->canvas;
     building.root.Add<BusinessConsPresenter>().billboardPresenter = billboard;
 }
 

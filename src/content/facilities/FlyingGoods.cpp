@@ -69,7 +69,7 @@ CollectionAnimationPresenter& AddCollectionAnimation(Object& parent, Vec3 positi
     Billboard(Row({.gap = 6}, Icon(tip.countTipIcon, 60), TextSize(50, Label(tip.countTipText, TextStyle::Amount))))
         .Bind(tip.countTipGO)
         .Hidden()
-        .Do([](Object& object) { object.Add<ClearOfTags>(); })
+        .Do([](Object& object) { object.Add<ClearOfAvatar>(); })
         .Build(tip.GetObject())
         .Require<WorldCanvas>()
         .sortingOrder = 1;

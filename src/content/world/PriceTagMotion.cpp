@@ -1,6 +1,5 @@
 #include "content/world/PriceTagMotion.h"
 
-#include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/ui/layouts/Hud.h"
 #include "engine/core/Rect.h"
@@ -29,10 +28,9 @@ constexpr float kLiftedHeight = 5.4f;
 constexpr float kLiftSeconds = 0.18f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kBobHeight = 0.13f;
-constexpr double kBobSpeed = 3; // radians a second
-constexpr float kThinnedAlpha = 0.62f;
-constexpr float kFadeSpeed = 4;                      // alpha a second
-constexpr Rect kBehindTag{{-2.6f, 1.5f}, {2.6f, 5}}; // x and z from the board
+constexpr double kBobSpeed = 3;       // radians a second
+constexpr float kThinnedAlpha = 0.3f; // the avatar shows through; the number, faintly, too
+constexpr float kFadeSpeed = 5;       // alpha a second
 // Canvas units on the screen.
 constexpr float kHudRoom = 10;     // kept between a tag and the HUD, or the screen's edge
 constexpr float kFarthest = 230;   // a tag slides no farther from its board, so that it still reads as the board's
@@ -279,11 +277,11 @@ std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {
 }
 
 bool PriceTagMotion::HidesAvatar() const {
-    const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
-    if (!avatar || isStoodOn_)
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || isStoodOn_)
         return false;
-    const Vec3 offset = avatar->Position() - GetObject().Position();
-    return kBehindTag.Contains({offset.x, offset.z});
+    const auto drawn = DrawnOnScreen(*camera, fade_->GetObject());
+    return drawn && Content::HidesAvatar(*camera, *drawn);
 }
 
 } // namespace Content

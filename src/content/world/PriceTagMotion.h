@@ -17,7 +17,7 @@ class CanvasGroup;
 namespace Content {
 
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
-/// avatar that steps on the board, and thins it out while it would hide an avatar that stands behind. Where the board
+/// avatar that steps on the board, and thins it out while it is drawn over the avatar anywhere else. Where the board
 /// comes near an edge of the screen, the tag slides aside, as little as it can, so that no counter or button of the HUD
 /// or the guide's text line covers it and the edge does not cut it; and it leans away from a neighbour's tag that it
 /// would overlap on the screen.

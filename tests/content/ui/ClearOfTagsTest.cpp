@@ -1,9 +1,10 @@
-// Toasts, bubbles and neighbouring price tags leave a price tag's number in sight.
+// Toasts, bubbles and neighbouring price tags leave a price tag's number in sight, and the avatar.
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/world/PriceTagMotion.h"
 
+#include "app/Tags.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "economy/collection/CountTip.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,17 @@ Rect Drawn(const Object& sign) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
+}
+
+/// An avatar whose figure, about as large as the park draws it, stands at `feet`.
+Object& Avatar(Vec3 feet) {
+    Object& avatar = Object::Create("Avatar").SetTag(TWGame::TWConstant::PLAYER_TAG).SetPosition(feet);
+    Sign(avatar, {60, 120}, Sight::kStandingWeight);
+    return avatar;
+}
+
+Rect Figure() {
+    return AvatarOnScreen(*Camera::Main()).value();
 }
 
 /// A price board's tag, over a board at `place`, as the park hangs it.
@@ -167,6 +179,71 @@ TEST_F(ClearOfTagsTest, ACountPopsUpOffAPriceTag) {
         ASSERT_GT(tip.LocalScale().x, 0.9f) << "popped up";
         EXPECT_FALSE(Overlap(Drawn(tip), Drawn(tag)));
         Run(1);
+    }
+}
+
+// As over a nest's doorstep, where the avatar stands under the coins that it collects, or under those of the
+// experience that it gains.
+TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
+    MainCamera();
+    auto& collection = AddCollectionAnimation(Object::Create("Nest").SetPosition({0, 0, kDistance}));
+    Object& tip = Ref(collection.countTip)->countTipGO->GetObject();
+    tip.Add<Sight>(); // only to measure it by
+    const Vec3 at = tip.Position();
+    struct Case {
+        const char* what;
+        Vec3 feet; // of the avatar, from where the count rests
+        bool isTagBeside = false;
+    };
+    for (const Case& each : {Case{"over its head", {0, -3.5f, 0}}, Case{"over its body", {0.3f, -1.5f, 0}},
+                             Case{"over its body, a tag beside it", {0, -1.5f, 0}, true}}) {
+        SCOPED_TRACE(each.what);
+        Object& avatar = Avatar(at + each.feet);
+        Object* tag =
+            each.isTagBeside ? &Sign(Object::Create("Tag").SetPosition(at + Vec3(3, -0.5f, 0)), kTag) : nullptr;
+        collection.countTip->ShowCountTip(TWGame::CollectionType::Coin, 480);
+        Run(0.05);
+        ASSERT_TRUE(Overlap(RestingOnScreen(*Camera::Main(), tip).value(), Figure()));
+        Run(0.3);
+        ASSERT_GT(tip.LocalScale().x, 0.9f) << "popped up";
+        const Rect drawn = Drawn(tip);
+        EXPECT_FALSE(Overlap(drawn, Figure()));
+        EXPECT_GT(drawn.min.y, Figure().min.y) << "not down by its feet";
+        if (tag)
+            EXPECT_FALSE(Overlap(drawn, Drawn(*tag)));
+        Run(1);
+        avatar.Destroy();
+        if (tag)
+            tag->Parent()->Destroy();
+        Run(0.05);
+    }
+}
+
+// Where the avatar walks behind a price board or under a building's bubble, it shows through; elsewhere the tag's
+// number reads in full.
+TEST_F(ClearOfTagsTest, ATagOrABubbleDrawnOverTheAvatarThinsOutUntilTheAvatarHasLeft) {
+    MainCamera();
+    Board board({0, 0, kDistance});
+    Object& shop = Object::Create("Shop").SetPosition({-8, 0, kDistance});
+    Object& bubble = AddBobbingBubble(shop, "coins", Element().Size(80, 80)).SetActive(true);
+    struct Case {
+        const char* what;
+        CanvasGroup* fade;
+        Vec3 feet; // of the avatar behind it, where it is drawn under it
+    };
+    for (const Case& each : {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 0.3f, kDistance + 1}},
+                             Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}}}) {
+        SCOPED_TRACE(each.what);
+        Object& avatar = Avatar(each.feet);
+        Run(1);
+        ASSERT_TRUE(HidesAvatar(*Camera::Main(), DrawnOnScreen(*Camera::Main(), each.fade->GetObject()).value()));
+        EXPECT_LT(each.fade->alpha, 0.5f);
+        avatar.SetPosition(each.feet + Vec3(4, 0, 0));
+        Run(1);
+        EXPECT_FALSE(HidesAvatar(*Camera::Main(), DrawnOnScreen(*Camera::Main(), each.fade->GetObject()).value()));
+        EXPECT_EQ(each.fade->alpha, 1);
+        avatar.Destroy();
+        Run(0.05);
     }
 }
 

@@ -1,6 +1,7 @@
 // A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
 // every frame: no two price tags overlap, no coin bubble, star toast or "+count" covers a tag, the guide's pointer sits
-// on no tag but its goal's, no building's card lies under the guide's banner, and none is cut by the screen's edge.
+// on no tag but its goal's, no building's card lies under the guide's banner, and none is cut by the screen's edge. Nor
+// is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to let it show through.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -10,6 +11,7 @@
 #include "content/island/IslandPlan.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "economy/collection/CountTip.h"
+#include "economy/facilities/BusinessConsPresenter.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
@@ -152,6 +154,22 @@ struct Overlaps {
                     Note("tags-lean-apart");
             }
         }
+        for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
+            Object& canvas = sight->GetObject();
+            if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas))
+                continue;
+            // Over the head of an avatar that stands on its board, it is lifted clear.
+            const auto tag = Content::DrawnOnScreen(*camera, canvas);
+            if (tag && Content::HidesAvatar(*camera, *tag))
+                Count("tag-over-avatar");
+        }
+        for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
+            Object& canvas = sight->GetObject();
+            const auto tag = Content::DrawnOnScreen(*camera, canvas);
+            if (sight->weight >= Content::Sight::kPriceWeight && canvas.IsActive() && !Shows(canvas) && tag &&
+                Content::HidesAvatar(*camera, *tag))
+                Note("tag-thinned");
+        }
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -160,6 +178,17 @@ struct Overlaps {
             const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
             if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
                 Count("bubble-over-tag");
+            if (bubble && Content::HidesAvatar(*camera, *bubble))
+                Count("bubble-over-avatar");
+        }
+        for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
+            const Object* parent = canvas->GetObject().Parent();
+            if (canvas->sortingOrder >= 0 || !parent || parent->Name() != "Float" || !canvas->GetObject().IsActive() ||
+                Shows(canvas->GetObject()))
+                continue;
+            if (const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
+                bubble && Content::HidesAvatar(*camera, *bubble))
+                Note("bubble-thinned");
             const auto home = Content::RestingOnScreen(*camera, canvas->GetObject());
             if (home && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*home, tag); }))
                 Note("bubble-aside");
@@ -171,6 +200,15 @@ struct Overlaps {
             const auto drawn = Content::DrawnOnScreen(*camera, shown);
             if (drawn && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*drawn, tag); }))
                 Count("count-tip-over-tag");
+            if (drawn && Content::HidesAvatar(*camera, *drawn))
+                Count("count-tip-over-avatar");
+            if (const auto home = Content::RestingOnScreen(*camera, shown);
+                home && Content::HidesAvatar(*camera, *home))
+                Note("count-tip-aside");
+            for (const Object* at = &shown; at; at = at->Parent()) {
+                if (at->Get<BusinessConsPresenter>())
+                    Note("count-tip-at-shop");
+            }
         }
         if (PointerOnAnotherTag(*camera, *park))
             Count("pointer-on-another-tag");
@@ -270,7 +308,8 @@ void PlayOverlays(Player& player) {
     player.notes["level"] = Park().levelManager->Level();
     for (const auto& [what, count] : overlaps.times)
         player.notes[what] = count;
-    player.Expect(overlaps.times.empty(), "nothing to cover a price tag or to lie under the guide's banner");
+    player.Expect(overlaps.times.empty(),
+                  "nothing to cover a price tag or the avatar, or to lie under the guide's banner");
 }
 
 } // namespace Playtest

@@ -1,0 +1,86 @@
+// What pops up or floats over the park leaves the avatar in sight, in the park as it is built.
+#include "app/storage/Saved.h"
+#include "content/facilities/CardPlacement.h"
+#include "economy/collection/CountTip.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "playtest/career/Outings.h"
+#include "support/NestTest.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace TWGame;
+
+namespace {
+
+using OverTheAvatarTest = NestTest;
+
+Rect AvatarOnScreen() {
+    return Content::AvatarOnScreen(*Camera::Main()).value();
+}
+
+/// The price tags in the park, as drawn.
+std::vector<Object*> Tags() {
+    std::vector<Object*> tags;
+    for (Content::Sight* sight : Service<World>().FindAll<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight >= Content::Sight::kPriceWeight && canvas.Get<WorldCanvas>() && canvas.Get<CanvasGroup>())
+            tags.push_back(&canvas);
+    }
+    return tags;
+}
+
+TEST_F(OverTheAvatarTest, TheCoinsCollectedAtANestsDoorstepRiseClearOfTheAvatar) {
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        Table<NestModel::StorageModel> stores;
+        stores[kNest] = {.StoredCoin = 480, .NestGroundCompleteCount = 2, .SettledDinoType = 1};
+        Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+    });
+    StandAt(Playtest::NestDoorstep(kNest));
+    int shown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const CountTip* tip : Service<World>().FindAll<CountTip>()) {
+            Object& toast = tip->countTipGO->GetObject();
+            if (!toast.IsActive() || tip->countTipGO->alpha < 0.5f)
+                continue;
+            ++shown;
+            const Rect drawn = Content::DrawnOnScreen(*Camera::Main(), toast).value();
+            EXPECT_TRUE(drawn.Intersection(AvatarOnScreen()).IsEmpty()) << toast.Path();
+            for (const Content::SightOnScreen& tag : Content::SightsOnScreen(*Camera::Main(), true))
+                EXPECT_TRUE(drawn.Intersection(tag.rect).IsEmpty()) << toast.Path();
+        }
+        return Store().StoredCoin == 0 && shown > 0 &&
+               std::ranges::none_of(Service<World>().FindAll<CountTip>(),
+                                    [](const CountTip* tip) { return tip->countTipGO->GetObject().IsActive(); });
+    }));
+}
+
+// Just north of a pad, short of where it pays, the avatar stands behind the board's tag.
+TEST_F(OverTheAvatarTest, APriceTagThinsOutWhileTheAvatarIsDrawnUnderIt) {
+    EnterNest();
+    const Camera& camera = *Camera::Main();
+    Object* covering = nullptr;
+    for (Object* tag : Tags()) {
+        if (!tag->IsActive())
+            continue;
+        const Vec3 board = tag->Ancestor(2).Position();
+        StandAt(board + kForward * 3.2f);
+        Run(1);
+        const auto drawn = Content::DrawnOnScreen(camera, *tag);
+        if (drawn && !drawn->Intersection(AvatarOnScreen()).IsEmpty()) {
+            covering = tag;
+            break;
+        }
+    }
+    ASSERT_TRUE(covering) << "no tag is drawn over the avatar behind it";
+    EXPECT_LT(covering->Get<CanvasGroup>()->alpha, 0.5f);
+    StandAt(covering->Ancestor(2).Position() - kForward * 9.0f);
+    Run(1);
+    EXPECT_EQ(covering->Get<CanvasGroup>()->alpha, 1) << "it reads in full once the avatar has left";
+}
+
+} // namespace
