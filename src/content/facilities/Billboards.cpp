@@ -22,16 +22,45 @@ constexpr float kBubbleScale = 0.72f; // many are in view at once, and must not 
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.8f;
 constexpr float kThinnedAlpha = 0.3f;
+constexpr float kHiddenAlpha = 0.1f;
 constexpr float kFadeSpeed = 5;    // alpha a second
 constexpr float kTagClearance = 6; // canvas units between a bubble and a price tag
 constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble glides aside
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
+class Bobbing;
+
+std::vector<Ref<Bobbing>>& Bobbings() {
+    static std::vector<Ref<Bobbing>> bobbings;
+    return bobbings;
+}
+
 /// Floats a bubble up and down, thins it out while it hides the avatar, and moves it aside from the price tags.
 class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
+
+    void OnEnable() override {
+        std::erase_if(Bobbings(), [this](const Ref<Bobbing>& bobbing) { return !bobbing || bobbing == this; });
+        Bobbings().emplace_back(*this);
+    }
+
+    /// Where the bubble is drawn on the screen, in pixels, from the bottom to the top of its bob.
+    std::optional<Rect> Reach(const Camera& camera) {
+        Object& sign = fade->GetObject();
+        if (!sign.IsActive() || fade->alpha < kHiddenAlpha)
+            return std::nullopt;
+        const Vec3 now = GetObject().LocalPosition();
+        std::optional<Rect> reach;
+        for (const float height : {0.0f, kBobHeight}) {
+            GetObject().SetLocalPosition({now.x, height, now.z});
+            if (const auto drawn = DrawnOnScreen(camera, sign))
+                reach = reach ? Rect{glm::min(reach->min, drawn->min), glm::max(reach->max, drawn->max)} : *drawn;
+        }
+        GetObject().SetLocalPosition(now);
+        return reach;
+    }
 
     void LateUpdate() override {
         const Ref<Camera> camera = Camera::Main();
@@ -82,6 +111,17 @@ Element StoreBar(RevenueBillBord::StoreRow& field, std::string_view icon, Tone t
 }
 
 } // namespace
+
+std::vector<Rect> BubblesOnScreen(const Camera& camera) {
+    std::vector<Rect> shown;
+    for (const Ref<Bobbing>& bobbing : Bobbings()) {
+        if (bobbing && bobbing->IsRunning()) {
+            if (const auto reach = bobbing->Reach(camera))
+                shown.push_back(*reach);
+        }
+    }
+    return shown;
+}
 
 void BuildBillboard(ConstructionBillboardPresenter& presenter, std::vector<Element> details) {
     Object& root = presenter.GetObject();

@@ -3,9 +3,14 @@
 #include "content/ui/Element.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "economy/facilities/RevenueConstructionBillboardPresenter.h"
+#include "engine/core/Rect.h"
 
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class Camera;
+} // namespace Engine
 
 // What floats over buildings and nests: bubbles that are seen from afar, and a billboard that takes their place while
 // the avatar is near.
@@ -28,5 +33,8 @@ Engine::Object& AddIconBubble(Engine::Object& parent, std::string_view icon, Eng
 Engine::Object& AddEarningsBubble(Engine::Object& parent, Engine::Vec3 position = {});
 /// Says that something can be bought.
 Engine::Object& AddUpgradeBubble(Engine::Object& parent, Engine::Vec3 position = {});
+
+/// Where the bubbles that show are drawn on the screen, in pixels, as low and as high as they bob.
+std::vector<Engine::Rect> BubblesOnScreen(const Engine::Camera& camera);
 
 } // namespace Content

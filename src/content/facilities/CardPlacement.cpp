@@ -1,6 +1,7 @@
 #include "content/facilities/CardPlacement.h"
 
 #include "app/Tags.h"
+#include "content/facilities/Billboards.h"
 #include "content/guide/GuideArrow.h"
 #include "content/ui/Frames.h"
 #include "engine/core/Time.h"
@@ -313,7 +314,10 @@ void ScreenPlacement::LateUpdate() {
     widget.SetAnchoredPosition(resting_);
     widget.EnsureLayout();
     const Rect home = InUnits(widget.ScreenRect()).Expanded(kOwnMargin);
-    const Vec2 best = LeastCovered(home, KeptOnScreen(*camera, &GetObject()), shift_, {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
+    std::vector<Kept> kept = KeptOnScreen(*camera, &GetObject());
+    for (const Rect& bubble : BubblesOnScreen(*camera))
+        kept.push_back({InUnits(bubble)});
+    const Vec2 best = LeastCovered(home, kept, shift_, {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
     Glide(shift_, best, isShown_);
     widget.SetAnchoredPosition(resting_ + shift_);
 }

@@ -124,7 +124,8 @@ private:
 
 /// On a popup of a screen canvas, such as the buttons offered beside a dinosaur: as a building's card does, it moves
 /// as little as it can from where it was put so as to cover no sight, the avatar, nor the place that the guide points
-/// at and its pointer, and to keep clear of the HUD's buttons; it never leaves the screen.
+/// at and its pointer, and to keep clear of the HUD's buttons and of the bubbles over buildings and nests, which it
+/// would hide whole; it never leaves the screen.
 class ScreenPlacement : public Engine::Component {
 public:
     void OnDisable() override;

@@ -42,7 +42,12 @@ constexpr float kFigureReach = 3.4f;
 constexpr float kRingRadius = 1.75f; // whoever stands inside it is on the price board
 constexpr float kRingHeight = 0.3f;
 constexpr float kRingSwell = 0.07f;
-constexpr float kPointerHeight = 5.6f; // clears a price tag
+constexpr float kRingRim = kRingRadius + 0.3f; // its outer edge
+// Over a pad the pointer stands round the ring, its tip as near the rim as the price tags and the HUD allow.
+constexpr float kPointerHeight = 5.6f;   // where the view gives no way to tell: clears a tag
+constexpr float kRimGap = 0.15f;         // between the tip and the ring's rim
+constexpr float kFarthestPointer = 8.5f; // from the ring's middle, where nearer it would be covered
+constexpr float kTagGap = 0.2f;          // between the pointer and a price tag, on the screen
 // Over a doorstep, where nothing hovers: the camera looks 40 degrees down, so a tip higher than this would be drawn
 // north of the ring, over what stands behind the doorstep, such as the inside of a nest.
 constexpr float kDoorstepPointerHeight = 1.0f;
@@ -54,7 +59,7 @@ constexpr float kGrowthPerSecond = 5;
 // round the ring, still pointing at it, by one of these angles (radians, on the screen), the least that keeps it off
 // the avatar and the price tags, under no counter or button of the HUD and on the screen.
 constexpr std::array kLeans{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.4f, -2.4f, 2.8f, -2.8f};
-constexpr float kLeanSpeed = 6;     // radians a second
+constexpr float kLeanSpeed = 10;    // radians a second: a swing past a tag is brief
 constexpr float kFigureRoom = 12;   // pixels kept between the pointer and the avatar
 constexpr float kHudRoom = 10;      // and the HUD, in canvas units
 constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
@@ -123,9 +128,12 @@ public:
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
+        const Ref<Camera> camera = Camera::Main();
+        if (camera)
+            FindTags(*camera);
         // While it shrinks for an avatar that steps into the ring it keeps its lean, or it would swing onto the tag
         // of a neighbouring board.
-        if (const Ref<Camera> camera = Camera::Main(); camera && growth > 0)
+        if (camera && growth > 0)
             aim_ = ClearLean(*camera);
         lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
     }
@@ -145,14 +153,110 @@ public:
     }
 
 private:
-    /// The pointer's tip stands as high over the ring as ever; leaning, it goes round the ring on the screen.
+    /// The pointer's tip goes round the ring on the screen as it leans, as far from its middle as `Reach` has it.
     Plane Pointer(float lean, float bounce, Vec3 viewRight, Vec3 viewUp, float size) const {
-        const float height = height_ + bounce;
+        const float height = Reach(lean, viewRight, viewUp) + bounce;
         const float c = std::cos(lean);
         const float s = std::sin(lean);
         const float upShown = std::abs(glm::dot(kUp, viewUp)); // how long the world's up looks on the screen
         const Vec3 tip = Foot() + kUp * (height * c) + viewRight * (height * s * upShown);
         return {tip, (viewRight * c - viewUp * s) * size, (viewUp * c + viewRight * s) * size};
+    }
+
+    /// How far the tip stands from the ring's middle, as a height over it, at the foot of the bounce. Over a doorstep
+    /// it is drawn inside the ring. Over a pad it stands just off the rim, so that it plainly points at this pad and at
+    /// nothing beside it, but clear of the price tags, the pad's own and its neighbours', and of the HUD: upright, it
+    /// stands over the pad's tag.
+    float Reach(float lean, Vec3 viewRight, Vec3 viewUp) const {
+        if (height_ < kPointerHeight)
+            return height_;
+        const float upShown = std::abs(glm::dot(kUp, viewUp));
+        const float flattened = std::abs(glm::dot(kUp, glm::cross(viewRight, viewUp))); // of the ring, up the screen
+        if (upShown <= 0 || flattened <= 0)
+            return height_;
+        // On the screen, in the park's units at the ring: the tip lies `reach` along `way` from the ring's middle.
+        const Vec2 way(std::sin(lean), std::cos(lean));
+        const float rim = kRingRim + kRimGap;
+        const Vec2 stretched(way.x / rim, way.y / (rim * flattened));
+        float reach = 1 / glm::length(stretched);
+        // What the pointer takes up on the screen with its tip at the ring's middle, over all of its bounce: from there
+        // it moves `reach` along `way`, and whatever reach would bring it over a tag is ruled out.
+        const Vec2 side = glm::abs(Vec2(way.y, -way.x)) * kPointerHalfWidth;
+        const Vec2 top = way * kPointerLength;
+        const Vec2 bounce = way * (kPointerBounce * upShown);
+        const Rect room{glm::min(Vec2(0), top) - side + glm::min(bounce, Vec2(0)),
+                        glm::max(Vec2(0), top) + side + glm::max(bounce, Vec2(0))};
+        std::vector<std::pair<float, float>> ruledOut;
+        for (const Rect& tag : tags_) {
+            const Rect kept{tag.min - room.max - kTagGap, tag.max - room.min + kTagGap};
+            float from = 0;
+            float to = std::numeric_limits<float>::max();
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(way[axis]) < 1e-4f) {
+                    if (kept.min[axis] > 0 || kept.max[axis] < 0)
+                        to = -1;
+                    continue;
+                }
+                const float a = kept.min[axis] / way[axis];
+                const float b = kept.max[axis] / way[axis];
+                from = std::max(from, std::min(a, b));
+                to = std::min(to, std::max(a, b));
+            }
+            if (from < to)
+                ruledOut.emplace_back(from, to);
+        }
+        std::ranges::sort(ruledOut);
+        const float nearest = reach;
+        for (const auto& [from, to] : ruledOut) {
+            if (from < reach && reach < to)
+                reach = to;
+        }
+        // Where tags and the HUD crowd round the ring, it may stand farther off to be seen whole, or else where the
+        // least of it is covered.
+        const float farthest = kFarthestPointer * upShown;
+        if (reach <= farthest)
+            return reach / upShown;
+        const auto covered = [&](float at) {
+            const Rect placed{room.min + way * at, room.max + way * at};
+            float area = 0;
+            for (const Rect& tag : tags_) {
+                if (const Rect both = placed.Intersection(tag); !both.IsEmpty())
+                    area += both.Size().x * both.Size().y;
+            }
+            return area;
+        };
+        float best = nearest;
+        float bestCovered = covered(nearest);
+        for (const auto& [from, to] : ruledOut) {
+            if (to > nearest && to <= farthest) {
+                if (const float each = covered(to); each < bestCovered) {
+                    best = to;
+                    bestCovered = each;
+                }
+            }
+        }
+        return best / upShown;
+    }
+
+    /// Where the price tags and the HUD near the ring show, in the park's units on the screen from the ring's middle.
+    void FindTags(const Camera& camera) {
+        tags_.clear();
+        if (height_ < kPointerHeight)
+            return;
+        const Vec3 foot = camera.WorldToScreen(Foot());
+        const float across =
+            glm::distance(Vec2(camera.WorldToScreen(Foot() + camera.GetObject().Rotation() * kRight)), Vec2(foot));
+        if (foot.z <= camera.nearPlane || across <= 0)
+            return;
+        const Rect near = Rect::FromCenter(Vec2(foot), Vec2(2 * (kFarthestPointer + kPointerLength) * across));
+        const auto keep = [&](const Rect& rect) {
+            if (!rect.Intersection(near).IsEmpty())
+                tags_.push_back({(rect.min - Vec2(foot)) / across, (rect.max - Vec2(foot)) / across});
+        };
+        for (const SightOnScreen& tag : SightsOnScreen(camera, true))
+            keep(tag.rect);
+        for (const Rect& rect : HudRects(true))
+            keep(rect.Expanded(kHudRoom * ScreenCanvas::PixelsPerUnit()));
     }
 
     /// Four corners round the pointer at the foot and at the top of its bounce.
@@ -194,7 +298,8 @@ private:
         // What is hidden of it, as a share of it: what the screen's edge cuts off counts as hidden.
         const auto covered = [&](float lean) {
             Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (const Vec3& corner : Room(camera, lean, 1)) {
+            const std::array<Vec3, 4> room = Room(camera, lean, 1);
+            for (const Vec3& corner : room) {
                 const Vec2 point(camera.WorldToScreen(corner));
                 shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
             }
@@ -261,8 +366,9 @@ private:
     float pointerSize_ = 0;
     float height_ = kPointerHeight; ///< of the pointer's tip over the ring, at the foot of its bounce
     Vec3 heightFor_{std::numeric_limits<float>::quiet_NaN()};
-    float lean_ = 0; ///< radians, clockwise on the screen
-    float aim_ = 0;  ///< the lean it is making for
+    std::vector<Rect> tags_; ///< and the HUD, near the ring, in the park's units on the screen, from its middle
+    float lean_ = 0;         ///< radians, clockwise on the screen
+    float aim_ = 0;          ///< the lean it is making for
 };
 
 } // namespace

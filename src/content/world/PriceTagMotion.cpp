@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace Content {
@@ -36,6 +37,7 @@ constexpr float kFarthest = 230;   // a tag slides no farther from its board, so
 constexpr float kSlideSpeed = 700; // units a second, so that it never jumps
 constexpr float kTagGap = 6;       // between neighbouring tags
 constexpr float kLeanSpeed = 900;  // units a second, so that a tag glides aside
+constexpr int kPlacingPasses = 24; // each halves what is left of an overlap that the HUD or the edge holds on one side
 
 std::vector<Ref<PriceTagMotion>>& Tags() {
     static std::vector<Ref<PriceTagMotion>> tags;
@@ -112,6 +114,7 @@ void PriceTagMotion::OnEnable() {
     isStoodOn_ = false;
     slid_ = Vec2(0);
     lean_ = Vec2(0);
+    aim_ = Vec2(0);
     Tweens::KillAll(*tag_);
     Tweens::Scale(tag_->SetLocalScale(0), 1, kPopSeconds).Eased(Ease::OutBack);
 }
@@ -159,35 +162,113 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     tag_->SetPosition(resting + right * (slid_.x / perRight) + up * (slid_.y / perUp));
 }
 
-// Two tags that would overlap each give way by half, along the shorter way out, so that both stay near their boards.
+// The tags are placed together, once a frame, so that a tag hemmed in by the HUD or by two neighbours still gets room.
 void PriceTagMotion::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    Object& canvas = fade_->GetObject();
-    const auto mine = camera ? RestingOnScreen(*camera, canvas) : std::nullopt;
-    if (!mine)
+    if (!camera)
         return;
-    const float pixels = ScreenCanvas::PixelsPerUnit();
-    const Vec3 place = GetObject().Position();
-    Vec2 apart{0};
-    for (const Ref<PriceTagMotion>& other : Tags()) {
-        if (!other || other == this || !other->fade_->GetObject().IsActive())
-            continue;
-        const auto theirs = RestingOnScreen(*camera, other->fade_->GetObject());
-        if (!theirs)
-            continue;
-        const Rect both = mine->Expanded(kTagGap * pixels / 2).Intersection(theirs->Expanded(kTagGap * pixels / 2));
-        if (both.IsEmpty())
-            continue;
-        const Vec3 otherPlace = other->GetObject().Position();
-        if (both.Size().x < both.Size().y)
-            apart.x += Away(mine->Center().x, theirs->Center().x, place.x, otherPlace.x) * both.Size().x / 2;
-        else // the screen's up is the park's north
-            apart.y += Away(mine->Center().y, theirs->Center().y, place.z, otherPlace.z) * both.Size().y / 2;
+    static long placedFrame = -1;
+    if (placedFrame != Time::Frame()) {
+        placedFrame = Time::Frame();
+        PlaceAll(*camera);
     }
-    const Vec2 way = apart / pixels - lean_;
+    Object& canvas = fade_->GetObject();
+    if (!isPlaced_)
+        return;
+    const Vec2 way = aim_ - lean_;
     const float step = kLeanSpeed * Time::Delta();
-    lean_ = glm::length(way) <= step ? lean_ + way : lean_ + glm::normalize(way) * step;
-    ShiftOnScreen(*camera, canvas, lean_ * pixels);
+    lean_ = glm::length(way) <= step ? aim_ : lean_ + glm::normalize(way) * step;
+    ShiftOnScreen(*camera, canvas, lean_ * ScreenCanvas::PixelsPerUnit());
+}
+
+void PriceTagMotion::PlaceAll(const Camera& camera) {
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
+    const Rect near = screen.Expanded(kFarthest);
+    std::vector<PriceTagMotion*> placed;
+    std::vector<Rect> rests;
+    std::vector<Vec2> places;
+    for (const Ref<PriceTagMotion>& each : Tags()) {
+        if (!each)
+            continue;
+        each->isPlaced_ = false;
+        Object& canvas = each->fade_->GetObject();
+        const auto shown = canvas.IsActive() ? RestingOnScreen(camera, canvas) : std::nullopt;
+        const Rect rest = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
+        if (!shown || rest.Intersection(near).IsEmpty())
+            continue;
+        each->isPlaced_ = true;
+        placed.push_back(each.Get());
+        rests.push_back(rest);
+        const Vec3 place = each->GetObject().Position();
+        places.emplace_back(place.x, place.z); // the screen's up is the park's north
+    }
+    std::vector<Rect> kept;
+    for (const Rect& rect : HudRects(true))
+        kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
+    const std::vector<Vec2> leans = LeansApart(rests, places, kept, screen);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        placed[i]->aim_ = leans[i];
+}
+
+std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
+                             const Rect& screen) {
+    const std::size_t count = tags.size();
+    std::vector<Vec2> leans(count, Vec2(0));
+    const auto at = [&](std::size_t i) { return Rect{tags[i].min + leans[i], tags[i].max + leans[i]}; };
+    const Rect inside = screen.Expanded(-kHudRoom);
+    // The shortest way off `rect` for a tag, on the side where it rests, if it rests clear of it.
+    const auto wayOff = [&](std::size_t i, const Rect& rect) {
+        const Rect now = at(i);
+        const Rect& rest = tags[i];
+        Vec2 best(0);
+        float shortest = std::numeric_limits<float>::max();
+        const auto consider = [&](bool isClearThatSide, Vec2 way) {
+            if (isClearThatSide && glm::length(way) < shortest) {
+                shortest = glm::length(way);
+                best = way;
+            }
+        };
+        const bool isUnder = !rest.Intersection(rect).IsEmpty();
+        consider(isUnder || rest.max.x <= rect.min.x, {rect.min.x - now.max.x, 0});
+        consider(isUnder || rest.min.x >= rect.max.x, {rect.max.x - now.min.x, 0});
+        consider(isUnder || rest.max.y <= rect.min.y, {0, rect.min.y - now.max.y});
+        consider(isUnder || rest.min.y >= rect.max.y, {0, rect.max.y - now.min.y});
+        return best;
+    };
+    for (int pass = 0; pass < kPlacingPasses; ++pass) {
+        // Two that overlap each give way by half, along the shorter way out.
+        for (std::size_t one = 0; one < count; ++one) {
+            for (std::size_t other = one + 1; other < count; ++other) {
+                const Rect both = at(one).Expanded(kTagGap / 2).Intersection(at(other).Expanded(kTagGap / 2));
+                if (both.IsEmpty())
+                    continue;
+                const Vec2 mine = at(one).Center();
+                const Vec2 theirs = at(other).Center();
+                Vec2 way(0);
+                if (both.Size().x < both.Size().y)
+                    way.x = Away(mine.x, theirs.x, places[one].x, places[other].x) * both.Size().x / 2;
+                else
+                    way.y = Away(mine.y, theirs.y, places[one].y, places[other].y) * both.Size().y / 2;
+                leans[one] += way;
+                leans[other] -= way;
+            }
+        }
+        // None is pushed under the HUD, nor off the screen if it rests on it, nor far from its board.
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const Rect& rect : kept) {
+                if (!at(i).Intersection(rect).IsEmpty())
+                    leans[i] += wayOff(i, rect);
+            }
+            if (tags[i].Intersection(inside) == tags[i]) {
+                const Rect now = at(i);
+                leans[i] += glm::max(inside.min - now.min, Vec2(0)) + glm::min(inside.max - now.max, Vec2(0));
+            }
+            if (glm::length(leans[i]) > kFarthest)
+                leans[i] *= kFarthest / glm::length(leans[i]);
+        }
+    }
+    return leans;
 }
 
 std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {

@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -38,13 +40,23 @@ public:
 private:
     bool HidesAvatar() const;
     void KeepClearOfHud(Engine::Vec3 resting);
+    static void PlaceAll(const Engine::Camera& camera);
 
     Engine::Ref<Engine::Object> tag_;
     Engine::Ref<Engine::CanvasGroup> fade_;
     float lift_ = 0;       ///< 0 at rest, 1 over the avatar
     Engine::Vec2 slid_{0}; ///< canvas units on the screen, out of the HUD's way
     Engine::Vec2 lean_{0}; ///< canvas units on the screen, away from neighbouring tags
+    Engine::Vec2 aim_{0};  ///< the lean it glides to
+    bool isPlaced_ = false;
     bool isStoodOn_ = false;
 };
+
+/// How far each of `tags` leans from where it rests so that none overlaps another, none is pushed under one of `kept`,
+/// nor off `screen` if it rests wholly on it: each pair gives way by half along the shorter way out, and where one of
+/// the two is held by the HUD or the edge, the other goes on giving way. `places` (the boards' x and z) break ties. All
+/// rects in canvas units on the screen.
+std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
+                                     std::span<const Engine::Rect> kept, const Engine::Rect& screen);
 
 } // namespace Content

@@ -252,6 +252,8 @@ void StrokeDinoGamePresenter::Close() {
     LeaveCloseUp(*miniGameCamera, mainCamera_->Require<Camera>(), kCameraSeconds);
     CameraHelper::SmoothnessChangeCamera(miniGameCamera->GetObject(), *mainCamera_, kCameraSeconds);
     FullScreen::Leave(FullScreen::Hud::Hides);
+    // A finger that is still stroking when the bar fills is the game's until it lifts.
+    Park().characterManager->SetAsideFingersDown();
     Park().characterManager->TryChangeTouchActiveStatus(true);
     GetObject().SetActive(false).Destroy();
 }

@@ -27,6 +27,13 @@ void CharacterManager::ChangeTouchActiveStatus(bool isActive) {
         ApplyTouchState(*costume_, isActive);
 }
 
+void CharacterManager::SetAsideFingersDown() {
+    if (normal_)
+        normal_->GetObject().Require<TouchController>().SetAsideFingersDown();
+    if (costume_)
+        costume_->GetObject().Require<TouchController>().SetAsideFingersDown();
+}
+
 NormalCharacterController& CharacterManager::CurrentNormalCharacterController() const {
     return *normal_;
 }

@@ -31,6 +31,9 @@ public:
     /// Applies a touch state to the avatar, and stops it either way.
     void ChangeTouchActiveStatus(bool isActive);
     bool IsTouchActive() const { return enableTouchCount_ >= 0; }
+    /// The fingers that are down now walk the avatar no more until they lift, as those of a mini-game that ends while
+    /// they are still stroking: the avatar walks from the next touch.
+    void SetAsideFingersDown();
 
     CharacterStatus CurrentCharacterStatus() const { return status_; }
     /// These three throw when there is no avatar.

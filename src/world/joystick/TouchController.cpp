@@ -27,6 +27,17 @@ void TouchController::CleanTouch() {
         SetAside(*latestMovingTouch_);
 }
 
+void TouchController::SetAsideFingersDown() {
+    DropFinger();
+    for (const Touch& touch : Service<Input>().Touches())
+        fingersSetAside_.push_back(touch.fingerId);
+}
+
+void TouchController::OnDisable() {
+    DropFinger();
+    fingersSetAside_.clear();
+}
+
 std::optional<Touch> TouchController::JudgeValid(const Touch& touch) {
     return touch.IsEnding() ? std::nullopt : std::optional(touch);
 }
@@ -52,6 +63,10 @@ void TouchController::ProcessInput() {
     std::erase_if(uselessTouches_, [&touches](const Touch& record) {
         return std::ranges::find(touches, record.fingerId, &Touch::fingerId) == touches.end();
     });
+    std::erase_if(fingersSetAside_, [&touches](int fingerId) {
+        const auto touch = std::ranges::find(touches, fingerId, &Touch::fingerId);
+        return touch == touches.end() || touch->IsEnding();
+    });
     if (latestMovingTouch_)
         Steer(touches);
     else
@@ -60,7 +75,8 @@ void TouchController::ProcessInput() {
 
 void TouchController::ChooseFinger(const std::vector<Touch>& touches) {
     for (const Touch& touch : touches) {
-        if (!latestMovingTouch_ && std::ranges::find(uselessTouches_, touch) == uselessTouches_.end())
+        if (!latestMovingTouch_ && std::ranges::find(uselessTouches_, touch) == uselessTouches_.end() &&
+            std::ranges::find(fingersSetAside_, touch.fingerId) == fingersSetAside_.end())
             latestMovingTouch_ = JudgeValid(touch);
     }
 }

@@ -20,6 +20,8 @@ public:
     void CleanTouch();
     /// While this is off, as it is at first, the character is told to stand.
     void SetNeedTouchRespond(bool needed) { needTouchRespond_ = needed; }
+    /// The fingers that are down now, the steering one too, steer no more until they lift.
+    void SetAsideFingersDown();
 
     /// The touch, unless it is ending.
     static std::optional<Engine::Touch> JudgeValid(const Engine::Touch& touch);
@@ -30,7 +32,7 @@ public:
     void Start() override;
     void Update() override { ProcessInput(); }
     void FixedUpdate() override;
-    void OnDisable() override { DropFinger(); }
+    void OnDisable() override;
 
 private:
     void ChooseFinger(const std::vector<Engine::Touch>& touches);
@@ -42,6 +44,7 @@ private:
     Engine::Vec2 direction_{0};
     std::optional<Engine::Touch> latestMovingTouch_; ///< the steering finger as it was when it was chosen
     std::vector<Engine::Touch> uselessTouches_;      ///< the last record set aside of each finger that is down
+    std::vector<int> fingersSetAside_;               ///< by `SetAsideFingersDown`, until they lift
     bool needTouchRespond_ = false;
     long readInFrame_ = -1;
 };

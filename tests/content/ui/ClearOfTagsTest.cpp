@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "support/UiTest.h"
 
+#include <array>
+#include <vector>
+
 using namespace Engine;
 using namespace Content;
 
@@ -105,6 +108,42 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         one.Destroy();
         two.Destroy();
         Run(0.05);
+    }
+}
+
+// Where the HUD or a third tag holds one of two that overlap, halving is not enough: boards by the top of the screen
+// slide their tags out from under the counters to one place, and three stacked there, the middle one pulled both ways.
+TEST(TagsLeanApartTest, AnyNumberOfTagsKeepApartAndOutFromUnderTheHud) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect counter{{20, 1180}, {250, 1240}};
+    const auto tag = [](float x, float top) { return Rect{{x - 75, top - 64}, {x + 75, top}}; };
+    struct Case {
+        const char* what;
+        std::vector<Rect> tags;
+    };
+    const Case cases[] = {
+        {"three slid to one place under a counter", {tag(140, 1170), tag(142, 1168), tag(138, 1166)}},
+        {"the upper of two rests just under the counter", {tag(140, 1170), tag(150, 1140)}},
+        {"four in the open", {tag(400, 600), tag(420, 610), tag(380, 590), tag(410, 580)}},
+        {"one wedged between two", {tag(400, 600), tag(400, 650), tag(400, 550)}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Vec2> places;
+        for (std::size_t i = 0; i < each.tags.size(); ++i)
+            places.emplace_back(static_cast<float>(i), 0);
+        const std::vector<Vec2> leans = LeansApart(each.tags, places, std::array{counter}, screen);
+        ASSERT_EQ(leans.size(), each.tags.size());
+        std::vector<Rect> placed;
+        for (std::size_t i = 0; i < leans.size(); ++i)
+            placed.push_back({each.tags[i].min + leans[i], each.tags[i].max + leans[i]});
+        for (std::size_t one = 0; one < placed.size(); ++one) {
+            EXPECT_FALSE(Overlap(placed[one], counter)) << one;
+            EXPECT_EQ(placed[one].Intersection(screen), placed[one]) << one;
+            EXPECT_LT(glm::length(leans[one]), 2.5f * 64) << one << " stays by its board";
+            for (std::size_t other = one + 1; other < placed.size(); ++other)
+                EXPECT_FALSE(Overlap(placed[one].Expanded(-1), placed[other])) << one << " and " << other;
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 #include "app/net/BaseUtilities.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/WeakTipDialog.h"
+#include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -157,6 +159,40 @@ TEST_F(DinoCareTest, TenUnhurriedTapsCheerItUp) {
     ExpectParkAsUsual();
 }
 
+// On a phone the finger that strokes is often still down when the bar fills: once the close-up has shut, it walked the
+// avatar away. The avatar walks from the next touch.
+TEST_F(DinoCareTest, TheFingerThatFilledTheBarDoesNotWalkTheAvatarAfterwards) {
+    EnterNest({{"triceratops", 60}});
+    const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
+    Run(1.1);
+    Input& input = Service<Input>();
+    const Vec2 down{270, 480};
+    input.Press(0, down);
+    Step(2);
+    const auto wiggle = [&](double seconds) {
+        const double until = Time::Now() + seconds;
+        for (int frame = 0; Time::Now() < until; ++frame) {
+            input.Move(0, down + Vec2(frame % 2 ? 120 : 60, 0));
+            Step();
+        }
+    };
+    wiggle(4);
+    ASSERT_FALSE(stroking) << "the drag filled the bar";
+    const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Vec3 stood = avatar.Position();
+    wiggle(1.5);
+    EXPECT_LT(glm::distance(avatar.Position(), stood), 0.05f);
+    EXPECT_FALSE(Park().characterManager->IsCurrentCharacterMoving());
+
+    input.Release(0);
+    Step(2);
+    input.Press(0, down);
+    Step(2);
+    input.Move(0, down + Vec2(60, 0));
+    EXPECT_TRUE(RunUntil([] { return Park().characterManager->IsCurrentCharacterMoving(); }, 0.5));
+    ExpectParkAsUsual();
+}
+
 // The heart at the end of the bar hid its last tenth: the bar looked full while a tap was still wanting.
 TEST_F(DinoCareTest, OnlyAFullBarReachesTheHeart) {
     EnterNest({{"triceratops", 60}});
@@ -241,6 +277,37 @@ TEST_F(DinoCareTest, TheButtonsKeepOffThePriceBoardsAndTheAvatarAndOnTheScreen) 
         }
     }
     EXPECT_GT(kept, 2) << "the avatar and a price board in sight";
+}
+
+// The gate's coin bubble under its arch stood just where the buttons rest, and they hid it.
+TEST_F(DinoCareTest, TheButtonsKeepOffABubbleWhereTheyWouldRest) {
+    EnterNest({{"triceratops", 60}});
+    ASSERT_TRUE(FaceDino());
+    Run(0.5);
+    const Camera& camera = *Camera::Main();
+    const auto buttons = [] {
+        std::vector<Rect> rects;
+        for (Button* button : {Prompt().feedingButton.Get(), Prompt().strokeButton.Get()})
+            rects.push_back(Widget::Of(button->GetObject()).ScreenRect());
+        return rects;
+    };
+    const std::vector<Rect> resting = buttons();
+    const Vec2 between = (resting[0].Center() + resting[1].Center()) / 2.0f;
+    const float depth = camera.WorldToScreen(Views()[0]->GetObject().Position()).z;
+    Object::Create("Store", nullptr, [&](Object& store) {
+        store.SetPosition(camera.ScreenToWorld({between, depth}));
+        Content::AddEarningsBubble(store).SetActive(true);
+    });
+    Run(0.5);
+    const Rect rested{glm::min(resting[0].min, resting[1].min), glm::max(resting[0].max, resting[1].max)};
+    const std::vector<Rect> bubbles = Content::BubblesOnScreen(camera);
+    EXPECT_TRUE(std::ranges::any_of(bubbles, [&](const Rect& bubble) {
+        return !bubble.Intersection(rested).IsEmpty();
+    })) << "one stands where they rest";
+    for (const Rect& button : buttons()) {
+        for (const Rect& bubble : bubbles)
+            EXPECT_TRUE(button.Intersection(bubble).IsEmpty());
+    }
 }
 
 } // namespace

@@ -128,6 +128,23 @@ TEST_F(AvatarTest, TouchIsOnWhileNoDialogHoldsItOffAndEveryChangeStopsTheAvatar)
     }
 }
 
+// As when a mini-game ends under a stroking finger: the fingers that are down then, steering or not, walk the avatar
+// no more, and the next touch does.
+TEST_F(AvatarTest, FingersSetAsideSteerNoMoreUntilTheyLift) {
+    Drag({50, 0});
+    Drag({0, 60}, 1);
+    Hub().SetAsideFingersDown();
+    Run(0.1);
+    ExpectVelocity({0, 0, 0});
+    Drag({80, 0});
+    Lift();
+    Drag({0, 120}, 1);
+    ExpectVelocity({0, 0, 0});
+    Lift(1);
+    Drag({0, 50});
+    ExpectVelocity({0, 0, kSpeed});
+}
+
 TEST_F(AvatarTest, ItHopsThroughAFenceAtReducedSpeed) {
     Content::AddFence(*scenery, {8, 3.75f, 0}, {0.4f, 1.5f, 20});
     Drag({50, 0});

@@ -26,6 +26,7 @@ namespace {
 using Steps = ArrowGuideManager;
 
 constexpr const char* kGate = TicketGateManager::kFirstGateID;
+constexpr float kRingRadius = 1.75f; // of the ring round the guide's goal
 
 class GuideTest : public NestTest {
 protected:
@@ -239,7 +240,7 @@ TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
 }
 
 // The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
-// at that board. It leans round its ring instead, still pointing at its own.
+// at that board. It leans round its ring instead, still pointing at its own, its tip by the ring.
 TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     EnterAfter(10, 1000);
     const Vec3 goal = Board("Right");
@@ -256,17 +257,21 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
     Run(1);
     ASSERT_EQ(Arrow(), goal);
-    const Rect shown = OnScreen(Content::GuidePointerRoom(camera).value());
+    const auto room = Content::GuidePointerRoom(camera).value();
+    const Rect shown = OnScreen(room);
     EXPECT_TRUE(shown.Intersection(tag.Get<Content::Sight>()->OnScreen(camera).value()).IsEmpty());
-    const Vec2 ring(camera.WorldToScreen(goal));
-    EXPECT_LT(glm::distance(shown.Center(), ring), glm::distance(upright.Center(), ring) * 1.2f) << "round its ring";
+    // Its tip by the ring's rim: from farther off it would seem to point at whatever lies beside the pad.
+    const Vec3 rim[] = {goal + kRight * kRingRadius, goal - kRight * kRingRadius, goal + kForward * kRingRadius,
+                        goal - kForward * kRingRadius};
+    const Rect ring = OnScreen(rim);
+    const Vec2 tip(camera.WorldToScreen((room[0] + room[1]) / 2.0f));
+    EXPECT_TRUE(ring.Expanded(ring.Size().x / 2).Contains(tip));
 }
 
 // Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the
 // ring: the camera looks down at 40 degrees, so a tip as high as over a pad would point at what stands behind the
 // doorstep.
 TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
-    constexpr float kRingRadius = 1.75f;
     EnterAfter(10, 1000);
     const auto tipAndRing = [this](Vec3 goal) {
         StandAt(goal - kForward * 6.0f);
@@ -280,6 +285,12 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
     };
     const auto [overThePad, pad] = tipAndRing(Board("Right"));
     EXPECT_GT(overThePad.y, pad.max.y + pad.Size().y);
+    const Content::Sight* tag = nullptr;
+    for (const Content::Sight* each : ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::Sight>())
+        tag = each->GetObject().Get<WorldCanvas>() ? each : tag;
+    ASSERT_TRUE(tag);
+    const Rect pointer = OnScreen(Content::GuidePointerRoom(*Camera::Main()).value());
+    EXPECT_TRUE(pointer.Intersection(tag->OnScreen(*Camera::Main()).value()).IsEmpty()) << "over its tag";
 
     StandAt(Board("Right"));
     ASSERT_TRUE(RunUntil([] { return Guide().IsBeginningOver(); }));
