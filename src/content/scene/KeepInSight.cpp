@@ -1,17 +1,22 @@
 #include "content/scene/KeepInSight.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Content {
 
 using namespace Engine;
 
 namespace {
+
+constexpr float kKneeShare = 0.25f;  // of a figure's height above where it is kept: its knees
+constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevrons and a costume's rings lie farther
 
 std::vector<Ref<const PadOnOffer>>& PadsShown() {
     static std::vector<Ref<const PadOnOffer>> shown;
@@ -65,9 +70,65 @@ void KeepInSight::LateUpdate() {
             for (const float side : {-watched.halfWidth, watched.halfWidth})
                 sights.push_back(
                     {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * top, watched.subject});
+            if (const auto outline = Outline(watched, watched.low + (top - watched.low) * kKneeShare))
+                sights.push_back(*outline);
         }
     }
     KeepPads(sights);
+}
+
+// A face upright across the figure's middle, facing the camera, that each corner of it drawn above its knees is seen
+// through: as wide on the screen as its arms reach and as high as the back of its hat. Whatever covers any of that
+// lies between the eye and the face. Below the knees only its lines are kept, so that a kerb or a hummock by its
+// feet does not fade the ground that it stands on.
+std::optional<Camera::Sight> KeepInSight::Outline(const Watched& watched, float knees) const {
+    const Vec3 eye = camera_->GetObject().Position();
+    const Vec3 foot = watched.subject->Position();
+    const Vec3 along = Flat(foot - eye);
+    if (glm::length(along) < 1e-3f)
+        return std::nullopt;
+    const Vec3 forward = glm::normalize(along);
+    const Vec3 right = glm::cross(kUp, forward);
+    const float depth = glm::dot(foot - eye, forward);
+    float left = std::numeric_limits<float>::max();
+    float rightmost = std::numeric_limits<float>::lowest();
+    float top = std::numeric_limits<float>::lowest();
+    const auto include = [&](Vec3 corner) {
+        if (corner.y < foot.y + knees || glm::length(Flat(corner - foot)) > kFigureReach)
+            return;
+        const float away = glm::dot(corner - eye, forward);
+        if (away < 1e-3f)
+            return;
+        const Vec3 seen = eye + (corner - eye) * (depth / away);
+        left = std::min(left, glm::dot(seen - foot, right));
+        rightmost = std::max(rightmost, glm::dot(seen - foot, right));
+        top = std::max(top, seen.y - foot.y);
+    };
+    std::vector<Mat4> pose;
+    for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsRunning() || !renderer->mesh)
+            continue;
+        const bool isSolid = std::ranges::any_of(
+            renderer->materials, [](const MaterialPtr& material) { return !material || !material->translucent; });
+        if (!isSolid)
+            continue;
+        pose.clear();
+        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
+            figure->AppendPose(pose);
+        const Mesh& mesh = *renderer->mesh;
+        const Mat4& matrix = renderer->GetObject().WorldMatrix();
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
+            include((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
+        }
+    }
+    if (left > rightmost || top <= knees)
+        return std::nullopt;
+    const Vec3 middle = foot + right * ((left + rightmost) / 2);
+    return Camera::Sight{.from = middle + kUp * knees,
+                         .to = middle + kUp * top,
+                         .subject = watched.subject,
+                         .across = right * ((rightmost - left) / 2)};
 }
 
 // A pad is kept by the whole of its face: what covers any of it on the screen, its corners and rim too, fades. Only

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,8 +31,8 @@ class KeepInSight : public Engine::Component {
 public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
     /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, also along its sides, as
-    /// far to its left and right on the screen: what covers only a side of a figure fades too. Pads on offer are kept
-    /// as well.
+    /// far to its left and right on the screen, and from its knees up the whole of it as the camera sees it: what
+    /// covers only a side of a figure, an arm or the brim of a hat, fades too. Pads on offer are kept as well.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
@@ -45,6 +46,7 @@ public:
 
 private:
     static float TopOf(const Watched& watched);
+    std::optional<Engine::Camera::Sight> Outline(const Watched& watched, float knees) const;
     void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
 
     std::vector<Watched> watched_;

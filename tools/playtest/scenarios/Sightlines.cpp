@@ -1,10 +1,15 @@
-// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees. At
-// every step, whatever solid the camera draws between itself and the avatar's head or feet must have faded, and the
-// floor under its feet must not have. Nor may anything solid and unfaded hide any of a price board's pad that asks for
-// coins, its middle, its rim or its corners, wherever one is on the screen.
+// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees, and
+// by the first nest's doorstep under the heads of the gate's long-necked statues. At every step, whatever solid the
+// camera draws between itself and the avatar's head or feet, or over the far left and right of its figure where it is
+// drawn at the height of its head and chest, must have faded, and the floor under its feet must not have. Nor may
+// anything solid and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its corners,
+// wherever one is on the screen.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
+#include "app/storage/Saved.h"
 #include "content/island/IslandPlan.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/registry/DinoManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/View.h"
@@ -13,16 +18,17 @@
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
+#include "playtest/career/Outings.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/PriceBoardPresenter.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 
 namespace Playtest {
 
@@ -35,7 +41,12 @@ constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and long
 constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
+constexpr float kChest = 2;           // above where it stands
+constexpr float kSlab = 0.25f;        // of the figure, above and below a height: its outline there
+constexpr float kInside = 0.1f;       // the points tested on its sides, in from its outline
+constexpr float kBeyond = 0.05f;      // of a line to a side: the figure may be met a little past its point
 constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
+constexpr float kLevel = 0.9f;        // of a unit normal, up: what is walked on lies level
 constexpr float kPadRim = 0.94f;      // of a pad's half width: its rim, from the middle
 constexpr float kPadCorner = 0.82f;   // and its rounded corners, along each axis
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
@@ -46,6 +57,14 @@ constexpr Vec3 kBeforeTheGate{2, 3, 6};
 constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
 constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
 constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
+// At level 3, south of the first nest's doorstep, where the heads of the gate's long-necked statues are drawn over the
+// avatar's side.
+constexpr char kNest[] = "nest_1";
+constexpr Vec3 kUnderTheTealHead{2.5f, 0, -5.5f};
+constexpr Vec3 kUnderTheOrangeHead{-2.5f, 0, -6};
+// In the finished park, north of the side gates, where their arches and crests are drawn over the avatar.
+constexpr Vec3 kBehindTheBlueGate{18.85f, 3, 18};
+constexpr Vec3 kBehindTheFossilGate{-18.8f, 3, 18};
 // At level 4, with the land of level 2 open: west of the burger stand, whose giant stands before the pad beyond it.
 constexpr Vec3 kBesideTheBurgers{-18.5f, 3, 43};
 
@@ -86,25 +105,43 @@ std::vector<Vec3> Corners(const PlacedMesh& placed) {
     return corners;
 }
 
-/// The lowest surface drawn under the avatar but for figures: the turf or the road that it walks on, or the deck.
+/// The level surface drawn under the avatar but for figures that lies nearest where it stands: the turf or the road
+/// that it walks on, or the deck, and not a leaf of a tuft that it stands in.
 struct Floor {
     float height = std::numeric_limits<float>::max();
     bool faded = false;
     std::string path;
 };
 
-void LowestCrossing(const PlacedMesh& placed, const Line& line, Floor& floor) {
+void NearestCrossing(const PlacedMesh& placed, const Line& line, float standsAt, Floor& floor) {
     const Mesh& mesh = *placed.mesh;
     const std::vector<Vec3> corners = Corners(placed);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vec3 a = corners[mesh.indices[i]];
         const Vec3 b = corners[mesh.indices[i + 1]];
         const Vec3 c = corners[mesh.indices[i + 2]];
-        // Only a face turned up is seen from above.
-        const auto point = glm::cross(b - a, c - a).y > 0 ? Piercing(line, a, b, c) : std::nullopt;
-        if (point && point->y < floor.height)
+        const Vec3 normal = glm::cross(b - a, c - a);
+        const bool isLevel = normal.y > kLevel * glm::length(normal);
+        const auto point = isLevel ? Piercing(line, a, b, c) : std::nullopt;
+        if (point && std::abs(point->y - standsAt) < std::abs(floor.height - standsAt))
             floor = {point->y, placed.source->OpacityOf(i / 3) < 1, placed.source->GetObject().Path()};
     }
+}
+
+/// Where the line through its ends meets the triangle, from either side, as a share of the way from one to the other.
+std::optional<float> Meets(const Line& line, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float along = glm::dot(line.to - line.from, normal);
+    if (std::abs(along) < 1e-12f)
+        return std::nullopt;
+    const float share = glm::dot(a - line.from, normal) / along;
+    const Vec3 point = glm::mix(line.from, line.to, share);
+    const float ab = glm::dot(glm::cross(b - a, point - a), normal);
+    const float bc = glm::dot(glm::cross(c - b, point - b), normal);
+    const float ca = glm::dot(glm::cross(a - c, point - c), normal);
+    if (ab < 0 || bc < 0 || ca < 0)
+        return std::nullopt;
+    return share;
 }
 
 /// Whether a triangle of the mesh that is drawn whole lies across the line.
@@ -170,6 +207,49 @@ std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip) {
     return pads;
 }
 
+/// The points of the figure at the far left and right of it at each of these heights, a little inside.
+std::vector<Vec3> Outline(std::span<const PlacedMesh> figure, std::initializer_list<float> heights) {
+    std::vector<Vec3> sides;
+    for (const float height : heights) {
+        std::optional<Vec3> left;
+        std::optional<Vec3> right;
+        for (const PlacedMesh& part : figure) {
+            for (const Vec3& corner : Corners(part)) {
+                if (std::abs(corner.y - height) > kSlab)
+                    continue;
+                if (!left || corner.x < left->x)
+                    left = corner;
+                if (!right || corner.x > right->x)
+                    right = corner;
+            }
+        }
+        if (left && right) {
+            sides.push_back(*left + kRight * kInside);
+            sides.push_back(*right - kRight * kInside);
+        }
+    }
+    return sides;
+}
+
+/// The way from the eye to where it first sees the figure on its way to the point, if it does: only what lies on it is
+/// drawn over the figure there.
+std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point) {
+    const Line line{eye, point};
+    std::optional<float> nearest;
+    for (const PlacedMesh& part : figure) {
+        const std::vector<Vec3> corners = Corners(part);
+        const std::vector<uint32_t>& indices = part.mesh->indices;
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto share = Meets(line, corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
+            if (share && *share > 0 && *share <= 1 + kBeyond && (!nearest || *share < *nearest))
+                nearest = share;
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+    return Line{eye, glm::mix(eye, point, *nearest)};
+}
+
 /// What the main camera draws solid and unfaded in the way to the avatar's head or feet, or to the face of a pad that
 /// asks for coins, and the floor under the avatar's feet if that is drawn faded.
 std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
@@ -179,15 +259,22 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
         return {};
     const Vec3 middle = avatar->Position();
     Bounds figure;
-    for (const PlacedMesh& part : Visuals::Below(*avatar).meshes) {
-        if (glm::length(Flat(part.bounds.Center() - middle)) < kFigureReach)
+    std::vector<PlacedMesh> parts;
+    for (PlacedMesh& part : Visuals::Below(*avatar).meshes) {
+        if (glm::length(Flat(part.bounds.Center() - middle)) < kFigureReach) {
             figure.Include(part.bounds);
+            parts.push_back(std::move(part));
+        }
     }
     if (figure.IsEmpty())
         return {};
     const Vec3 eye = camera->GetObject().Position();
-    const std::array lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
-                           Line{eye, middle + kUp * kAnkles}};
+    std::vector<Line> lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
+                            Line{eye, middle + kUp * kAnkles}};
+    for (const Vec3& side : Outline(parts, {figure.max.y - kBelowTheTop, middle.y + kChest})) {
+        if (const auto line = ToWhereItIsSeen(parts, eye, side))
+            lines.push_back(*line);
+    }
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
     Floor floor;
 
@@ -210,7 +297,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
             }
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
-            LowestCrossing(placed, down, floor);
+            NearestCrossing(placed, down, middle.y, floor);
         for (const PadOnOffer& pad : pads) {
             if (object.IsWithin(*pad.board))
                 continue;
@@ -240,6 +327,21 @@ std::vector<Vec3> Route(const Player& player, std::span<const Vec3> awkward) {
     std::ranges::shuffle(roads, chance);
     roads.insert(roads.begin(), awkward.begin(), awkward.end());
     return roads;
+}
+
+/// The park of a player at level 3: the gate, and the first nest with a triceratops.
+void SaveFirstNest() {
+    SaveGroundsUpToLevel(2);
+    SaveBuildings({"Constructions_1_damen1", "Constructions_burger_1"});
+    SaveLevel(3, 0);
+    SaveGuideDone();
+    DinoModel dino("triceratops");
+    dino.unlocked = true;
+    dino.nestedID = kNest;
+    Saved::Write(DinoManager::Keys::DinoSavedKey, std::vector{dino});
+    Table<NestModel::StorageModel> nests;
+    nests[kNest] = {.NestGroundCompleteCount = 2, .SettledDinoType = 1};
+    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, nests);
 }
 
 /// For --minutes M, M minutes of walking; else only the awkward places.
@@ -279,6 +381,14 @@ void PlaySightlines(Player& player) {
     });
     WalkRoads(player, "opening", {kBeforeTheGate, kBehindTheGate});
 
+    player.Launch(SaveFirstNest);
+    const Vec3 doorstep = NestDoorstep(kNest);
+    for (const Vec3& near : {Vec3(0), kUnderTheTealHead, kUnderTheOrangeHead}) {
+        player.WalkTo(doorstep + near, 0.2f);
+        player.Wait(0.5);
+        player.Shot("by-the-nest");
+    }
+
     player.Launch([] {
         SaveGroundsUpToLevel(2);
         SaveBuildings({"Constructions_1_damen1", "Constructions_burger_1"});
@@ -296,7 +406,7 @@ void PlaySightlines(Player& player) {
     WalkRoads(player, "growing", {kBehindTheGate, kAmongThePalms, kBehindTheBurgers});
 
     player.Launch([] { SaveFinishedPark(GroundPartType::Part3); });
-    WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream});
+    WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream, kBehindTheBlueGate, kBehindTheFossilGate});
     player.notes["looks"] = looks;
     player.notes["pads_seen"] = padsSeen; // over all looks
 }
