@@ -8,6 +8,8 @@
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hud/offers/DoubleBoostDialog.h"
 #include "hud/offers/HaveNoMoneyDialog.h"
