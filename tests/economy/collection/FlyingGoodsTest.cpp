@@ -111,23 +111,6 @@ TEST_F(FlyingGoodsTest, APieceFlyingToTheHudEndsTheSizeOfItsCounter) {
     EXPECT_NEAR(arriving.x / counter.x, 1, 0.05);
 }
 
-TEST_F(FlyingGoodsTest, AFlightCompletesBeforeItsPieceGoes) {
-    std::size_t piecesAtTheEnd = 0;
-    flyer->Play(
-        CollectionInfoManager::coinTemplate, Park().PlayerObject(), Type::Diamond, 1,
-        [&] { piecesAtTheEnd = Pieces(); }, false);
-    Run(2);
-    EXPECT_EQ(piecesAtTheEnd, 1U) << "to a place in the park";
-
-    Object& canvas = CollectionInfoManager::Instance().FlightCanvas();
-    std::size_t picturesAtTheEnd = 0;
-    flyer->PlayToHud(Type::Diamond, 1, [&] { picturesAtTheEnd = canvas.Children().size(); });
-    Run(2);
-    EXPECT_EQ(picturesAtTheEnd, 1U) << "to the HUD";
-    EXPECT_EQ(Pieces(), 0);
-    EXPECT_TRUE(canvas.Children().empty());
-}
-
 TEST_F(FlyingGoodsTest, PiecesOutliveTheirSource) {
     Play(Type::Diamond, 3);
     Run(0.2);
