@@ -171,5 +171,39 @@ TEST_F(VisitorsTest, ShipsKeepToSeawardOfTheLinerAndStillLandTheirVisitors) {
     EXPECT_TRUE(Spawner().ActiveNPCPresenters.contains(passenger.ID));
 }
 
+TEST_F(VisitorsTest, ShipsLieAtABerthOneAtATime) {
+    EnterSmallPark();
+    const Vec3 pier = NPCManager::NpcStartPosition(WharfTag::Wharf1);
+    const Vec3 nextPier = NPCManager::NpcStartPosition(WharfTag::Wharf2);
+    std::vector<NPCModel> passengers;
+    // Two brought at once, as double visitors are, and two fetched while they come in.
+    for (int ship = 0; ship < 2; ++ship) {
+        passengers.push_back(Spawner().GenSingleNPCModel(kCat).value());
+        Spawner().TryGenerateRewardedWharfNPC(passengers.back(), pier);
+    }
+    Step(1);
+    Spawner().NPCLeaveWithShip(pier);
+    Spawner().NPCLeaveWithShip(nextPier);
+    Step(2);
+    Spawner().NPCLeaveWithShip(pier);
+    const auto ships = [] { return Service<World>().FindAll<GiveWay>(); };
+    int most = 0;
+    for (double passed = 0; passed < 30; passed += 0.05) {
+        game->Step(0.05);
+        const auto sailing = ships();
+        most = std::max(most, static_cast<int>(sailing.size()));
+        for (std::size_t one = 0; one < sailing.size(); ++one) {
+            for (std::size_t other = one + 1; other < sailing.size(); ++other) {
+                const Vec3 apart = sailing[one]->GetObject().Position() - sailing[other]->GetObject().Position();
+                ASSERT_GE(glm::length(Vec2(apart.x, apart.z)), 15) << "at " << passed << " s";
+            }
+        }
+    }
+    EXPECT_GE(most, 2) << "the other pier's ship sails meanwhile";
+    EXPECT_TRUE(ships().empty());
+    for (const NPCModel& passenger : passengers)
+        EXPECT_TRUE(Spawner().ActiveNPCPresenters.contains(passenger.ID));
+}
+
 } // namespace
 } // namespace TWGame
