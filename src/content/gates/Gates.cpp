@@ -1,6 +1,7 @@
 #include "content/gates/Gates.h"
 
 #include "app/Layers.h"
+#include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
@@ -10,6 +11,8 @@
 #include "content/world/ParkHooks.h"
 #include "economy/gates/GateBillboardPresenter.h"
 #include "economy/gates/GatePresenter.h"
+#include "economy/gates/TicketGateManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider.h"
@@ -40,6 +43,7 @@ struct GateDesign {
     Model (*arch)();
     Model (*crest)();
     Vec2 pillarFoot{2 * kPillarRadius}; ///< across and from south to north, as drawn
+    std::vector<Model (*)()> grandeur;  ///< what each level past the first adds
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -68,6 +72,8 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& arch = addPart("Arch", gate.arch).GetObject();
     addPart("Crest", gate.crest);
+    for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier)
+        addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject().SetActive(false);
 
     AddColumn(barriers, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
@@ -93,9 +99,9 @@ std::vector<GateDesign> Designs() {
                             .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot},
-        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest},
-        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot, LongNeckGrandeur()},
+        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, {}, PlatedGrandeur()},
+        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, {}, FossilGrandeur()},
     };
 }
 
@@ -104,6 +110,10 @@ void AddGateView(const BuildingParts& building) {
     BuildRevenueBillboard(billboard);
     billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
+
+    building.root.Add<Grandeur>().tiers = [id = building.root.Name()] {
+        return Revenue().TicketGateManager ? std::max(0, Gates().LevelInPlay(id) - 1) : 0;
+    };
 
     auto& gate = building.root.Add<GatePresenter>();
     gate.billboardPresenter = billboard;
