@@ -36,14 +36,15 @@ constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
 constexpr float kColumnHeight = 10;
 constexpr Vec2 kLongNeckFoot{2.3f, 4.2f}; // the stone under each long-necked statue
+constexpr Vec2 kRoundFoot{2 * kPillarRadius};
 
 struct GateDesign {
     std::string name;
     GatePlan plan;
     Model (*arch)();
     Model (*crest)();
-    Vec2 pillarFoot{2 * kPillarRadius}; ///< across and from south to north, as drawn
-    std::vector<Model (*)()> grandeur;  ///< what each level past the first adds
+    Vec2 pillarFoot = kRoundFoot;      ///< across and from south to north, as drawn
+    std::vector<Model (*)()> grandeur; ///< what each level past the first adds
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -100,8 +101,8 @@ std::vector<GateDesign> Designs() {
                             .color = Palette::Red};
     return {
         {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot, LongNeckGrandeur()},
-        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, {}, PlatedGrandeur()},
-        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, {}, FossilGrandeur()},
+        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
+        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
     };
 }
 
