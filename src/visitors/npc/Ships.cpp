@@ -18,9 +18,11 @@ constexpr float kTurnSeconds = 1;
 constexpr float kDepartureSeconds = 3;
 /// Two ships nearer each other than this could be drawn through each other: twice the longest with its foam.
 constexpr float kShipsApart = 16;
-/// A ship keeps its berth from when it comes this near it, so the ship before it is then this far off or farther.
+/// A ship keeps its berth from when it comes this near it until it is this far off again, so that while one lies at a
+/// berth the next is still well out, and the two pass each other, if at all, away from it.
+constexpr float kBerthApproach = 2 * kShipsApart;
 constexpr float kBerthReach = kShipsApart;
-constexpr float kBerthLeft = kBerthReach + kShipsApart;
+constexpr float kBerthSlack = 0.15f; // seconds: a ship that waited sets out on the frame after its turn came
 
 /// When each berth is next free. A ship keeps its berth from when it comes within reach of it until it is well away
 /// again; a ship sent meanwhile waits for its turn, at sea or, leaving, still unseen, and then sails as it would have.
@@ -34,7 +36,7 @@ public:
         double& freeAt = (berths ? *berths : parent.Add<Berths>()).freeAt_[std::lround(berth.x)];
         const double now = Time::Now();
         const float wait = std::max(0.0f, static_cast<float>(freeAt - (now + reachedIn)));
-        freeAt = now + wait + reachedIn + held;
+        freeAt = now + wait + reachedIn + held + kBerthSlack;
         return wait;
     }
 
@@ -110,9 +112,10 @@ void Arrive(Object& parent, const LinerCall& liner, Vec3 wharfPoint, std::functi
     const Vec3 berth = wharfPoint + kPierToBerth;
     const Vec3 offing = berth - Vec3(course.west, 0, course.south);
     const float length = glm::distance(berth, offing);
-    const float approachNear = SecondsNearEnd(length, secondsIn, kBerthReach);
-    const float wait = Berths::Book(parent, berth, secondsIn - approachNear,
-                                    approachNear + 2 * kTurnSeconds + SecondsNearStart(length, secondsOut, kBerthLeft));
+    const float approachNear = SecondsNearEnd(length, secondsIn, kBerthApproach);
+    const float wait =
+        Berths::Book(parent, berth, secondsIn - approachNear,
+                     approachNear + 2 * kTurnSeconds + SecondsNearStart(length, secondsOut, kBerthReach));
     SetOut(parent, wait,
            [&parent, &liner, model, course, secondsIn, secondsToLanding, secondsOut, berth, offing,
             land = std::move(land)]() mutable {
@@ -134,8 +137,9 @@ void Depart(Object& parent, const LinerCall& liner, Vec3 wharfPoint) {
     const Course course = DrawCourse();
     const Vec3 berth = wharfPoint + kPierToBerth;
     const Vec3 offing = wharfPoint + Vec3(-course.west, kPierToBerth.y, -course.south);
-    const float wait = Berths::Book(
-        parent, berth, 0, kTurnSeconds + SecondsNearStart(glm::distance(berth, offing), kDepartureSeconds, kBerthLeft));
+    const float wait =
+        Berths::Book(parent, berth, 0,
+                     kTurnSeconds + SecondsNearStart(glm::distance(berth, offing), kDepartureSeconds, kBerthReach));
     SetOut(parent, wait, [&parent, &liner, model, course, berth, offing] {
         Object& ship = Launch(parent, liner, model);
         ship.SetPosition(berth).SetLocalRotation(Heading(course.Outward()));
