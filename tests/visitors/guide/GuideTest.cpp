@@ -257,8 +257,11 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
         {"off the right", {screen.max.x + 200, screen.Center().y}},
         {"off the left, low", {-150, screen.max.y * 0.2f}},
     };
+    const Vec3 home = Camera::Main()->GetObject().LocalPosition();
     for (const auto& [where, pixel] : places) {
         SCOPED_TRACE(where);
+        Camera::Main()->GetObject().SetLocalPosition(home); // each from where it follows the avatar, by the middle
+        ShowAt(goal, screen.Center());
         ShowAt(goal, pixel);
         Run(1);
         ASSERT_EQ(Arrow(), goal);
