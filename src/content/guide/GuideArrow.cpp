@@ -67,8 +67,9 @@ constexpr float kTagRoom = 6;       // pixels kept between the pointer and a pri
 constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HUD or the avatar
 // Where the goal is under the HUD or off the screen, the pointer stands in the clear part of the screen at its edge,
 // on the line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
-constexpr float kEdgeRoom = 10; // canvas units kept from the screen's edges
-constexpr float kEdgeStep = 4;  // pixels between the places it tries along that line
+constexpr float kEdgeRoom = 10;   // canvas units kept from the screen's edges
+constexpr float kEdgeStep = 4;    // pixels between the places it tries along that line
+constexpr float kCrowded = 0.05f; // of the pointer covered at the clearest lean, past which it stands off in the clear
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -135,13 +136,18 @@ public:
         const Ref<Camera> camera = Camera::Main();
         if (camera)
             FindTags(*camera);
-        edgeTip_ = camera ? AtTheEdge(*camera) : std::nullopt;
+        edgeTip_ = camera ? AtTheEdge(*camera, false) : std::nullopt;
         // While it shrinks for an avatar that steps into the ring it keeps its lean, or it would swing onto the tag
         // of a neighbouring board.
+        if (!edgeTip_ && camera && growth > 0) {
+            aim_ = ClearLean(*camera);
+            // Where every lean round the ring is covered, as in a corner crowded with tags under the HUD, it stands
+            // off in the clear instead, on the way to the middle of the screen, pointing back at the ring.
+            if (leanCovered_ > kCrowded)
+                edgeTip_ = AtTheEdge(*camera, true);
+        }
         if (edgeTip_)
             aim_ = edgeLean_;
-        else if (camera && growth > 0)
-            aim_ = ClearLean(*camera);
         lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
     }
 
@@ -282,7 +288,8 @@ private:
 
     /// The least lean that keeps the pointer off the avatar and the price tags and out from under the HUD, as the
     /// camera sees them.
-    float ClearLean(const Camera& camera) const {
+    float ClearLean(const Camera& camera) {
+        leanCovered_ = 0;
         if (pointerSize_ <= 0)
             return 0;
         std::vector<Rect> kept;
@@ -336,6 +343,7 @@ private:
                 bestCovered = each;
             }
         }
+        leanCovered_ = bestCovered;
         return best;
     }
 
@@ -343,7 +351,7 @@ private:
     /// place to the goal, on the line from there to the middle of the screen, where all of the pointer shows in the
     /// clear over all of its bounce. It leans along that line, pointing out at the goal. Nothing where the goal is in
     /// the clear.
-    std::optional<Vec3> AtTheEdge(const Camera& camera) {
+    std::optional<Vec3> AtTheEdge(const Camera& camera, bool isCrowded) {
         const Vec3 goal = camera.WorldToScreen(Foot());
         const Vec3 view = camera.GetObject().Rotation() * kRight;
         const float across = glm::distance(Vec2(camera.WorldToScreen(Foot() + view)), Vec2(goal));
@@ -354,7 +362,8 @@ private:
         const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
         const std::vector<Rect> hud = HudRects(true);
         const Vec2 at(goal);
-        if (inside.Contains(at) && std::ranges::none_of(hud, [&](const Rect& rect) { return rect.Contains(at); }))
+        if (!isCrowded && inside.Contains(at) &&
+            std::ranges::none_of(hud, [&](const Rect& rect) { return rect.Contains(at); }))
             return std::nullopt;
         const Vec2 inward = screen.Center() - at;
         const float farthest = glm::length(inward);
@@ -364,17 +373,25 @@ private:
         const Vec2 side = Vec2(way.y, -way.x) * (kPointerHalfWidth * across);
         const float upShown = std::abs(glm::dot(kUp, camera.GetObject().Rotation() * kUp));
         const Vec2 length = way * ((kPointerLength + kPointerBounce * upShown) * across);
-        const float hudRoom = kHudRoom * pixels;
-        for (float along = 0; along < farthest; along += kEdgeStep) {
-            const Vec2 tip = at + way * along;
-            const Rect room{glm::min(tip, tip + length) - glm::abs(side), glm::max(tip, tip + length) + glm::abs(side)};
-            if (room.Intersection(inside) != room)
-                continue;
-            if (std::ranges::any_of(
-                    hud, [&](const Rect& rect) { return !room.Intersection(rect.Expanded(hudRoom)).IsEmpty(); }))
-                continue;
-            edgeLean_ = std::atan2(way.x, way.y);
-            return camera.ScreenToWorld({tip, goal.z});
+        std::vector<Rect> kept;
+        for (const Rect& rect : hud)
+            kept.push_back(rect.Expanded(kHudRoom * pixels));
+        const std::size_t hudCount = kept.size();
+        for (const SightOnScreen& tag : SightsOnScreen(camera, true))
+            kept.push_back(tag.rect.Expanded(kTagRoom));
+        // Clear of the price tags too, on which it would seem to point at another board, where it can be.
+        for (const std::size_t keptCount : {kept.size(), isCrowded ? kept.size() : hudCount}) {
+            for (float along = 0; along < farthest; along += kEdgeStep) {
+                const Vec2 tip = at + way * along;
+                const Rect room{glm::min(tip, tip + length) - glm::abs(side),
+                                glm::max(tip, tip + length) + glm::abs(side)};
+                if (room.Intersection(inside) != room ||
+                    std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptCount),
+                                [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
+                    continue;
+                edgeLean_ = std::atan2(way.x, way.y);
+                return camera.ScreenToWorld({tip, goal.z});
+            }
         }
         return std::nullopt;
     }
@@ -421,6 +438,7 @@ private:
     float lean_ = 0;              ///< radians, clockwise on the screen
     std::optional<Vec3> edgeTip_; ///< where the tip stands while the goal is hidden
     float edgeLean_ = 0;          ///< and the lean that points out at it
+    float leanCovered_ = 0;       ///< of the pointer, at the clearest lean round the ring
     float aim_ = 0;               ///< the lean it is making for
 };
 

@@ -328,6 +328,8 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     for (int pass = 0; pass < passes; ++pass) {
         // Off the pads and what can be dug, the shortest way that the other tags, the HUD and the edge leave free.
         for (std::size_t i = 0; i < count && pass < kPlacingPasses; ++i) {
+            if (tags[i].Intersection(inside) != tags[i])
+                continue; // held by the edge, where it has slid already
             for (const TagMark& mark : marks) {
                 const Rect rect = mark.rect.Expanded(kMarkGap);
                 if (mark.owner != static_cast<std::ptrdiff_t>(i) && !at(i).Intersection(rect).IsEmpty())

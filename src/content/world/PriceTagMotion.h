@@ -74,7 +74,8 @@ struct TagMark {
 
 /// How far each of `tags` leans from where it rests so that none overlaps another, none is pushed under one of `kept`,
 /// nor off `screen` if it rests wholly on it: each pair gives way by half along the shorter way out, and where one of
-/// the two is held by the HUD or the edge, the other goes on giving way. Each also leans off `marks` but its own, the
+/// the two is held by the HUD or the edge, the other goes on giving way. Each that rests on the screen also leans off
+/// `marks` but its own, the
 /// shortest way but never down, where its own pad lies, and to the side where it leans `now` if that does as well,
 /// wherever that keeps it off the other tags and the HUD. `places` (the boards' x and z) break ties. All rects in
 /// canvas units on the screen.
