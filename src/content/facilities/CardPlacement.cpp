@@ -341,6 +341,10 @@ std::optional<Rect> DrawnOnScreen(const Camera& camera, Object& canvas) {
     return world ? CanvasOnScreen(camera, canvas, *world) : std::nullopt;
 }
 
+std::optional<Rect> ModelsDrawnOnScreen(const Camera& camera, const Object& root) {
+    return ModelsOnScreen(camera, root);
+}
+
 std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
     const Vec3 offset = canvas.LocalPosition();
     canvas.SetLocalPosition({});

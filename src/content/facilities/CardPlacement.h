@@ -50,6 +50,8 @@ std::vector<SightOnScreen> SightsOnScreen(const Engine::Camera& camera, bool tag
 std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 /// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
 std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
+/// Where the models under `root` are drawn on the screen, in pixels, if any show.
+std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, const Engine::Object& root);
 
 /// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered. With
 /// `screen`, what a way leaves of `rect` off it counts as covered, and the ways to its edges are tried too.

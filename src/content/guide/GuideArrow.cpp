@@ -65,6 +65,11 @@ constexpr float kHudRoom = 10;      // and the HUD, in canvas units
 constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
 constexpr float kTagRoom = 6;       // pixels kept between the pointer and a price tag
 constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HUD or the avatar
+// Where the goal is under the HUD or off the screen, the pointer stands in the clear part of the screen at its edge,
+// on the line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
+constexpr float kEdgeRoom = 10;   // canvas units kept from the screen's edges
+constexpr float kEdgeStep = 4;    // pixels between the places it tries along that line
+constexpr float kCrowded = 0.05f; // of the pointer covered at the clearest lean, past which it stands off in the clear
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -131,10 +136,18 @@ public:
         const Ref<Camera> camera = Camera::Main();
         if (camera)
             FindTags(*camera);
+        edgeTip_ = camera ? AtTheEdge(*camera, false) : std::nullopt;
         // While it shrinks for an avatar that steps into the ring it keeps its lean, or it would swing onto the tag
         // of a neighbouring board.
-        if (camera && growth > 0)
+        if (!edgeTip_ && camera && growth > 0) {
             aim_ = ClearLean(*camera);
+            // Where every lean round the ring is covered, as in a corner crowded with tags under the HUD, it stands
+            // off in the clear instead, on the way to the middle of the screen, pointing back at the ring.
+            if (leanCovered_ > kCrowded)
+                edgeTip_ = AtTheEdge(*camera, true);
+        }
+        if (edgeTip_)
+            aim_ = edgeLean_;
         lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
     }
 
@@ -155,10 +168,14 @@ public:
 private:
     /// The pointer's tip goes round the ring on the screen as it leans, as far from its middle as `Reach` has it.
     Plane Pointer(float lean, float bounce, Vec3 viewRight, Vec3 viewUp, float size) const {
-        const float height = Reach(lean, viewRight, viewUp) + bounce;
         const float c = std::cos(lean);
         const float s = std::sin(lean);
         const float upShown = std::abs(glm::dot(kUp, viewUp)); // how long the world's up looks on the screen
+        if (edgeTip_) {
+            const Vec3 tip = *edgeTip_ + (viewUp * c + viewRight * s) * (bounce * upShown);
+            return {tip, (viewRight * c - viewUp * s) * size, (viewUp * c + viewRight * s) * size};
+        }
+        const float height = Reach(lean, viewRight, viewUp) + bounce;
         const Vec3 tip = Foot() + kUp * (height * c) + viewRight * (height * s * upShown);
         return {tip, (viewRight * c - viewUp * s) * size, (viewUp * c + viewRight * s) * size};
     }
@@ -271,7 +288,8 @@ private:
 
     /// The least lean that keeps the pointer off the avatar and the price tags and out from under the HUD, as the
     /// camera sees them.
-    float ClearLean(const Camera& camera) const {
+    float ClearLean(const Camera& camera) {
+        leanCovered_ = 0;
         if (pointerSize_ <= 0)
             return 0;
         std::vector<Rect> kept;
@@ -325,7 +343,57 @@ private:
                 bestCovered = each;
             }
         }
+        leanCovered_ = bestCovered;
         return best;
+    }
+
+    /// Where the pointer's tip stands, in the world, while its goal is under the HUD or off the screen: the nearest
+    /// place to the goal, on the line from there to the middle of the screen, where all of the pointer shows in the
+    /// clear over all of its bounce. It leans along that line, pointing out at the goal. Nothing where the goal is in
+    /// the clear.
+    std::optional<Vec3> AtTheEdge(const Camera& camera, bool isCrowded) {
+        const Vec3 goal = camera.WorldToScreen(Foot());
+        const Vec3 view = camera.GetObject().Rotation() * kRight;
+        const float across = glm::distance(Vec2(camera.WorldToScreen(Foot() + view)), Vec2(goal));
+        if (goal.z <= camera.nearPlane || across <= 0)
+            return std::nullopt;
+        const float pixels = ScreenCanvas::PixelsPerUnit();
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
+        const std::vector<Rect> hud = HudRects(true);
+        const Vec2 at(goal);
+        if (!isCrowded && inside.Contains(at) &&
+            std::ranges::none_of(hud, [&](const Rect& rect) { return rect.Contains(at); }))
+            return std::nullopt;
+        const Vec2 inward = screen.Center() - at;
+        const float farthest = glm::length(inward);
+        if (farthest <= 0)
+            return std::nullopt;
+        const Vec2 way = inward / farthest;
+        const Vec2 side = Vec2(way.y, -way.x) * (kPointerHalfWidth * across);
+        const float upShown = std::abs(glm::dot(kUp, camera.GetObject().Rotation() * kUp));
+        const Vec2 length = way * ((kPointerLength + kPointerBounce * upShown) * across);
+        std::vector<Rect> kept;
+        for (const Rect& rect : hud)
+            kept.push_back(rect.Expanded(kHudRoom * pixels));
+        const std::size_t hudCount = kept.size();
+        for (const SightOnScreen& tag : SightsOnScreen(camera, true))
+            kept.push_back(tag.rect.Expanded(kTagRoom));
+        // Clear of the price tags too, on which it would seem to point at another board, where it can be.
+        for (const std::size_t keptCount : {kept.size(), isCrowded ? kept.size() : hudCount}) {
+            for (float along = 0; along < farthest; along += kEdgeStep) {
+                const Vec2 tip = at + way * along;
+                const Rect room{glm::min(tip, tip + length) - glm::abs(side),
+                                glm::max(tip, tip + length) + glm::abs(side)};
+                if (room.Intersection(inside) != room ||
+                    std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptCount),
+                                [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
+                    continue;
+                edgeLean_ = std::atan2(way.x, way.y);
+                return camera.ScreenToWorld({tip, goal.z});
+            }
+        }
+        return std::nullopt;
     }
 
     static bool IsDoorstep(Vec3 target) {
@@ -366,9 +434,12 @@ private:
     float pointerSize_ = 0;
     float height_ = kPointerHeight; ///< of the pointer's tip over the ring, at the foot of its bounce
     Vec3 heightFor_{std::numeric_limits<float>::quiet_NaN()};
-    std::vector<Rect> tags_; ///< and the HUD, near the ring, in the park's units on the screen, from its middle
-    float lean_ = 0;         ///< radians, clockwise on the screen
-    float aim_ = 0;          ///< the lean it is making for
+    std::vector<Rect> tags_;      ///< and the HUD, near the ring, in the park's units on the screen, from its middle
+    float lean_ = 0;              ///< radians, clockwise on the screen
+    std::optional<Vec3> edgeTip_; ///< where the tip stands while the goal is hidden
+    float edgeLean_ = 0;          ///< and the lean that points out at it
+    float leanCovered_ = 0;       ///< of the pointer, at the clearest lean round the ring
+    float aim_ = 0;               ///< the lean it is making for
 };
 
 } // namespace

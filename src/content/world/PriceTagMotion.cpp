@@ -1,6 +1,7 @@
 #include "content/world/PriceTagMotion.h"
 
 #include "content/facilities/CardPlacement.h"
+#include "content/scene/KeepInSight.h"
 #include "content/ui/layouts/Hud.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Time.h"
@@ -36,12 +37,31 @@ constexpr float kHudRoom = 10;     // kept between a tag and the HUD, or the scr
 constexpr float kFarthest = 230;   // a tag slides no farther from its board, so that it still reads as the board's
 constexpr float kSlideSpeed = 700; // units a second, so that it never jumps
 constexpr float kTagGap = 6;       // between neighbouring tags
+constexpr float kMarkGap = 4;      // between a tag and another board's pad, or what can be dug
 constexpr float kLeanSpeed = 900;  // units a second, so that a tag glides aside
 constexpr int kPlacingPasses = 24; // each halves what is left of an overlap that the HUD or the edge holds on one side
 
 std::vector<Ref<PriceTagMotion>>& Tags() {
     static std::vector<Ref<PriceTagMotion>> tags;
     return tags;
+}
+
+std::vector<Ref<KeptFromTags>>& Marks() {
+    static std::vector<Ref<KeptFromTags>> marks;
+    return marks;
+}
+
+/// Where a pad on offer is drawn on the screen, in pixels: the square of its face.
+std::optional<Rect> PadOnScreen(const Camera& camera, const PadOnOffer& pad) {
+    const Vec3 middle = pad.GetObject().Position() + kUp * PadOnOffer::kTop;
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        const Vec3 point = camera.WorldToScreen(middle + Vec3(corner.x, 0, corner.y) * pad.halfWidth);
+        if (point.z <= camera.nearPlane)
+            return std::nullopt;
+        rect = {glm::min(rect.min, Vec2(point)), glm::max(rect.max, Vec2(point))};
+    }
+    return rect;
 }
 
 /// Which way of the two `mine` gives way along one axis: away from the other, and by where they stand in a tie.
@@ -206,13 +226,48 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     std::vector<Rect> kept;
     for (const Rect& rect : HudRects(true))
         kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
-    const std::vector<Vec2> leans = LeansApart(rests, places, kept, screen);
+    std::vector<TagMark> marks;
+    const auto mark = [&](const std::optional<Rect>& shown, std::ptrdiff_t owner) {
+        if (const Rect rect = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
+            shown && !rect.Intersection(near).IsEmpty())
+            marks.push_back({rect, owner});
+    };
+    for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+        const auto own = std::ranges::find_if(
+            placed, [&](const PriceTagMotion* tag) { return tag->tag_->Parent() == pad->GetObject().Parent(); });
+        mark(PadOnScreen(camera, *pad), own == placed.end() ? -1 : own - placed.begin());
+    }
+    std::erase_if(Marks(), [](const Ref<KeptFromTags>& each) { return !each; });
+    for (const Ref<KeptFromTags>& each : Marks())
+        mark(each->OnScreen(camera), -1);
+    std::vector<Vec2> aims;
+    for (const PriceTagMotion* tag : placed)
+        aims.push_back(tag->aim_);
+    const std::vector<Vec2> leans = LeansApart(rests, places, kept, screen, marks, aims);
     for (std::size_t i = 0; i < placed.size(); ++i)
         placed[i]->aim_ = leans[i];
 }
 
-std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
-                             const Rect& screen) {
+namespace {
+
+/// What is left of the tags over one another and under the HUD, and what they lean off the screen.
+float Crowding(std::span<const Rect> tags, std::span<const Vec2> leans, std::span<const Rect> kept,
+               const Rect& screen) {
+    const Rect inside = screen.Expanded(-kHudRoom);
+    const auto at = [&](std::size_t i) { return Rect{tags[i].min + leans[i], tags[i].max + leans[i]}; };
+    float crowding = 0;
+    for (std::size_t one = 0; one < tags.size(); ++one) {
+        for (std::size_t other = one + 1; other < tags.size(); ++other)
+            crowding += Overlap(at(one), at(other));
+        for (const Rect& rect : kept)
+            crowding += Overlap(at(one), rect);
+        crowding += std::max(0.0f, Overlap(tags[one], inside) - Overlap(at(one), inside)); // more of it off the screen
+    }
+    return crowding;
+}
+
+std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
+                         const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> aims) {
     const std::size_t count = tags.size();
     std::vector<Vec2> leans(count, Vec2(0));
     const auto at = [&](std::size_t i) { return Rect{tags[i].min + leans[i], tags[i].max + leans[i]}; };
@@ -236,7 +291,51 @@ std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> p
         consider(isUnder || rest.min.y >= rect.max.y, {0, rect.max.y - now.min.y});
         return best;
     };
-    for (int pass = 0; pass < kPlacingPasses; ++pass) {
+    // Of the ways off a mark, on the side where the tag rests and never down, the one that leaves the least of the
+    // other tags, the HUD and the marks covered and the tag on the screen, then the shortest.
+    const auto markWayOff = [&](std::size_t i, const Rect& mark) {
+        const Rect now = at(i);
+        const Rect& rest = tags[i];
+        const bool isUnder = !rest.Intersection(mark).IsEmpty();
+        Vec2 best(0);
+        float bestCost = std::numeric_limits<float>::max();
+        const auto consider = [&](bool isClearThatSide, Vec2 way) {
+            if (!isClearThatSide)
+                return;
+            const Rect placed{now.min + way, now.max + way};
+            float covered = std::max(0.0f, Overlap(rest, inside) - Overlap(placed, inside));
+            for (std::size_t other = 0; other < count; ++other)
+                covered += other == i ? 0 : Overlap(placed.Expanded(kTagGap / 2), at(other).Expanded(kTagGap / 2));
+            for (const Rect& rect : kept)
+                covered += Overlap(placed, rect);
+            for (const TagMark& each : marks)
+                covered += each.owner == static_cast<std::ptrdiff_t>(i) ? 0 : Overlap(placed, each.rect);
+            // Where it leans already, not to swing from side to side as the camera moves.
+            const float cost =
+                covered + glm::length(way) + (i < aims.size() ? glm::length(leans[i] + way - aims[i]) : 0);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = way;
+            }
+        };
+        consider(isUnder || rest.max.x <= mark.min.x, {mark.min.x - now.max.x, 0});
+        consider(isUnder || rest.min.x >= mark.max.x, {mark.max.x - now.min.x, 0});
+        consider(isUnder || rest.min.y >= mark.max.y, {0, mark.max.y - now.min.y});
+        return best;
+    };
+    // The marks give way first: the passes after theirs settle the tags apart and clear of the HUD, as without them.
+    const int passes = marks.empty() ? kPlacingPasses : 2 * kPlacingPasses;
+    for (int pass = 0; pass < passes; ++pass) {
+        // Off the pads and what can be dug, the shortest way that the other tags, the HUD and the edge leave free.
+        for (std::size_t i = 0; i < count && pass < kPlacingPasses; ++i) {
+            if (tags[i].Intersection(inside) != tags[i])
+                continue; // held by the edge, where it has slid already
+            for (const TagMark& mark : marks) {
+                const Rect rect = mark.rect.Expanded(kMarkGap);
+                if (mark.owner != static_cast<std::ptrdiff_t>(i) && !at(i).Intersection(rect).IsEmpty())
+                    leans[i] += markWayOff(i, rect);
+            }
+        }
         // Two that overlap each give way by half, along the shorter way out.
         for (std::size_t one = 0; one < count; ++one) {
             for (std::size_t other = one + 1; other < count; ++other) {
@@ -269,6 +368,43 @@ std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> p
         }
     }
     return leans;
+}
+
+} // namespace
+
+// Off the marks only where that leaves the tags as clear of each other, the HUD and the edge as they are without.
+std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
+                             const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> now) {
+    std::vector<Vec2> plain = Placed(tags, places, kept, screen, {}, {});
+    if (marks.empty())
+        return plain;
+    constexpr float kLeftOver = 1; // square units of what the passes leave of an overlap
+    const float most = Crowding(tags, plain, kept, screen) + kLeftOver;
+    // Where the side it leans to now has been shut, it may lean the other way.
+    for (const std::span<const Vec2> from : {now, std::span<const Vec2>{}}) {
+        std::vector<Vec2> marked = Placed(tags, places, kept, screen, marks, from);
+        if (Crowding(tags, marked, kept, screen) <= most)
+            return marked;
+    }
+    return plain;
+}
+
+void KeptFromTags::OnEnable() {
+    std::erase_if(Marks(), [this](const Ref<KeptFromTags>& mark) { return !mark || mark == this; });
+    Marks().emplace_back(*this);
+}
+
+void KeptFromTags::OnDisable() {
+    std::erase_if(Marks(), [this](const Ref<KeptFromTags>& mark) { return !mark || mark == this; });
+}
+
+std::optional<Rect> KeptFromTags::OnScreen(const Camera& camera) const {
+    std::optional<Rect> shown = ModelsDrawnOnScreen(camera, GetObject());
+    if (sign && sign->IsActive()) {
+        if (const auto drawn = DrawnOnScreen(camera, *sign))
+            shown = shown ? Rect{glm::min(shown->min, drawn->min), glm::max(shown->max, drawn->max)} : *drawn;
+    }
+    return shown;
 }
 
 std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {

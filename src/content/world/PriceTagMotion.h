@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -52,11 +53,34 @@ private:
     bool isStoodOn_ = false;
 };
 
+/// On something drawn in the park that the price tags keep off, as they keep off each other: a mound that can be dug
+/// up, with the ring over it that shows the digging.
+class KeptFromTags : public Engine::Component {
+public:
+    Engine::Ref<Engine::Object> sign; ///< a world canvas over it, kept in sight too
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Where it shows on the screen, in pixels, if it does.
+    std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
+};
+
+/// Something drawn in the park that a price tag keeps off: another board's pad, or what can be dug up.
+struct TagMark {
+    Engine::Rect rect;         ///< canvas units on the screen
+    std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over
+};
+
 /// How far each of `tags` leans from where it rests so that none overlaps another, none is pushed under one of `kept`,
 /// nor off `screen` if it rests wholly on it: each pair gives way by half along the shorter way out, and where one of
-/// the two is held by the HUD or the edge, the other goes on giving way. `places` (the boards' x and z) break ties. All
-/// rects in canvas units on the screen.
+/// the two is held by the HUD or the edge, the other goes on giving way. Each that rests on the screen also leans off
+/// `marks` but its own, the
+/// shortest way but never down, where its own pad lies, and to the side where it leans `now` if that does as well,
+/// wherever that keeps it off the other tags and the HUD. `places` (the boards' x and z) break ties. All rects in
+/// canvas units on the screen.
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
-                                     std::span<const Engine::Rect> kept, const Engine::Rect& screen);
+                                     std::span<const Engine::Rect> kept, const Engine::Rect& screen,
+                                     std::span<const TagMark> marks = {}, std::span<const Engine::Vec2> now = {});
 
 } // namespace Content

@@ -147,6 +147,53 @@ TEST(TagsLeanApartTest, AnyNumberOfTagsKeepApartAndOutFromUnderTheHud) {
     }
 }
 
+// A board just south of another hangs its tag over that one's pad, and a board by what can be dug over the mound and
+// its ring: each tag leans off what it covers, as it does off the other tags, but never down over its own pad. A tag
+// over only its own pad stays where it is.
+TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect counter{{20, 1180}, {250, 1240}};
+    const auto tag = [](float x, float top) { return Rect{{x - 75, top - 64}, {x + 75, top}}; };
+    const auto pad = [](float x, float top) { return Rect{{x - 50, top - 60}, {x + 50, top}}; };
+    struct Case {
+        const char* what;
+        std::vector<Rect> tags;
+        std::vector<TagMark> marks;
+        bool staysPut = false;
+    };
+    const Case cases[] = {
+        {"the south board's tag over the north board's pad",
+         {tag(400, 770), tag(400, 700)},
+         {{pad(400, 700), 0}, {pad(400, 580), 1}}},
+        {"the same under a counter", {tag(140, 1170), tag(140, 1100)}, {{pad(140, 1100), 0}, {pad(140, 980), 1}}},
+        {"a tag over a mound and its ring", {tag(400, 700)}, {{pad(400, 580), 0}, {{{390, 560}, {470, 720}}}}},
+        {"a tag on its own pad", {tag(400, 700)}, {{pad(400, 660), 0}}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Vec2> places;
+        for (std::size_t i = 0; i < each.tags.size(); ++i)
+            places.emplace_back(0, -static_cast<float>(i)); // each south of the one before
+        const std::vector<Vec2> leans = LeansApart(each.tags, places, std::array{counter}, screen, each.marks);
+        ASSERT_EQ(leans.size(), each.tags.size());
+        for (std::size_t one = 0; one < leans.size(); ++one) {
+            const Rect placed{each.tags[one].min + leans[one], each.tags[one].max + leans[one]};
+            if (each.staysPut)
+                EXPECT_EQ(leans[one], Vec2(0));
+            EXPECT_GE(leans[one].y, -1) << one << " not down over its own pad";
+            EXPECT_FALSE(Overlap(placed, counter)) << one;
+            for (const TagMark& mark : each.marks) {
+                if (mark.owner != static_cast<std::ptrdiff_t>(one))
+                    EXPECT_FALSE(Overlap(placed.Expanded(-1), mark.rect)) << one;
+            }
+            for (std::size_t other = one + 1; other < leans.size(); ++other) {
+                const Rect theirs{each.tags[other].min + leans[other], each.tags[other].max + leans[other]};
+                EXPECT_FALSE(Overlap(placed.Expanded(-1), theirs)) << one << " and " << other;
+            }
+        }
+    }
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});

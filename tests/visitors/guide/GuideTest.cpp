@@ -239,6 +239,48 @@ TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
     }
 }
 
+// A goal under a counter or a button, or off the screen: the pointer stands in the clear at the edge, between the goal
+// and the middle of the screen, and points out at it, as a marker of what is out of sight does.
+TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndPointsThere) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    ArrowNavigationHelper::GuideToNest(kNest);
+    const Vec3 goal = NestDoorstep();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const struct {
+        const char* where;
+        Vec2 pixel;
+    } places[] = {
+        {"under the level badge", HudPart("TopBar/Level").Center()},
+        {"under the dinosaurs button", HudPart("DinoMapButton").Center()},
+        {"under the map button", HudPart("Map").Center()},
+        {"off the top", {screen.Center().x + 100, screen.max.y + 300}},
+        {"off the right", {screen.max.x + 200, screen.Center().y}},
+        {"off the left, low", {-150, screen.max.y * 0.2f}},
+    };
+    const Vec3 home = Camera::Main()->GetObject().LocalPosition();
+    for (const auto& [where, pixel] : places) {
+        SCOPED_TRACE(where);
+        Camera::Main()->GetObject().SetLocalPosition(home); // each from where it follows the avatar, by the middle
+        ShowAt(goal, screen.Center());
+        ShowAt(goal, pixel);
+        Run(1);
+        ASSERT_EQ(Arrow(), goal);
+        const Camera& camera = *Camera::Main();
+        const auto room = Content::GuidePointerRoom(camera);
+        ASSERT_TRUE(room);
+        const Rect shown = OnScreen(*room);
+        for (const Rect& each : Content::HudRects(true))
+            EXPECT_TRUE(shown.Intersection(each).IsEmpty());
+        EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
+        const Vec2 tip(camera.WorldToScreen(((*room)[0] + (*room)[1]) / 2.0f));
+        const Vec2 tail(camera.WorldToScreen(((*room)[2] + (*room)[3]) / 2.0f));
+        const Vec2 there = Vec2(camera.WorldToScreen(goal)) - tip;
+        EXPECT_GT(glm::dot(glm::normalize(tip - tail), glm::normalize(there)), 0.98f) << "points at the goal";
+        EXPECT_LT(glm::length(there), 0.7f * glm::length(screen.Center() - Vec2(camera.WorldToScreen(goal))))
+            << "at the edge, by the goal";
+    }
+}
+
 // The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
 // at that board. It leans round its ring instead, still pointing at its own, its tip by the ring.
 TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {

@@ -1,7 +1,8 @@
 // A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
-// every frame: no two price tags overlap, no coin bubble, star toast or "+count" covers a tag, the guide's pointer sits
-// on no tag but its goal's, no building's card lies under the guide's banner, and none is cut by the screen's edge. Nor
-// is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to let it show through.
+// every frame: no two price tags overlap, no tag covers another board's pad on offer or what can be dug, no coin
+// bubble, star toast or "+count" covers a tag, the guide's pointer sits on no tag but its goal's, nor under the HUD,
+// nor off the screen, no building's card lies under the guide's banner, and none is cut by the screen's edge. Nor is a
+// "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to let it show through.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -9,6 +10,9 @@
 #include "content/guide/GuideArrow.h"
 #include "content/island/GroundPlan.h"
 #include "content/island/IslandPlan.h"
+#include "content/scene/KeepInSight.h"
+#include "content/ui/layouts/Hud.h"
+#include "content/world/PriceTagMotion.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "economy/collection/CountTip.h"
 #include "economy/facilities/BusinessConsPresenter.h"
@@ -49,6 +53,7 @@ constexpr float kLeast = 2;       // pixels: what touches is not covered
 constexpr int kFramesToGlide = 8; // 0.4 s
 constexpr float kOwnTag = 2.5f;   // how near the guide's goal a price board is when the goal is its own
 constexpr float kGoalInside = 60; // pixels from the screen's edges
+constexpr float kRoomToMove = 40; // pixels round a tag, clear of the edges and the HUD
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -88,6 +93,60 @@ bool PointerOnAnotherTag(const Camera& camera, Object& park) {
             !canvas.Parent()->Parent() || glm::length(Flat(canvas.Ancestor(2).Position() - *target)) < kOwnTag)
             continue;
         if (const auto tag = sight->OnScreen(camera); tag && Covers(pointer, *tag))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the guide's pointer is drawn under the HUD's counters and buttons, or cut by the screen's edge.
+bool PointerUnderTheHud(const Camera& camera) {
+    const auto room = Content::GuidePointerRoom(camera);
+    if (!room)
+        return false;
+    Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : *room) {
+        const Vec2 point(camera.WorldToScreen(corner));
+        pointer = {glm::min(pointer.min, point), glm::max(pointer.max, point)};
+    }
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    return pointer.Intersection(screen.Expanded(kLeast)) != pointer ||
+           std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(pointer, hud); });
+}
+
+/// Whether a price tag covers a pad on offer other than its own, or what can be dug, where it had room to move: not
+/// hemmed in by the screen's edge or the HUD.
+bool TagOverAPadOrADig(const Camera& camera, Object& park) {
+    std::vector<std::pair<Rect, const Object*>> marks; // and the board whose pad it is
+    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
+        const Object& object = pad->GetObject();
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+            const Vec3 at =
+                object.Position() + kUp * Content::PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * pad->halfWidth;
+            const Vec2 point(camera.WorldToScreen(at));
+            rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+        }
+        marks.emplace_back(rect, object.Parent());
+    }
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const std::vector<Rect> hud = Content::HudRects(true);
+    for (Content::KeptFromTags* dig : park.GetAllInChildren<Content::KeptFromTags>()) {
+        if (const auto rect = dig->OnScreen(camera))
+            marks.emplace_back(*rect, nullptr);
+    }
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+            !canvas.Parent() || !canvas.Parent()->Parent())
+            continue;
+        const auto tag = sight->OnScreen(camera);
+        const Rect room = tag ? tag->Expanded(kRoomToMove) : Rect{};
+        if (!tag || room.Intersection(screen) != room ||
+            std::ranges::any_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
+            continue;
+        if (std::ranges::any_of(marks, [&](const auto& mark) {
+                return mark.second != &canvas.Ancestor(2) && Covers(*tag, mark.first);
+            }))
             return true;
     }
     return false;
@@ -212,6 +271,10 @@ struct Overlaps {
         }
         if (PointerOnAnotherTag(*camera, *park))
             Count("pointer-on-another-tag");
+        if (PointerUnderTheHud(*camera))
+            Count("pointer-under-hud");
+        if (TagOverAPadOrADig(*camera, *park))
+            Count("tag-over-pad-or-dig");
         const Rect screen{Vec2(0), Service<Screen>().Size()};
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()))

@@ -12,6 +12,7 @@
 #include "content/ui/Ui.h"
 #include "content/world/DoorstepReach.h"
 #include "content/world/ParkHooks.h"
+#include "content/world/PriceTagMotion.h"
 #include "dinos/creatures/DinoAgent.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
 #include "dinos/relics/RelicPresenter.h"
@@ -78,12 +79,13 @@ void AddMound(RelicPresenter& relic) {
     gleam.settings.rate = 4;
     gleam.settings.playsWhenEnabled = true;
 
-    Billboard(Stack(Element("Disc").Size(118, 118).Backed(Skins::Flat(kWhite, Skins::kRound)),
-                  ProgressRing(relic.progress, Tone::Green, 110).Tinted(ShadesOf(Tone::Sand).base),
-                  Icon("shovel", 58)))
-        .Build(closed.AddChild("Progress", kRingPlace).SetLocalScale(kRingScale))
-        .Require<WorldCanvas>()
-        .sortingOrder = -1; // behind price tags and billboards, which have more to say
+    Object& ring = Billboard(Stack(Element("Disc").Size(118, 118).Backed(Skins::Flat(kWhite, Skins::kRound)),
+                                 ProgressRing(relic.progress, Tone::Green, 110).Tinted(ShadesOf(Tone::Sand).base),
+                                 Icon("shovel", 58)))
+                       .Build(closed.AddChild("Progress", kRingPlace).SetLocalScale(kRingScale));
+    ring.Require<WorldCanvas>().sortingOrder = -1; // behind price tags and billboards, which have more to say
+    // No price tag hangs over what can be dug, nor over the ring that shows the digging.
+    closed.Add<KeptFromTags>().sign = ring;
     relic.progress->color = Ink::kGood;
     relic.progress->SetFillAmount(0);
 }
