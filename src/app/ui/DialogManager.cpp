@@ -41,6 +41,19 @@ Object& Tagged(Ref<Object>& cached, std::string_view tag) {
 
 } // namespace
 
+std::vector<BaseDialog*> DialogManager::Shown() const {
+    std::vector<BaseDialog*> shown;
+    for (const auto& [type, dialog] : dialogs_) {
+        // With those that it holds, such as the popup of one fossil over the research centre.
+        for (BaseDialog* each :
+             dialog ? dialog->GetObject().GetAllInChildren<BaseDialog>() : std::vector<BaseDialog*>{}) {
+            if (each->canvas && each->canvas->IsActive())
+                shown.push_back(each);
+        }
+    }
+    return shown;
+}
+
 Object& DialogManager::DialogParent() {
     return Tagged(dialogParent_, TWConstant::DIALOG_PARENT_TAG);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace TWGame {
 
@@ -77,6 +78,9 @@ public:
         const auto found = dialogs_.find(typeid(Dialog));
         return found == dialogs_.end() ? nullptr : static_cast<Dialog*>(found->second.Get());
     }
+
+    /// Those that are built and on the screen, closing ones too, and the popups that they hold.
+    std::vector<BaseDialog*> Shown() const;
 
     /// The object that the dialogs stand under. Throws when no scene has one.
     Object& DialogParent();

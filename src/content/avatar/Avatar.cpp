@@ -4,6 +4,7 @@
 #include "app/Tags.h"
 #include "app/helpers/CameraHelper.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/facilities/UnderDialogs.h"
 #include "content/kit/Palette.h"
 #include "content/scene/KeepInSight.h"
 #include "engine/anim/Animator.h"
@@ -118,6 +119,7 @@ Object& AddAvatar(Object& parent) {
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
     camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
+    camera.Add<UnderDialogs>();
     return root;
 }
 

@@ -143,8 +143,10 @@ void DinoPresenter::ShowCountTip(int count) {
         return;
     DinoChangeStatus(DinoStatus::Growl);
     countTipText->SetText(fmt::format("+{}", count));
-    Object& tip = countTipGO->SetActive(true).SetLocalScale(0);
-    CanvasGroup& fade = *Ref(tip.GetInChildren<CanvasGroup>());
+    countTipGO->SetActive(true);
+    CanvasGroup& fade = *Ref(countTipGO->GetInChildren<CanvasGroup>());
+    // What it pops up in, which may move aside from where it stands over the animal.
+    Object& tip = fade.GetObject().SetLocalScale(0);
     fade.alpha = 0;
 
     countTip_.Kill();
@@ -154,7 +156,7 @@ void DinoPresenter::ShowCountTip(int count) {
                     .Wait(kTipHoldSeconds)
                     .Append(Tweens::Scale(tip, 0, kTipOutSeconds).Eased(Ease::Linear))
                     .Join(Tweens::Fade(fade, 0, kTipOutSeconds).Eased(Ease::Linear))
-                    .Call([&tip] { tip.SetActive(false); });
+                    .Call([this] { countTipGO->SetActive(false); });
 }
 
 } // namespace TWGame

@@ -40,6 +40,12 @@ float Between(float min, float max) {
     return max - (max - min) * Service<Random>().Value();
 }
 
+/// Either end as likely as any step between.
+float FromTo(float min, float max) {
+    constexpr float kSteps = (1 << 24) - 1;
+    return min + (max - min) * static_cast<float>(Service<Random>().Bits() >> 40) / kSteps;
+}
+
 float RandomSign() {
     return Service<Random>().Range(0, 2) == 0 ? 1.0f : -1.0f;
 }
@@ -125,7 +131,7 @@ void PterosaurPresenter::GenNextFlyPath() {
 }
 
 void PterosaurPresenter::Growl() {
-    nextGrowlTs_ = Time::Now() + Service<Random>().Range(kLeastGrowlGap, kLongestGrowlGap);
+    nextGrowlTs_ = Time::Now() + FromTo(kLeastGrowlGap, kLongestGrowlGap);
     animation->SetTrigger("growl");
     audioSource->Play();
 }

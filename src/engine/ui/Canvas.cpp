@@ -13,7 +13,9 @@
 namespace Engine {
 namespace {
 
-void Paint(Object& canvas, const Mat4& transform, bool canClip, DrawList& list) {
+void Paint(Object& canvas, const Mat4& transform, bool canClip, float alpha, DrawList& list) {
+    if (alpha <= 0)
+        return;
     WalkCanvas(Widget::Of(canvas), transform, [&](Widget& widget, const Appearance& appearance) {
         Graphic* graphic = widget.parts.graphic.Get();
         if (!graphic || !graphic->IsEnabled() || graphic->color.a <= 0)
@@ -21,7 +23,9 @@ void Paint(Object& canvas, const Mat4& transform, bool canClip, DrawList& list) 
         list.SetTransform(appearance.transform);
         list.SetClip(canClip ? appearance.clip : std::nullopt);
         list.SetShine(appearance.shine);
-        graphic->Paint(list, widget.ArrangedRect(), appearance.tint);
+        Tint tint = appearance.tint;
+        tint.alpha *= alpha;
+        graphic->Paint(list, widget.ArrangedRect(), tint);
     });
     list.ResetState();
 }
@@ -57,7 +61,7 @@ void ScreenCanvas::OnDisable() {
 }
 
 void ScreenCanvas::Draw(DrawList& list) {
-    Paint(GetObject(), CanvasToScreen(), true, list);
+    Paint(GetObject(), CanvasToScreen(), true, 1, list);
 }
 
 void WorldCanvas::OnAttach() {
@@ -65,7 +69,7 @@ void WorldCanvas::OnAttach() {
 }
 
 void WorldCanvas::Draw(DrawList& list) {
-    Paint(GetObject(), GetObject().WorldMatrix() * Compose({}, kNoRotation, Vec3(unitLength)), false, list);
+    Paint(GetObject(), GetObject().WorldMatrix() * Compose({}, kNoRotation, Vec3(unitLength)), false, alpha, list);
 }
 
 } // namespace Engine

@@ -32,6 +32,8 @@ public:
     /// World length of a canvas unit: about its size on the screen, at the distance the camera keeps. It is kept apart
     /// from the object's scale, which stays free for animation.
     float unitLength = 0.034f;
+    /// Over the fading of its own widgets: for whatever something on the screen would otherwise half cover.
+    float alpha = 1;
 
     void Draw(DrawList& list) override;
 

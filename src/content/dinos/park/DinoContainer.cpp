@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Palette.h"
 #include "content/particles/Particles.h"
@@ -58,8 +59,10 @@ void AddOverhead(DinoPresenter& dino, DinoFigure& figure) {
                                       kTipHeartSize))
                       .Build(*dino.countTipGO);
     tip.Add<CanvasGroup>();
-    // It is up for less than a second, as the view comes back from a close-up: nothing may cover it.
+    // It is up for less than a second, as the view comes back from a close-up: nothing may cover it, and it rises
+    // beside the avatar that stands in front of the animal, on the screen, off the price tags.
     tip.Require<Engine::WorldCanvas>().sortingOrder = kOverBillboards;
+    tip.Add<ClearOfAvatar>();
     // The animal turns under them.
     for (Engine::WorldCanvas* canvas : overhead.GetAllInChildren<Engine::WorldCanvas>())
         canvas->GetObject().Add<FaceToCamera>();

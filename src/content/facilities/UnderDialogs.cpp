@@ -1,0 +1,92 @@
+#include "content/facilities/UnderDialogs.h"
+
+#include "app/ui/DialogManager.h"
+#include "content/facilities/CardPlacement.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Widget.h"
+#include "hud/main/HidableButtonPresenter.h"
+
+#include <algorithm>
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kFadeSpeed = 8; // alpha a second: gone before the dialog has faded in
+
+void Include(std::vector<Rect>& covered, Object& object) {
+    if (object.IsActive() && object.Get<Widget>())
+        covered.push_back(Widget::Of(object).ScreenRect().Expanded(UnderDialogs::kClearance * ScreenCanvas::PixelsPerUnit()));
+}
+
+} // namespace
+
+std::vector<Rect> UnderDialogs::Covered() {
+    std::vector<Rect> covered;
+    for (TWGame::BaseDialog* dialog : TWGame::Dialogs().Shown()) {
+        if (dialog->bgImageRect) {
+            Include(covered, *dialog->bgImageRect);
+            // The ribbon and the close button stand out of the panel.
+            for (const char* part : {"Ribbon", "Close"}) {
+                if (Object* each = dialog->bgImageRect->FindDescendant(part))
+                    Include(covered, *each);
+            }
+        } else {
+            // A popup of buttons alone.
+            for (Button* button : dialog->canvas->GetAllInChildren<Button>())
+                Include(covered, button->GetObject());
+        }
+    }
+    return covered;
+}
+
+template <typename Faded>
+void Fade(std::vector<Ref<Faded>>& faded, std::vector<Ref<Faded>>& before, float& (*alphaOf)(Faded&)) {
+    const float step = kFadeSpeed * Time::Delta();
+    for (const Ref<Faded>& each : faded)
+        alphaOf(*each) = MoveTowards(alphaOf(*each), 0, step);
+    // Those no longer under a dialog come back.
+    for (const Ref<Faded>& each : before) {
+        if (each && std::ranges::find(faded, each) == faded.end()) {
+            float& alpha = alphaOf(*each);
+            alpha = MoveTowards(alpha, 1, step);
+            if (alpha < 1)
+                faded.push_back(each);
+        }
+    }
+    before = std::move(faded);
+}
+
+void UnderDialogs::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Rect> covered = camera ? Covered() : std::vector<Rect>{};
+    const auto isCovered = [&covered](const Rect& rect) {
+        return std::ranges::any_of(covered, [&](const Rect& each) { return !rect.Intersection(each).IsEmpty(); });
+    };
+    std::vector<Ref<WorldCanvas>> canvases;
+    std::vector<Ref<CanvasGroup>> tabs;
+    if (!covered.empty()) {
+        for (WorldCanvas* canvas : Service<World>().FindAll<WorldCanvas>()) {
+            if (const auto drawn = DrawnOnScreen(*camera, canvas->GetObject()); drawn && isCovered(*drawn))
+                canvases.emplace_back(*canvas);
+        }
+        // A tab at the side of the screen, which would stand beside the dialog's close button or its panel.
+        for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>()) {
+            if (isCovered(Widget::Of(tab->GetObject()).ScreenRect())) {
+                Object& object = tab->GetObject();
+                tabs.emplace_back(object.Get<CanvasGroup>() ? *object.Get<CanvasGroup>() : object.Add<CanvasGroup>());
+            }
+        }
+    }
+    Fade<WorldCanvas>(canvases, canvases_, [](WorldCanvas& canvas) -> float& { return canvas.alpha; });
+    Fade<CanvasGroup>(tabs, tabs_, [](CanvasGroup& group) -> float& { return group.alpha; });
+}
+
+} // namespace Content

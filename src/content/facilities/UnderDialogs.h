@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Engine {
+class CanvasGroup;
+class WorldCanvas;
+} // namespace Engine
+
+namespace Content {
+
+/// On the park's camera: while a dialog is on the screen, the cards, tags and bubbles over the park that it would cover
+/// in part fade away, so that none peeks out beside its panel or its ribbon as if it were a piece of it, or lies half
+/// under the buttons that it offers; so do the tabs at the side of the screen beside its close button. They come back
+/// as it closes.
+class UnderDialogs : public Engine::Component {
+public:
+    /// Canvas units round a dialog's panel, its ribbon and its buttons, within which nothing over the park is left.
+    static constexpr float kClearance = 24;
+
+    /// Where the dialogs on the screen are drawn, in pixels, each grown by the clearance.
+    static std::vector<Engine::Rect> Covered();
+
+    void LateUpdate() override;
+
+private:
+    std::vector<Engine::Ref<Engine::WorldCanvas>> canvases_;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> tabs_;
+};
+
+} // namespace Content

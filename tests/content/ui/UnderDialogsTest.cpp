@@ -1,0 +1,59 @@
+// While a dialog is up, nothing over the park lies half under it or peeks out beside its ribbon.
+#include "content/facilities/UnderDialogs.h"
+
+#include "app/ui/DialogManager.h"
+#include "content/ui/Element.h"
+#include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+#include "support/NestTest.h"
+#include "support/UiChecks.h"
+
+using namespace TWGame;
+
+namespace {
+
+using UnderDialogsTest = NestTest;
+
+constexpr float kDepth = 40; // from the camera, about where the park's tags hang
+
+/// A tag over the park, drawn with its middle at that point of the screen (pixels).
+Engine::WorldCanvas& TagAt(Vec2 pixels) {
+    const Camera& camera = *Camera::Main();
+    const Ray ray = camera.ScreenToRay(pixels);
+    Object& tag = Object::Create("Tag").SetPosition(ray.origin + ray.direction * kDepth);
+    tag.SetRotation(camera.GetObject().Rotation());
+    Content::Element().Size(150, 64).BuildOn(tag);
+    return tag.Add<Engine::WorldCanvas>();
+}
+
+TEST_F(UnderDialogsTest, TagsBesideTheRibbonFadeWhileTheDialogIsUpAndThoseClearOfItStay) {
+    EnterNest();
+    Run(1);
+    auto& nest = ViewPart("Ground_2_0", "Surface/Level2/nest_1").Require<NestPresenter>();
+    nest.PlayerEnterManagerTrigger();
+    DinoNestedDialog& dialog = Dialogs().GetDinoNestedDialog();
+    Run(0.5);
+    ASSERT_TRUE(dialog.IsShowing());
+
+    const Rect ribbon = Widget::Of(*Ref(dialog.bgImageRect->FindDescendant("Ribbon"))).ScreenRect();
+    const float unit = ScreenCanvas::PixelsPerUnit();
+    // Like the two price tags that stood on either side of the ribbon, their feet hidden behind the panel.
+    Engine::WorldCanvas& left = TagAt({ribbon.min.x - 60 * unit, ribbon.Center().y});
+    Engine::WorldCanvas& right = TagAt({ribbon.max.x + 60 * unit, ribbon.min.y});
+    Engine::WorldCanvas& clear = TagAt({ribbon.Center().x, ribbon.max.y + 200 * unit});
+    Run(0.5);
+    EXPECT_EQ(left.alpha, 0);
+    EXPECT_EQ(right.alpha, 0);
+    EXPECT_EQ(clear.alpha, 1);
+
+    nest.PlayerExitManagerTrigger();
+    ASSERT_TRUE(RunUntil([&] { return !dialog.canvas->IsActive(); }));
+    Run(0.5);
+    EXPECT_EQ(left.alpha, 1) << "back once the dialog has gone";
+    EXPECT_EQ(right.alpha, 1);
+}
+
+} // namespace
