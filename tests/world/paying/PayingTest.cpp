@@ -344,7 +344,7 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
         SaveBuildings({kGate});
     });
     const Vec3 pad = ViewPart(kCart, "ConstructionTriggerContainer").Position();
-    const Vec3 aside = pad - kForward * 9;
+    const Vec3 aside = pad - kForward * 9.0f;
     StandAt(aside);
     StandAt(pad);
     ASSERT_TRUE(RunUntil([&] { return Building(kCart).IsUnlocked(); }));

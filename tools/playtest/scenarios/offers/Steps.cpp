@@ -88,6 +88,12 @@ void Build(Player& player, std::string_view constructionID) {
     const auto isPaid = [&] { return buildings.ItemModel(constructionID)->IsUnlocked(); };
     const Vec3 board = Ref(buildings.PriceBoardObjectForItemModel(buildings.ItemModel(constructionID)))->Position();
     player.WalkTo(board, kClearOfBoard);
+    // A board that came where the avatar stands, as the next stage's comes where the stage before it was bought, takes
+    // nothing until the avatar has stepped off it and on again: first off, then.
+    if (const Vec3 off(player.Position().x - board.x, 0, player.Position().z - board.z);
+        glm::length(off) < kClearOfBoard - 1) {
+        GoTo(player, board + (glm::length(off) > 0.1f ? glm::normalize(off) : -kForward) * kClearOfBoard);
+    }
     const Vec3 outside = player.Position();
     for (int tries = 0; tries < kMostInterruptions && !isPaid(); ++tries) {
         ClearTheScreen(player);
