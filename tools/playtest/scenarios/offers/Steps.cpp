@@ -19,10 +19,9 @@ namespace {
 constexpr double kAdLoadSeconds = 1.5;
 constexpr int kMostInterruptions = 5;
 /// Where the player waits before it walks onto a board, and after: clear of where the board pays, which reaches more
-/// than 4.5 from its middle for the avatar's body. The next board of a ride stands where the last one stood.
-constexpr float kClearOfBoard = 8;
-constexpr float kBesideBoard = 3.6f; // east or west of a board's middle: out of its reach
-constexpr double kStepOffSeconds = 0.6;
+/// than 7 south of its middle for the avatar's hat. The next board of a ride stands where the last one stood, and takes
+/// nothing from an avatar that stood there when it came.
+constexpr float kClearOfBoard = 10;
 
 } // namespace
 
@@ -90,14 +89,6 @@ void Build(Player& player, std::string_view constructionID) {
     const auto isPaid = [&] { return buildings.ItemModel(constructionID)->IsUnlocked(); };
     const Vec3 board = Ref(buildings.PriceBoardObjectForItemModel(buildings.ItemModel(constructionID)))->Position();
     player.WalkTo(board, kClearOfBoard);
-    // A board that came where the avatar stands, as the next stage's comes where the stage before it was bought, takes
-    // nothing until the avatar has stepped off it and on again: off it sideways first, where it reaches least far.
-    for (const float east : {1.0f, -2.0f}) {
-        if (const Vec3 off = player.Position() - board;
-            glm::length(Vec2(off.x, off.z)) > kClearOfBoard - 1 || std::abs(off.x) > kBesideBoard)
-            break;
-        player.Push({glm::sign(east), 0}, kStepOffSeconds * std::abs(east));
-    }
     const Vec3 outside = player.Position();
     for (int tries = 0; tries < kMostInterruptions && !isPaid(); ++tries) {
         ClearTheScreen(player);
