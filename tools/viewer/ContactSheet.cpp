@@ -1,5 +1,6 @@
 #include "viewer/ContactSheet.h"
 
+#include "content/buildings/Grandeur.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/display/Display.h"
@@ -27,6 +28,11 @@ std::vector<std::string> ExpandKeys(const std::vector<std::string>& patterns) {
     const Assets& assets = Service<Assets>();
     std::vector<std::string> keys;
     for (const std::string& pattern : patterns) {
+        const std::string name = pattern.substr(0, pattern.find('#'));
+        if (name != pattern && assets.Has<Template>(name)) {
+            keys.push_back(pattern);
+            continue;
+        }
         const auto matches = assets.Has<Template>(pattern) ? std::vector{pattern} : assets.Keys<Template>(pattern);
         if (matches.empty())
             throw AssetError(fmt::format("no template begins with \"{}\"", pattern));
@@ -128,7 +134,11 @@ void Label(Image& picture, std::string text) {
 
 void Photograph(const std::string& key, const std::string& state, float seconds, const SheetOptions& options,
                 std::vector<Image>& pictures) {
-    Object& model = Instantiate(key);
+    // "Models/Constructions/gate_1#2" is the gate dressed for its third level.
+    const std::size_t mark = key.find('#');
+    Object& model = Instantiate(key.substr(0, mark));
+    if (mark != std::string::npos)
+        Content::Grandeur::Show(model, std::stoi(key.substr(mark + 1)));
     Animate(model, state, options.parameters, seconds);
     const Bounds bounds = Measure(model);
     fmt::print("{:<44} {:6} triangles  {:5.1f} x {:4.1f} x {:4.1f}\n", key, CountTriangles(model), bounds.Size().x,

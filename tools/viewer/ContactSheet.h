@@ -10,7 +10,9 @@ namespace Viewer {
 
 /// There is a picture for every combination of template, state, time and heading.
 struct SheetOptions {
-    std::vector<std::string> keys; ///< one that names no template stands for all that begin with it
+    /// One that names no template stands for all that begin with it; "#" and a number after a gate's or a wharf's
+    /// shows it with that many tiers of its levels' dressing.
+    std::vector<std::string> keys;
     int cellSize = 400;
     int columns = 0; ///< 0 makes the sheet about square
     std::vector<float> yaws{215};

@@ -1,5 +1,6 @@
 #include "content/buildings/Building.h"
 
+#include "content/buildings/Grandeur.h"
 #include "content/kit/Models.h"
 #include "content/scene/Solids.h"
 #include "engine/assets/Assets.h"
@@ -18,24 +19,32 @@ namespace {
 
 struct Finished {
     std::vector<std::pair<std::string, MeshPtr>> parts;
+    std::vector<MeshPtr> grandeur;
     std::vector<Building::Solid> solids;
 };
 
 Finished Finish(const BuildingRecipe& recipe) {
     Building building;
     recipe(building);
-    Finished finished{.parts = {}, .solids = building.solids};
+    Finished finished{.parts = {}, .grandeur = {}, .solids = building.solids};
     for (const auto& [name, part] :
          {std::pair{"Body", &building.body}, std::pair{"Roof", &building.roof}, std::pair{"Crown", &building.crown}}) {
         if (!part->Triangles().empty())
             finished.parts.emplace_back(name, ToMesh(*part));
     }
+    for (const Model& tier : building.grandeur)
+        finished.grandeur.push_back(ToMesh(tier));
     return finished;
 }
 
 void Assemble(Object& root, const Finished& building) {
     for (const auto& [name, mesh] : building.parts)
         root.AddChild(name).Add<MeshRenderer>(mesh);
+    for (std::size_t tier = 0; tier < building.grandeur.size(); ++tier) {
+        Object& dressing = root.AddChild(Grandeur::TierName(static_cast<int>(tier) + 1));
+        dressing.Add<MeshRenderer>(building.grandeur[tier]);
+        dressing.SetActive(false);
+    }
     for (const Building::Solid& solid : building.solids)
         AddSolidBox(root.Child("Body"), "Solid", solid.foot + kUp * solid.size.y / 2.0f, solid.size);
 }

@@ -19,6 +19,8 @@ struct Building {
     Model body;
     Model roof;
     Model crown; ///< what it is known by
+    /// What each level past the first adds, shown as the level is reached (a wharf's). They do not drop in.
+    std::vector<Model> grandeur;
     /// Only for what people walk into: any other building stops them at the edge of its plot.
     std::vector<Solid> solids;
 };

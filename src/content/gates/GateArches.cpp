@@ -1,5 +1,6 @@
 #include "content/gates/GateArches.h"
 
+#include "content/buildings/parts/Fittings.h"
 #include "content/gates/Carvings.h"
 #include "content/island/Scenery.h"
 
@@ -8,6 +9,9 @@
 namespace Content {
 
 using namespace Palette;
+using Buildings::Lantern;
+using Buildings::Star;
+using Buildings::Torch;
 
 namespace {
 
@@ -84,7 +88,86 @@ Shape Ticket(Model& model) {
     });
 }
 
+/// A gold crown, its band standing on the origin.
+Shape Crown(Model& model, float radius) {
+    return model.Group([&] {
+        model.Lathe(
+            {{radius, 0}, {radius * 1.08f, radius * 0.55f}, {radius * 0.9f, radius * 0.55f}, {radius * 0.8f, 0}}, Gold,
+            8);
+        model.Spike({0, radius * 0.5f, -radius}, {0, radius * 1.25f, -radius * 1.05f}, radius * 0.32f, Gold, 4)
+            .Around(5);
+        model.Ball(radius * 0.16f, Red, 5).At(0, radius * 1.25f, -radius * 1.05f).Around(5);
+        model.Ball(radius * 0.2f, Blue, 5).At(0, radius * 0.28f, -radius * 1.02f).Around(5);
+    });
+}
+
+/// A striped mast with a swallow-tailed banner flying from its top, towards -x.
+Shape Banner(Model& model, float height, Color cloth, Color stripe) {
+    return model.Group([&] {
+        model.Cylinder(0.11f, height, White, 5);
+        model.Cylinder(0.13f, 0.3f, stripe, 5).At(0, height * 0.3f, 0).Repeat(3, {0, height * 0.2f, 0});
+        model.Ball(0.22f, Gold, 6).At(0, height + 0.1f, 0);
+        model.Extrude({{0, 0}, {-2.1f, -0.1f}, {-1.6f, -0.55f}, {-2.1f, -1}, {0, -1.1f}}, 0.06f, cloth)
+            .At(0, height - 0.15f, 0);
+        model.Extrude({{0, -0.42f}, {-1.75f, -0.45f}, {-1.7f, -0.63f}, {0, -0.66f}}, 0.08f, stripe)
+            .At(0, height - 0.15f, 0);
+    });
+}
+
+/// A slender round tower with a pointed roof and a flag: a gate's fourth level.
+Shape Turret(Model& model, float height, Color wall, Color roof) {
+    return model.Group([&] {
+        model.Lathe({{0.75f, 0}, {0.62f, 0.4f}, {0.55f, height}}, Stone, 8).Dapple(0.04f);
+        model.Cylinder(0.6f, height - 0.4f, wall, 8).At(0, 0.4f, 0);
+        model.Cylinder(0.66f, 0.18f, Gold, 8).At(0, height * 0.45f, 0).Repeat(2, {0, height * 0.35f, 0});
+        model.Box({0.22f, 0.55f, 0.1f}, Ink, 0.05f).At(0, height * 0.6f, -0.58f);
+        model.Cylinder(0.78f, 0.3f, wall, 8).At(0, height, 0);
+        model.Box({0.26f, 0.3f, 0.26f}, wall).At(0, height + 0.3f, -0.66f).Around(8);
+        model.Cone(0.85f, 1.7f, roof, 8).At(0, height + 0.3f, 0);
+        model.Ball(0.17f, Gold, 5).At(0, height + 2, 0);
+        Carvings::Pennant(model, 1.2f, Red).Scale(0.7f).At(0, height + 2, 0);
+    });
+}
+
 } // namespace
+
+std::vector<Model (*)()> LongNeckGrandeur() {
+    return {
+        [] {
+            // Banners at the statues' outer shoulders and lanterns at the fronts of their stones.
+            Model model;
+            Banner(model, 9, Red, Gold).Scale(-1, 1, 1).At(kMainGateHalfSpan + 0.8f, kPlinthHeight, 1.5f).Mirror();
+            Lantern(model, Navy).At(kMainGateHalfSpan + 0.7f, kPlinthHeight, -1.6f).Mirror();
+            Lantern(model, Navy).Scale(0.8f).At(kMainGateHalfSpan - 0.75f, kPlinthHeight, -1.6f).Mirror();
+            return model;
+        },
+        [] {
+            // Crowns for the statues, and the name under a gilded crest.
+            Model model;
+            Crown(model, 0.48f).Turn(8, -22, 0).At(kMainGateHalfSpan - 3.85f, 11.75f, -0.25f).Mirror();
+            model
+                .Group([&] {
+                    RoundedBoard(model, {5.15f, 1.4f}, 0.2f, GoldDark).At(0, 0, 0.12f);
+                    Star(model, 1.05f, Gold).At(0, 1.55f, 0.05f);
+                    Star(model, 0.6f, Lemon).At(0, 1.55f, -0.05f);
+                    model.Ball(0.3f, Gold, 6).At(5.1f, 0, 0).Mirror();
+                    Star(model, 0.5f, Lemon).At(5.1f, 0, -0.3f).Mirror();
+                })
+                .Turn(kSignLean, 0, 0)
+                .At(kSignCenter);
+            Carvings::Bunting(model, {-3.6f, 11.6f, 0.3f}, {3.6f, 11.6f, 0.3f}, 0.35f, 10);
+            return model;
+        },
+        [] {
+            // Towers behind the statues, and a gold band on each stone.
+            Model model;
+            Turret(model, 9.5f, Cream, Red).At(kMainGateHalfSpan + 0.2f, kPlinthHeight, 2.9f).Mirror();
+            model.Box({2.1f, 0.22f, 4}, Gold, 0.06f).At(kMainGateHalfSpan, kPlinthHeight - 0.3f, 0).Mirror();
+            Carvings::Bunting(model, {kMainGateHalfSpan + 0.2f, 10.5f, 2.9f}, {4.2f, 11.3f, 0.3f}, 0.4f, 5).Mirror();
+            return model;
+        },
+    };
+}
 
 Model LongNeckArch() {
     Model model;
@@ -151,6 +234,43 @@ Model PlatedCrest() {
     return model;
 }
 
+std::vector<Model (*)()> PlatedGrandeur() {
+    return {
+        [] {
+            Model model;
+            Banner(model, 5.5f, Blue, White)
+                .Scale(-1, 1, 1)
+                .At(kSideGateHalfSpan + 0.75f, kPillarHeight - 0.45f, 0.8f)
+                .Mirror();
+            Lantern(model, Navy).Scale(0.7f).At(kSideGateHalfSpan, kPillarHeight - 0.45f, -0.7f).Mirror();
+            return model;
+        },
+        [] {
+            Model model;
+            Crown(model, 0.42f).Turn(5, 15, 0).At(-kSideGateHalfSpan, kPillarHeight + 1.3f, -0.5f);
+            model.Box({1.66f, 0.2f, 1.96f}, Gold).At(kSideGateHalfSpan, 2.85f, 0).Mirror();
+            // A gilded rim along the arch's front, studded with gold.
+            std::vector<Vec3> rim;
+            for (int i = -10; i <= 10; ++i) {
+                const float t = 0.095f * static_cast<float>(i);
+                rim.push_back(OnArch(t) - ArchNormal(t) * (0.1f + 0.3f * t * t) + Vec3(0, 0, -0.62f + 0.25f * t * t));
+            }
+            model.Tube(rim, 0.14f, 0.14f, Gold, 5);
+            for (std::size_t i = 1; i < rim.size(); i += 3)
+                model.Ball(0.24f, Lemon, 5).At(rim[i] + Vec3(0, 0, -0.08f));
+            return model;
+        },
+        [] {
+            Model model;
+            Turret(model, 8, White, Blue)
+                .Scale(0.8f)
+                .At(kSideGateHalfSpan + 0.1f, kPillarHeight - 0.45f, 0.9f)
+                .Mirror();
+            return model;
+        },
+    };
+}
+
 Model FossilArch() {
     Model model;
     model
@@ -192,6 +312,29 @@ Model FossilArch() {
         }
     }
     return model;
+}
+
+std::vector<Model (*)()> FossilGrandeur() {
+    return {
+        [] {
+            Model model;
+            Banner(model, 5.5f, Teal, Amber).Scale(-1, 1, 1).At(kSideGateHalfSpan + 0.9f, kPillarHeight, 0.6f).Mirror();
+            Torch(model).At(kSideGateHalfSpan - 0.9f, 0, -1.5f).Mirror();
+            return model;
+        },
+        [] {
+            Model model;
+            Crown(model, 0.5f).Scale(1.5f).Turn(kSignLean, 0, 0).At(OnArch(0) + Vec3(0, 2.3f, -1.4f));
+            for (int i = -7; i < 8; i += 2)
+                model.Torus(0.86f, 0.12f, Gold, 8, 4).Turn(0, 90, 0).At(OnArch(0.125f * static_cast<float>(i)));
+            return model;
+        },
+        [] {
+            Model model;
+            Turret(model, 8, Sand, Teal).Scale(0.8f).At(kSideGateHalfSpan + 0.1f, kPillarHeight, 0.6f).Mirror();
+            return model;
+        },
+    };
 }
 
 Model FossilCrest() {

@@ -2,6 +2,8 @@
 
 #include "content/kit/Model.h"
 
+#include <vector>
+
 // What spans each gate. The camera looks down over them, so they are high and slender and hide little of the promenade.
 namespace Content {
 
@@ -11,13 +13,17 @@ inline constexpr float kSideGateHalfSpan = 7.2f;
 /// The main gate: two long-necked statues, which hold the park's name between them.
 Model LongNeckArch();
 Model ParkSign();
+/// What the gate's second, third and fourth levels add: lanterns and flags, crowns and gold, then towers.
+std::vector<Model (*)()> LongNeckGrandeur();
 
 /// The east gate: the back of a plated dinosaur, from its head on one pillar to its tail on the other.
 Model PlatedArch();
 Model PlatedCrest();
+std::vector<Model (*)()> PlatedGrandeur();
 
 /// The west gate: a fossil backbone between two rocks, under a skull.
 Model FossilArch();
 Model FossilCrest();
+std::vector<Model (*)()> FossilGrandeur();
 
 } // namespace Content

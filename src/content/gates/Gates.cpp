@@ -1,6 +1,7 @@
 #include "content/gates/Gates.h"
 
 #include "app/Layers.h"
+#include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
@@ -10,6 +11,8 @@
 #include "content/world/ParkHooks.h"
 #include "economy/gates/GateBillboardPresenter.h"
 #include "economy/gates/GatePresenter.h"
+#include "economy/gates/TicketGateManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider.h"
@@ -33,13 +36,15 @@ constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
 constexpr float kColumnHeight = 10;
 constexpr Vec2 kLongNeckFoot{2.3f, 4.2f}; // the stone under each long-necked statue
+constexpr Vec2 kRoundFoot{2 * kPillarRadius};
 
 struct GateDesign {
     std::string name;
     GatePlan plan;
     Model (*arch)();
     Model (*crest)();
-    Vec2 pillarFoot{2 * kPillarRadius}; ///< across and from south to north, as drawn
+    Vec2 pillarFoot = kRoundFoot;      ///< across and from south to north, as drawn
+    std::vector<Model (*)()> grandeur; ///< what each level past the first adds
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -68,6 +73,8 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& arch = addPart("Arch", gate.arch).GetObject();
     addPart("Crest", gate.crest);
+    for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier)
+        addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject().SetActive(false);
 
     AddColumn(barriers, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
@@ -93,9 +100,9 @@ std::vector<GateDesign> Designs() {
                             .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot},
-        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest},
-        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot, LongNeckGrandeur()},
+        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
+        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
     };
 }
 
@@ -104,6 +111,10 @@ void AddGateView(const BuildingParts& building) {
     BuildRevenueBillboard(billboard);
     billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
+
+    building.root.Add<Grandeur>().tiers = [id = building.root.Name()] {
+        return Revenue().TicketGateManager ? std::max(0, Gates().LevelInPlay(id) - 1) : 0;
+    };
 
     auto& gate = building.root.Add<GatePresenter>();
     gate.billboardPresenter = billboard;

@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/audio/SoundEffectSwitch.h"
+#include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
 #include "content/particles/Particles.h"
 #include "content/sounds/Sounds.h"
@@ -10,6 +11,7 @@
 #include "content/ui/layouts/ApronLayout.h"
 #include "content/ui/layouts/WharfLayout.h"
 #include "content/world/ParkHooks.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
@@ -25,8 +27,11 @@
 #include "visitors/npc/NPCPresenter.h"
 #include "visitors/npc/NPCUIPresenter.h"
 #include "visitors/wharves/WharfBillboardPresenter.h"
+#include "visitors/wharves/WharfManager.h"
 #include "visitors/wharves/WharfPresenter.h"
 #include "world/billboards/FaceToCamera.h"
+
+#include <algorithm>
 
 namespace Content {
 
@@ -98,6 +103,11 @@ void AddWharfView(const BuildingParts& wharf) {
     auto& billboard = wharf.billboard->Add<WharfBillboardPresenter>();
     billboard.upgradeParticle = AddUpgradeBubble(*wharf.billboard, kOverThePier);
     wharf.root.Add<WharfPresenter>().billboardPresenter = billboard;
+    // The first wharf's levels start at 0, the others' at 1.
+    const int firstLevel = wharf.item.FunctionKey() == WharfManager::BASIC_WHARF_1 ? 0 : 1;
+    wharf.root.Add<Grandeur>().tiers = [id = wharf.root.Name(), firstLevel] {
+        return Revenue().WharfManager ? std::max(0, Wharves().LevelBuilt(id) - firstLevel) : 0;
+    };
 }
 
 HelicopterPresenter& AddHelicopter(Object& parent) {

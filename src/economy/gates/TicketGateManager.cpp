@@ -109,6 +109,11 @@ const TicketGateMetaModel* TicketGateManager::ItemMetaModel(std::string_view con
     return gate ? *gate : TryCreateTicketDataForConstructionID(consID);
 }
 
+int TicketGateManager::LevelInPlay(std::string_view consID) const {
+    const auto* gate = ticketGateModels_.Find(FunctionKeyForConsID(consID));
+    return gate ? (*gate)->Level : 0;
+}
+
 const TicketGateMetaModel* TicketGateManager::NextItemModel(const TicketGateMetaModel* model) const {
     return model ? Row(model->FunctionKey, model->Level + 1) : nullptr;
 }

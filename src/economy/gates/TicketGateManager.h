@@ -40,6 +40,8 @@ public:
     const TicketGateMetaModel* TryCreateTicketDataForConstructionID(std::string_view consID);
     /// The current level. Asking puts a gate in play that is not yet.
     const TicketGateMetaModel* ItemMetaModel(std::string_view consID);
+    /// The current level without putting a gate in play: 0 for one that is not.
+    int LevelInPlay(std::string_view consID) const;
     const TicketGateMetaModel* NextItemModel(const TicketGateMetaModel* model) const;
     const TicketGateMetaModel* NextItemModelForConsID(std::string_view consID);
     int MaxLevelForFunctionKey(std::string_view key) const;

@@ -117,6 +117,11 @@ const WharfMetaModel* WharfManager::ItemModel(std::string_view consID) {
                                            : TryCreateAndSaveWharfDataForConstructionID(consID);
 }
 
+int WharfManager::LevelBuilt(std::string_view consID) const {
+    const auto* built = currentSavedDict_.Find(FunctionKeyForConsID(consID));
+    return built ? (*built)->Level : 0;
+}
+
 const WharfMetaModel* WharfManager::NextItemModel(const WharfMetaModel* record) const {
     return record ? Row(record->WharfFunctionKey, record->Level + 1) : nullptr;
 }

@@ -49,6 +49,8 @@ public:
     const WharfMetaModel* TryCreateAndSaveWharfDataForConstructionID(std::string_view consID);
     /// The current level. Asking builds a wharf that is not built yet.
     const WharfMetaModel* ItemModel(std::string_view consID);
+    /// The current level without building a wharf: 0 for one that is not built.
+    int LevelBuilt(std::string_view consID) const;
     const WharfMetaModel* NextItemModel(const WharfMetaModel* record) const;
     const WharfMetaModel* NextItemModelWithConsID(std::string_view consID) { return NextItemModel(ItemModel(consID)); }
     /// The next level that brings a new kind.

@@ -103,6 +103,8 @@ void ConstructionItemPresenter::DealUnlockedConsAnimation() {
     KeyframeClip clip;
     float delay = 0;
     for (Object* part : parts) {
+        if (!part->IsActiveSelf())
+            continue; // dressing of a level not reached
         AddEntrance(clip, *part, function ? function->UnlockAnimationType : 0, delay);
         delay += kPartInterval;
     }

@@ -2,6 +2,7 @@
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
+#include "content/buildings/Grandeur.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "economy/gates/GateBillboardPresenter.h"
@@ -138,6 +139,28 @@ TEST_F(TicketGatesTest, TheBillboardShowsTheBoostedFareAndTheDialogTheBasicOne) 
     EXPECT_EQ(View().billboardPresenter->fareText->GetText(), "60");
     EXPECT_EQ(Dialog().visitPriceLabel->GetText(), "15");
     EXPECT_EQ(Dialog().visitPriceAdditionLabel->GetText(), "+15");
+}
+
+TEST_F(TicketGatesTest, EachOfTheFirstLevelsDressesTheGateGrander) {
+    EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":2})"); });
+    Park().diamondManager->IncreaseDiamond(1000);
+    const auto tiersShown = [] {
+        int shown = 0;
+        while (const Object* tier = View().GetObject().FindDescendant(Content::Grandeur::TierName(shown + 1))) {
+            if (!tier->IsActive())
+                break;
+            ++shown;
+        }
+        return shown;
+    };
+    Run(0.1);
+    EXPECT_EQ(tiersShown(), 1) << "as saved";
+    for (const int level : {3, 4, 5}) {
+        ASSERT_TRUE(Gates().TryUpgradeTicketGateWithDiamond(kMain));
+        Run(0.6);
+        EXPECT_EQ(tiersShown(), std::min(level - 1, 3)) << level;
+    }
+    EXPECT_FALSE(ViewPart(kEast, "BuildingContainer").FindDescendant(Content::Grandeur::TierName(1))->IsActive());
 }
 
 TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {

@@ -171,5 +171,42 @@ TEST_F(VisitorsTest, ShipsKeepToSeawardOfTheLinerAndStillLandTheirVisitors) {
     EXPECT_TRUE(Spawner().ActiveNPCPresenters.contains(passenger.ID));
 }
 
+TEST_F(VisitorsTest, ShipsLieAtABerthOneAtATime) {
+    constexpr float kApart = 16; // the longest ship with its foam, from its middle to its end, twice
+    EnterSmallPark();
+    const Vec3 pier = NPCManager::NpcStartPosition(WharfTag::Wharf1);
+    const Vec2 berth(pier.x, pier.z - 4);
+    std::vector<NPCModel> passengers;
+    // Two brought at once, as double visitors are, and two fetched while they come in.
+    for (int ship = 0; ship < 2; ++ship) {
+        passengers.push_back(Spawner().GenSingleNPCModel(kCat).value());
+        Spawner().TryGenerateRewardedWharfNPC(passengers.back(), pier);
+    }
+    Step(1);
+    Spawner().NPCLeaveWithShip(pier);
+    Step(2);
+    Spawner().NPCLeaveWithShip(pier);
+    const auto ships = [] { return Service<World>().FindAll<GiveWay>(); };
+    const auto place = [](const GiveWay* ship) {
+        const Vec3 at = ship->GetObject().Position();
+        return Vec2(at.x, at.z);
+    };
+    int most = 0;
+    for (double passed = 0; passed < 30; passed += 0.05) {
+        game->Step(0.05);
+        const auto sailing = ships();
+        most = std::max(most, static_cast<int>(sailing.size()));
+        for (const GiveWay* docked : sailing) {
+            if (glm::distance(place(docked), berth) >= kApart)
+                continue;
+            for (const GiveWay* other : sailing)
+                ASSERT_TRUE(other == docked || glm::distance(place(docked), place(other)) >= kApart) << passed << " s";
+        }
+    }
+    EXPECT_GE(most, 2) << "one comes in while the last sails off";
+    for (const NPCModel& passenger : passengers)
+        EXPECT_TRUE(Spawner().ActiveNPCPresenters.contains(passenger.ID));
+}
+
 } // namespace
 } // namespace TWGame

@@ -66,6 +66,73 @@ Shape Anchor(Model& m, Color color) {
 void TurnToTheSea(Building& b) {
     for (Model* part : {&b.body, &b.roof, &b.crown})
         Shape(*part, 0).Turn(0, 180, 0);
+    for (Model& tier : b.grandeur)
+        Shape(tier, 0).Turn(0, 180, 0);
+}
+
+struct Dressing {
+    Color paint;       ///< of the stages
+    Color flag;        ///< of the pennants
+    Color roof;        ///< of the pavilion
+    Vec3 pavilion;     ///< where it stands, on a stage
+    Vec2 pavilionHalf; ///< across and along
+    bool seaLanterns;  ///< where the wharf has none at the ends of its stages
+    Block office;      ///< the ticket office, whose eaves are gilded
+};
+
+/// What a wharf's second, third and fourth levels add: lanterns and flags; gold and bunting; a roofed pavilion.
+void AddGrandeur(Building& b, const Dressing& dressing) {
+    constexpr Vec3 kSeaCorner{1.45f, 0, kStageSize.y / 2 - 0.3f}; // of a stage, on the outer side
+    constexpr Vec3 kLandCorner{1.45f, 0, -kStageSize.y / 2 + 0.3f};
+    constexpr float kPoleHeight = 4.6f;
+    Model& lights = b.grandeur.emplace_back();
+    Lantern(lights, dressing.paint).Scale(0.85f).At(kStage + kLandCorner * Vec3(-1, 1, 1)).Mirror();
+    if (dressing.seaLanterns)
+        Lantern(lights, dressing.paint).Scale(0.85f).At(kStage + kSeaCorner).Mirror();
+    lights
+        .Group([&] {
+            lights.Cylinder(0.11f, kPoleHeight, White, 5);
+            lights.Ball(0.2f, Gold, 5).At(0, kPoleHeight, 0);
+            lights
+                .Face({{0, kPoleHeight - 0.1f, 0}, {0, kPoleHeight - 1.2f, 0}, {1.9f, kPoleHeight - 0.65f, 0.1f}},
+                      dressing.flag)
+                .TwoSided();
+        })
+        .At(kStage + kLandCorner)
+        .Mirror();
+    Pennant(lights, 0.9f, Gold).At(kMast + Vec3(0, kMastHeight - 0.9f, 0)).Mirror();
+
+    Model& gold = b.grandeur.emplace_back();
+    gold.Box({kStageSize.x + 0.16f, 0.18f, kStageSize.y + 0.16f}, Gold).At(kStage + Vec3(0, -0.32f, 0)).Mirror();
+    gold.Ball(0.3f, Gold, 6).At(kStage + Vec3(1.3f, 0.15f, 2.25f)).Mirror().MirrorZ();
+    const Block& office = dressing.office;
+    gold.Box({office.size.x + 0.45f, 0.3f, office.size.z + 0.45f}, Gold).At(office.Top() - Vec3(0, 0.2f, 0));
+    gold.Ball(0.28f, Lemon, 6)
+        .At(office.Top() + Vec3(office.size.x / 2 + 0.22f, 0.1f, office.size.z / 2 + 0.22f))
+        .Mirror()
+        .MirrorZ();
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec3 outer{side * (kStage.x + kStageSize.x / 2 - 0.05f), 2.1f, kStage.z};
+        Bunting(gold, outer + Vec3(0, 0, kSeaCorner.z), outer + Vec3(0, 0, kLandCorner.z), 6);
+    }
+
+    Model& pavilion = b.grandeur.emplace_back();
+    const Vec2 half = dressing.pavilionHalf;
+    constexpr float kEaves = 2.9f;
+    pavilion
+        .Group([&] {
+            Column(pavilion, kEaves, White).Scale(0.5f, 1, 0.5f).At(half.x, 0, half.y).Mirror().MirrorZ();
+            pavilion.Box({2 * half.x + 0.5f, 0.3f, 2 * half.y + 0.5f}, Gold).At(0, kEaves, 0);
+            pavilion.Cone(1, 1.5f, dressing.roof, 4)
+                .Turn(0, 45, 0)
+                .Scale(half.x + 0.45f, 1, half.y + 0.45f)
+                .Scale(std::sqrt(2.0f), 1, std::sqrt(2.0f))
+                .At(0, kEaves + 0.3f, 0);
+            pavilion.Ball(0.25f, Gold, 6).At(0, kEaves + 1.85f, 0);
+            Pennant(pavilion, 0.9f, dressing.flag).At(0, kEaves + 1.9f, 0);
+            Bunting(pavilion, {-half.x, kEaves, half.y + 0.25f}, {half.x, kEaves, half.y + 0.25f}, 5);
+        })
+        .At(dressing.pavilion);
 }
 
 /// A ticket hut under an anchor, and somewhere to wait.
@@ -78,6 +145,7 @@ void Jetty(Building& b) {
     Scenery(b.body, "parasol", 0.9f).At(kOtherStage + Vec3(0, 0, -1));
     Scenery(b.body, "crates", 0.85f).At(kOtherStage + Vec3(0, 0, 1.8f));
     Barrel(b.body, Red).Scale(0.8f).At(kStage + Vec3(1, 0, 1.95f));
+    AddGrandeur(b, {Blue, Red, Red, kOtherStage + Vec3(0, 0, -1), {1.45f, 1.4f}, true, office});
     TurnToTheSea(b);
 }
 
@@ -112,6 +180,7 @@ void CargoWharf(Building& b) {
         .At(ridge + Vec3(0, 1, 0.8f));
     AddCrane(b.crown);
     Scenery(b.body, "crates").At(kOtherStage + Vec3(0, 0, 1.6f));
+    AddGrandeur(b, {Teal, Yellow, Coral, kStage + Vec3(0, 0, 2.05f), {1.45f, 0.5f}, true, office});
     TurnToTheSea(b);
 }
 
@@ -147,6 +216,7 @@ void GrandWharf(Building& b) {
 
     Lantern(b.body, Navy).At(kStage + Vec3(1.35f, 0, 2.2f)).Mirror();
     Scenery(b.body, "flowerbed", 0.7f).At(kOtherStage + Vec3(0.3f, 0, 1.9f));
+    AddGrandeur(b, {Navy, Red, Navy, kOtherStage + Vec3(0, 0, 1.75f), {1.45f, 0.8f}, false, office});
     TurnToTheSea(b);
 }
 
