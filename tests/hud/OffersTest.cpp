@@ -8,6 +8,8 @@
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hud/offers/DoubleBoostDialog.h"
 #include "hud/offers/HaveNoMoneyDialog.h"
@@ -166,6 +168,28 @@ TEST_F(OffersTest, LevelsReachedAtOnceEachGetTheirTurnAndTheirReward) {
     EXPECT_EQ(Park().diamondManager->Diamond(), 30);
     EXPECT_EQ(Coins(), 100);
     EXPECT_TRUE(TakesTouches());
+}
+
+TEST_F(OffersTest, TheLevelUpOpensAtOnceOverASkyThatDimsAndLevelTwosTripleIsFree) {
+    EnterPark([] {
+        SaveLedger(0);
+        PatchTable("Data/Level", R"({"2": {"reward_type": "coin", "reward_coin": 100}})");
+    });
+    Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());
+    const LevelUpDialog& dialog = Dialogs().GetLevelUpDialog();
+    ASSERT_TRUE(RunUntil([&] { return dialog.IsShowing(); }));
+    EXPECT_EQ(dialog.canvasGroup->alpha, 1);
+    EXPECT_LT(dialog.bgImage->color.a, 0.2f);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(dialog.bgImage->color.a, 0.6f);
+
+    EXPECT_EQ(dialog.coinReward.adButtonText->GetText(), "300");
+    EXPECT_FALSE(dialog.coinReward.adIcon->IsActive());
+    Run(2);
+    Tap(*dialog.coinReward.adButton);
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_EQ(log.Count("game_ad"), 0);
 }
 
 TEST_F(OffersTest, RewardsLeftUnclaimedAtQuitAreOfferedAtTheNextLaunchAndOnlyThen) {

@@ -70,6 +70,11 @@ void BaseDialog::Show() {
         show_ = Tweens::Fade(*canvasGroup, 1, kOpenSeconds);
 }
 
+void BaseDialog::ShowAtOnce() {
+    if (BeginShow())
+        canvasGroup->alpha = 1;
+}
+
 void BaseDialog::ShowWithScale(std::function<void()> callback) {
     if (!BeginShow())
         return;

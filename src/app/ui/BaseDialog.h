@@ -44,6 +44,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Shows it whole at once, for a dialog that brings in its parts itself.
+    void ShowAtOnce();
     /// Closes it, taking that long.
     void FadeOut(float seconds);
     void OnDestroy() override;

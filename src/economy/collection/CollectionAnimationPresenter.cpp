@@ -42,8 +42,9 @@ SpritePtr PictureOf(const Object& piece, const std::string& itemKey) {
 }
 
 /// Swaps the piece for its picture, at the same place on the screen, and flies that to a widget, growing or shrinking
-/// on the way to the widget's size.
-Tween FlyToWidget(Object& piece, const std::string& itemKey, Object& target, const Camera& camera, float seconds) {
+/// on the way to the widget's size. The picture goes when the flight has landed.
+Tween FlyToWidget(Object& piece, const std::string& itemKey, Object& target, const Camera& camera, float seconds,
+                  std::function<void()> landed) {
     Widget& canvas = CollectionInfoManager::Instance().FlightCanvas().Require<Widget>();
     const Vec2 from = canvas.ScreenToLocal(Vec2(camera.WorldToScreen(piece.Position())));
     const Rect goal = Widget::Of(target).ScreenRect();
@@ -58,13 +59,17 @@ Tween FlyToWidget(Object& piece, const std::string& itemKey, Object& target, con
     return Sequence(picture)
         .Append(Tweens::LocalMove(picture, Vec3(to, 0), seconds))
         .Join(Tweens::Scale(picture, scale, seconds))
-        .Call([&picture] { picture.Destroy(); });
+        .OnComplete([&picture, landed = std::move(landed)] {
+            landed();
+            picture.Destroy();
+        });
 }
 
-Tween FlyToObject(Object& piece, const Object& target, float seconds) {
+Tween FlyToObject(Object& piece, const Object& target, float seconds, std::function<void()> landed) {
     return Sequence(piece)
         .Append(Tweens::Move(piece, target.Position(), seconds))
-        .Join(Tweens::Scale(piece, target.WorldScale(), seconds));
+        .Join(Tweens::Scale(piece, target.WorldScale(), seconds))
+        .OnComplete(std::move(landed));
 }
 
 } // namespace
@@ -122,27 +127,30 @@ void CollectionAnimationPresenter::PlayOnce(const Flight& flight, bool isLast) {
     Object& piece = Instantiate(flight.itemKey, &CollectionInfoManager::Instance().GetObject());
     piece.SetPosition(flight.start).SetLocalEuler(turn);
 
+    // Each hop lands against the drawn sign, the bounce going on the same way.
     const Vec2 direction{random.Range(0, 2) * 2 - 1, random.Range(0, 2) * 2 - 1};
-    const Vec3 landing = flight.start + kBurstHop.Reach(direction, random);
-    const Vec3 rest = landing + kBounceHop.Reach(direction, random);
+    const Vec3 landing = flight.start + kBurstHop.Reach(-direction, random);
+    const Vec3 rest = landing + kBounceHop.Reach(-direction, random);
     PlaySparingly("BubblePop", lastSoundTime1_, kStartSoundGapMs);
 
     // The piece outlives a presenter that is destroyed under it, as a shop's is by an upgrade.
     const auto flyOn = [self = Ref(*this), &piece, flight, isLast, seconds = flySpeed] {
         const Ref<Camera> camera = Camera::Main();
+        // The completion comes first, and only then does the piece go.
         const auto land = [self, piece = Ref(piece), onCompleted = isLast ? flight.onCompleted : nullptr] {
-            piece->Destroy();
             if (self && onCompleted)
                 onCompleted();
+            if (piece)
+                piece->Destroy();
         };
         if (self)
             self->EndHover(flight, isLast);
         if (!flight.target || !camera)
             land();
         else if (flight.targetIsUI)
-            FlyToWidget(piece, flight.itemKey, *flight.target, *camera, seconds).OnComplete(land);
+            FlyToWidget(piece, flight.itemKey, *flight.target, *camera, seconds, land);
         else
-            FlyToObject(piece, *flight.target, seconds).OnComplete(land);
+            FlyToObject(piece, *flight.target, seconds, land);
     };
     Sequence(piece)
         .Append(Tweens::Jump(piece, landing, kBurstHop.height, kBurstHop.seconds).Eased(Ease::Linear))

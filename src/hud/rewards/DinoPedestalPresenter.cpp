@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kFullScale = 30;
 constexpr Vec3 kRestEuler{-106, 0, -21};
-constexpr float kSidewaysTurn = 76; // a dinosaur is known by its outline from the side
 constexpr float kEntranceSeconds = 1;
 constexpr double kSecondsBeforeGrowl = 1;
 // Canvas units to a unit of the model, by body type.
@@ -34,7 +33,7 @@ void Growl(const Object& dino) {
 } // namespace
 
 void DinoPedestalPresenter::Place(const DinoMetadataModel& species) {
-    Object& dino = PlaceModel(species.path).Rotate(kUp * kSidewaysTurn);
+    Object& dino = PlaceModel(species.path);
     if (const auto size = static_cast<std::size_t>(species.bodyType); size < kMagnifications.size())
         dino.SetLocalScale(kMagnifications.at(size) / kFullScale);
     After(dino, kSecondsBeforeGrowl, [&dino] { Growl(dino); });

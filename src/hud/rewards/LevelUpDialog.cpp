@@ -19,6 +19,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "hud/rating/ScoringDilaog.h"
@@ -33,6 +34,7 @@ constexpr int kFreeTripleLevel = 2;
 constexpr std::int64_t kAdFactor = 3;
 constexpr float kStepSeconds = 0.2f;
 constexpr float kFadeSeconds = 0.07f;
+constexpr float kDimming = 0.6f;
 constexpr float kSecondsBeforeClosing = 2;
 constexpr double kSecondsBetweenLevels = 0.5;
 
@@ -41,7 +43,6 @@ void GrantGoods(CollectionType type, std::int64_t count) {
         Park().coinManage->IncreaseCoin(count);
     else
         Park().diamondManager->IncreaseDiamond(count);
-    FlyGoods(type, count);
 }
 
 void GrantDino(const std::string& speciesID) {
@@ -108,7 +109,14 @@ LevelUpDialog& LevelUpDialog::SetInfo(const LevelInfoModel& levelInfoModel) {
 void LevelUpDialog::OfferGoods(Reward& reward, CollectionType type, std::int64_t count, std::string refer) {
     reward.label->SetText(TwHelper::DisplayCoin(count));
     reward.adButtonText->SetText(TwHelper::DisplayCoin(count * kAdFactor));
-    Offer(reward, std::move(refer), [=] { GrantGoods(type, count); }, [=] { GrantGoods(type, count * kAdFactor); });
+    const std::int64_t tripled = count * kAdFactor;
+    Offer(
+        reward, std::move(refer),
+        [=] {
+            GrantGoods(type, count);
+            FlyGoods(type, count);
+        },
+        [=] { GrantGoods(type, tripled); }, [=] { FlyGoods(type, tripled); });
 }
 
 void LevelUpDialog::OfferDino(const LevelInfoModel& levelInfoModel) {
@@ -131,17 +139,22 @@ void LevelUpDialog::OfferDino(const LevelInfoModel& levelInfoModel) {
 }
 
 void LevelUpDialog::Offer(Reward& reward, std::string refer, std::function<void()> grant,
-                          std::function<void()> betterGrant) {
+                          std::function<void()> betterGrant, std::function<void()> afterClosing) {
     offered_ = &reward;
     reward.presenter->GetObject().SetActive(true);
     reward.adIcon->SetActive(!isBetterGrantFree_);
+    reward.freeTag->SetActive(isBetterGrantFree_);
     closeButton->onClick.Add(GameHelper::PlayClickSoundAndVibration);
     closeButton->onClick.Add(std::move(grant));
 
-    const AdOffer ad{.refer = std::move(refer), .onRewarded = [this, betterGrant = std::move(betterGrant)] {
-                         betterGrant();
-                         Dismiss();
-                     }};
+    const AdOffer ad{
+        .refer = std::move(refer),
+        .onRewarded = [this, betterGrant = std::move(betterGrant), afterClosing = std::move(afterClosing)] {
+            betterGrant();
+            Dismiss();
+            if (afterClosing)
+                afterClosing();
+        }};
     reward.adButton->onClick.Clear();
     if (isBetterGrantFree_)
         reward.adButton->onClick.Add(ad.onRewarded);
@@ -155,7 +168,7 @@ void LevelUpDialog::Show() {
     FullScreen::Enter(GetObject());
     SEPlayer::Instance().PlayOneShot("Upgrade");
     Park().characterManager->TryChangeTouchActiveStatus(false);
-    BaseDialog::Show();
+    ShowAtOnce();
     PlayIntro();
 }
 
@@ -168,7 +181,8 @@ void LevelUpDialog::OnEnable() {
 void LevelUpDialog::PlayIntro() {
     closeButton->GetObject().SetActive(false);
     intro_.Kill();
-    intro_ = Sequence(GetObject()).Wait(kStepSeconds);
+    bgImage->color.a = 0;
+    intro_ = Sequence(GetObject()).Append(Tweens::Fade(*bgImage, kDimming, kStepSeconds));
     AppendPop(intro_, *heading);
     AppendPop(intro_, *level);
     intro_.Wait(kStepSeconds).Call([this] { particle->Play(); });

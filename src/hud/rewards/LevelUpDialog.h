@@ -32,6 +32,7 @@ public:
         Ref<Button> adButton;
         Ref<Text> adButtonText; ///< the tripled amount
         Ref<Object> adIcon;
+        Ref<Object> freeTag; ///< in place of the mark, where the better grant takes no ad
     };
 
     /// Shows the level, as soon as those reached before it have had their turn.
@@ -41,6 +42,7 @@ public:
     void Show() override;
     void Dismiss() override;
 
+    Ref<ImageView> bgImage;   ///< over the whole screen
     Ref<CanvasGroup> heading; ///< holds the title
     Ref<CanvasGroup> level;   ///< holds the number
     Ref<Text> levelLabel;
@@ -59,7 +61,9 @@ private:
     void ShowNextInTurn();
     void OfferGoods(Reward& reward, CollectionType type, std::int64_t count, std::string refer);
     void OfferDino(const LevelInfoModel& levelInfoModel);
-    void Offer(Reward& reward, std::string refer, std::function<void()> grant, std::function<void()> betterGrant);
+    /// `afterClosing` follows the better grant once the dialog has closed.
+    void Offer(Reward& reward, std::string refer, std::function<void()> grant, std::function<void()> betterGrant,
+               std::function<void()> afterClosing = {});
     void PlayIntro();
 
     std::deque<LevelInfoModel> waiting_;

@@ -38,7 +38,12 @@ Element RewardGroup(LevelUpDialog::Reward& reward, std::function<std::vector<Ele
 }
 
 Element BetterRewardButton(LevelUpDialog::Reward& reward, const Caption& caption) {
-    return AtHeight(kAdButtonY, AdButton(reward.adButton, caption, reward.adIcon))
+    // Where no ad plays, the button says so on its corner, as plainly as the play mark says that one does.
+    const Element free = Badge(Tone::Gold, Label("level_up_free", TextStyle::Hud))
+                             .Floating(Anchor::kTopLeft, {-24, 26})
+                             .Hidden()
+                             .Bind(reward.freeTag);
+    return AtHeight(kAdButtonY, AdButton(reward.adButton, caption, reward.adIcon).With(free))
         .Named("BetterReward")
         .MinSize(kAdButtonWidth, 0)
         .MaxWidth(640)
@@ -85,8 +90,10 @@ void BuildLevelUpDialog(Object& root) {
         object.Add<ModelView>();
         dialog.particle = AddParticles(object, "Particles", Particles::Confetti);
     });
-    Dialog(dialog,
-        Night(),
+    // A deep night sky is the backdrop; it fades in over the park as the dialog opens, and leaves the park in sight.
+    constexpr Skin kDeepNight{.top = Color::Hex(0x0B2F66), .bottom = Color::Hex(0x14083A)};
+    Dialog(dialog, {.modal = false},
+        Element("Night").Fill().Backed(kDeepNight).Solid().Bind(dialog.bgImage),
         GoodsReward(dialog.coinReward, "coin_sack", "coin"),
         GoodsReward(dialog.diamondReward, "diamonds", "diamond"),
         DinoReward(dialog),
