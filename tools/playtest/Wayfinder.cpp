@@ -16,9 +16,9 @@ using namespace TWGame;
 namespace {
 
 const NavAgentType kAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
-// A larger volume shows a billboard or a preview, and does no harm. A dig reaches 7.3 along, over its mound and where
-// the avatar is drawn over it.
-constexpr float kLargestAvoidedVolume = 8;
+// A larger volume shows a billboard or a preview, 9 across, and does no harm. A dig reaches 7.3 along, over its mound
+// and where the avatar is drawn over it, and a price pad's paying volume 8, to where the avatar's hat is drawn over it.
+constexpr float kLargestAvoidedVolume = 8.5f;
 // A volume this near an end of the way counts as holding it.
 constexpr float kEndMargin = 1.2f;
 

@@ -22,9 +22,9 @@ inline constexpr float kDrawnReach = 1.8f;
 // As far north as the avatar's shoulders (2.4 up) are drawn. A dig reaches this far south of its mound, so that an
 // avatar whose body is drawn over the ring round the mound, with only the head and hat beyond, digs.
 inline constexpr float kShoulderReach = 2.9f;
-// As far north as the brim of the avatar's hat (3 up) is drawn. A price pad's paying volume reaches this far south of
-// the pad.
-inline constexpr float kHatReach = 3.6f;
+// As far north as the top of the avatar's hat (3.6 up) is drawn, the camera being near enough for its rays through the
+// hat to fall less steeply than 40 degrees. A price pad's paying volume reaches this far south of the pad.
+inline constexpr float kHatReach = 4.8f;
 /// Across a price board's pad.
 inline constexpr float kPadWidth = 3.2f;
 

@@ -30,7 +30,7 @@ Rect FloorOf(const Object& object, const ColliderShape& shape, Vec3 center) {
     return Rect::FromCenter({middle.x, middle.z}, {filled.x, filled.z});
 }
 
-/// Where a pad takes coins: what is drawn of it, and as far south as the brim of the avatar's hat is drawn north of its
+/// Where a pad takes coins: what is drawn of it, and as far south as the top of the avatar's hat is drawn north of its
 /// feet.
 Rect PayingFloor(const Object& pad) {
     const Vec3 middle = pad.Position() - kForward * (kHatReach / 2.0f);

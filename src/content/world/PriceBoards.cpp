@@ -29,14 +29,14 @@ constexpr float kPadSize = kPadWidth;
 constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
-// The avatar pays as soon as its body is drawn over any of the pad, its rim and its rounded corners too, also where a
-// fence or the coast keeps it from the middle. The body, 0.7 round, is drawn about its own width either side of its
-// feet, a little more with the hat's brim: the volume reaches that much beyond each side. The camera looks north and
-// 40 degrees down, so the body is drawn north of its feet: the volume also reaches south of the pad as far as the brim
-// of the avatar's hat (3 up) is drawn north of its feet. The head is large, and players stop as soon as it is drawn
-// over the pad's near rim, with the shirt and the feet still in front of it: that pays.
-// Volumes that reach this far may overlap: there, only the board nearest the feet takes coins.
-constexpr float kSideReach = 0.4f;
+// The avatar pays as soon as any of its figure is drawn over any of the pad, its rim and its rounded corners too, also
+// where a fence or the coast keeps it from the middle. The body, 0.7 round, is drawn about its own width either side
+// of its feet, and the hat's brim, 1 round, a little more: the volume reaches that much beyond each side. The camera
+// looks north and down, so the figure is drawn north of its feet: the volume also reaches south of the pad as far as
+// the top of the avatar's hat is drawn north of its feet, and as wide, so that an avatar with only its hat and head
+// drawn over a near corner pays. Players stop as soon as the head is drawn over the pad, with the shirt and the feet
+// still in front of it. Volumes that reach this far may overlap: there, only the board nearest the feet takes coins.
+constexpr float kSideReach = 0.7f;
 constexpr Vec3 kPayingVolume{kPadSize + 2 * kSideReach, 3, kPadSize + kHatReach};
 constexpr Vec3 kPreviewVolume{9, 3, 9};
 constexpr float kIconSize = 58;

@@ -10,6 +10,8 @@
 #include "visitors/avatar/PlayerPresenter.h"
 
 #include <algorithm>
+#include <utility>
+#include <variant>
 
 namespace TWGame {
 
@@ -27,11 +29,55 @@ std::int64_t CurrentCoin() {
 
 void PayingPresenter::OnDisable() {
     touched_.clear();
+    cameUnder_.clear();
+    stood_.reset();
+    stepped_ = false;
     while (!boards_.empty())
         LeaveBoard(std::string(boards_.begin()->first));
 }
 
-bool PayingPresenter::IsNearest(const Collider& volume) const {
+void PayingPresenter::FixedUpdate() {
+    stepped_ = true;
+}
+
+void PayingPresenter::LateUpdate() {
+    // Only after physics steps, so that the avatar put down elsewhere between two of them is seen to arrive.
+    if (std::exchange(stepped_, false))
+        stood_ = GetObject().Position();
+}
+
+bool PayingPresenter::StoodIn(const Collider& volume) const {
+    const auto* box = std::get_if<BoxShape>(&volume.Shape());
+    const Collider* body = GetObject().Get<Collider>();
+    const auto* capsule = body ? std::get_if<CapsuleShape>(&body->Shape()) : nullptr;
+    // Before its first frame it has stood nowhere: what it finds itself in as it comes into the park came to it.
+    if (!stood_)
+        return true;
+    if (!box || !capsule)
+        return false;
+    // The capsule's spine, from the middle of its lower cap to that of its upper one, where it stood.
+    const Vec3 middle = *stood_ + body->Center();
+    const float half = std::max(capsule->height / 2 - capsule->radius, 0.0f);
+    const Mat4& toWorld = volume.GetObject().WorldMatrix();
+    const Mat4 toVolume = glm::inverse(toWorld);
+    constexpr int kSpinePoints = 5;
+    for (int i = 0; i < kSpinePoints; ++i) {
+        const Vec3 point = middle + kUp * (half * (2.0f * static_cast<float>(i) / (kSpinePoints - 1) - 1));
+        const Vec3 local = Vec3(toVolume * Vec4(point, 1)) - volume.Center();
+        const Vec3 nearest = glm::clamp(local, -box->size / 2.0f, box->size / 2.0f) + volume.Center();
+        if (glm::length(Vec3(toWorld * Vec4(nearest, 1)) - point) < capsule->radius)
+            return true;
+    }
+    return false;
+}
+
+bool PayingPresenter::CameUnder(const Collider& volume) const {
+    return std::ranges::any_of(cameUnder_, [&volume](const Ref<Collider>& other) { return other.Get() == &volume; });
+}
+
+bool PayingPresenter::MayPay(const Collider& volume) const {
+    if (CameUnder(volume))
+        return false;
     const Vec3 feet = GetObject().Position();
     const auto distance = [&feet](const Collider& other) {
         const Vec3 pad = other.GetObject().Parent()->Position();
@@ -44,8 +90,8 @@ bool PayingPresenter::IsNearest(const Collider& volume) const {
             continue;
         for (const Ref<Collider>& other : payer->touched_) {
             const Collider* rival = other.Get();
-            if (rival && rival != &volume && rival->GetObject().IsActive() && payer->TakesCoins(*rival) &&
-                distance(*rival) < own)
+            if (rival && rival != &volume && rival->GetObject().IsActive() && !payer->CameUnder(*rival) &&
+                payer->TakesCoins(*rival) && distance(*rival) < own)
                 return false;
         }
     }
@@ -55,10 +101,16 @@ bool PayingPresenter::IsNearest(const Collider& volume) const {
 void PayingPresenter::Touch(Collider& volume) {
     if (std::ranges::find(touched_, &volume) == touched_.end())
         touched_.emplace_back(volume);
+    // A volume that vanished, as a board does once it is paid off, is left without a word: judged anew on each entry.
+    std::erase_if(cameUnder_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
+    if (StoodIn(volume))
+        cameUnder_.emplace_back(volume);
 }
 
 void PayingPresenter::Untouch(const Collider& volume) {
-    std::erase_if(touched_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
+    const auto isGone = [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; };
+    std::erase_if(touched_, isGone);
+    std::erase_if(cameUnder_, isGone);
 }
 
 void PayingPresenter::PauseBoard(const std::string& id) {

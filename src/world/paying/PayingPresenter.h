@@ -18,14 +18,21 @@ namespace TWGame {
 class PayingPresenter : public Component {
 public:
     void OnDisable() override;
+    /// Notes where the avatar stands once the frame's physics steps are over.
+    void FixedUpdate() override;
+    void LateUpdate() override;
 
 protected:
     /// Whether the board of this volume, one of this component's, would take coins now.
     virtual bool TakesCoins(const Engine::Collider& volume) const = 0;
-    /// Of the volumes that the avatar has entered, and whose boards take coins, the one whose pad lies nearest its feet
-    /// is the only one that takes them: volumes reach beyond their pads, so where two overlap, two boards would
-    /// otherwise take coins at once.
-    bool IsNearest(const Engine::Collider& volume) const;
+    /// Whether the board of this volume may take the avatar's coins. Only one that the avatar has stepped on: a board
+    /// that appears where it already stands, such as a shop's next stage by its door, takes nothing until the avatar
+    /// has stepped off and on again. And of the volumes that the avatar has stepped into, and whose boards take coins,
+    /// the one whose pad lies nearest its feet is the only one that takes them: volumes reach beyond their pads, so
+    /// where two overlap, two boards would otherwise take coins at once.
+    bool MayPay(const Engine::Collider& volume) const;
+    /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar.
+    bool CameUnder(const Engine::Collider& volume) const;
     /// For each of this component's volumes on entering and leaving it.
     void Touch(Engine::Collider& volume);
     void Untouch(const Engine::Collider& volume);
@@ -45,9 +52,14 @@ private:
     };
 
     void EndStretch(Stretch& stretch);
+    /// Whether the avatar's body, where it stood before this frame, met the volume.
+    bool StoodIn(const Engine::Collider& volume) const;
 
     std::map<std::string, Stretch> boards_; ///< those that the avatar stands on
     std::vector<Engine::Ref<Engine::Collider>> touched_;
+    std::vector<Engine::Ref<Engine::Collider>> cameUnder_; ///< of those touched, the ones that came to the avatar
+    std::optional<Engine::Vec3> stood_;                    ///< where the avatar stood before this frame's steps
+    bool stepped_ = false;                                 ///< physics has stepped since it was noted
 };
 
 } // namespace TWGame

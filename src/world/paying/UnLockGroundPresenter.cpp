@@ -42,7 +42,7 @@ bool UnLockGroundPresenter::TakesCoins(const Collider& volume) const {
 void UnLockGroundPresenter::OnTriggerEnter(Collider& volume) {
     if (const GroundItemModel* target = BoardOf(volume).target) {
         Touch(volume);
-        EnterBoard(target->GroundID, Park().groundManager->MayBePaidFor(*target));
+        EnterBoard(target->GroundID, Park().groundManager->MayBePaidFor(*target) && !CameUnder(volume));
     }
 }
 
@@ -51,7 +51,7 @@ void UnLockGroundPresenter::OnTriggerStay(Collider& volume) {
         return;
     const auto [origin, target, side] = BoardOf(volume);
     const std::string& id = target->GroundID;
-    if (!IsNearest(volume))
+    if (!MayPay(volume))
         return PauseBoard(id);
     const std::int64_t coin = NextPayment(id, volume.GetObject(), target->RemainingUnlockPrice(), target->UnlockPrice);
     Park().coinManage->ConsumeCoinForUnlockGroundLv1(coin, *target);

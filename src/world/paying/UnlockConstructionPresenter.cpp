@@ -46,7 +46,7 @@ void UnlockConstructionPresenter::OnTriggerEnter(Collider& volume) {
     ChangePreview(volume, true);
     if (const std::string id = BoardOwner(volume); !id.empty()) {
         Touch(volume);
-        EnterBoard(id, true);
+        EnterBoard(id, !CameUnder(volume));
     }
 }
 
@@ -55,7 +55,7 @@ void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
     ConstructionItemModel* building = Payable(id);
     if (!building)
         return;
-    if (!IsNearest(volume))
+    if (!MayPay(volume))
         return PauseBoard(id);
     const std::int64_t price = building->MetaData.UnlockPrice;
     const std::int64_t coin = NextPayment(id, volume.GetObject(), building->RemainingPrice(), price);

@@ -29,7 +29,7 @@ bool UnlockGroundLv2Presenter::TakesCoins(const Collider& volume) const {
 void UnlockGroundLv2Presenter::OnTriggerEnter(Collider& volume) {
     if (const std::string id = GroundOf(volume); !id.empty()) {
         Touch(volume);
-        EnterBoard(id, true);
+        EnterBoard(id, !CameUnder(volume));
     }
 }
 
@@ -37,7 +37,7 @@ void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
     if (!TakesCoins(volume))
         return;
     const std::string id = GroundOf(volume);
-    if (!IsNearest(volume))
+    if (!MayPay(volume))
         return PauseBoard(id);
     GroundItemPresenter* view = Park().groundObjManage->GroundItemPresenterForGID(id);
     GroundItemModel& ground = *Park().groundManager->ItemModel(id);

@@ -286,7 +286,7 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
 TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     EnterAfter(10, 1000);
     const Vec3 goal = Board("Right");
-    StandAt(goal - kForward * 6.0f);
+    StandAt(goal - kForward * 8.0f);
     Run(1);
     ASSERT_EQ(Arrow(), goal);
     const Camera& camera = *Camera::Main();
@@ -316,7 +316,7 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
 TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
     EnterAfter(10, 1000);
     const auto tipAndRing = [this](Vec3 goal) {
-        StandAt(goal - kForward * 6.0f);
+        StandAt(goal - kForward * 8.0f);
         Run(1);
         EXPECT_EQ(Arrow(), goal);
         const auto pointer = Content::GuidePointerRoom(*Camera::Main());

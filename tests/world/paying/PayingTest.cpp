@@ -222,8 +222,8 @@ TEST_F(PayingTest, APreviewIsAGhostWithoutCollidersThatLeavesNoTrace) {
 }
 
 // The camera looks north and down, so an avatar standing south of a pad is drawn with its body over the pad's near
-// rim: it pays there, and where its body is drawn over a side rim. Further off, it is drawn off the pad and pays
-// nothing.
+// rim: it pays there, where its body is drawn over a side rim, and where only its hat and head are drawn over a near
+// corner or the top of its hat over the near rim. Further off, it is drawn off the pad and pays nothing.
 TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
     EnterPark([] {
         SaveLedger(100'000);
@@ -233,9 +233,19 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         Vec3 offset;
         bool pays;
     } places[] = {
-        {{0, 0, -1.6f - 1.8f}, true},     {{0.2f, 0, -1.6f - 4.1f}, true}, {{0, 0, -1.6f - 4.8f}, false},
-        {{1.6f + 0.8f, 0, -2.5f}, true},  {{-1.6f - 1.0f, 0, 0}, true},    {{-1.6f - 1.4f, 0, 0}, false},
-        {{1.6f + 1.4f, 0, -1.6f}, false}, {{0, 0, 1.6f + 1.0f}, false},
+        {{0, 0, -1.6f - 1.8f}, true},
+        {{0.2f, 0, -1.6f - 4.1f}, true},
+        {{0, 0, -1.6f - 5.3f}, true},
+        {{0, 0, -1.6f - 6.0f}, false},
+        {{-1.6f - 1.3f, 0, -1.6f - 3.2f}, true},
+        {{1.6f + 1.3f, 0, -1.6f - 3.2f}, true},
+        {{-1.6f - 0.8f, 0, -1.6f - 5.0f}, true},
+        {{-1.6f - 1.2f, 0, -1.6f - 6.0f}, false},
+        {{1.6f + 0.8f, 0, -2.5f}, true},
+        {{-1.6f - 1.0f, 0, 0}, true},
+        {{-1.6f - 1.6f, 0, 0}, false},
+        {{1.6f + 1.6f, 0, -1.6f - 3.0f}, false},
+        {{0, 0, 1.6f + 1.0f}, false},
     };
     for (const auto& [offset, pays] : places) {
         SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
@@ -321,6 +331,38 @@ TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromTheSecondLevelOn) {
             EXPECT_GT(PaidIn(0.5), 0);
         }
     }
+}
+
+// Buying the ice cream cart brings its next stage's board, where the cart's was, under the avatar that paid for the
+// cart: it takes nothing from an avatar that stands still, and takes coins once the avatar has stepped off and on.
+TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
+    constexpr char kCart[] = "Constructions_ice_cream_1";
+    constexpr char kParlour[] = "Constructions_ice_cream_2";
+    EnterPark([] {
+        SaveLedger(100'000, 3);
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate});
+    });
+    const Vec3 pad = ViewPart(kCart, "ConstructionTriggerContainer").Position();
+    const Vec3 aside = pad - kForward * 9.0f;
+    StandAt(aside);
+    StandAt(pad);
+    ASSERT_TRUE(RunUntil([&] { return Building(kCart).IsUnlocked(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return Park().constructionManager->ObjManager->ConsTransformForConstructionID(kParlour) &&
+               ViewPart(kParlour, "ConstructionTriggerContainer/ConstructionPriceBoard").IsActive();
+    }));
+    ASSERT_LT(glm::distance(ViewPart(kParlour, "ConstructionTriggerContainer").Position(), pad), 0.1f);
+    const std::int64_t price = Building(kParlour).RemainingPrice();
+    const std::int64_t coins = Coins();
+    Run(1);
+    EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
+    EXPECT_GE(Coins(), coins);
+
+    StandAt(aside);
+    StandAt(pad);
+    Run(0.5);
+    EXPECT_LT(Building(kParlour).RemainingPrice(), price);
 }
 
 // Two boards whose volumes overlap: the first land's north board, and its east board brought beside it. Only the one

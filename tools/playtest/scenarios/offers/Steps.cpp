@@ -21,6 +21,12 @@ constexpr int kMostInterruptions = 5;
 /// Where the player waits before it walks onto a board, and after: clear of where the board pays, which reaches more
 /// than 4.5 from its middle for the avatar's body. The next board of a ride stands where the last one stood.
 constexpr float kClearOfBoard = 8;
+/// How far a board's paying volume reaches from its middle, for the avatar's feet: to the east and west, to the north,
+/// and to the south, where the avatar's hat is drawn over the board.
+constexpr float kReachAside = 3.3f;
+constexpr float kReachNorth = 2.6f;
+constexpr float kReachSouth = 7.4f;
+constexpr double kStepSeconds = 0.25;
 
 } // namespace
 
@@ -88,6 +94,15 @@ void Build(Player& player, std::string_view constructionID) {
     const auto isPaid = [&] { return buildings.ItemModel(constructionID)->IsUnlocked(); };
     const Vec3 board = Ref(buildings.PriceBoardObjectForItemModel(buildings.ItemModel(constructionID)))->Position();
     player.WalkTo(board, kClearOfBoard);
+    // The next board of a ride takes nothing from an avatar that stood in its reach when it came: the player waits out
+    // of it.
+    for (int step = 0; step < 4; ++step) {
+        const Vec3 off = player.Position() - board;
+        if (std::abs(off.x) > kReachAside || off.z > kReachNorth || off.z < -kReachSouth)
+            break;
+        const Vec2 away(off.x, off.z);
+        player.Push(glm::length(away) > 0.1f ? glm::normalize(away) : Vec2(0, -1), kStepSeconds);
+    }
     const Vec3 outside = player.Position();
     for (int tries = 0; tries < kMostInterruptions && !isPaid(); ++tries) {
         ClearTheScreen(player);
