@@ -305,7 +305,8 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     if (const auto avatar = AvatarOnScreen(camera); avatar && !held.empty()) {
         Rect column{avatar->min / pixels, avatar->max / pixels};
         for (const Rect& rect : held) {
-            column = {glm::min(column.min, rect.min), glm::max(column.max, rect.max)};
+            const Rect clear = rect.Expanded(kTagGap); // as the lifted tag is kept
+            column = {glm::min(column.min, clear.min), glm::max(column.max, clear.max)};
             column.max.y += 2 * (rect.Size().y + kTagGap);
         }
         marks.push_back({column, -1});

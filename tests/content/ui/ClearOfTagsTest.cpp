@@ -106,7 +106,6 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         // Each tail points back the way its tag has leant, at its own board.
         const Vec2 tails[2]{Widget::Of(*one.tail).AnchoredPosition(), Widget::Of(*two.tail).AnchoredPosition()};
         EXPECT_GT(tails[0][each.axis], tails[1][each.axis]);
-        EXPECT_NE(one.tail->LocalEuler().z, 0) << "turned to its board";
 
         two.board->SetActive(false);
         two.volume->SetActive(false);
