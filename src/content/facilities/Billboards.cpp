@@ -2,6 +2,7 @@
 
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
+#include "content/guide/GuideArrow.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
 #include "engine/anim/ParticleEffect.h"
@@ -36,7 +37,8 @@ std::vector<Ref<Bobbing>>& Bobbings() {
     return bobbings;
 }
 
-/// Floats a bubble up and down, thins it out while it hides the avatar, and moves it aside from the price tags.
+/// Floats a bubble up and down, thins it out while it hides the avatar, and moves it aside from the price tags and the
+/// guide's chevrons and pointer.
 class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
@@ -71,7 +73,7 @@ public:
         if (!home)
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
-        const Vec2 way = WayOffTags(*camera, *home, kTagClearance) / pixels - aside_;
+        const Vec2 way = WayOffTags(*camera, *home, kTagClearance, GuideArrowOnScreen(*camera)) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
         ShiftOnScreen(*camera, sign, aside_ * pixels);

@@ -412,15 +412,19 @@ void ShiftOnScreen(const Camera& camera, Object& canvas, Vec2 shift) {
         canvas.SetPosition(camera.ScreenToWorld({Vec2(anchor) + shift, anchor.z}));
 }
 
-Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance) {
+Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance, std::span<const Rect> others) {
     // Only those near enough to matter.
     const Rect near = rect.Expanded(std::max(rect.Size().x, rect.Size().y) * 2);
-    std::vector<Rect> tags;
-    for (const SightOnScreen& sight : SightsOnScreen(camera, true)) {
-        if (!sight.rect.Intersection(near).IsEmpty())
-            tags.push_back(sight.rect.Expanded(clearance * ScreenCanvas::PixelsPerUnit()));
-    }
-    return LeastWayOff(rect, tags);
+    std::vector<Rect> kept;
+    const auto keep = [&](const Rect& each) {
+        if (!each.Intersection(near).IsEmpty())
+            kept.push_back(each.Expanded(clearance * ScreenCanvas::PixelsPerUnit()));
+    };
+    for (const SightOnScreen& sight : SightsOnScreen(camera, true))
+        keep(sight.rect);
+    for (const Rect& each : others)
+        keep(each);
+    return LeastWayOff(rect, kept);
 }
 
 std::optional<Rect> AvatarOnScreen(const Camera& camera) {

@@ -70,8 +70,10 @@ void AimTailAt(Engine::Object& tail, Engine::Object& canvas, const Engine::Rect&
 /// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
 void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
 
-/// The shortest way, in pixels, that takes `rect` (pixels) off the price tags near it, `clearance` canvas units apart.
-Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance);
+/// The shortest way, in pixels, that takes `rect` (pixels) off the price tags near it, and off those of `others`
+/// (pixels) near it, `clearance` canvas units apart.
+Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance,
+    std::span<const Engine::Rect> others = {});
 
 /// Where the avatar's figure is drawn on the screen, in pixels, if it shows: its body, or the car that it rides.
 std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);

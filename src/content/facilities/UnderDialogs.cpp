@@ -1,5 +1,6 @@
 #include "content/facilities/UnderDialogs.h"
 
+#include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "content/facilities/CardPlacement.h"
 #include "engine/core/Time.h"
@@ -78,12 +79,21 @@ void UnderDialogs::LateUpdate() {
                 canvases.emplace_back(*canvas);
         }
         // A tab at the side of the screen, which would stand beside the dialog's close button or its panel.
+        std::vector<Object*> faded;
         for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>()) {
-            if (isCovered(Widget::Of(tab->GetObject()).ScreenRect())) {
-                Object& object = tab->GetObject();
-                tabs.emplace_back(object.Get<CanvasGroup>() ? *object.Get<CanvasGroup>() : object.Add<CanvasGroup>());
-            }
+            if (isCovered(Widget::Of(tab->GetObject()).ScreenRect()))
+                faded.push_back(&tab->GetObject());
         }
+        // The guide's banner at the top, which the ribbon of a tall dialog reaches. It fades by its layer, as its plate
+        // fades by itself when the guide has nothing to say.
+        Object* hud = Object::FindWithTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+        if (Object* banner = hud ? hud->Find("GuideBanner") : nullptr) {
+            if (Object* plate = banner->Find("GuideText");
+                plate && plate->IsActive() && isCovered(Widget::Of(*plate).ScreenRect()))
+                faded.push_back(banner);
+        }
+        for (Object* each : faded)
+            tabs.emplace_back(each->Get<CanvasGroup>() ? *each->Get<CanvasGroup>() : each->Add<CanvasGroup>());
     }
     Fade<WorldCanvas>(canvases, canvases_, [](WorldCanvas& canvas) -> float& { return canvas.alpha; });
     Fade<CanvasGroup>(tabs, tabs_, [](CanvasGroup& group) -> float& { return group.alpha; });

@@ -15,8 +15,8 @@ namespace Content {
 
 /// On the park's camera: while a dialog is on the screen, the cards, tags and bubbles over the park that it would cover
 /// in part fade away, so that none peeks out beside its panel or its ribbon as if it were a piece of it, or lies half
-/// under the buttons that it offers; so do the tabs at the side of the screen beside its close button. They come back
-/// as it closes.
+/// under the buttons that it offers; so do the tabs at the side of the screen beside its close button, and the guide's
+/// banner where its ribbon would cut across it. They come back as it closes.
 class UnderDialogs : public Engine::Component {
 public:
     /// Canvas units round a dialog's panel, its ribbon and its buttons, within which nothing over the park is left.

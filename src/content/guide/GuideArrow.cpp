@@ -32,6 +32,13 @@ using namespace TWGame;
 namespace {
 
 constexpr float kChevronGap = 1.9f;
+// What a chevron takes up of the ground, from where it stands: behind, ahead and to each side.
+constexpr float kChevronBack = 1.15f;
+constexpr float kChevronAhead = 0.95f;
+constexpr float kChevronHalfWidth = 1.15f;
+// The face kept in sight over them stands this far above the ground, so that a kerb or a hummock beside them does not
+// fade the ground, while what stands tall in the way of them, a tree, a sign or a neck, does fade.
+constexpr float kOverTheChevrons = 0.4f;
 constexpr float kTrailLength = 12;
 constexpr float kTrailSpeed = 3;     // units a second
 constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
@@ -67,8 +74,9 @@ constexpr float kTagRoom = 6;       // pixels kept between the pointer and a pri
 constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HUD or the avatar
 // Where the goal is under the HUD or off the screen, the pointer stands in the clear part of the screen at its edge,
 // on the line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
-constexpr float kEdgeRoom = 10;   // canvas units kept from the screen's edges
-constexpr float kEdgeStep = 4;    // pixels between the places it tries along that line
+constexpr float kEdgeRoom = 10;       // canvas units kept from the screen's edges
+constexpr float kEdgeStep = 4;        // pixels between the places it tries along that line
+constexpr float kNearlyLevel = 0.05f; // of the camera's view down: it would not meet the ground in sight
 constexpr float kCrowded = 0.05f; // of the pointer covered at the clearest lean, past which it stands off in the clear
 
 constexpr Color kFace = Palette::Yellow;
@@ -164,6 +172,39 @@ public:
         const Plane pointer = Pointer(lean_, kPointerBounce * Bounce(), list.viewRight, list.viewUp, pointerSize_);
         DrawMirrored(list, pointer, kPointerEdge, kEdge);
         DrawMirrored(list, pointer, kPointerFace, kFace);
+    }
+
+    /// The faces over the ground that the chevrons sweep over, a stretch of the trail each.
+    void AppendFaces(std::vector<Camera::Sight>& faces) const {
+        for (Camera::Sight face : TrailStretches()) {
+            face.from += kUp * kOverTheChevrons;
+            face.to += kUp * kOverTheChevrons;
+            faces.push_back(face);
+        }
+    }
+
+    /// Where the chevrons and the pointer show on the screen, in pixels: a box round each stretch of the trail, and
+    /// one round the pointer.
+    std::vector<Rect> OnScreen(const Camera& camera) const {
+        std::vector<std::array<Vec3, 4>> shapes;
+        for (const Camera::Sight& face : TrailStretches())
+            shapes.push_back(
+                {face.from - face.across, face.from + face.across, face.to - face.across, face.to + face.across});
+        if (const auto room = PointerRoom(camera))
+            shapes.push_back(*room);
+        std::vector<Rect> shown;
+        for (const std::array<Vec3, 4>& shape : shapes) {
+            std::optional<Rect> box;
+            for (const Vec3& corner : shape) {
+                const Vec3 point = camera.WorldToScreen(corner);
+                if (point.z > camera.nearPlane)
+                    box = box ? Rect{glm::min(box->min, Vec2(point)), glm::max(box->max, Vec2(point))}
+                              : Rect{Vec2(point), Vec2(point)};
+            }
+            if (box)
+                shown.push_back(*box);
+        }
+        return shown;
     }
 
     /// The corners of the room that the pointer takes over all of its bounce, or nothing while it is not shown.
@@ -365,12 +406,19 @@ private:
     /// the clear.
     std::optional<Vec3> AtTheEdge(const Camera& camera, bool isCrowded) {
         const Vec3 goal = camera.WorldToScreen(Foot());
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        // It stands as far from the camera as the ground in the middle of the screen, where the avatar is, and as big
+        // as it is drawn there, however near the camera the goal lies.
+        const Ray ray = camera.ScreenToRay(screen.Center());
+        if (ray.direction.y > -kNearlyLevel)
+            return std::nullopt;
+        const Vec3 ground = ray.origin + ray.direction * ((Foot().y - ray.origin.y) / ray.direction.y);
+        const Vec3 middle = camera.WorldToScreen(ground);
         const Vec3 view = camera.GetObject().Rotation() * kRight;
-        const float across = glm::distance(Vec2(camera.WorldToScreen(Foot() + view)), Vec2(goal));
-        if (goal.z <= camera.nearPlane || across <= 0)
+        const float across = glm::distance(Vec2(camera.WorldToScreen(ground + view)), Vec2(middle));
+        if (goal.z <= camera.nearPlane || middle.z <= camera.nearPlane || across <= 0)
             return std::nullopt;
         const float pixels = ScreenCanvas::PixelsPerUnit();
-        const Rect screen{Vec2(0), Service<Screen>().Size()};
         const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
         const std::vector<Rect> hud = HudRects(true);
         const Vec2 at(goal);
@@ -388,6 +436,9 @@ private:
         std::vector<Rect> kept;
         for (const Rect& rect : hud)
             kept.push_back(rect.Expanded(kHudRoom * pixels));
+        // Nor over the avatar, which stands in the middle of the screen, on that line.
+        if (const auto figure = AvatarOnScreen(camera))
+            kept.push_back(figure->Expanded(kFigureRoom));
         const std::size_t hudCount = kept.size();
         for (const SightOnScreen& tag : SightsOnScreen(camera, true))
             kept.push_back(tag.rect.Expanded(kTagRoom));
@@ -402,7 +453,7 @@ private:
                                 [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
                     continue;
                 edgeLean_ = std::atan2(way.x, way.y);
-                return camera.ScreenToWorld({tip, goal.z});
+                return camera.ScreenToWorld({tip, middle.z});
             }
         }
         return std::nullopt;
@@ -424,16 +475,42 @@ private:
         return {target.x, Island::kWalkHeight + (target.y > Island::kPlateauRise ? Island::kPlateauRise : 0), target.z};
     }
 
+    float TrailEnd() const { return std::min(Distance() - kRingRadius, kTrailLength); }
+
+    /// The stretches of the trail where chevrons are drawn, each as the face of the ground that they sweep over.
+    std::vector<Camera::Sight> TrailStretches() const {
+        std::vector<Camera::Sight> stretches;
+        const Vec3 start = GetObject().Position();
+        const Vec3 ahead = GetObject().Forward();
+        const Vec3 side = glm::cross(kUp, ahead) * kChevronHalfWidth;
+        const float end = TrailEnd();
+        for (float from = 0; from < end; from += kChevronGap) {
+            const float to = std::min(from + kChevronGap, end);
+            if (std::max(ChevronSize(from, end), ChevronSize(to, end)) > 0)
+                stretches.push_back({.from = start + ahead * (from - kChevronBack),
+                                     .to = start + ahead * (to + kChevronAhead),
+                                     .subject = GetObject(),
+                                     .across = side});
+        }
+        return stretches;
+    }
+
+    /// How big a chevron is drawn this far along the trail, which stops at `end`: none on the patch of ground that the
+    /// avatar is seen against, and growing and shrinking at the ends.
+    float ChevronSize(float along, float end) const {
+        const Vec3 offset = GetObject().Forward() * along;
+        const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
+        return Clamp01(std::min(offFigure - kFigureRadius, end - along) / kTaperLength);
+    }
+
     void DrawTrail(DrawList& list) const {
         const Vec3 ahead = GetObject().Forward();
-        const float end = std::min(Distance() - kRingRadius, kTrailLength);
+        const float end = TrailEnd();
         const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap));
         for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
             const float along = first + static_cast<float>(i) * kChevronGap;
-            const Vec3 offset = ahead * along;
-            const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
-            const float size = Clamp01(std::min(offFigure - kFigureRadius, end - along) / kTaperLength);
-            const Plane chevron{GetObject().Position() + offset, glm::cross(kUp, ahead) * size, ahead * size};
+            const float size = ChevronSize(along, end);
+            const Plane chevron{GetObject().Position() + ahead * along, glm::cross(kUp, ahead) * size, ahead * size};
             DrawMirrored(list, chevron, kChevronEdge, kEdge);
             DrawMirrored(list, chevron, kChevronFace, kFace);
         }
@@ -467,9 +544,15 @@ Object& AddGuideArrow(Object& carrier) {
     MeshRenderer& renderer = AttachModel(ring, "GuideArrow/Ring", TargetRing);
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
-    guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring, carrier);
-    if (auto* sight = carrier.GetInChildren<KeepInSight>())
+    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring, carrier);
+    // What stands between the camera and the ring or the chevrons fades, as it does over the avatar.
+    if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
         sight->Watch(ring, 0, 0);
+        sight->WatchFaces(*guider.arrow, [look = Ref<const ArrowLook>(look)](const Camera&, auto& faces) {
+            if (look)
+                look->AppendFaces(faces);
+        });
+    }
     return root;
 }
 
@@ -479,6 +562,14 @@ std::optional<std::array<Vec3, 4>> GuidePointerRoom(const Camera& camera) {
         return std::nullopt;
     const ArrowLook* look = guider->arrow->Get<ArrowLook>();
     return look ? look->PointerRoom(camera) : std::nullopt;
+}
+
+std::vector<Rect> GuideArrowOnScreen(const Camera& camera) {
+    const ArrowGuiderPresenter* guider = ArrowGuiderPresenter::Find();
+    if (!guider || !guider->arrow || !guider->arrow->IsActive())
+        return {};
+    const ArrowLook* look = guider->arrow->Get<ArrowLook>();
+    return look ? look->OnScreen(camera) : std::vector<Rect>{};
 }
 
 } // namespace Content

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -18,5 +20,9 @@ Engine::Object& AddGuideArrow(Engine::Object& carrier);
 
 /// The corners of what the guide's pointer takes up over all of its bounce, in the world, while it shows.
 std::optional<std::array<Engine::Vec3, 4>> GuidePointerRoom(const Engine::Camera& camera);
+
+/// Where the guide's chevrons and its pointer are drawn on the screen, in pixels, while they show: a box round each
+/// stretch of the chevrons' trail, and one round the pointer over all of its bounce.
+std::vector<Engine::Rect> GuideArrowOnScreen(const Engine::Camera& camera);
 
 } // namespace Content

@@ -42,6 +42,10 @@ void KeepInSight::Watch(const Object& subject, float low, float high, float half
     watched_.push_back({subject, low, high, halfWidth});
 }
 
+void KeepInSight::WatchFaces(const Object& subject, Faces faces) {
+    faces_.emplace_back(subject, std::move(faces));
+}
+
 float KeepInSight::TopOf(const Watched& watched) {
     float top = watched.high;
     if (watched.high <= watched.low)
@@ -73,6 +77,11 @@ void KeepInSight::LateUpdate() {
             if (const auto outline = Outline(watched, watched.low + (top - watched.low) * kKneeShare))
                 sights.push_back(*outline);
         }
+    }
+    std::erase_if(faces_, [](const auto& each) { return !each.first; });
+    for (const auto& [subject, faces] : faces_) {
+        if (subject->IsActive())
+            faces(*camera_, sights);
     }
     KeepPads(sights);
 }

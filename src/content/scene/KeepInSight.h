@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Content {
@@ -42,6 +44,11 @@ public:
 
     void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0);
 
+    /// Gives the faces to keep in sight of something drawn flat by code, such as the guide's chevrons, while `subject`
+    /// is active: `faces` adds them for the camera as it is on this frame.
+    using Faces = std::function<void(const Engine::Camera& camera, std::vector<Engine::Camera::Sight>& sights)>;
+    void WatchFaces(const Engine::Object& subject, Faces faces);
+
     void LateUpdate() override;
 
 private:
@@ -50,6 +57,7 @@ private:
     void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
 
     std::vector<Watched> watched_;
+    std::vector<std::pair<Engine::Ref<const Engine::Object>, Faces>> faces_;
     Engine::Ref<Engine::Camera> camera_;
 };
 

@@ -1,12 +1,17 @@
 // While a dialog is up, nothing over the park lies half under it or peeks out beside its ribbon.
 #include "content/facilities/UnderDialogs.h"
 
+#include "app/NotificationCenter.h"
+#include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "content/ui/Element.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
+#include "economy/gates/GateDialog.h"
+#include "economy/gates/TicketGateManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
@@ -54,6 +59,39 @@ TEST_F(UnderDialogsTest, TagsBesideTheRibbonFadeWhileTheDialogIsUpAndThoseClearO
     Run(0.5);
     EXPECT_EQ(left.alpha, 1) << "back once the dialog has gone";
     EXPECT_EQ(right.alpha, 1);
+}
+
+// The gate's dialog stands tall: its ribbon would cut across the banner's second line.
+TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAsItCloses) {
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0"});
+        SaveBuildings({TicketGateManager::kFirstGateID});
+    });
+    Bus().PostNotification(Notification::GuideTipUpdated, "Buy more land\nbeyond the gate");
+    Run(1);
+    Object& banner = Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG))->Child("GuideBanner");
+    const auto shown = [&banner] {
+        const auto* group = banner.Get<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    ASSERT_EQ(shown(), 1);
+
+    GateDialog& dialog = Dialogs().GetGateDialog();
+    dialog.Initialize(TicketGateManager::kFirstGateID);
+    dialog.Show();
+    Run(0.5);
+    const Rect plate = Widget::Of(banner.Child("GuideText")).ScreenRect();
+    const Rect ribbon = Widget::Of(*Ref(dialog.bgImageRect->FindDescendant("Ribbon"))).ScreenRect();
+    ASSERT_FALSE(ribbon.Expanded(Content::UnderDialogs::kClearance * ScreenCanvas::PixelsPerUnit())
+                     .Intersection(plate)
+                     .IsEmpty())
+        << "the ribbon reaches up to the banner";
+    EXPECT_EQ(shown(), 0);
+
+    dialog.Dismiss();
+    ASSERT_TRUE(RunUntil([&] { return !dialog.canvas->IsActive(); }));
+    Run(0.5);
+    EXPECT_EQ(shown(), 1);
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
 // every frame: no two price tags overlap, no tag covers another board's pad on offer, a doorstep or what can be dug,
 // nor leans far from its own pad, no coin bubble, star toast or "+count" covers a tag, the guide's pointer sits on no
-// tag but its goal's, nor under the HUD, nor off the screen, no building's card lies under the guide's banner, and none
-// is cut by the screen's edge. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not
-// thinned out to let it show through.
+// tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no bubble lies over the guide's
+// chevrons or its pointer, no building's card lies under the guide's banner, and none is cut by the screen's edge, nor
+// does a dialog cut across the banner. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has
+// not thinned out to let it show through.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/facilities/UnderDialogs.h"
 #include "content/guide/GuideArrow.h"
 #include "content/island/GroundPlan.h"
 #include "content/island/IslandPlan.h"
@@ -18,6 +20,7 @@
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "economy/collection/CountTip.h"
 #include "economy/facilities/BusinessConsPresenter.h"
+#include "economy/gates/GateDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
@@ -114,6 +117,19 @@ bool PointerUnderTheHud(const Camera& camera) {
     const Rect screen{Vec2(0), Service<Screen>().Size()};
     return pointer.Intersection(screen.Expanded(kLeast)) != pointer ||
            std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(pointer, hud); });
+}
+
+/// Whether the guide's pointer is drawn over the avatar's figure.
+bool PointerOverTheAvatar(const Camera& camera) {
+    const auto room = Content::GuidePointerRoom(camera);
+    if (!room)
+        return false;
+    Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : *room) {
+        const Vec2 point(camera.WorldToScreen(corner));
+        pointer = {glm::min(pointer.min, point), glm::max(pointer.max, point)};
+    }
+    return Content::HidesAvatar(camera, pointer);
 }
 
 /// What a price tag does that it should not where it had room to move, not hemmed in by the screen's edge or the HUD:
@@ -255,6 +271,7 @@ struct Overlaps {
                 Content::HidesAvatar(*camera, *tag))
                 Note("tag-thinned");
         }
+        const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -265,6 +282,8 @@ struct Overlaps {
                 Count("bubble-over-tag");
             if (bubble && Content::HidesAvatar(*camera, *bubble))
                 Count("bubble-over-avatar");
+            if (bubble && std::ranges::any_of(guide, [&](const Rect& each) { return Covers(*bubble, each); }))
+                Count("bubble-over-guide");
         }
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             const Object* parent = canvas->GetObject().Parent();
@@ -299,6 +318,8 @@ struct Overlaps {
             Count("pointer-on-another-tag");
         if (PointerUnderTheHud(*camera))
             Count("pointer-under-hud");
+        if (PointerOverTheAvatar(*camera))
+            Count("pointer-over-avatar");
         for (const std::string& what : TagsOffTheirPlaces(*camera, *park))
             Count(what);
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
@@ -320,6 +341,9 @@ struct Overlaps {
         if (!banner || !Shows(*banner))
             return;
         const Rect plate = Widget::Of(*banner).ScreenRect();
+        if (std::ranges::any_of(Content::UnderDialogs::Covered(),
+                                [&](const Rect& dialog) { return Covers(plate, dialog); }))
+            Count("dialog-over-banner");
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()))
                 continue;
@@ -336,6 +360,36 @@ void AnswerTheScreen(Player& player) {
         if (player.CanPress(button))
             return player.Press(button);
     }
+}
+
+/// Where a player stops beside a doorstep that the guide points at, before stepping on: on each side of its ring, just
+/// off it, and farther off, where the chevrons run under the bubble over the building.
+constexpr std::array kBesideTheDoorstep{Vec3(2.4f, 0, 0),      Vec3(-2.4f, 0, 0), Vec3(1.8f, 0, -1.8f),
+                                        Vec3(-1.8f, 0, -1.8f), Vec3(0, 0, -2.6f), Vec3(3, 0, -6),
+                                        Vec3(-3, 0, -6),       Vec3(0, 0, -8)};
+
+void StandBesideTheGoal(Player& player, std::string_view step) {
+    const auto isDone = [step] { return Park().arrowGuideManager->IsShowed(step); };
+    player.WaitUntil(fmt::format("the arrow of {}", step), [] { return ArrowTarget().has_value(); }, 3);
+    const Vec3 goal = ArrowTarget().value();
+    for (const Vec3& beside : kBesideTheDoorstep) {
+        if (isDone())
+            return;
+        player.WalkTo(goal + beside, 0.5f, isDone);
+        player.Wait(1);
+        player.Shot("beside-the-goal");
+    }
+}
+
+/// Opens the gate's dialog, which the player reads under the guide's banner, and closes it.
+void ReadTheGateDialog(Player& player) {
+    ConstructionManager& buildings = *Park().constructionManager;
+    player.WalkTo(*Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(TicketGateManager::kFirstGateID))));
+    player.WaitUntil("the gate's dialog opens", [] { return Dialogs().GetGateDialog().IsShowing(); });
+    player.Wait(1);
+    player.Shot("gate-dialog");
+    AnswerTheScreen(player);
+    player.WaitUntil("the gate's dialog closes", [] { return Park().characterManager->IsTouchActive(); });
 }
 
 void FollowArrowThrough(Player& player, std::string_view step) {
@@ -378,7 +432,10 @@ void PlayOverlays(Player& player) {
                 player.Wait(1);
                 player.Shot("by-the-gate");
             }
+            ReadTheGateDialog(player);
         }
+        if (step == ArrowGuideManager::GUIDE_9 || step == ArrowGuideManager::GUIDE_10)
+            StandBesideTheGoal(player, step);
         FollowArrowThrough(player, step);
     }
     // On to level 5: whatever can be paid for, else digging, settling and collecting, as a careful player does.

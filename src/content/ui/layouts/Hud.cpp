@@ -177,7 +177,8 @@ void BuildHud(Object& root) {
             CornerButton(Tone::Blue, hud.mapButton, Icon("map", 84), Label("hud_map", TextStyle::HudSmall))
                 .Named("Map")
                 .At(Anchor::kBottomRight, {-kMargin, kMargin + 6}),
-            GuideText(root.Add<GuideTextPresenter>()),
+            // On a layer of its own, which fades while a dialog stands over it.
+            Element("GuideBanner").Fill().With(GuideText(root.Add<GuideTextPresenter>())),
             LinerBanner(hud),
             Element("CollectionIcons").Fill()) // last, so that what flies there passes over the rest
         .Build(root)
@@ -220,8 +221,9 @@ std::vector<Rect> HudRects(bool withGuideText) {
                     rects.push_back(*rect);
             }
             withText = rects;
-            if (const auto rect = shown(canvas->Find("GuideText")))
-                withText.push_back(*rect);
+            if (Object* banner = canvas->Find("GuideBanner"); shown(banner))
+                if (const auto rect = shown(banner->Find("GuideText")))
+                    withText.push_back(*rect);
         }
     }
     return withGuideText ? withText : rects;
