@@ -32,6 +32,7 @@ TEST_P(LanguageTest, EveryScreenCanBeReadAndPressed) {
             if (text->GetText().find(LocalizationManager::MISSING_TEXT_STRING) != std::string::npos)
                 faults.insert(text->GetObject().Path() + " has no translation");
         }
+        std::ranges::copy(SmallCaptions(), std::inserter(faults, faults.end()));
     };
     Player player({.language = GetParam()});
     Gallery::ShowScreens(Gallery::Exhibition(player, inspect));

@@ -1,10 +1,17 @@
 #include "support/UiChecks.h"
 
+#include "app/ui/BaseDialog.h"
 #include "app/ui/widgets/MarqueeForText.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
 
 std::vector<std::string> UnreadableTexts(Engine::Object& root) {
     std::vector<std::string> faults;
@@ -16,6 +23,38 @@ std::vector<std::string> UnreadableTexts(Engine::Object& root) {
             faults.push_back(fmt::format("{}: \"{}\" overflows", object.Path(), text->GetText()));
         if (!text->MissingGlyphs().empty())
             faults.push_back(fmt::format("{}: \"{}\" lacks glyphs", object.Path(), text->GetText()));
+    }
+    return faults;
+}
+
+std::vector<std::string> SmallCaptions() {
+    constexpr float kLeast = 0.8f;
+    std::vector<std::string> faults;
+    for (TWGame::BaseDialog* dialog : Engine::Service<Engine::World>().FindAll<TWGame::BaseDialog>()) {
+        if (!dialog->IsShowing() || !dialog->GetObject().IsActive())
+            continue;
+        // A caption is the largest outlined text on a button: the badges beside it ("x3") are meant to be smaller.
+        std::vector<std::pair<Engine::Text*, float>> captions;
+        for (Engine::Button* button : dialog->GetObject().GetAllInChildren<Engine::Button>()) {
+            if (!button->GetObject().IsActive() || button->GetObject().GetInParents<TWGame::BaseDialog>() != dialog)
+                continue;
+            std::pair<Engine::Text*, float> caption{nullptr, 0};
+            for (Engine::Text* text : button->GetObject().GetAllInChildren<Engine::Text>()) {
+                if (text->GetObject().IsActive() && !text->GetText().empty() && text->Format().outlineWidth > 0)
+                    caption = std::max(caption, std::pair{text, text->FittedSize()},
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+            }
+            if (caption.first)
+                captions.push_back(caption);
+        }
+        float largest = 0;
+        for (const auto& [text, size] : captions)
+            largest = std::max(largest, size);
+        for (const auto& [text, size] : captions) {
+            if (size < largest * kLeast)
+                faults.push_back(fmt::format("{}: \"{}\" is shown at {:.0f} beside {:.0f}", text->GetObject().Path(),
+                                             text->GetText(), size, largest));
+        }
     }
     return faults;
 }

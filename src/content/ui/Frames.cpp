@@ -18,6 +18,7 @@ constexpr Vec2 kFootCloseOffset{-4, 36};
 constexpr float kPanelMaxHeight = 1160;
 constexpr Insets kPanelPadding{40, 40, 40, 54};
 constexpr Vec2 kRibbonSize{420, 100};
+constexpr float kRibbonMaxWidth = 480;
 constexpr float kRibbonEndSize = 104;
 constexpr float kRibbonEndReach = 50;
 constexpr float kTitleRise = 84; // from the top of the panel's content to the top of the ribbon
@@ -86,14 +87,16 @@ Element AtFoot(const Element& panel) {
 }
 
 Element Ribbon(const Element& label, Tone tone) {
-    const Element text = label.Fill({22, 6, 22, 15}).Do([tone](Object& object) {
-        object.Require<Text>().EditFormat().outline = ShadesOf(tone).deep;
-    });
-    const Element band = Element("Band").Fill().Backed(Skins::Button(tone, 24)).With(text);
-    return Element("Ribbon")
-        .Size(kRibbonSize.x, kRibbonSize.y)
-        .Solid()
-        .With(RibbonEnd(Anchor::kLeft, tone), RibbonEnd(Anchor::kRight, tone), band);
+    const Element text =
+        label.Fill().Do([tone](Object& object) { object.Require<Text>().EditFormat().outline = ShadesOf(tone).deep; });
+    const Element band = Stack({.padding = {22, 6, 22, 15}}, text).Named("Band").Fill().Backed(Skins::Button(tone, 24));
+    // A long title widens it, as far as the close button beside it allows, rather than shrink far below a short one.
+    return Stack(RibbonEnd(Anchor::kLeft, tone), RibbonEnd(Anchor::kRight, tone), band)
+        .Named("Ribbon")
+        .Height(kRibbonSize.y)
+        .MinSize(kRibbonSize.x, 0)
+        .MaxWidth(kRibbonMaxWidth)
+        .Solid();
 }
 
 Element Title(Ref<Text>& field, Tone tone) {

@@ -87,10 +87,12 @@ Element Tank(WorkBenchPresenter& bench) {
     const Skin price = Skins::Button(Tone::Gold, 24);
     const Element outline = Icon("bone", 84).Tinted(Color::Hex(0x4A90B8).WithAlpha(0.25f));
     const Element rays = Showcase(Element()).Size(kTankSize.x - 8, kTankSize.y - 8).Clipped();
+    // An empty bench has nothing to press for, so nothing under it looks like a button.
+    const Skin bare = Skins::Flat(kWhite.WithAlpha(0));
     const Element glint = Element("Glint").Size(12, 110).Backed(Skins::Flat(kWhite.WithAlpha(0.45f), Skins::kRound));
     return Element("Tank").Size(kTankSize.x, kTankSize.y).Bind(bench.bgImage).With({
         in(BenchState::Locked, TankSkin(0x9AA8B5, 0x76858F), price, Icon("lock", 84)),
-        in(BenchState::Unlock, TankSkin(0xEAF9FF, 0xBDE6F7), Skins::Well(), outline),
+        in(BenchState::Unlock, TankSkin(0xEAF9FF, 0xBDE6F7), bare, outline),
         in(BenchState::Cloning, TankSkin(0x8FF2DC, 0x22B5A6), price, RisingBubbles()),
         in(BenchState::Finish, TankSkin(0xFFE98A, 0xFFAE2B), Skins::Button(Tone::Green, 24), rays),
         Floats(Element("Float").With(Icon(bench.fossillcon, 128))),

@@ -80,11 +80,12 @@ void BuildNewDinoDialog(Object& root) {
     dialog.rewardPresenter = reward;
     const Element adClaim = AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText));
     const Element tripled = Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20});
-    const Element plainClaim = Compact(AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount)));
+    // As large as the claim above it, so that its words are too; the play mark and the x3 tell the two apart.
+    const Element plainClaim = AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount));
     const Element rewards = Element("Rewards").At(Anchor::kCenter, {0, -460}).With({
         Label("new_dino_tip", TextStyle::Notice).MaxWidth(680).At(Anchor::kCenter, {0, 115}).Bind(reward.tip),
         adClaim.Named("AdClaim").With(tripled).Bind(reward.adButton),
-        plainClaim.Named("Close").At(Anchor::kCenter, {0, -120}),
+        plainClaim.Named("Close").At(Anchor::kCenter, {0, -132}),
     });
     BuildReveal(dialog, "new_dino_title", Tone::Orange, kDinosaurZoom, rewards);
 }

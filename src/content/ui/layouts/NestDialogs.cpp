@@ -19,6 +19,7 @@ using NestList = DinoNestedCellViewPresenter;
 constexpr float kPanelMaxHeight = 860;
 constexpr float kCellSpacing = 10;
 constexpr float kCellInset = 12; // from the sides of its block
+constexpr float kSettleMinWidth = 168;
 
 void BuildDinoInfoCell(Object& root) {
     auto& cell = root.Add<DinoInfoCellView>();
@@ -33,7 +34,8 @@ void BuildDinoInfoCell(Object& root) {
             Column({.gap = 0}, Icon(cell.emotionFace, 62), TextSize(26, Label(cell.emotion, TextStyle::Value)))
                 .Width(96)
                 .Bind(cell.emotionGO),
-            Compact(AcceptButton(cell.settleButton, "nest_settle")).Width(168).Named("Settle"));
+            // Full-sized, so that its caption reads as large as any other button's, in every language.
+            AcceptButton(cell.settleButton, "nest_settle").MinSize(kSettleMinWidth, 0).Named("Settle"));
     Column({.padding = {kCellInset, 0}, .justify = Align::End},
         card.Height(NestList::CELL_HIGHT).Stretch().Backed(Skins::Card()).Bind(cell.bgImage))
         .BuildOn(root);

@@ -19,6 +19,7 @@ namespace {
 constexpr float kHeadingY = 470;
 constexpr float kLevelY = 320;
 constexpr float kPrizeY = 30;
+constexpr float kDinoNameY = -244;
 constexpr float kAdButtonY = -380;
 constexpr float kCloseY = -510;
 constexpr float kAdButtonWidth = 420;
@@ -77,8 +78,9 @@ Element DinoReward(LevelUpDialog& dialog) {
     return RewardGroup(reward, [&](RewardPresenter& presenter) -> std::vector<Element> {
         return {
             DinoStage(dialog),
-            AtHeight(-238, TextSize(50, Label(reward.label, TextStyle::Amount))).MaxWidth(680).Bind(presenter.icon),
-            AtHeight(-292, Label("level_up_dino_owned", TextStyle::HudSmall)).MaxWidth(680).Bind(presenter.tip).Bind(dialog.newDinoTip),
+            // The dinosaur's name is the title of what is given, as large as the new-dinosaur screen's heading.
+            AtHeight(kDinoNameY, Label(reward.label, TextStyle::Banner).Tinted(Ink::kGold)).MaxWidth(680).Bind(presenter.icon),
+            AtHeight(kDinoNameY - 62, Label("level_up_dino_owned", TextStyle::HudSmall)).MaxWidth(680).Bind(presenter.tip).Bind(dialog.newDinoTip),
             BetterRewardButton(reward, Row({.gap = 16}, Caption("level_up_rare_dino"), Icon(dialog.rareDinoIcon, 78))),
         };
     });
