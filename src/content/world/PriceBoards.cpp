@@ -15,6 +15,7 @@
 #include "world/constructions/ConstructionPriceBoardPresenter.h"
 #include "world/grounds/GroundNames.h"
 #include "world/grounds/PriceBoardPresenter.h"
+#include "world/paying/PaidPad.h"
 
 #include <cmath>
 
@@ -113,6 +114,7 @@ Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& pr
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
                                kUp * kPayingVolume.y / 2.0f - kForward * (kHatReach / 2.0f), kPayingVolume);
     volume.Add<PriceTagMotion>(tag, canvas.Add<CanvasGroup>());
+    volume.Add<PaidPad>().halfWidth = kPadSize / 2;
     return volume;
 }
 

@@ -5,9 +5,11 @@
 #include "app/helpers/TwHelper.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/physics/Collider.h"
 #include "visitors/avatar/PlayerPresenter.h"
+#include "world/paying/PaidPad.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,6 +22,8 @@ namespace {
 constexpr char kPayingSound[] = "SpendMoney";
 // A corner of the pad on the camera's side: in the middle, the avatar would hide the coins.
 constexpr Vec3 kCoinLanding{1.5f, 0, -1.3f};
+// Faster than this across the ground, the avatar walks; slower, it stands, also when it presses against a fence.
+constexpr float kWalking = 2;
 
 std::int64_t CurrentCoin() {
     return Park().coinManage->CurrentCoin();
@@ -31,6 +35,7 @@ void PayingPresenter::OnDisable() {
     touched_.clear();
     cameUnder_.clear();
     stood_.reset();
+    beforeStep_.reset();
     stepped_ = false;
     while (!boards_.empty())
         LeaveBoard(std::string(boards_.begin()->first));
@@ -38,6 +43,7 @@ void PayingPresenter::OnDisable() {
 
 void PayingPresenter::FixedUpdate() {
     stepped_ = true;
+    beforeStep_ = GetObject().Position();
 }
 
 void PayingPresenter::LateUpdate() {
@@ -96,6 +102,22 @@ bool PayingPresenter::MayPay(const Collider& volume) const {
         }
     }
     return true;
+}
+
+bool PayingPresenter::PassesBy(const Collider& volume) const {
+    const auto* pad = volume.GetObject().Get<PaidPad>();
+    const Collider* body = GetObject().Get<Collider>();
+    const auto* capsule = body ? std::get_if<CapsuleShape>(&body->Shape()) : nullptr;
+    if (!pad || !capsule || !beforeStep_)
+        return false;
+    // How far it came in this step: one held against a fence by the pad stands, however the player steers.
+    const Vec3 step = GetObject().Position() - *beforeStep_;
+    if (glm::length(Vec2(step.x, step.z)) <= kWalking * Time::kFixedDelta)
+        return false;
+    const Object& middle = *volume.GetObject().Parent();
+    const Vec3 feet = glm::inverse(middle.WorldMatrix()) * Vec4(GetObject().Position(), 1);
+    const Vec2 beyond = glm::max(glm::abs(Vec2(feet.x, feet.z)) - pad->halfWidth, Vec2(0));
+    return glm::length(beyond) >= capsule->radius;
 }
 
 void PayingPresenter::Touch(Collider& volume) {

@@ -18,7 +18,7 @@ namespace TWGame {
 class PayingPresenter : public Component {
 public:
     void OnDisable() override;
-    /// Notes where the avatar stands once the frame's physics steps are over.
+    /// Notes where the avatar stands as each physics step begins, and once the frame's physics steps are over.
     void FixedUpdate() override;
     void LateUpdate() override;
 
@@ -31,6 +31,11 @@ protected:
     /// the one whose pad lies nearest its feet is the only one that takes them: volumes reach beyond their pads, so
     /// where two overlap, two boards would otherwise take coins at once.
     bool MayPay(const Engine::Collider& volume) const;
+    /// Whether the avatar walks through the volume's reach beyond its pad: only its figure is drawn over the pad, and
+    /// its body is not on it. It takes nothing there, so that a pad crossed on the way takes coins only as the avatar
+    /// steps over the pad itself; a stretch already running keeps its time, and one that the avatar stops in goes on
+    /// from there. Where the avatar stands still, the whole reach pays.
+    bool PassesBy(const Engine::Collider& volume) const;
     /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar.
     bool CameUnder(const Engine::Collider& volume) const;
     /// For each of this component's volumes on entering and leaving it.
@@ -60,6 +65,7 @@ private:
     std::vector<Engine::Ref<Engine::Collider>> cameUnder_; ///< of those touched, the ones that came to the avatar
     std::optional<Engine::Vec3> stood_;                    ///< where the avatar stood before this frame's steps
     bool stepped_ = false;                                 ///< physics has stepped since it was noted
+    std::optional<Engine::Vec3> beforeStep_;               ///< where the avatar stood as this physics step began
 };
 
 } // namespace TWGame

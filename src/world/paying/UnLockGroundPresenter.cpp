@@ -53,6 +53,8 @@ void UnLockGroundPresenter::OnTriggerStay(Collider& volume) {
     const std::string& id = target->GroundID;
     if (!MayPay(volume))
         return PauseBoard(id);
+    if (PassesBy(volume))
+        return;
     const std::int64_t coin = NextPayment(id, volume.GetObject(), target->RemainingUnlockPrice(), target->UnlockPrice);
     Park().coinManage->ConsumeCoinForUnlockGroundLv1(coin, *target);
     Park().groundObjManage->GroundItemPresenterForGID(origin->GroundID)->RefreshPriceBoardStatus();

@@ -57,6 +57,8 @@ void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
         return;
     if (!MayPay(volume))
         return PauseBoard(id);
+    if (PassesBy(volume))
+        return;
     const std::int64_t price = building->MetaData.UnlockPrice;
     const std::int64_t coin = NextPayment(id, volume.GetObject(), building->RemainingPrice(), price);
     Park().coinManage->ConsumeCoinForUnlockConstruction(coin, *building);

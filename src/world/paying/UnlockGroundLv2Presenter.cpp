@@ -39,6 +39,8 @@ void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
     const std::string id = GroundOf(volume);
     if (!MayPay(volume))
         return PauseBoard(id);
+    if (PassesBy(volume))
+        return;
     GroundItemPresenter* view = Park().groundObjManage->GroundItemPresenterForGID(id);
     GroundItemModel& ground = *Park().groundManager->ItemModel(id);
     const std::int64_t coin =

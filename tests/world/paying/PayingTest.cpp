@@ -7,6 +7,7 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/Rect.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -252,6 +253,37 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         StandAt(kOffTheBoards);
         StandAt(FirstBoard() + offset);
         EXPECT_EQ(PaidIn(0.5) > 0, pays);
+    }
+}
+
+// A pad crossed on the way, either way, takes only what the avatar's steps over the pad itself take, little more than
+// the smallest steps, with the coins seen flying; the reach beyond, walked through, takes nothing. Where the avatar
+// stops just past it, its figure still drawn over the rim, the pad pays on.
+TEST_F(PayingTest, APadCrossedOnTheWayTakesLittleAndPaysOnWhereTheAvatarStops) {
+    EnterPark([] {
+        SaveLedger(100'000);
+        PatchTable("Data/GroundItems", R"({"Ground_1_0": {"unlock_price": 9000}})");
+    });
+    constexpr float kStart = 6;
+    constexpr float kStop = 1.6f + 1.2f; // from the middle of the pad
+    constexpr std::int64_t kLittle = 25 * 2 + 5 * 20;
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    const Vec2 down{270, 600};
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way);
+        StandAt(kOffTheBoards);
+        StandAt(FirstBoard() + Vec3(-way * kStart, 0, -0.4f));
+        const std::int64_t before = Coins();
+        input.Press(0, down);
+        Step(2);
+        input.Move(0, down + Vec2(way * 60, 0));
+        const Object& avatar = *Park().PlayerObject();
+        EXPECT_TRUE(RunUntil([&] { return way * (avatar.Position().x - FirstBoard().x) >= kStop; }, 3));
+        input.Release(0);
+        Step(2);
+        EXPECT_LE(before - Coins(), kLittle);
+        EXPECT_NEAR(way * (avatar.Position().x - FirstBoard().x), kStop, 0.3f);
+        EXPECT_GT(PaidIn(0.5), 0);
     }
 }
 
