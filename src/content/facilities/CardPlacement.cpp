@@ -287,15 +287,28 @@ void CardPlacement::LateUpdate() {
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
 
     // Wherever the card has moved to, its tail points at the place below its resting place, over the building.
-    if (tail_ && tail_->Parent()) {
-        const Vec2 ownSize = Widget::Of(card).ArrangedRect().Size();
-        const Vec2 drawnSize = InUnits(*resting).Size();
-        if (ownSize.x > 0 && ownSize.y > 0 && drawnSize.x > 0 && drawnSize.y > 0) {
-            const Vec2 half = Widget::Of(*tail_->Parent()).Size() / 2.0f;
-            const Vec2 target = Vec2(0, -half.y - kTailOut - kTailTip) - shift_ * ownSize / drawnSize;
-            AimTail(*tail_, half, target);
-        }
-    }
+    if (tail_)
+        AimTailHome(*tail_, card, *resting, shift_);
+}
+
+void AimTailHome(Object& tail, Object& canvas, const Rect& resting, Vec2 shift) {
+    if (!tail.Parent())
+        return;
+    const Vec2 ownSize = Widget::Of(canvas).ArrangedRect().Size();
+    const Vec2 drawnSize = InUnits(resting).Size();
+    if (ownSize.x <= 0 || ownSize.y <= 0 || drawnSize.x <= 0 || drawnSize.y <= 0)
+        return;
+    const Vec2 half = Widget::Of(*tail.Parent()).Size() / 2.0f;
+    AimTail(tail, half, Vec2(0, -half.y - kTailOut - kTailTip) - shift * ownSize / drawnSize);
+}
+
+void AimTailAt(Object& tail, Object& canvas, const Rect& drawn, Vec2 target) {
+    if (!tail.Parent())
+        return;
+    const Vec2 ownSize = Widget::Of(canvas).ArrangedRect().Size();
+    if (ownSize.x <= 0 || ownSize.y <= 0 || drawn.Size().x <= 0 || drawn.Size().y <= 0)
+        return;
+    AimTail(tail, Widget::Of(*tail.Parent()).Size() / 2.0f, (target - drawn.Center()) * ownSize / drawn.Size());
 }
 
 void ScreenPlacement::OnDisable() {

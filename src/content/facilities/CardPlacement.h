@@ -58,6 +58,15 @@ std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, co
 Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
     const std::optional<Engine::Rect>& screen = std::nullopt);
 
+/// Points the tail of a bubble on `canvas`, a world canvas that has moved by `shift` (canvas units on the screen) from
+/// where it rests at `resting` (pixels), back at the place just below its resting place, leaning and stretching it as
+/// far as it must.
+void AimTailHome(Engine::Object& tail, Engine::Object& canvas, const Engine::Rect& resting, Engine::Vec2 shift);
+
+/// Points the tail of a bubble on `canvas`, a world canvas drawn at `drawn`, at `target` (both pixels), leaning and
+/// stretching it as far as it may.
+void AimTailAt(Engine::Object& tail, Engine::Object& canvas, const Engine::Rect& drawn, Engine::Vec2 target);
+
 /// Moves a world canvas by `shift`, in pixels on the screen, from its parent's place.
 void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine::Vec2 shift);
 

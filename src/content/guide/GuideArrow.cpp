@@ -82,6 +82,11 @@ constexpr std::array<Vec2, 5> kPointerFace{{{0, 0.2f}, {1.1f, 1.42f}, {0.49f, 1.
 constexpr float kPointerHalfWidth = 1.4f;
 constexpr float kPointerLength = 2.6f;
 
+/// The shortest turn from one lean to another, in radians.
+float Turn(float from, float to) {
+    return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
+}
+
 /// Where a flat shape is drawn: its origin, and its axes at the size it should have.
 struct Plane {
     Vec3 origin;
@@ -148,7 +153,10 @@ public:
         }
         if (edgeTip_)
             aim_ = edgeLean_;
-        lean_ = MoveTowards(lean_, aim_, kLeanSpeed * Time::Delta());
+        // The short way round: from one side of the ring's foot to the other it swings under the ring, not over the
+        // top of it, past the tags.
+        const float step = kLeanSpeed * Time::Delta();
+        lean_ = std::remainder(lean_ + std::clamp(Turn(lean_, aim_), -step, step), 2 * kPi);
     }
 
     void Draw(DrawList& list) override {
@@ -332,13 +340,17 @@ private:
             return hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the
-        // avatar where this is not: so it does not swing to and fro.
+        // avatar where this is not: so it does not swing to and fro. Of the clear leans that it may go to from a
+        // covered one, the nearest to where it is now, so that it does not swing across the ring, past the tags, to
+        // the far side of it, to swing back as soon as that side is touched.
         float best = aim_;
         float bestCovered = covered(aim_);
+        const bool isAimCovered = bestCovered > 0;
+        const auto isNearer = [&](float lean) { return std::abs(Turn(lean_, lean)) < std::abs(Turn(lean_, best)); };
         for (const float lean : kLeans) {
             const float each = covered(lean);
             if (each < bestCovered - kLeanSettle || (each <= bestCovered && std::abs(lean) < std::abs(best)) ||
-                (each <= 0 && bestCovered > 0)) {
+                (each <= 0 && (bestCovered > 0 || (isAimCovered && isNearer(lean))))) {
                 best = lean;
                 bestCovered = each;
             }

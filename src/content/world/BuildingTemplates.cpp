@@ -13,6 +13,7 @@
 #include "content/world/DoorstepReach.h"
 #include "content/world/ParkHooks.h"
 #include "content/world/PriceBoards.h"
+#include "content/world/PriceTagMotion.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -147,6 +148,7 @@ Object& AddDoorstep(Object& parent, Vec3 position, float radius) {
     Object& mat = parent.AddChild("Doorstep", position).SetLocalScale({shown, 1, shown});
     AttachModel(mat, "Doorstep", MatModel).castsShadow = false;
     mat.Add<DoorstepMat>();
+    mat.Add<KeptFromTags>();
     return mat;
 }
 

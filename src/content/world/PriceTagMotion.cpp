@@ -1,7 +1,9 @@
 #include "content/world/PriceTagMotion.h"
 
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
+#include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Widget.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +37,14 @@ constexpr double kBobSpeed = 3;       // radians a second
 constexpr float kThinnedAlpha = 0.3f; // the avatar shows through; the number, faintly, too
 constexpr float kFadeSpeed = 5;       // alpha a second
 // Canvas units on the screen.
-constexpr float kHudRoom = 10;     // kept between a tag and the HUD, or the screen's edge
-constexpr float kFarthest = 230;   // a tag slides no farther from its board, so that it still reads as the board's
-constexpr float kSlideSpeed = 700; // units a second, so that it never jumps
-constexpr float kTagGap = 6;       // between neighbouring tags
-constexpr float kMarkGap = 4;      // between a tag and another board's pad, or what can be dug
-constexpr float kLeanSpeed = 900;  // units a second, so that a tag glides aside
+constexpr float kHudRoom = 10;        // kept between a tag and the HUD, or the screen's edge
+constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
+constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
+constexpr float kTagGap = 6;          // between neighbouring tags
+constexpr float kMarkGap = 4;         // between a tag and another board's pad, or what can be dug
+constexpr float kLeanSpeed = 900;     // units a second, so that a tag glides aside
+constexpr float kKeepLeaning = 0.25f; // of the way between where it leans and a new lean, that a new lean costs more
+constexpr float kPointersOwn = 2.5f;  // how near the guide's goal a board is when the goal is its own, in the park
 constexpr int kPlacingPasses = 24; // each halves what is left of an overlap that the HUD or the edge holds on one side
 
 std::vector<Ref<PriceTagMotion>>& Tags() {
@@ -69,6 +75,12 @@ float Away(float mine, float theirs, float mineInWorld, float theirsInWorld) {
     if (mine != theirs)
         return mine > theirs ? 1 : -1;
     return mineInWorld >= theirsInWorld ? 1 : -1;
+}
+
+/// Whether `rect` lies within `room`, or as good as: a tag slid to the edge of the room may end a hair beyond it.
+bool IsWithin(const Rect& rect, const Rect& room) {
+    constexpr float kHair = 0.5f; // canvas units
+    return rect.Intersection(room.Expanded(kHair)) == rect;
 }
 
 float Overlap(const Rect& a, const Rect& b) {
@@ -126,7 +138,13 @@ Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& scre
 
 } // namespace
 
-PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {}
+PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {
+    if (Object* tail = fade.GetObject().FindDescendant(kBubbleTail)) {
+        tail_ = *tail;
+        Widget& widget = Widget::Of(*tail);
+        tailAtRest_ = {widget.GetPlacement().anchorMin, widget.AnchoredPosition()};
+    }
+}
 
 void PriceTagMotion::OnEnable() {
     std::erase_if(Tags(), [this](const Ref<PriceTagMotion>& tag) { return !tag || tag == this; });
@@ -199,6 +217,36 @@ void PriceTagMotion::LateUpdate() {
     const float step = kLeanSpeed * Time::Delta();
     lean_ = glm::length(way) <= step ? aim_ : lean_ + glm::normalize(way) * step;
     ShiftOnScreen(*camera, canvas, lean_ * ScreenCanvas::PixelsPerUnit());
+    AimTail(*camera);
+}
+
+// Slid or leaning, the tag still points down at its own board, so that it reads as that board's and no other's.
+void PriceTagMotion::AimTail(const Camera& camera) {
+    if (!tail_)
+        return;
+    constexpr float kStill = 0.5f; // canvas units
+    const Vec2 moved = slid_ + lean_;
+    if (glm::length(moved) < kStill) {
+        if (isTailAimed_) {
+            Widget& widget = Widget::Of(*tail_);
+            widget.EditPlacement().anchorMin = widget.EditPlacement().anchorMax = tailAtRest_.anchor;
+            widget.SetAnchoredPosition(tailAtRest_.position);
+            tail_->SetLocalEuler(Vec3(0));
+            tail_->SetLocalScale(Vec3(1));
+            isTailAimed_ = false;
+        }
+        return;
+    }
+    // At its own pad where that shows, else at the place below where it would rest over its board.
+    Object& canvas = fade_->GetObject();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    if (const auto drawn = DrawnOnScreen(camera, canvas); drawn && ownPad_) {
+        AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
+        isTailAimed_ = true;
+    } else if (const auto resting = RestingOnScreen(camera, canvas)) {
+        AimTailHome(*tail_, canvas, *resting, moved);
+        isTailAimed_ = true;
+    }
 }
 
 void PriceTagMotion::PlaceAll(const Camera& camera) {
@@ -207,6 +255,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     const Rect near = screen.Expanded(kFarthest);
     std::vector<PriceTagMotion*> placed;
     std::vector<Rect> rests;
+    std::vector<Rect> held; ///< the tags of boards that the avatar stands on
     std::vector<Vec2> places;
     for (const Ref<PriceTagMotion>& each : Tags()) {
         if (!each)
@@ -218,6 +267,12 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         if (!shown || rest.Intersection(near).IsEmpty())
             continue;
         each->isPlaced_ = true;
+        if (each->isStoodOn_) {
+            // Lifted over the avatar's head, it stays there, and the others give way to it.
+            each->aim_ = Vec2(0);
+            held.push_back(rest);
+            continue;
+        }
         placed.push_back(each.Get());
         rests.push_back(rest);
         const Vec3 place = each->GetObject().Position();
@@ -226,20 +281,54 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     std::vector<Rect> kept;
     for (const Rect& rect : HudRects(true))
         kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
+    for (const Rect& rect : held)
+        kept.push_back(rect.Expanded(kTagGap));
     std::vector<TagMark> marks;
     const auto mark = [&](const std::optional<Rect>& shown, std::ptrdiff_t owner) {
         if (const Rect rect = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
             shown && !rect.Intersection(near).IsEmpty())
             marks.push_back({rect, owner});
     };
+    for (PriceTagMotion* tag : placed)
+        tag->ownPad_.reset();
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
         const auto own = std::ranges::find_if(
             placed, [&](const PriceTagMotion* tag) { return tag->tag_->Parent() == pad->GetObject().Parent(); });
         mark(PadOnScreen(camera, *pad), own == placed.end() ? -1 : own - placed.begin());
+        if (own != placed.end() && !marks.empty() && marks.back().owner == own - placed.begin())
+            (*own)->ownPad_ = marks.back().rect;
     }
     std::erase_if(Marks(), [](const Ref<KeptFromTags>& each) { return !each; });
     for (const Ref<KeptFromTags>& each : Marks())
         mark(each->OnScreen(camera), -1);
+    // Nor is another stacked over the avatar's head, on one that is lifted there: it stands beside them.
+    if (const auto avatar = AvatarOnScreen(camera); avatar && !held.empty()) {
+        Rect column{avatar->min / pixels, avatar->max / pixels};
+        for (const Rect& rect : held) {
+            const Rect clear = rect.Expanded(kTagGap); // as the lifted tag is kept
+            column = {glm::min(column.min, clear.min), glm::max(column.max, clear.max)};
+            column.max.y += 2 * (rect.Size().y + kTagGap);
+        }
+        marks.push_back({column, -1});
+    }
+    // The guide's pointer, which may stand on the tag of the board that it points at, but on no other.
+    if (const auto room = GuidePointerRoom(camera)) {
+        Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        bool isShown = true;
+        for (const Vec3& corner : *room) {
+            const Vec3 point = camera.WorldToScreen(corner);
+            isShown = isShown && point.z > camera.nearPlane;
+            pointer = {glm::min(pointer.min, Vec2(point)), glm::max(pointer.max, Vec2(point))};
+        }
+        const auto* guide = TWGame::ArrowGuiderPresenter::Find();
+        const auto target = guide ? guide->Target() : std::nullopt;
+        const auto own = std::ranges::find_if(placed, [&](const PriceTagMotion* tag) {
+            return target && tag->tag_->Parent() &&
+                   glm::length(Flat(tag->tag_->Parent()->Position() - *target)) < kPointersOwn;
+        });
+        if (isShown)
+            mark(pointer, own == placed.end() ? -1 : own - placed.begin());
+    }
     std::vector<Vec2> aims;
     for (const PriceTagMotion* tag : placed)
         aims.push_back(tag->aim_);
@@ -310,9 +399,10 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                 covered += Overlap(placed, rect);
             for (const TagMark& each : marks)
                 covered += each.owner == static_cast<std::ptrdiff_t>(i) ? 0 : Overlap(placed, each.rect);
-            // Where it leans already, not to swing from side to side as the camera moves.
-            const float cost =
-                covered + glm::length(way) + (i < aims.size() ? glm::length(leans[i] + way - aims[i]) : 0);
+            // Where it leans already, not to swing from side to side as the camera moves; but not so much that it
+            // stays leaning far where a shorter way has opened.
+            const float cost = covered + glm::length(way) +
+                               (i < aims.size() ? kKeepLeaning * glm::length(leans[i] + way - aims[i]) : 0);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = way;
@@ -328,7 +418,7 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     for (int pass = 0; pass < passes; ++pass) {
         // Off the pads and what can be dug, the shortest way that the other tags, the HUD and the edge leave free.
         for (std::size_t i = 0; i < count && pass < kPlacingPasses; ++i) {
-            if (tags[i].Intersection(inside) != tags[i])
+            if (!IsWithin(tags[i], inside))
                 continue; // held by the edge, where it has slid already
             for (const TagMark& mark : marks) {
                 const Rect rect = mark.rect.Expanded(kMarkGap);
@@ -359,7 +449,7 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                 if (!at(i).Intersection(rect).IsEmpty())
                     leans[i] += wayOff(i, rect);
             }
-            if (tags[i].Intersection(inside) == tags[i]) {
+            if (IsWithin(tags[i], inside)) {
                 const Rect now = at(i);
                 leans[i] += glm::max(inside.min - now.min, Vec2(0)) + glm::min(inside.max - now.max, Vec2(0));
             }

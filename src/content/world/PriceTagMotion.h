@@ -21,7 +21,8 @@ namespace Content {
 /// avatar that steps on the board, and thins it out while it is drawn over the avatar anywhere else. Where the board
 /// comes near an edge of the screen, the tag slides aside, as little as it can, so that no counter or button of the HUD
 /// or the guide's text line covers it and the edge does not cut it; and it leans away from a neighbour's tag that it
-/// would overlap on the screen.
+/// would overlap on the screen, from one lifted over the avatar, from the guide's pointer, and from other boards' pads,
+/// doorsteps and what can be dug. Wherever it has moved to, its tail points back at its own pad.
 class PriceTagMotion : public Engine::Component {
 public:
     PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
@@ -41,20 +42,28 @@ public:
 private:
     bool HidesAvatar() const;
     void KeepClearOfHud(Engine::Vec3 resting);
+    void AimTail(const Engine::Camera& camera);
     static void PlaceAll(const Engine::Camera& camera);
 
     Engine::Ref<Engine::Object> tag_;
     Engine::Ref<Engine::CanvasGroup> fade_;
-    float lift_ = 0;       ///< 0 at rest, 1 over the avatar
-    Engine::Vec2 slid_{0}; ///< canvas units on the screen, out of the HUD's way
-    Engine::Vec2 lean_{0}; ///< canvas units on the screen, away from neighbouring tags
-    Engine::Vec2 aim_{0};  ///< the lean it glides to
+    Engine::Ref<Engine::Object> tail_; ///< of the tag's bubble, if it has one
+    struct TailAtRest {
+        Engine::Vec2 anchor{0};
+        Engine::Vec2 position{0};
+    } tailAtRest_;
+    bool isTailAimed_ = false;
+    std::optional<Engine::Rect> ownPad_; ///< canvas units on the screen, where its board's pad is drawn
+    float lift_ = 0;                     ///< 0 at rest, 1 over the avatar
+    Engine::Vec2 slid_{0};               ///< canvas units on the screen, out of the HUD's way
+    Engine::Vec2 lean_{0};               ///< canvas units on the screen, away from neighbouring tags
+    Engine::Vec2 aim_{0};                ///< the lean it glides to
     bool isPlaced_ = false;
     bool isStoodOn_ = false;
 };
 
-/// On something drawn in the park that the price tags keep off, as they keep off each other: a mound that can be dug
-/// up, with the ring over it that shows the digging.
+/// On something drawn in the park that the price tags keep off, as they keep off each other: a doorstep, or a mound
+/// that can be dug up, with the ring over it that shows the digging.
 class KeptFromTags : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> sign; ///< a world canvas over it, kept in sight too
@@ -66,7 +75,7 @@ public:
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 };
 
-/// Something drawn in the park that a price tag keeps off: another board's pad, or what can be dug up.
+/// Something drawn in the park that a price tag keeps off: another board's pad, a doorstep, or what can be dug up.
 struct TagMark {
     Engine::Rect rect;         ///< canvas units on the screen
     std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over

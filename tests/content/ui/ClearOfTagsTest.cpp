@@ -2,11 +2,13 @@
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
+#include "content/ui/Frames.h"
 #include "content/world/PriceTagMotion.h"
 
 #include "app/Tags.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "economy/collection/CountTip.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -57,12 +59,13 @@ Rect Figure() {
     return AvatarOnScreen(*Camera::Main()).value();
 }
 
-/// A price board's tag, over a board at `place`, as the park hangs it.
+/// A price board's tag, over a board at `place`, as the park hangs it, with the tail of its bubble under it.
 struct Board {
     explicit Board(Vec3 place)
         : board(&Object::Create("Board").SetPosition(place)), volume(&Object::Create("Volume").SetPosition(place)) {
         Object& tag = board->AddChild("Tag");
         canvas = &Sign(tag, kTag);
+        tail = &Element().Named(kBubbleTail).Size(44, 44).Floating(Anchor::kBottom, {0, -30}).Build(*canvas);
         volume->Add<PriceTagMotion>(tag, canvas->Add<CanvasGroup>());
     }
     void Destroy() const {
@@ -73,6 +76,7 @@ struct Board {
     Object* board;
     Object* volume;
     Object* canvas;
+    Object* tail;
 };
 
 TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
@@ -99,16 +103,43 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         EXPECT_LT(moved[0], 0);
         EXPECT_GT(moved[1], 0);
         EXPECT_NEAR(-moved[0], moved[1], 2);
+        // Each tail points back the way its tag has leant, at its own board.
+        const Vec2 tails[2]{Widget::Of(*one.tail).AnchoredPosition(), Widget::Of(*two.tail).AnchoredPosition()};
+        EXPECT_GT(tails[0][each.axis], tails[1][each.axis]);
 
         two.board->SetActive(false);
         two.volume->SetActive(false);
         Run(1);
         EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(*Camera::Main(), *one.canvas)->Center()),
                   1);
+        EXPECT_EQ(Widget::Of(*one.tail).AnchoredPosition(), Vec2(0, -30)) << "straight down again";
+        EXPECT_EQ(one.tail->LocalEuler().z, 0);
         one.Destroy();
         two.Destroy();
         Run(0.05);
     }
+}
+
+// The avatar stands on a board just in front of another: its tag, lifted over the avatar's head, stays there, and the
+// other board's tag stands aside, neither over the lifted one nor over the avatar.
+TEST_F(ClearOfTagsTest, ATagLiftedOverTheAvatarStaysAndTheOthersStandBesideIt) {
+    MainCamera();
+    const Vec3 feet{0, -3, kDistance};
+    Board stoodOn(feet);
+    Board behind(feet + Vec3(0.3f, 3.5f, 1)); // its tag rests where the other is lifted to
+    Object& avatar = Avatar(feet);
+    Run(0.5);
+    Collider& collider = avatar.Add<Collider>(BoxShape{Vec3(0.5f)}, Vec3(0), Collider::Kind::Trigger);
+    stoodOn.volume->Get<PriceTagMotion>()->OnTriggerEnter(collider);
+    Run(1);
+    const Rect lifted = Drawn(*stoodOn.canvas);
+    const Rect liftedResting = RestingOnScreen(*Camera::Main(), *stoodOn.canvas).value();
+    ASSERT_TRUE(Overlap(liftedResting, RestingOnScreen(*Camera::Main(), *behind.canvas).value()));
+    EXPECT_LT(glm::distance(lifted.Center(), liftedResting.Center()), 1) << "it stays over the head";
+    const Rect aside = Drawn(*behind.canvas);
+    EXPECT_FALSE(Overlap(aside, lifted));
+    EXPECT_FALSE(Overlap(aside, Figure()));
+    EXPECT_LT(aside.min.y, lifted.max.y) << "beside it, not stacked on it";
 }
 
 // Where the HUD or a third tag holds one of two that overlap, halving is not enough: boards by the top of the screen

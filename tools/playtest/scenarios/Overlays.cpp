@@ -1,8 +1,9 @@
 // A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
-// every frame: no two price tags overlap, no tag covers another board's pad on offer or what can be dug, no coin
-// bubble, star toast or "+count" covers a tag, the guide's pointer sits on no tag but its goal's, nor under the HUD,
-// nor off the screen, no building's card lies under the guide's banner, and none is cut by the screen's edge. Nor is a
-// "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to let it show through.
+// every frame: no two price tags overlap, no tag covers another board's pad on offer, a doorstep or what can be dug,
+// nor leans far from its own pad, no coin bubble, star toast or "+count" covers a tag, the guide's pointer sits on no
+// tag but its goal's, nor under the HUD, nor off the screen, no building's card lies under the guide's banner, and none
+// is cut by the screen's edge. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not
+// thinned out to let it show through.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -12,6 +13,7 @@
 #include "content/island/IslandPlan.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/world/BuildingTemplates.h"
 #include "content/world/PriceTagMotion.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "economy/collection/CountTip.h"
@@ -49,11 +51,12 @@ constexpr double kGlanceSeconds = 0.8;
 constexpr int kLastLevel = 5;
 constexpr double kMostSeconds = 40 * 60;
 constexpr double kFrameSeconds = 0.05;
-constexpr float kLeast = 2;       // pixels: what touches is not covered
-constexpr int kFramesToGlide = 8; // 0.4 s
-constexpr float kOwnTag = 2.5f;   // how near the guide's goal a price board is when the goal is its own
-constexpr float kGoalInside = 60; // pixels from the screen's edges
-constexpr float kRoomToMove = 40; // pixels round a tag, clear of the edges and the HUD
+constexpr float kLeast = 2;         // pixels: what touches is not covered
+constexpr int kFramesToGlide = 8;   // 0.4 s
+constexpr float kOwnTag = 2.5f;     // how near the guide's goal a price board is when the goal is its own
+constexpr float kGoalInside = 60;   // pixels from the screen's edges
+constexpr float kRoomToMove = 40;   // pixels round a tag, clear of the edges and the HUD
+constexpr float kFarFromPad = 0.1f; // of the screen's width, past where it rests: three quarters of a tag's width
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -113,10 +116,16 @@ bool PointerUnderTheHud(const Camera& camera) {
            std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(pointer, hud); });
 }
 
-/// Whether a price tag covers a pad on offer other than its own, or what can be dug, where it had room to move: not
-/// hemmed in by the screen's edge or the HUD.
-bool TagOverAPadOrADig(const Camera& camera, Object& park) {
-    std::vector<std::pair<Rect, const Object*>> marks; // and the board whose pad it is
+/// What a price tag does that it should not where it had room to move, not hemmed in by the screen's edge or the HUD:
+/// it covers a pad on offer other than its own, or what can be dug, or a doorstep, or it leans so far from its own pad
+/// that it no longer reads as that pad's.
+std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
+    struct Mark {
+        Rect rect;
+        const Object* board = nullptr; ///< whose pad it is
+        const char* what;
+    };
+    std::vector<Mark> marks;
     for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
         const Object& object = pad->GetObject();
         Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -126,14 +135,17 @@ bool TagOverAPadOrADig(const Camera& camera, Object& park) {
             const Vec2 point(camera.WorldToScreen(at));
             rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
         }
-        marks.emplace_back(rect, object.Parent());
+        marks.push_back({rect, object.Parent(), "tag-over-pad-or-dig"});
     }
     const Rect screen{Vec2(0), Service<Screen>().Size()};
     const std::vector<Rect> hud = Content::HudRects(true);
-    for (Content::KeptFromTags* dig : park.GetAllInChildren<Content::KeptFromTags>()) {
-        if (const auto rect = dig->OnScreen(camera))
-            marks.emplace_back(*rect, nullptr);
+    for (Content::KeptFromTags* kept : park.GetAllInChildren<Content::KeptFromTags>()) {
+        if (const auto rect = kept->OnScreen(camera)) {
+            const bool isDoorstep = kept->GetObject().Get<Content::DoorstepMat>() != nullptr;
+            marks.push_back({*rect, nullptr, isDoorstep ? "tag-over-doorstep" : "tag-over-pad-or-dig"});
+        }
     }
+    std::set<std::string> found;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
         if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
@@ -144,12 +156,22 @@ bool TagOverAPadOrADig(const Camera& camera, Object& park) {
         if (!tag || room.Intersection(screen) != room ||
             std::ranges::any_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
             continue;
-        if (std::ranges::any_of(marks, [&](const auto& mark) {
-                return mark.second != &canvas.Ancestor(2) && Covers(*tag, mark.first);
-            }))
-            return true;
+        for (const Mark& mark : marks) {
+            if (mark.board != &canvas.Ancestor(2) && Covers(*tag, mark.rect))
+                found.insert(mark.what);
+        }
+        // How much farther from its own pad it is drawn than it rests, where that pad shows.
+        const auto gap = [](const Rect& a, const Rect& b) {
+            return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+        };
+        const auto resting = Content::RestingOnScreen(camera, canvas);
+        for (const Mark& mark : marks) {
+            if (resting && mark.board == &canvas.Ancestor(2) &&
+                gap(*tag, mark.rect) > gap(*resting, mark.rect) + kFarFromPad * screen.Size().x)
+                found.insert("tag-far-from-its-pad");
+        }
     }
-    return false;
+    return found;
 }
 
 /// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
@@ -187,9 +209,13 @@ struct Overlaps {
         Object* hud = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
         if (!camera || !avatar || !hud)
             return;
+        // Only what shows of them: a tag beyond the screen's edge covers nothing that the player sees.
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
         std::vector<Rect> tags;
-        for (const Content::SightOnScreen& sight : Content::SightsOnScreen(*camera, true))
-            tags.push_back(sight.rect);
+        for (const Content::SightOnScreen& sight : Content::SightsOnScreen(*camera, true)) {
+            if (const Rect shown = sight.rect.Intersection(screen); !shown.IsEmpty())
+                tags.push_back(shown);
+        }
         for (std::size_t one = 0; one < tags.size(); ++one) {
             for (std::size_t other = one + 1; other < tags.size(); ++other) {
                 if (Covers(tags[one], tags[other]))
@@ -273,9 +299,8 @@ struct Overlaps {
             Count("pointer-on-another-tag");
         if (PointerUnderTheHud(*camera))
             Count("pointer-under-hud");
-        if (TagOverAPadOrADig(*camera, *park))
-            Count("tag-over-pad-or-dig");
-        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        for (const std::string& what : TagsOffTheirPlaces(*camera, *park))
+            Count(what);
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()))
                 continue;
