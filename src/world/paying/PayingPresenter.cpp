@@ -37,12 +37,22 @@ void PayingPresenter::OnDisable() {
     stood_.reset();
     beforeStep_.reset();
     stepped_ = false;
+    walkedUnder_ = false;
     while (!boards_.empty())
         LeaveBoard(std::string(boards_.begin()->first));
 }
 
 void PayingPresenter::FixedUpdate() {
     stepped_ = true;
+    // A board that came under the avatar is stepped on as the player walks the avatar and it stands again, on the
+    // board or off it; it leaves by stepping off as before.
+    if (beforeStep_ && !cameUnder_.empty()) {
+        const Vec3 step = GetObject().Position() - *beforeStep_;
+        if (glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta)
+            walkedUnder_ = true;
+        else if (std::exchange(walkedUnder_, false))
+            cameUnder_.clear();
+    }
     beforeStep_ = GetObject().Position();
 }
 
@@ -125,8 +135,10 @@ void PayingPresenter::Touch(Collider& volume) {
         touched_.emplace_back(volume);
     // A volume that vanished, as a board does once it is paid off, is left without a word: judged anew on each entry.
     std::erase_if(cameUnder_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
-    if (StoodIn(volume))
+    if (StoodIn(volume)) {
         cameUnder_.emplace_back(volume);
+        walkedUnder_ = false;
+    }
 }
 
 void PayingPresenter::Untouch(const Collider& volume) {
@@ -157,10 +169,10 @@ std::int64_t PayingPresenter::NextPayment(const std::string& id, const Object& v
         return 0;
     }
     const std::int64_t now = Service<WallClock>().NowMs();
-    if (!stretch.startMs) {
+    if (!stretch.startMs)
         stretch.startMs = now;
+    if (!stretch.costAnimation.IsRunning())
         stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Parent()->Position() + kCoinLanding);
-    }
     SEPlayer::Instance().PlayContinuesSound(kPayingSound);
     return std::min(TwHelper::OnceConsumeCoin(remaining, price, now - *stretch.startMs), CurrentCoin());
 }
@@ -172,6 +184,14 @@ void PayingPresenter::LeaveBoard(const std::string& id) {
     EndStretch(board.mapped());
     Park().buffManager->GainTriggerExited();
     Park().buffManager->TryDestroyGainTriggerExtraCoinDialog();
+}
+
+void PayingPresenter::CoastBoard(const std::string& id) {
+    const auto board = boards_.find(id);
+    if (board == boards_.end())
+        return;
+    board->second.costAnimation.Cancel();
+    SEPlayer::Instance().TryStopContinuesSound(kPayingSound);
 }
 
 void PayingPresenter::EndStretch(Stretch& stretch) {

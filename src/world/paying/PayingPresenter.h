@@ -36,6 +36,8 @@ protected:
     /// steps over the pad itself; a stretch already running keeps its time, and one that the avatar stops in goes on
     /// from there. Where the avatar stands still, the whole reach pays.
     bool PassesBy(const Engine::Collider& volume) const;
+    /// While it passes by, no coins flow, so their sound and flying coins stop; the stretch's time runs on.
+    void CoastBoard(const std::string& id);
     /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar.
     bool CameUnder(const Engine::Collider& volume) const;
     /// For each of this component's volumes on entering and leaving it.
@@ -66,6 +68,7 @@ private:
     std::optional<Engine::Vec3> stood_;                    ///< where the avatar stood before this frame's steps
     bool stepped_ = false;                                 ///< physics has stepped since it was noted
     std::optional<Engine::Vec3> beforeStep_;               ///< where the avatar stood as this physics step began
+    bool walkedUnder_ = false;                             ///< whether the avatar walked since a board came under it
 };
 
 } // namespace TWGame

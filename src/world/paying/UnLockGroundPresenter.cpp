@@ -54,7 +54,7 @@ void UnLockGroundPresenter::OnTriggerStay(Collider& volume) {
     if (!MayPay(volume))
         return PauseBoard(id);
     if (PassesBy(volume))
-        return;
+        return CoastBoard(id);
     const std::int64_t coin = NextPayment(id, volume.GetObject(), target->RemainingUnlockPrice(), target->UnlockPrice);
     Park().coinManage->ConsumeCoinForUnlockGroundLv1(coin, *target);
     Park().groundObjManage->GroundItemPresenterForGID(origin->GroundID)->RefreshPriceBoardStatus();

@@ -58,7 +58,7 @@ void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
     if (!MayPay(volume))
         return PauseBoard(id);
     if (PassesBy(volume))
-        return;
+        return CoastBoard(id);
     const std::int64_t price = building->MetaData.UnlockPrice;
     const std::int64_t coin = NextPayment(id, volume.GetObject(), building->RemainingPrice(), price);
     Park().coinManage->ConsumeCoinForUnlockConstruction(coin, *building);

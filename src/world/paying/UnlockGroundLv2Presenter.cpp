@@ -40,7 +40,7 @@ void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
     if (!MayPay(volume))
         return PauseBoard(id);
     if (PassesBy(volume))
-        return;
+        return CoastBoard(id);
     GroundItemPresenter* view = Park().groundObjManage->GroundItemPresenterForGID(id);
     GroundItemModel& ground = *Park().groundManager->ItemModel(id);
     const std::int64_t coin =

@@ -6,7 +6,9 @@
 #include "dinos/relics/RelicTrigger.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/audio/NullSpeaker.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -260,7 +262,9 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
 // the smallest steps, with the coins seen flying; the reach beyond, walked through, takes nothing. Where the avatar
 // stops just past it, its figure still drawn over the rim, the pad pays on.
 TEST_F(PayingTest, APadCrossedOnTheWayTakesLittleAndPaysOnWhereTheAvatarStops) {
-    EnterPark([] {
+    Engine::NullSpeaker* speaker = nullptr;
+    EnterPark([&speaker] {
+        speaker = &Engine::Runtime::Current().Provide<Engine::Speaker>(std::make_unique<Engine::NullSpeaker>());
         SaveLedger(100'000);
         PatchTable("Data/GroundItems", R"({"Ground_1_0": {"unlock_price": 9000}})");
     });
@@ -278,7 +282,16 @@ TEST_F(PayingTest, APadCrossedOnTheWayTakesLittleAndPaysOnWhereTheAvatarStops) {
         Step(2);
         input.Move(0, down + Vec2(way * 60, 0));
         const Object& avatar = *Park().PlayerObject();
-        EXPECT_TRUE(RunUntil([&] { return way * (avatar.Position().x - FirstBoard().x) >= kStop; }, 3));
+        // Walking on past the pad, where nothing is taken, the paying sound is silent.
+        bool soundWhileNothingTaken = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const float past = way * (avatar.Position().x - FirstBoard().x);
+                soundWhileNothingTaken |= past > 2.4f && past < kStop - 0.2f && speaker->LoopGain("SpendMoney") > 0;
+                return past >= kStop;
+            },
+            3));
+        EXPECT_FALSE(soundWhileNothingTaken);
         input.Release(0);
         Step(2);
         EXPECT_LE(before - Coins(), kLittle);
@@ -391,10 +404,21 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
     EXPECT_GE(Coins(), coins);
 
+    // A short walk along the board and a stop on it is stepping on, too.
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    input.Press(0, {270, 600});
+    Step(2);
+    input.Move(0, {270, 640});
+    Run(0.15);
+    input.Release(0);
+    Run(0.6);
+    const std::int64_t walkedOn = Building(kParlour).RemainingPrice();
+    EXPECT_LT(walkedOn, price);
+
     StandAt(aside);
     StandAt(pad);
     Run(0.5);
-    EXPECT_LT(Building(kParlour).RemainingPrice(), price);
+    EXPECT_LT(Building(kParlour).RemainingPrice(), walkedOn);
 }
 
 // Two boards whose volumes overlap: the first land's north board, and its east board brought beside it. Only the one
