@@ -2,6 +2,7 @@
 #include "dinos/registry/DinoManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
+#include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/Screen.h"
@@ -14,7 +15,11 @@
 #include "hud/main/HidableButtonPresenter.h"
 #include "hud/main/SideButtonsPresenter.h"
 #include "hud/main/UIPanelPresenter.h"
+#include "platform/Services.h"
+#include "platform/local/LocalAndroidBridge.h"
 #include "support/ParkTest.h"
+
+#include <gmock/gmock.h>
 
 using namespace TWGame;
 
@@ -134,3 +139,35 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenAndComesBackToItsPlac
     Run(3);
     EXPECT_LT(glm::distance(plate.ScreenRect().Center(), resting.Center()), 6) << "at rest again, but for its breath";
 }
+
+class HudCountersTest : public ParkTest, public testing::WithParamInterface<std::string> {};
+
+// The widest amounts of the first hours: "99,9 тыс." coins and four digits of diamonds, in every language.
+TEST_P(HudCountersTest, TheWidestEarlyAmountsReadAtTheirSetSize) {
+    EnterPark([] {
+        dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
+        SaveLedger(0, 12);
+    });
+    const UIPanelPresenter& hud = UIPanelPresenter::Current();
+    std::vector<std::string> shrunk;
+    for (const std::int64_t coins : {9'999, 99'949, 999'999, 9'900'000}) {
+        Park().coinManage->IncreaseCoin(coins - Coins());
+        Park().diamondManager->IncreaseDiamond(9'999 - Park().diamondManager->Diamond());
+        Run(1);
+        for (Engine::Text* text :
+             {hud.coinText.Get(), hud.diamondText.Get(), hud.lvText.Get(), hud.touristCount.Get()}) {
+            if (text->FittedSize() < text->Format().size * 0.95f)
+                shrunk.push_back(fmt::format("\"{}\" at {:.1f} of {:.0f}", text->GetText(), text->FittedSize(),
+                                             text->Format().size));
+        }
+    }
+    EXPECT_THAT(shrunk, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });

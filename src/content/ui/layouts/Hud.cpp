@@ -50,22 +50,24 @@ Skin Plate() {
 /// A number with an icon over its left end. Its width is fixed, so nothing jumps as it counts.
 Element Counter(const Element& icon, Ref<Text>& value, float width) {
     const float inset = (kCounterIconSize - kCounterHeight) / 2;
-    const Element number = TextSize(29, Label(value, TextStyle::Value)).Tinted(kWhite).Fill({46, 0, 14, 0});
+    const Element number = TextSize(29, Label(value, TextStyle::Value)).Tinted(kWhite).Fill({44, 0, 12, 0});
     return Element("Counter").Size(width, kCounterIconSize).With(Element("Plate").Fill({22, inset, 0, inset}).Backed(Plate()).With(number), icon.At(Anchor::kLeft));
 }
 
 Element LevelGauge(UIPanelPresenter& hud) {
     const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate()).With(TextSize(23, Label(hud.expText, TextStyle::HudSmall)).Fill({56, 0, 12, 0}));
     const Element badge = Icon("level_badge", 92).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
-    return Element("Level").Size(250, 92).With(bar.MinSize(0, 0).Width(216).At(Anchor::kRight), badge.At(Anchor::kLeft));
+    return Element("Level").Size(210, 92).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft));
 }
 
 Element TopBar(UIPanelPresenter& hud) {
-    return Row({.gap = 8},
+    // The coins get the most room: shortened, they are the longest number ("10,4 тыс."), while the diamonds of the
+    // first hours run to four digits.
+    return Row({.gap = 6},
         LevelGauge(hud),
         Spacer(),
-        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 180),
-        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 160),
+        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 248),
+        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 150),
         RoundButton(Tone::Teal, hud.settingButton, "gear").Named("Settings"))
         .Named("TopBar")
         .Do(KeptInSight)
