@@ -408,9 +408,43 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                 best = way;
             }
         };
-        consider(isUnder || rest.max.x <= mark.min.x, {mark.min.x - now.max.x, 0});
-        consider(isUnder || rest.min.x >= mark.max.x, {mark.max.x - now.min.x, 0});
-        consider(isUnder || rest.min.y >= mark.max.y, {0, mark.max.y - now.min.y});
+        // Each way, just off this one, and on past the others that it would come onto that way, where it may pass them
+        // too: a neighbour's pad or the guide's pointer beside this one should not send it the long way round.
+        const auto onPast = [&](Vec2 way) -> std::optional<Vec2> {
+            const Vec2 along = glm::sign(way);
+            for (std::size_t step = 0; step < marks.size() && along != Vec2(0); ++step) {
+                const Rect placed{now.min + way, now.max + way};
+                float further = 0;
+                for (const TagMark& each : marks) {
+                    const Rect rect = each.rect.Expanded(kMarkGap);
+                    if (each.owner == static_cast<std::ptrdiff_t>(i) || placed.Intersection(rect).IsEmpty())
+                        continue;
+                    const bool isPassable =
+                        !rest.Intersection(rect).IsEmpty() || (along.x < 0   ? rest.max.x <= rect.min.x
+                                                               : along.x > 0 ? rest.min.x >= rect.max.x
+                                                                             : rest.min.y >= rect.max.y);
+                    if (!isPassable)
+                        return std::nullopt;
+                    const Vec2 past = along.x < 0   ? Vec2(placed.max.x - rect.min.x, 0)
+                                      : along.x > 0 ? Vec2(rect.max.x - placed.min.x, 0)
+                                                    : Vec2(0, rect.max.y - placed.min.y);
+                    further = std::max(further, past.x + past.y);
+                }
+                constexpr float kTouching = 0.01f; // canvas units
+                if (further < kTouching)
+                    break;
+                way += along * further;
+            }
+            return way;
+        };
+        const auto considerPast = [&](bool isClearThatSide, Vec2 way) {
+            consider(isClearThatSide, way);
+            if (const auto past = onPast(way); past && *past != way)
+                consider(isClearThatSide, *past);
+        };
+        considerPast(isUnder || rest.max.x <= mark.min.x, {mark.min.x - now.max.x, 0});
+        considerPast(isUnder || rest.min.x >= mark.max.x, {mark.max.x - now.min.x, 0});
+        considerPast(isUnder || rest.min.y >= mark.max.y, {0, mark.max.y - now.min.y});
         return best;
     };
     // The marks give way first: the passes after theirs settle the tags apart and clear of the HUD, as without them.

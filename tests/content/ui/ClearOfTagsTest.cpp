@@ -180,7 +180,8 @@ TEST(TagsLeanApartTest, AnyNumberOfTagsKeepApartAndOutFromUnderTheHud) {
 
 // A board just south of another hangs its tag over that one's pad, and a board by what can be dug over the mound and
 // its ring: each tag leans off what it covers, as it does off the other tags, but never down over its own pad. A tag
-// over only its own pad stays where it is.
+// over only its own pad stays where it is. One whose short way off a mark would bring it onto another goes on past
+// that one the same way, rather than the long way round.
 TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
     const Rect screen{{0, 0}, {750, 1334}};
     const Rect counter{{20, 1180}, {250, 1240}};
@@ -191,6 +192,7 @@ TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
         std::vector<Rect> tags;
         std::vector<TagMark> marks;
         bool staysPut = false;
+        float farthest = 230; ///< that any tag leans
     };
     const Case cases[] = {
         {"the south board's tag over the north board's pad",
@@ -199,6 +201,13 @@ TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
         {"the same under a counter", {tag(140, 1170), tag(140, 1100)}, {{pad(140, 1100), 0}, {pad(140, 980), 1}}},
         {"a tag over a mound and its ring", {tag(400, 700)}, {{pad(400, 580), 0}, {{{390, 560}, {470, 720}}}}},
         {"a tag on its own pad", {tag(400, 700)}, {{pad(400, 660), 0}}, true},
+        // The column over the avatar, standing on the next board, takes the tag's right edge, and the guide's pointer
+        // stands just left of that column, over more of the tag.
+        {"a tag by the column over the avatar and the guide's pointer",
+         {tag(175, 825)},
+         {{pad(175, 753), 0}, {{{230, 636}, {425, 1068}}}, {{{208, 744}, {325, 867}}}},
+         false,
+         50},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -212,6 +221,7 @@ TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
             if (each.staysPut)
                 EXPECT_EQ(leans[one], Vec2(0));
             EXPECT_GE(leans[one].y, -1) << one << " not down over its own pad";
+            EXPECT_LE(glm::length(leans[one]), each.farthest) << one;
             EXPECT_FALSE(Overlap(placed, counter)) << one;
             for (const TagMark& mark : each.marks) {
                 if (mark.owner != static_cast<std::ptrdiff_t>(one))
