@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace Playtest {
@@ -104,32 +105,35 @@ bool PointerOnAnotherTag(const Camera& camera, Object& park) {
     return false;
 }
 
-/// Whether the guide's pointer is drawn under the HUD's counters and buttons, or cut by the screen's edge.
-bool PointerUnderTheHud(const Camera& camera) {
+/// The screen's rectangle round the guide's pointer, where it shows one.
+std::optional<Rect> PointerOnScreen(const Camera& camera) {
     const auto room = Content::GuidePointerRoom(camera);
     if (!room)
-        return false;
+        return std::nullopt;
     Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : *room) {
         const Vec2 point(camera.WorldToScreen(corner));
         pointer = {glm::min(pointer.min, point), glm::max(pointer.max, point)};
     }
+    return pointer;
+}
+
+/// Whether the guide's pointer is drawn under the HUD's counters and buttons, or cut by the screen's edge.
+bool PointerUnderTheHud(const Camera& camera) {
+    const auto pointer = PointerOnScreen(camera);
+    if (!pointer)
+        return false;
     const Rect screen{Vec2(0), Service<Screen>().Size()};
-    return pointer.Intersection(screen.Expanded(kLeast)) != pointer ||
-           std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(pointer, hud); });
+    return pointer->Intersection(screen.Expanded(kLeast)) != *pointer ||
+           std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(*pointer, hud); });
 }
 
 /// Whether the guide's pointer is drawn over the avatar's figure.
 bool PointerOverTheAvatar(const Camera& camera) {
-    const auto room = Content::GuidePointerRoom(camera);
-    if (!room)
+    const auto pointer = PointerOnScreen(camera);
+    if (!pointer)
         return false;
-    Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3& corner : *room) {
-        const Vec2 point(camera.WorldToScreen(corner));
-        pointer = {glm::min(pointer.min, point), glm::max(pointer.max, point)};
-    }
-    return Content::HidesAvatar(camera, pointer);
+    return Content::HidesAvatar(camera, *pointer);
 }
 
 /// What a price tag does that it should not where it had room to move, not hemmed in by the screen's edge or the HUD:
