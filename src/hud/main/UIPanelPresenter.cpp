@@ -106,7 +106,8 @@ void UIPanelPresenter::UpdateLevel(int level) const {
 }
 
 void UIPanelPresenter::UpdateExp(std::int64_t exp, std::int64_t maxExp) const {
-    expText->SetText(TwHelper::DisplayCoin(exp) + "/" + TwHelper::DisplayCoin(maxExp));
+    // Two amounts share the gauge's short bar: written as words, those of the late levels were set at half size.
+    expText->SetText(TwHelper::DisplayCoinNarrow(exp) + "/" + TwHelper::DisplayCoinNarrow(maxExp));
     expSlider->SetValue(static_cast<float>(exp) / static_cast<float>(maxExp));
 }
 
