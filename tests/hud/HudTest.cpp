@@ -174,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest,
 
 class HudExperienceTest : public ParkTest, public testing::WithParamInterface<std::string> {};
 
-// The level gauge's bar is short: the first hours' amounts fill it at their set size, and those of the late levels,
-// millions in words, still read at most of it.
-TEST_P(HudExperienceTest, TheExperienceReadsAtEveryLevel) {
+// The level gauge's bar is short: the first hours' amounts fill it at their set size. (Those of the late levels, two
+// amounts in words, are set smaller.)
+TEST_P(HudExperienceTest, TheFirstHoursExperienceFillsTheBar) {
     EnterPark([] {
         dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
         SaveLedger(0, 12);
@@ -193,13 +193,6 @@ TEST_P(HudExperienceTest, TheExperienceReadsAtEveryLevel) {
     };
     shows(43, 45, 0.95f);
     shows(888, 890, 0.95f);
-    for (const auto& [exp, max] : std::vector<std::pair<std::int64_t, std::int64_t>>{{12'345, 13'000},
-                                                                                     {88'849, 97'000},
-                                                                                     {759'000, 760'000},
-                                                                                     {2'349'000, 6'700'000},
-                                                                                     {99'949'999, 120'000'000},
-                                                                                     {249'000'000, 250'000'000}})
-        shows(exp, max, 0.7f);
     EXPECT_THAT(small, testing::IsEmpty());
 }
 

@@ -53,7 +53,13 @@ std::string Written(double amount, std::string_view word, const Shortening& shor
     return text + std::string(word);
 }
 
-std::string Shortened(std::int64_t coin, const Shortening& shortening) {
+} // namespace
+
+std::string DisplayCoin(std::int64_t coin) {
+    return DisplayCoin(coin, ZOLT::Global::Localization::LocalizationManager::Instance().CurrentLang());
+}
+
+std::string DisplayCoin(std::int64_t coin, Lang lang) {
     if (coin < 10'000)
         return std::to_string(coin);
     // The amount shown, in tenths of its unit: rounded to one decimal with halves to even, but from 100,000 to 999,999
@@ -65,6 +71,7 @@ std::string Shortened(std::int64_t coin, const Shortening& shortening) {
         unit = 1e6;
     const double tenths = coin < 100'000 || coin >= 1'000'000 ? std::nearbyint(static_cast<double>(coin) / unit * 10)
                                                               : static_cast<double>(coin / 1000 * 10);
+    const Shortening& shortening = ShorteningOf(lang);
     if (shortening.CountsByMyriads()) {
         // The same amount, counted by ten thousands, or from a hundred million on by hundred millions.
         const double shown = tenths * unit / 10;
@@ -75,27 +82,6 @@ std::string Shortened(std::int64_t coin, const Shortening& shortening) {
                                   : unit == 1e6 ? shortening.millions
                                                 : shortening.billions;
     return Written(tenths / 10, word, shortening);
-}
-
-} // namespace
-
-std::string DisplayCoin(std::int64_t coin) {
-    return DisplayCoin(coin, ZOLT::Global::Localization::LocalizationManager::Instance().CurrentLang());
-}
-
-std::string DisplayCoin(std::int64_t coin, Lang lang) {
-    return Shortened(coin, ShorteningOf(lang));
-}
-
-std::string DisplayCoinNarrow(std::int64_t coin) {
-    return DisplayCoinNarrow(coin, ZOLT::Global::Localization::LocalizationManager::Instance().CurrentLang());
-}
-
-std::string DisplayCoinNarrow(std::int64_t coin, Lang lang) {
-    const Shortening& shortening = ShorteningOf(lang);
-    if (shortening.CountsByMyriads())
-        return Shortened(coin, shortening);
-    return Shortened(coin, {.decimalMark = shortening.decimalMark, .thousands = "K", .millions = "M", .billions = "B"});
 }
 
 std::int64_t OnceConsumeCoin(std::int64_t needCoin, std::int64_t totalCoin, std::int64_t deltaMS) {

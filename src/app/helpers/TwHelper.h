@@ -11,11 +11,6 @@ namespace TWGame::TwHelper {
 /// English; the same amounts as each language writes them, with its own marks and words, elsewhere.
 std::string DisplayCoin(std::int64_t coin);
 std::string DisplayCoin(std::int64_t coin, ZOLT::Global::Localization::LocalizationManager::Lang lang);
-/// The same amounts in a narrow space, such as the two of the level gauge: where a language writes thousands and
-/// millions as words apart from the number ("12,3 тыс.", "2,3 mi"), they are letters beside it, with its own decimal
-/// mark ("12,3K", "2,3M").
-std::string DisplayCoinNarrow(std::int64_t coin);
-std::string DisplayCoinNarrow(std::int64_t coin, ZOLT::Global::Localization::LocalizationManager::Lang lang);
 
 /// What one physics step on a price board pays, given the coins still missing, the full price and how long the avatar
 /// has stood there.

@@ -106,8 +106,7 @@ void UIPanelPresenter::UpdateLevel(int level) const {
 }
 
 void UIPanelPresenter::UpdateExp(std::int64_t exp, std::int64_t maxExp) const {
-    // Two amounts share the gauge's short bar: written as words, those of the late levels were set at half size.
-    expText->SetText(TwHelper::DisplayCoinNarrow(exp) + "/" + TwHelper::DisplayCoinNarrow(maxExp));
+    expText->SetText(TwHelper::DisplayCoin(exp) + "/" + TwHelper::DisplayCoin(maxExp));
     expSlider->SetValue(static_cast<float>(exp) / static_cast<float>(maxExp));
 }
 

@@ -40,13 +40,6 @@ TEST(TwHelper, DisplaysAmountsAsEachLanguageWritesThem) {
     EXPECT_EQ(TwHelper::DisplayCoin(999'999'999, Lang::EN), "1000M");
     EXPECT_EQ(TwHelper::DisplayCoin(999'999'999, Lang::JA), "10億");
     EXPECT_EQ(TwHelper::DisplayCoin(123'456'789, Lang::KO), "1.235억");
-
-    // Where room is short, words give way to letters, and the language keeps its decimal mark.
-    EXPECT_EQ(TwHelper::DisplayCoinNarrow(12'345, Lang::RU), "12,3K");
-    EXPECT_EQ(TwHelper::DisplayCoinNarrow(1'250'000, Lang::PT), "1,2M");
-    EXPECT_EQ(TwHelper::DisplayCoinNarrow(2'500'000'000, Lang::ES), "2,5B");
-    EXPECT_EQ(TwHelper::DisplayCoinNarrow(9'999, Lang::RU), "9999");
-    EXPECT_EQ(TwHelper::DisplayCoinNarrow(12'345, Lang::JA), "1.23万");
 }
 
 TEST(TwHelper, ABoardTakesMoreTheLongerItIsHeldAndTheMoreIsMissing) {
