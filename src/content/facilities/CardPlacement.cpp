@@ -3,6 +3,7 @@
 #include "app/Tags.h"
 #include "content/facilities/Billboards.h"
 #include "content/guide/GuideArrow.h"
+#include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Content {
@@ -49,6 +51,8 @@ constexpr float kGuidedWeight = Sight::kStandingWeight;
 constexpr float kBuildingTopShare = 0.4f;
 /// Of the box round the avatar's figure, on each side, what is mostly empty: the corners beside its hat and its feet.
 constexpr float kFigureInset = 0.15f;
+/// The part of a shop's models that stands on its roof.
+constexpr std::string_view kCrown = "Crown";
 
 // Of a card's tail, in the card's own units: how far its middle stands out from the edge that it hangs on, how far its
 // root and its tip lie from its middle, how near it comes to a corner, how far it leans from straight out of its edge,
@@ -64,6 +68,11 @@ constexpr float kTailMostStretch = 3;
 std::vector<Ref<Sight>>& Sights() {
     static std::vector<Ref<Sight>> sights;
     return sights;
+}
+
+std::vector<Ref<RoofGiant>>& Giants() {
+    static std::vector<Ref<RoofGiant>> giants;
+    return giants;
 }
 
 std::optional<Rect> Projected(const Camera& camera, std::span<const Vec3> corners) {
@@ -250,6 +259,51 @@ void Sight::OnEnable() {
     Sights().emplace_back(*this);
 }
 
+void RoofGiant::OnEnable() {
+    std::erase_if(Giants(), [this](const Ref<RoofGiant>& giant) { return !giant || giant == this; });
+    Giants().emplace_back(*this);
+}
+
+void RoofGiant::OnDisable() {
+    std::erase_if(Giants(), [this](const Ref<RoofGiant>& giant) { return !giant || giant == this; });
+}
+
+std::optional<Rect> RoofGiant::OnScreen(const Camera& camera) const {
+    std::optional<Rect> shown;
+    for (const MeshRenderer* renderer : GetObject().GetAllInChildren<MeshRenderer>()) {
+        const Object& part = renderer->GetObject();
+        if (part.Name() != kCrown || !part.IsActive() || !renderer->IsEnabled())
+            continue;
+        if (const auto rect = ModelsOnScreen(camera, part))
+            shown = shown ? Rect{glm::min(shown->min, rect->min), glm::max(shown->max, rect->max)} : *rect;
+    }
+    return shown;
+}
+
+std::vector<Rect> RoofGiantsOnScreen(const Camera& camera) {
+    std::vector<Rect> shown;
+    for (const Ref<RoofGiant>& giant : Giants()) {
+        if (giant) {
+            if (const auto rect = giant->OnScreen(camera))
+                shown.push_back(*rect);
+        }
+    }
+    return shown;
+}
+
+std::vector<Rect> PadsOnScreen(const Camera& camera) {
+    std::vector<Rect> shown;
+    for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+        std::array<Vec3, 4> corners;
+        const Vec3 middle = pad->GetObject().Position() + kUp * PadOnOffer::kTop;
+        for (int corner = 0; corner < 4; ++corner)
+            corners[corner] = middle + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * pad->halfWidth;
+        if (const auto rect = Projected(camera, corners))
+            shown.push_back(*rect);
+    }
+    return shown;
+}
+
 void CardPlacement::Start() {
     resting_ = GetObject().LocalPosition();
     if (Object* tail = GetObject().FindDescendant(kBubbleTail))
@@ -277,6 +331,8 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
             kept.push_back({InUnits(*rect)});
     }
+    for (const Rect& giant : RoofGiantsOnScreen(*camera))
+        kept.push_back({InUnits(giant)});
     if (doorstep && doorstep->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
             kept.push_back({InUnits(*rect).Expanded(kClearance), Sight::kStandingWeight});
@@ -470,6 +526,21 @@ void ClearOfAvatar::LateUpdate() {
     for (const SightOnScreen& tag : SightsOnScreen(*camera, true)) {
         if (!tag.rect.Intersection(near).IsEmpty())
             kept.push_back(tag.rect.Expanded(kTagRoom * pixels));
+    }
+    for (const Rect& pad : PadsOnScreen(*camera)) {
+        if (!pad.Intersection(near).IsEmpty())
+            kept.push_back(pad.Expanded(kTagRoom * pixels));
+    }
+    // And the place that the guide points at, with its pointer, such as what is to be dug up.
+    if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
+        if (const auto target = guide->Target()) {
+            if (const Vec3 point = camera->WorldToScreen(*target); point.z > camera->nearPlane)
+                kept.push_back(Rect::FromCenter(Vec2(point), Vec2(kGuidedRoom * pixels)));
+        }
+    }
+    if (const auto pointer = GuidePointerRoom(*camera)) {
+        if (const auto rect = Projected(*camera, *pointer))
+            kept.push_back(*rect);
     }
     if (const auto figure = AvatarOnScreen(*camera)) {
         // One that rises anywhere higher than the feet keeps out of all below the avatar too.

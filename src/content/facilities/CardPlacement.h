@@ -36,6 +36,17 @@ public:
     void OnEnable() override;
 };
 
+/// On the models of a shop: the giant on its roof, what the shop is known by, which the cards and the tabs at the side
+/// of the screen leave in sight.
+class RoofGiant : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Where the giant is drawn on the screen, in pixels, if it shows.
+    std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
+};
+
 /// A sight where it shows on the screen, in pixels.
 struct SightOnScreen {
     Engine::Rect rect;
@@ -75,6 +86,12 @@ void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine:
 Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance,
     std::span<const Engine::Rect> others = {});
 
+/// Where the pads on offer are drawn on the screen, in pixels: the squares of their faces.
+std::vector<Engine::Rect> PadsOnScreen(const Engine::Camera& camera);
+
+/// Where the giants on the roofs of the shops are drawn on the screen, in pixels, those that show.
+std::vector<Engine::Rect> RoofGiantsOnScreen(const Engine::Camera& camera);
+
 /// Where the avatar's figure is drawn on the screen, in pixels, if it shows: its body, or the car that it rides.
 std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 
@@ -83,7 +100,7 @@ std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 bool HidesAvatar(const Engine::Camera& camera, const Engine::Rect& rect);
 
 /// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
-/// off the avatar and the price tags, beside the avatar or above its head but never down over its feet, and stays on
+/// off the avatar, the price tags and the pads on offer, beside the avatar or above its head but never down over its feet, and stays on
 /// the screen. It is placed for the size it grows to as it pops up, and glides while it shows.
 class ClearOfAvatar : public Engine::Component {
 public:
@@ -117,7 +134,7 @@ private:
 
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
 /// no sight, the avatar, nor the place that the guide points at and its pointer, to keep clear of the HUD's buttons
-/// and on the screen, and to leave the building's own top in sight, where a shop's giant stands. Where the way ahead is
+/// and on the screen, and to leave the building's own top in sight, and the giants on the shops' roofs. Where the way ahead is
 /// crowded, it drops below the avatar. Wherever it goes, the tail of its bubble points back at where it rests.
 class CardPlacement : public Engine::Component {
 public:

@@ -52,6 +52,7 @@ void AddShopView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<RevenueConstructionBillboardPresenter>();
     BuildRevenueBillboard(billboard);
     billboard.billBord->canvas->Require<CardPlacement>().building = building.container; // and the giant on its roof
+    building.container.Add<RoofGiant>();
     auto& count = billboard.billBord->collectionAnimationPresenter->countTip->countTipGO->GetObject().Require<ClearOfAvatar>();
     count.building = building.container;
     count.card = billboard.billBord->canvas;

@@ -20,7 +20,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kFadeSpeed = 8; // alpha a second: gone before the dialog has faded in
+constexpr float kFadeSpeed = 8;      // alpha a second: gone before the dialog has faded in
+constexpr float kThinnedTab = 0.35f; // a tab over a roof's giant: the giant shows through, and the tab is still seen
 
 void Include(std::vector<Rect>& covered, Object& object) {
     if (object.IsActive() && object.Get<Widget>())
@@ -72,17 +73,11 @@ void UnderDialogs::LateUpdate() {
         return std::ranges::any_of(covered, [&](const Rect& each) { return !rect.Intersection(each).IsEmpty(); });
     };
     std::vector<Ref<WorldCanvas>> canvases;
-    std::vector<Ref<CanvasGroup>> tabs;
+    std::vector<Ref<CanvasGroup>> banners;
     if (!covered.empty()) {
         for (WorldCanvas* canvas : Service<World>().FindAll<WorldCanvas>()) {
             if (const auto drawn = DrawnOnScreen(*camera, canvas->GetObject()); drawn && isCovered(*drawn))
                 canvases.emplace_back(*canvas);
-        }
-        // A tab at the side of the screen, which would stand beside the dialog's close button or its panel.
-        std::vector<Object*> faded;
-        for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>()) {
-            if (isCovered(Widget::Of(tab->GetObject()).ScreenRect()))
-                faded.push_back(&tab->GetObject());
         }
         // The guide's banner at the top, which the ribbon of a tall dialog reaches. It fades by its layer, as its plate
         // fades by itself when the guide has nothing to say.
@@ -90,13 +85,34 @@ void UnderDialogs::LateUpdate() {
         if (Object* banner = hud ? hud->Find("GuideBanner") : nullptr) {
             if (Object* plate = banner->Find("GuideText");
                 plate && plate->IsActive() && isCovered(Widget::Of(*plate).ScreenRect()))
-                faded.push_back(banner);
+                banners.emplace_back(banner->Get<CanvasGroup>() ? *banner->Get<CanvasGroup>()
+                                                                : banner->Add<CanvasGroup>());
         }
-        for (Object* each : faded)
-            tabs.emplace_back(each->Get<CanvasGroup>() ? *each->Get<CanvasGroup>() : each->Add<CanvasGroup>());
     }
     Fade<WorldCanvas>(canvases, canvases_, [](WorldCanvas& canvas) -> float& { return canvas.alpha; });
-    Fade<CanvasGroup>(tabs, tabs_, [](CanvasGroup& group) -> float& { return group.alpha; });
+    Fade<CanvasGroup>(banners, banners_, [](CanvasGroup& group) -> float& { return group.alpha; });
+
+    // A tab at the side of the screen goes beside a dialog's close button or its panel, and thins out over the giant
+    // on a shop's roof, which is what the player knows the shop by; it can still be pressed.
+    std::erase_if(tabs_, [](const Ref<CanvasGroup>& tab) { return !tab; });
+    if (tabs_.empty()) {
+        for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>())
+            tabs_.emplace_back(tab->GetObject().Get<CanvasGroup>() ? *tab->GetObject().Get<CanvasGroup>()
+                                                                   : tab->GetObject().Add<CanvasGroup>());
+    }
+    const std::vector<Rect> giants = camera ? RoofGiantsOnScreen(*camera) : std::vector<Rect>{};
+    const float step = kFadeSpeed * Time::Delta();
+    for (const Ref<CanvasGroup>& tab : tabs_) {
+        if (!tab || !tab->GetObject().IsActive())
+            continue;
+        const Rect drawn = Widget::Of(tab->GetObject()).ScreenRect();
+        const bool overGiant = std::ranges::any_of(giants, [&](const Rect& giant) {
+            return !drawn.Intersection(giant).IsEmpty();
+        });
+        tab->alpha = MoveTowards(tab->alpha, isCovered(drawn) ? 0 : overGiant ? kThinnedTab
+                                                                              : 1,
+            step);
+    }
 }
 
 } // namespace Content

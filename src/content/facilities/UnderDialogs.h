@@ -16,7 +16,8 @@ namespace Content {
 /// On the park's camera: while a dialog is on the screen, the cards, tags and bubbles over the park that it would cover
 /// in part fade away, so that none peeks out beside its panel or its ribbon as if it were a piece of it, or lies half
 /// under the buttons that it offers; so do the tabs at the side of the screen beside its close button, and the guide's
-/// banner where its ribbon would cut across it. They come back as it closes.
+/// banner where its ribbon would cut across it. They come back as it closes. A tab at the side also thins out while
+/// it is drawn over the giant on a shop's roof.
 class UnderDialogs : public Engine::Component {
 public:
     /// Canvas units round a dialog's panel, its ribbon and its buttons, within which nothing over the park is left.
@@ -29,7 +30,8 @@ public:
 
 private:
     std::vector<Engine::Ref<Engine::WorldCanvas>> canvases_;
-    std::vector<Engine::Ref<Engine::CanvasGroup>> tabs_;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> banners_;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> tabs_; ///< at the side of the screen
 };
 
 } // namespace Content

@@ -1,8 +1,11 @@
 // What pops up or floats over the park leaves the avatar in sight, in the park as it is built.
 #include "app/storage/Saved.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/scene/KeepInSight.h"
+#include "content/ui/Element.h"
 #include "economy/collection/CountTip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -57,6 +60,33 @@ TEST_F(OverTheAvatarTest, TheCoinsCollectedAtANestsDoorstepRiseClearOfTheAvatar)
                std::ranges::none_of(Service<World>().FindAll<CountTip>(),
                                     [](const CountTip* tip) { return tip->countTipGO->GetObject().IsActive(); });
     }));
+}
+
+// The "+6" of experience for what had been dug up rose onto the pad of the land beside it.
+TEST_F(OverTheAvatarTest, WhatPopsUpOverThePadOfABoardOnOfferMovesOffIt) {
+    EnterNest();
+    ASSERT_FALSE(Content::PadOnOffer::Shown().empty());
+    const Object& pad = Content::PadOnOffer::Shown().front()->GetObject();
+    const Vec3 face = pad.Position() + kUp * Content::PadOnOffer::kTop;
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    ShowAt(face, screen.Center());
+    const Camera& camera = *Camera::Main();
+    const auto padOnScreen = [&] {
+        for (const Rect& each : Content::PadsOnScreen(camera)) {
+            if (each.Contains(Vec2(camera.WorldToScreen(face))))
+                return each;
+        }
+        return Rect{};
+    };
+    ASSERT_FALSE(padOnScreen().IsEmpty());
+
+    Object& count = Object::Create("Count").SetPosition(face).AddChild("Tip");
+    count.SetRotation(camera.GetObject().Rotation());
+    Content::Element().Size(150, 64).BuildOn(count);
+    count.Add<Engine::WorldCanvas>();
+    count.Add<Content::ClearOfAvatar>();
+    Run(0.5);
+    EXPECT_TRUE(Content::DrawnOnScreen(camera, count).value().Intersection(padOnScreen()).IsEmpty());
 }
 
 // Just north of a pad, short of where it pays, the avatar stands behind the board's tag.

@@ -10,6 +10,8 @@
 #include "economy/gates/GateDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
@@ -92,6 +94,36 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
     ASSERT_TRUE(RunUntil([&] { return !dialog.canvas->IsActive(); }));
     Run(0.5);
     EXPECT_EQ(shown(), 1);
+}
+
+// The orange tab at the right stood over the giant on the juice shop's roof, and hid all of it but an edge; the green
+// one, which never leaves the screen, does as well.
+TEST_F(UnderDialogsTest, ASideTabThinsOutOverAShopsRoofGiantAndComesBackOnceItHasPassed) {
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1"});
+    });
+    Run(1);
+    const auto* crown =
+        Ref(ViewPart("Constructions_ice_cream_1", "BuildingContainer").FindDescendant("Crown"))->Get<MeshRenderer>();
+    ASSERT_TRUE(crown);
+    const Vec3 giant = crown->LocalBounds().Transformed(crown->GetObject().WorldMatrix()).Center();
+    Object& tab = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC"));
+    const auto alpha = [&tab] {
+        const auto* group = tab.Get<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const Rect shown = Widget::Of(tab).ScreenRect().Intersection(screen);
+    ASSERT_FALSE(shown.IsEmpty());
+
+    ShowAt(giant, shown.Center());
+    Run(0.5);
+    EXPECT_LT(alpha(), 0.5f) << "the giant shows through";
+    EXPECT_GT(alpha(), 0.2f) << "and the tab is still seen";
+    ShowAt(giant, screen.Center());
+    Run(0.5);
+    EXPECT_EQ(alpha(), 1);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
 // every frame: no two price tags overlap, no tag covers another board's pad on offer, a doorstep or what can be dug,
-// nor leans far from its own pad, no coin bubble, star toast or "+count" covers a tag, the guide's pointer sits on no
-// tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no bubble lies over the guide's
-// chevrons or its pointer, no building's card lies under the guide's banner, and none is cut by the screen's edge, nor
-// does a dialog cut across the banner. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has
-// not thinned out to let it show through.
+// nor leans far from its own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or
+// "+count" a pad on offer, the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen,
+// nor over the avatar, no bubble lies over the guide's chevrons or its pointer, no building's card lies under the
+// guide's banner, over the avatar or a shop's roof giant, and none is cut by the screen's edge, no tab at the side of
+// the screen stands unthinned over a roof giant, nor does a dialog cut across the banner. Nor is a "+count" drawn over
+// the avatar, nor a price tag or a bubble that has not thinned out to let it show through.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
+#include "hud/main/HidableButtonPresenter.h"
 #include "playtest/Player.h"
 #include "playtest/career/Chores.h"
 #include "playtest/career/Coins.h"
@@ -36,6 +38,7 @@
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "visitors/npc/NPCUIPresenter.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/scene/ConstructionObjManager.h"
@@ -301,6 +304,10 @@ struct Overlaps {
             if (home && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*home, tag); }))
                 Note("bubble-aside");
         }
+        const std::vector<Rect> pads = Content::PadsOnScreen(*camera);
+        const auto onAPad = [&](const Rect& rect) {
+            return std::ranges::any_of(pads, [&](const Rect& pad) { return Covers(rect, pad); });
+        };
         for (const CountTip* tip : park->GetAllInChildren<CountTip>()) {
             Object& shown = tip->countTipGO->GetObject();
             if (!Shows(shown) || shown.LocalScale().x < 0.9f)
@@ -310,6 +317,10 @@ struct Overlaps {
                 Count("count-tip-over-tag");
             if (drawn && Content::HidesAvatar(*camera, *drawn))
                 Count("count-tip-over-avatar");
+            if (drawn && onAPad(*drawn))
+                Count("count-tip-over-pad");
+            else if (const auto home = Content::RestingOnScreen(*camera, shown); home && onAPad(*home))
+                Note("count-tip-off-pad");
             if (const auto home = Content::RestingOnScreen(*camera, shown);
                 home && Content::HidesAvatar(*camera, *home))
                 Note("count-tip-aside");
@@ -326,18 +337,41 @@ struct Overlaps {
             Count("pointer-over-avatar");
         for (const std::string& what : TagsOffTheirPlaces(*camera, *park))
             Count(what);
+        const std::vector<Rect> giants = Content::RoofGiantsOnScreen(*camera);
+        const auto onAGiant = [&](const Rect& rect) {
+            return std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(rect, giant); });
+        };
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()))
                 continue;
             const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject());
             if (drawn && drawn->Intersection(screen).Size() != drawn->Size())
                 Count("card-cut-at-edge");
+            // One that has faded under a dialog hides nothing.
+            if (card->GetObject().Require<WorldCanvas>().alpha < 0.5f)
+                continue;
+            if (drawn && Content::HidesAvatar(*camera, *drawn))
+                Count("card-over-avatar");
+            if (drawn && onAGiant(*drawn))
+                Count("card-over-giant");
+        }
+        for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
+            if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))
+                Shows(tab->GetObject()) ? Count("tab-over-giant") : Note("tab-thinned");
+        }
+        for (const NPCUIPresenter* visitor : park->GetAllInChildren<NPCUIPresenter>()) {
+            Object& ring = *visitor->progressBarGO;
+            const auto drawn = ring.IsActive() ? Content::DrawnOnScreen(*camera, ring) : std::nullopt;
+            if (drawn && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*drawn, tag); }))
+                Shows(ring) ? Count("ring-over-tag") : Note("ring-thinned");
         }
         DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
         if (toast.IsShowing() && toast.bgImageRect->LocalScale().x > 0.9f) {
             const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();
             if (std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(drawn, tag); }))
                 Count("toast-over-tag");
+            else if (onAPad(drawn))
+                Count("toast-over-pad");
             else if (std::abs(Widget::Of(*toast.bgImageRect->Parent()).AnchoredPosition().y) > 1)
                 Note("toast-aside");
         }
