@@ -88,10 +88,10 @@ float Overlap(const Rect& a, const Rect& b) {
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
 }
 
-/// The least slide that keeps `tag` off every one of `kept` and wholly on the screen, if some of it shows; where there
-/// is no such slide within reach, the one that leaves the least covered or cut. It keeps to `now` where that does as
-/// well. A tag that does not show at all stays where it is.
-Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& screen, Vec2 now) {
+} // namespace
+
+Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now,
+                std::span<const Rect> marks) {
     std::vector<Rect> near;
     for (const Rect& rect : kept) {
         if (!tag.Expanded(kFarthest).Intersection(rect).IsEmpty())
@@ -115,6 +115,16 @@ Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& scre
         across.insert(across.end(), {inside.min.x - tag.min.x, inside.max.x - tag.max.x});
         along.insert(along.end(), {inside.min.y - tag.min.y, inside.max.y - tag.max.y});
     }
+    const auto coveredAt = [&](Vec2 slide) {
+        const Rect placed{tag.min + slide, tag.max + slide};
+        float covered = isCut ? area - Overlap(placed, inside) : std::max(0.0f, onScreen - Overlap(placed, screen));
+        for (const Rect& rect : near)
+            covered += Overlap(placed, rect);
+        return covered;
+    };
+    // Where it rests clear of the HUD it does not slide: leaning takes it off the marks, and off the other tags too.
+    if (coveredAt(Vec2(0)) <= 0)
+        return Vec2(0);
     Vec2 best(0);
     float bestCost = std::numeric_limits<float>::max();
     for (const float x : across) {
@@ -123,10 +133,12 @@ Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& scre
             if (glm::length(slide) > kFarthest)
                 continue;
             const Rect placed{tag.min + slide, tag.max + slide};
-            float covered = isCut ? area - Overlap(placed, inside) : std::max(0.0f, onScreen - Overlap(placed, screen));
-            for (const Rect& rect : near)
-                covered += Overlap(placed, rect);
-            const float cost = covered / area * 4 * kFarthest + glm::length(slide) + 0.5f * glm::length(slide - now);
+            const float covered = coveredAt(slide);
+            float marked = 0;
+            for (const Rect& rect : marks)
+                marked += Overlap(placed, rect);
+            const float cost = covered / area * 4 * kFarthest + marked / area * kFarthest + glm::length(slide) +
+                               0.5f * glm::length(slide - now);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = slide;
@@ -135,8 +147,6 @@ Vec2 ClearSlide(const Rect& tag, const std::vector<Rect>& kept, const Rect& scre
     }
     return best;
 }
-
-} // namespace
 
 PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {
     if (Object* tail = fade.GetObject().FindDescendant(kBubbleTail)) {
@@ -183,7 +193,7 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
         for (const Rect& rect : HudRects(true))
             kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
-        aim = ClearSlide({shown->min / pixels, shown->max / pixels}, kept, screen, slid_);
+        aim = ClearSlide({shown->min / pixels, shown->max / pixels}, kept, screen, slid_, othersMarks_);
     }
     slid_ = Vec2(MoveTowards(Vec3(slid_, 0), Vec3(aim, 0), kSlideSpeed * Time::Delta()));
     if (slid_ == Vec2(0))
@@ -329,6 +339,16 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         if (isShown)
             mark(pointer, own == placed.end() ? -1 : own - placed.begin());
     }
+    for (const Ref<PriceTagMotion>& each : Tags()) {
+        if (each)
+            each->othersMarks_.clear();
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (const TagMark& each : marks) {
+            if (each.owner != static_cast<std::ptrdiff_t>(i))
+                placed[i]->othersMarks_.push_back(each.rect.Expanded(kMarkGap));
+        }
+    }
     std::vector<Vec2> aims;
     for (const PriceTagMotion* tag : placed)
         aims.push_back(tag->aim_);
@@ -422,13 +442,15 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                     const bool isPassable =
                         !rest.Intersection(rect).IsEmpty() || (along.x < 0   ? rest.max.x <= rect.min.x
                                                                : along.x > 0 ? rest.min.x >= rect.max.x
-                                                                             : rest.min.y >= rect.max.y);
+                                                               : along.y > 0 ? rest.min.y >= rect.max.y
+                                                                             : rest.max.y <= rect.min.y);
                     if (!isPassable)
                         return std::nullopt;
-                    const Vec2 past = along.x < 0   ? Vec2(placed.max.x - rect.min.x, 0)
-                                      : along.x > 0 ? Vec2(rect.max.x - placed.min.x, 0)
-                                                    : Vec2(0, rect.max.y - placed.min.y);
-                    further = std::max(further, past.x + past.y);
+                    const float past = along.x < 0   ? placed.max.x - rect.min.x
+                                       : along.x > 0 ? rect.max.x - placed.min.x
+                                       : along.y > 0 ? rect.max.y - placed.min.y
+                                                     : placed.max.y - rect.min.y;
+                    further = std::max(further, past);
                 }
                 constexpr float kTouching = 0.01f; // canvas units
                 if (further < kTouching)
@@ -445,6 +467,12 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
         considerPast(isUnder || rest.max.x <= mark.min.x, {mark.min.x - now.max.x, 0});
         considerPast(isUnder || rest.min.x >= mark.max.x, {mark.max.x - now.min.x, 0});
         considerPast(isUnder || rest.min.y >= mark.max.y, {0, mark.max.y - now.min.y});
+        // Slid down below its own pad, out of the HUD's way, it may lean on down: that is not over its pad.
+        const bool isBelowOwnPad = std::ranges::any_of(marks, [&](const TagMark& each) {
+            return each.owner == static_cast<std::ptrdiff_t>(i) && each.rect.min.y >= rest.Center().y;
+        });
+        if (isBelowOwnPad)
+            considerPast(isUnder || rest.max.y <= mark.min.y, {0, mark.min.y - now.max.y});
         return best;
     };
     // The marks give way first: the passes after theirs settle the tags apart and clear of the HUD, as without them.

@@ -54,10 +54,12 @@ private:
     } tailAtRest_;
     bool isTailAimed_ = false;
     std::optional<Engine::Rect> ownPad_; ///< canvas units on the screen, where its board's pad is drawn
-    float lift_ = 0;                     ///< 0 at rest, 1 over the avatar
-    Engine::Vec2 slid_{0};               ///< canvas units on the screen, out of the HUD's way
-    Engine::Vec2 lean_{0};               ///< canvas units on the screen, away from neighbouring tags
-    Engine::Vec2 aim_{0};                ///< the lean it glides to
+    std::vector<Engine::Rect>
+        othersMarks_;      ///< canvas units on the screen, what it keeps off but its own pad, as last placed
+    float lift_ = 0;       ///< 0 at rest, 1 over the avatar
+    Engine::Vec2 slid_{0}; ///< canvas units on the screen, out of the HUD's way
+    Engine::Vec2 lean_{0}; ///< canvas units on the screen, away from neighbouring tags
+    Engine::Vec2 aim_{0};  ///< the lean it glides to
     bool isPlaced_ = false;
     bool isStoodOn_ = false;
 };
@@ -80,6 +82,15 @@ struct TagMark {
     Engine::Rect rect;         ///< canvas units on the screen
     std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over
 };
+
+/// How far a tag that rests at `tag` slides, as little as it can, so that it lies off every one of `kept` (the HUD) and
+/// wholly on `screen`, if some of it shows; where there is no such slide within reach, the one that leaves the least
+/// covered or cut. It keeps to the slide it has `now` where that does as well, and of two slides clear of the HUD,
+/// takes the one that leaves less of `marks` (other boards' pads, doorsteps) under it, so that it does not slide onto a
+/// neighbour's pad only to lean far past it. Where it rests clear of the HUD, it does not slide. All in canvas units on
+/// the screen.
+Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> kept, const Engine::Rect& screen,
+                        Engine::Vec2 now, std::span<const Engine::Rect> marks = {});
 
 /// How far each of `tags` leans from where it rests so that none overlaps another, none is pushed under one of `kept`,
 /// nor off `screen` if it rests wholly on it: each pair gives way by half along the shorter way out, and where one of

@@ -235,6 +235,72 @@ TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
     }
 }
 
+// Zoomed out, boards in the top-left corner hang their tags under the level gauge and the visitor counter, beside one
+// another. A tag slides out from under them the way that leaves it off a neighbour's pad, where there is one clear of
+// the HUD, not the way it slid before the camera moved, which then had it lean far aside past that pad. A tag clear of
+// the HUD does not slide off a pad at all: leaning does that, where the other tags are known.
+TEST(TagsLeanApartTest, ATagSlidOutFromUnderTheHudKeepsOffANeighboursPad) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const std::array kept{Rect{{2, 1216}, {232, 1328}}, Rect{{14, 1144}, {180, 1234}}, Rect{{224, 1227}, {492, 1317}}};
+    struct Case {
+        const char* what;
+        Rect tag;
+        Vec2 now;
+        Rect pad; ///< a neighbour's
+        bool slides;
+    };
+    const Case cases[] = {
+        {"under the visitor counter, slid right before",
+         {{92, 1171}, {188, 1214}},
+         {88, -36},
+         {{198, 1123}, {271, 1157}},
+         true},
+        {"clear of the HUD, over a neighbour's pad",
+         {{173, 1041}, {281, 1091}},
+         {0, 33},
+         {{187, 1032}, {267, 1071}},
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Vec2 slide = ClearSlide(each.tag, kept, screen, each.now, std::array{each.pad});
+        const Rect placed{each.tag.min + slide, each.tag.max + slide};
+        if (!each.slides) {
+            EXPECT_EQ(slide, Vec2(0));
+            continue;
+        }
+        EXPECT_FALSE(Overlap(placed, each.pad));
+        EXPECT_LT(glm::length(slide), 100);
+        for (const Rect& hud : kept)
+            EXPECT_FALSE(Overlap(placed.Expanded(-0.5f), hud));
+    }
+}
+
+// Slid down below its own pad and the level gauge, a tag that would cover its neighbour's pad beside it leans down off
+// that pad, a few units, rather than far aside past the neighbour's pad and tag, where it reads as theirs.
+TEST(TagsLeanApartTest, ATagSlidBelowItsPadLeansDownOffANeighboursPad) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const std::array kept{Rect{{2, 1216}, {232, 1328}}, Rect{{14, 1144}, {180, 1234}}, Rect{{224, 1227}, {492, 1317}}};
+    const std::array tags{Rect{{180, 1164}, {268, 1204}}, Rect{{232, 1188}, {317, 1228}}};
+    const std::array places{Vec2(-11.2f, 51.3f), Vec2(-6.4f, 51.5f)};
+    const Rect neighboursPad{{227, 1204}, {286, 1225}};
+    const std::array marks{TagMark{{{142, 1203}, {203, 1224}}, 0}, TagMark{neighboursPad, 1},
+                           TagMark{{{268, 1046}, {331, 1116}}, 1}}; // the guide's pointer at the neighbour's board
+    const std::vector<Vec2> leans = LeansApart(tags, places, kept, screen, marks);
+    ASSERT_EQ(leans.size(), 2U);
+    std::vector<Rect> placed;
+    for (std::size_t i = 0; i < 2; ++i)
+        placed.push_back({tags[i].min + leans[i], tags[i].max + leans[i]});
+    EXPECT_LT(glm::length(leans[0]), 40) << "by its own pad";
+    EXPECT_FALSE(Overlap(placed[0].Expanded(-1), neighboursPad));
+    EXPECT_FALSE(Overlap(placed[0].Expanded(-1), placed[1]));
+    EXPECT_LT(placed[0].Center().x, placed[1].Center().x) << "not past its neighbour";
+    for (const Rect& rect : placed) {
+        for (const Rect& hud : kept)
+            EXPECT_FALSE(Overlap(rect.Expanded(-1), hud));
+    }
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
