@@ -53,6 +53,7 @@ constexpr float kRingRim = kRingRadius + 0.3f; // its outer edge
 constexpr float kRingThickness = 0.3f;
 constexpr float kRingFaceThickness = 0.19f;
 constexpr int kRingSides = 28;
+constexpr float kAtTheRing = kRingRim + kFigureRadius; // from its middle: the avatar is drawn over the ring
 // Over a pad the pointer stands round the ring, its tip as near the rim as the price tags and the HUD allow.
 constexpr float kPointerHeight = 5.6f;   // where the view gives no way to tell: clears a tag
 constexpr float kRimGap = 0.15f;         // between the tip and the ring's rim
@@ -145,8 +146,10 @@ public:
             heightFor_ = target;
             height_ = IsDoorstep(target) ? kDoorstepPointerHeight : kPointerHeight;
         }
-        // The pointer makes room for the avatar and for what the place has to show.
-        const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
+        // The pointer makes room for the avatar and for what the place has to show, from where the avatar is drawn
+        // over the ring: one paying from the pad's rim is at its goal, and a pointer that made way for it round the
+        // ring stood on the hat, or off by the next pad.
+        const float growth = Distance() > kAtTheRing ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
         const Ref<Camera> camera = Camera::Main();
