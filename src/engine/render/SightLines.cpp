@@ -248,7 +248,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
     const Vec4 up = glm::row(placed.matrix, 1);
     for (const Way& way : ways)
         mark(
-            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0))},
+            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0)), way.sight},
             [&](uint32_t index) { return mesh.positions[index]; }, true);
     return isInTheWay;
 }
@@ -292,8 +292,14 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             fading.of[part].inTheWayOf |= marks[part];
     }
     // Where several stand in the way of one sight, as a sign before a neck before the avatar, each fades deeper, so
-    // that the sight shows through all of them as it would through one.
+    // that the sight shows through all of them as it would through one. A face is wide: what stands over one end of it
+    // does not stand before what stands over the other.
     std::array<int, 64> stacked{};
+    SightMask faces = 0;
+    for (size_t sight = 0; sight < sights.size(); ++sight) {
+        if (sights[sight].across != Vec3(0))
+            faces |= BitOf(sight);
+    }
     for (const Fading& fading : fading_) {
         for (const Part& part : fading.of) {
             for (size_t bit = 0; bit < stacked.size(); ++bit)
@@ -302,9 +308,9 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
     }
     for (Fading& fading : fading_) {
         for (Part& part : fading.of) {
-            int deepest = 0;
+            int deepest = part.inTheWayOf != 0 ? 1 : 0;
             for (size_t bit = 0; bit < stacked.size(); ++bit) {
-                if ((part.inTheWayOf >> bit) & 1)
+                if (((part.inTheWayOf & ~faces) >> bit) & 1)
                     deepest = std::max(deepest, stacked[bit]);
             }
             part.goal = deepest > 0 ? StackedOpacity(deepest) : 1;

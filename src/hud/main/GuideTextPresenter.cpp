@@ -2,8 +2,10 @@
 
 #include "app/GameCenter.h"
 #include "app/i18n/I18N.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/Widget.h"
@@ -18,6 +20,8 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kBreathSeconds = 1;
 constexpr float kBreathScale = 1.05f;
 constexpr float kPopScale = 2;
+constexpr float kRisePerSecond = 300; // canvas units
+constexpr float kUnseen = 0.01f;
 constexpr float kCounterGap = 2; // canvas units between the plate and a counter that it stands below
 
 } // namespace
@@ -38,13 +42,18 @@ void GuideTextPresenter::LateUpdate() {
     const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
     const Vec2 aside = resting_ + Vec2((1 - object.LocalScale().x) * middle, 0);
     widget.SetAnchoredPosition(aside);
-    if (plate->alpha <= 0)
+    if (plate->alpha <= 0) {
+        lowered_ = 0;
         return;
+    }
     const Rect drawn = widget.ScreenRect();
     const float pixels = ScreenCanvas::PixelsPerUnit();
     float lower = 0; // pixels
     for (const Ref<Object>& counter : keptClear) {
         if (!counter || !counter->IsActive())
+            continue;
+        // The "+count" that has faded away is not there to cover.
+        if (const Graphic* graphic = counter->Get<Graphic>(); graphic && graphic->color.a <= kUnseen)
             continue;
         const Rect shown = Widget::Of(*counter).ScreenRect();
         if (shown.IsEmpty())
@@ -54,8 +63,10 @@ void GuideTextPresenter::LateUpdate() {
         if (!isBeside && drawn.max.y > kept.min.y && drawn.min.y < kept.max.y)
             lower = std::max(lower, drawn.max.y - kept.min.y);
     }
-    if (lower > 0)
-        widget.SetAnchoredPosition(aside - Vec2(0, lower / pixels));
+    // Down at once, so as to cover nothing, and back up at ease once the way is clear.
+    lowered_ = std::max(lower / pixels, MoveTowards(lowered_, 0, kRisePerSecond * Time::Delta()));
+    if (lowered_ > 0)
+        widget.SetAnchoredPosition(aside - Vec2(0, lowered_));
 }
 
 void GuideTextPresenter::RefreshGuiderText(const NotificationCenter::Args& args) {

@@ -35,7 +35,8 @@ private:
 
     Sequence guiderBreathAnim_; ///< the pop, and then the breathing
     Tween fade_;
-    Vec2 resting_{0}; ///< the plate's offset at its own size
+    Vec2 resting_{0};   ///< the plate's offset at its own size
+    float lowered_ = 0; ///< below it, in canvas units, to keep clear of the counters
 };
 
 } // namespace TWGame

@@ -195,7 +195,7 @@ TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
     ArrowNavigationHelper::GuideToNest(kNest);
     const Vec3 goal = NestDoorstep();
-    for (const Vec3 atTheRim : {Vec3(0, 0, 2.5f), Vec3(1.6f, 0, -1.6f), Vec3(-2.2f, 0, 0)}) {
+    for (const Vec3& atTheRim : {Vec3(0, 0, 2.5f), Vec3(1.6f, 0, -1.6f), Vec3(-2.2f, 0, 0)}) {
         SCOPED_TRACE(atTheRim.x);
         StandAt(goal + atTheRim);
         Run(1);
