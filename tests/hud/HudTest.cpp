@@ -117,14 +117,21 @@ TEST_F(HudTest, AGuideTextReplacesTheLastAndWhatIsNoTextClearsIt) {
     EXPECT_EQ(guide.plate->alpha, 0);
 }
 
-TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenAndComesBackToItsPlace) {
+// As it pops it once covered the visitors' counter and its "+count", and all of it at twice its size.
+TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAndComesBackToItsPlace) {
     EnterPark();
     const auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
     Widget& plate = Widget::Of(guide.plate->GetObject());
     Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
     Run(3);
     const Rect resting = plate.ScreenRect();
+    std::vector<Object*> counters;
+    for (const char* row : {"TopBar", "Visitors"}) {
+        for (Object* each : Ref(Hud().GetObject().FindDescendant(row))->Children())
+            counters.push_back(each);
+    }
     Bus().PostNotification(Notification::GuideTipUpdated, "Build the gate");
+    Hud().PlayTouristIncreaseAnim(12);
     float largest = 0;
     const Rect screen{{0, 0}, Service<Screen>().Size()};
     for (int frame = 0; frame < 40; ++frame) {
@@ -133,6 +140,11 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenAndComesBackToItsPlac
         const Rect drawn = plate.ScreenRect();
         EXPECT_GE(drawn.min.x, screen.min.x) << "frame " << frame;
         EXPECT_LE(drawn.max.x, screen.max.x) << "frame " << frame;
+        for (Object* counter : counters) {
+            if (counter->Name() != "Spacer")
+                EXPECT_TRUE(drawn.Intersection(Widget::Of(*counter).ScreenRect()).IsEmpty())
+                    << counter->Name() << ", frame " << frame;
+        }
     }
     EXPECT_GT(largest, 1.9f);
     Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");

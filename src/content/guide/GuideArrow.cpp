@@ -50,6 +50,10 @@ constexpr float kRingRadius = 1.75f; // whoever stands inside it is on the price
 constexpr float kRingHeight = 0.3f;
 constexpr float kRingSwell = 0.07f;
 constexpr float kRingRim = kRingRadius + 0.3f; // its outer edge
+constexpr float kRingThickness = 0.3f;
+constexpr float kRingFaceThickness = 0.19f;
+constexpr int kRingSides = 28;
+constexpr float kAtTheRing = kRingRim + kFigureRadius; // from its middle: the avatar is drawn over the ring
 // Over a pad the pointer stands round the ring, its tip as near the rim as the price tags and the HUD allow.
 constexpr float kPointerHeight = 5.6f;   // where the view gives no way to tell: clears a tag
 constexpr float kRimGap = 0.15f;         // between the tip and the ring's rim
@@ -115,14 +119,14 @@ void DrawMirrored(DrawList& list, const Plane& plane, std::span<const Vec2> half
 }
 
 Model TargetRing() {
-    constexpr int kRingSides = 28;
     Model model;
-    model.Torus(kRingRadius, 0.3f, kEdge, kRingSides, 4).Scale(1, 0.2f, 1);
-    model.Torus(kRingRadius, 0.19f, kFace, kRingSides, 4).Scale(1, 0.3f, 1).At(0, 0.06f, 0);
+    model.Torus(kRingRadius, kRingThickness, kEdge, kRingSides, 4).Scale(1, 0.2f, 1);
+    model.Torus(kRingRadius, kRingFaceThickness, kFace, kRingSides, 4).Scale(1, 0.3f, 1).At(0, 0.06f, 0);
     return model;
 }
 
-/// Draws the chevrons and the pointer over whatever stands in front of them, such as the gate, but under the signs.
+/// Draws the chevrons, the pointer and the ring over whatever stands in front of them, such as the gate and its
+/// sign, but under the signs over the park: the goal reads as the goal, even through a faded sign.
 class ArrowLook : public Drawable {
 public:
     ArrowLook(const Object& target, Object& ring, const Object& carrier)
@@ -142,8 +146,10 @@ public:
             heightFor_ = target;
             height_ = IsDoorstep(target) ? kDoorstepPointerHeight : kPointerHeight;
         }
-        // The pointer makes room for the avatar and for what the place has to show.
-        const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
+        // The pointer makes room for the avatar and for what the place has to show, from where the avatar is drawn
+        // over the ring: one paying from the pad's rim is at its goal, and a pointer that made way for it round the
+        // ring stood on the hat, or off by the next pad.
+        const float growth = Distance() > kAtTheRing ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
         const Ref<Camera> camera = Camera::Main();
@@ -168,6 +174,7 @@ public:
     }
 
     void Draw(DrawList& list) override {
+        DrawRing(list);
         DrawTrail(list);
         const Plane pointer = Pointer(lean_, kPointerBounce * Bounce(), list.viewRight, list.viewUp, pointerSize_);
         DrawMirrored(list, pointer, kPointerEdge, kEdge);
@@ -347,8 +354,10 @@ private:
             if (const auto rect = sight->OnScreen(camera))
                 figure = figure ? Rect{glm::min(figure->min, rect->min), glm::max(figure->max, rect->max)} : *rect;
         }
-        if (figure)
-            kept.push_back(figure->Expanded(kFigureRoom));
+        if (figure) {
+            figure = figure->Expanded(kFigureRoom);
+            kept.push_back(*figure);
+        }
         // Its goal's own tag hangs under it; another board's, over which it would seem to point at that one. Where
         // there is no other way, a tag is covered sooner than the HUD or the avatar.
         std::vector<Rect> tags;
@@ -378,7 +387,10 @@ private:
                 hidden += overlap(shown, rect);
             for (const Rect& rect : tags)
                 hidden += overlap(shown, rect) * kTagWeight;
-            return hidden / area;
+            // Its tip on the hat, however little of it that is, reads as pointing at the avatar: any lean clear of the
+            // avatar is better.
+            const float onFigure = figure && overlap(shown, *figure) > 0 ? 1.0f : 0.0f;
+            return onFigure + hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the
         // avatar where this is not: so it does not swing to and fro. Of the clear leans that it may go to from a
@@ -501,6 +513,35 @@ private:
         const Vec3 offset = GetObject().Forward() * along;
         const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
         return Clamp01(std::min(offFigure - kFigureRadius, end - along) / kTaperLength);
+    }
+
+    /// The ring as it shows from above, flat, where the avatar is not seen against it: there it is the ring's own
+    /// model, which the avatar stands in and in front of.
+    void DrawRing(DrawList& list) const {
+        if (pointerSize_ <= 0)
+            return;
+        const Vec3 middle = Foot() + kUp * (kRingHeight + 0.06f);
+        const float scale = 1 - kRingSwell * Bounce();
+        const Vec3 avatar = GetObject().Position();
+        constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
+        for (int side = 0; side < kRingSides; ++side) {
+            const float from = 2 * kPi * static_cast<float>(side) / kRingSides;
+            const float to = 2 * kPi * static_cast<float>(side + 1) / kRingSides;
+            const Vec3 way((std::cos(from) + std::cos(to)) / 2, 0, (std::sin(from) + std::sin(to)) / 2);
+            const Vec3 offset = Flat(middle + way * kRingRadius - avatar);
+            const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
+            if (offFigure < kFigureRadius + kRingThickness)
+                continue;
+            for (const auto& [thickness, color] : {std::pair{kRingThickness, kEdge}, {kRingFaceThickness, kFace}}) {
+                const auto at = [&](float angle, float radius) {
+                    return DrawVertex{.position = middle + Vec3(std::cos(angle), 0, std::sin(angle)) * (radius * scale),
+                                      .color = Color(color.r, color.g, color.b, color.a * pointerSize_)};
+                };
+                const float inner = kRingRadius - thickness;
+                const float outer = kRingRadius + thickness;
+                list.Triangles(std::array{at(from, inner), at(from, outer), at(to, inner), at(to, outer)}, kQuad);
+            }
+        }
     }
 
     void DrawTrail(DrawList& list) const {

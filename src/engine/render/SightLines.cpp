@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace Engine {
@@ -24,6 +26,7 @@ struct Way {
     float floor = 0;     // in the world: what lies wholly below is what the sight stands on
     Vec4 up{0, 1, 0, 0}; // the height in the world of a point of this space, with 1 for w
     Vec3 across{0};
+    size_t sight = 0; // which of the sights it leads to
 
     bool IsPoint() const { return from == to && !IsFace(); }
     bool IsFace() const { return across != Vec3(0); }
@@ -194,6 +197,7 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
     };
     for (const Camera::Sight& sight : sights) {
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
+        way.sight = static_cast<size_t>(&sight - sights.data());
         if (!MayMeet(way, placed.bounds))
             continue;
         way.floor = std::ranges::min(way.Corners(), {}, [](Vec3 corner) { return corner.y; }).y + kStandsOn;
@@ -203,17 +207,27 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         ways.clear();
 }
 
+// Which sights a part lies in the way of, one bit each (the last bit stands for all sights past it).
+using SightMask = uint64_t;
+
+SightMask BitOf(size_t sight) {
+    return SightMask{1} << std::min<size_t>(sight, 63);
+}
+
 // Marks each part of the mesh, as it is placed and posed, that lies across one of the ways: between the eye and a
 // sight's line, or on the segment to its point. The sight itself, and what it stands on, do not count.
 bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<const Way> ways,
-                  std::vector<bool>& marks) {
+                  std::vector<SightMask>& marks) {
     const Mesh& mesh = *placed.mesh;
     bool isInTheWay = false;
     const auto mark = [&](const Way& way, auto cornerOf, bool byBox) {
+        const SightMask bit = BitOf(way.sight);
         for (size_t part = 0; part < parts.Count(); ++part) {
-            if (!marks[part] && (!byBox || MayMeet(way, parts.Box(part))) &&
-                CrossesAny(mesh, parts.Triangles(part), way, cornerOf))
-                marks[part] = isInTheWay = true;
+            if ((marks[part] & bit) == 0 && (!byBox || MayMeet(way, parts.Box(part))) &&
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf)) {
+                marks[part] |= bit;
+                isInTheWay = true;
+            }
         }
     };
     if (!placed.pose.empty()) {
@@ -234,7 +248,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
     const Vec4 up = glm::row(placed.matrix, 1);
     for (const Way& way : ways)
         mark(
-            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0))},
+            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0)), way.sight},
             [&](uint32_t index) { return mesh.positions[index]; }, true);
     return isInTheWay;
 }
@@ -247,16 +261,22 @@ bool IsSolid(const PlacedMesh& placed) {
 
 } // namespace
 
+float SightLines::StackedOpacity(int stacked) {
+    if (stacked <= 1)
+        return kFadedOpacity;
+    return 1 - std::pow(1 - kFadedOpacity, 1.0F / static_cast<float>(stacked));
+}
+
 void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight> sights, double now) {
     const auto step = static_cast<float>(std::clamp(now - lastCall_, 0.0, kLongestStep)) * kFadePerSecond;
     lastCall_ = now;
 
     for (Fading& fading : fading_) {
         for (Part& part : fading.of)
-            part.isInTheWay = false;
+            part.inTheWayOf = 0;
     }
     std::vector<Way> ways;
-    std::vector<bool> marks;
+    std::vector<SightMask> marks;
     for (const PlacedMesh& placed : visuals.meshes) {
         if (!placed.inView || placed.source == nullptr || !IsSolid(placed))
             continue;
@@ -264,15 +284,39 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         if (ways.empty())
             continue;
         const std::shared_ptr<const MeshParts>& parts = PartsOf(placed.mesh);
-        marks.assign(parts->Count(), false);
+        marks.assign(parts->Count(), 0);
         if (!MarkInTheWay(placed, *parts, ways, marks))
             continue;
         Fading& fading = FadingFor(placed);
         for (size_t part = 0; part < marks.size(); ++part)
-            fading.of[part].isInTheWay = fading.of[part].isInTheWay || marks[part];
+            fading.of[part].inTheWayOf |= marks[part];
     }
-    for (Fading& fading : fading_)
+    // Where several stand in the way of one sight, as a sign before a neck before the avatar, each fades deeper, so
+    // that the sight shows through all of them as it would through one. A face is wide: what stands over one end of it
+    // does not stand before what stands over the other.
+    std::array<int, 64> stacked{};
+    SightMask faces = 0;
+    for (size_t sight = 0; sight < sights.size(); ++sight) {
+        if (sights[sight].across != Vec3(0))
+            faces |= BitOf(sight);
+    }
+    for (const Fading& fading : fading_) {
+        for (const Part& part : fading.of) {
+            for (size_t bit = 0; bit < stacked.size(); ++bit)
+                stacked[bit] += static_cast<int>((part.inTheWayOf >> bit) & 1);
+        }
+    }
+    for (Fading& fading : fading_) {
+        for (Part& part : fading.of) {
+            int deepest = part.inTheWayOf != 0 ? 1 : 0;
+            for (size_t bit = 0; bit < stacked.size(); ++bit) {
+                if (((part.inTheWayOf & ~faces) >> bit) & 1)
+                    deepest = std::max(deepest, stacked[bit]);
+            }
+            part.goal = deepest > 0 ? StackedOpacity(deepest) : 1;
+        }
         Fade(fading, step);
+    }
     std::erase_if(fading_, [](const Fading& fading) {
         return !fading.renderer || std::ranges::all_of(fading.of, [](const Part& part) { return part.opacity >= 1; });
     });
@@ -317,7 +361,7 @@ void SightLines::Fade(Fading& fading, float step) {
     bool isFaded = false;
     for (size_t index = 0; index < fading.of.size(); ++index) {
         Part& part = fading.of[index];
-        part.opacity = MoveTowards(part.opacity, part.isInTheWay ? kFadedOpacity : 1, step);
+        part.opacity = MoveTowards(part.opacity, part.goal, step);
         if (part.opacity >= 1) {
             part = {};
             continue;

@@ -5,6 +5,7 @@
 #include "engine/render/MeshParts.h"
 #include "engine/render/Visuals.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -22,6 +23,9 @@ class SightLines {
 public:
     static constexpr float kFadedOpacity = 0.4F;
     static constexpr float kFadePerSecond = 4;
+    // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
+    // as through one at `kFadedOpacity`.
+    static float StackedOpacity(int stacked);
 
     // Gives what hides a sight from `eye`, among the meshes that `visuals` holds, faded materials: a mesh faded in
     // part is drawn as the rest of it and each faded part, and keeps its shadow whole. `now` is in seconds: the fades
@@ -31,7 +35,8 @@ public:
 private:
     struct Part {
         float opacity = 1;
-        bool isInTheWay = false;
+        uint64_t inTheWayOf = 0;           // one bit for each sight that it hides, this time
+        float goal = 1;                    // the opacity that it fades towards
         std::vector<MaterialPtr> madeFrom; // the renderer's materials when the faded ones were made
         float madeAt = 1;                  // and the opacity
         std::vector<MaterialPtr> faded;

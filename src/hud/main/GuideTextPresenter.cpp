@@ -2,11 +2,16 @@
 
 #include "app/GameCenter.h"
 #include "app/i18n/I18N.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/Widget.h"
 #include "visitors/guide/ArrowGuideManager.h"
+
+#include <algorithm>
 
 namespace TWGame {
 namespace {
@@ -15,6 +20,9 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kBreathSeconds = 1;
 constexpr float kBreathScale = 1.05f;
 constexpr float kPopScale = 2;
+constexpr float kRisePerSecond = 300; // canvas units
+constexpr float kUnseen = 0.01f;
+constexpr float kCounterGap = 2; // canvas units between the plate and a counter that it stands below
 
 } // namespace
 
@@ -26,12 +34,39 @@ void GuideTextPresenter::Start() {
     RefreshGuiderText({});
 }
 
-// The plate stands right of the middle: scaled about its own centre, it would run off the right edge.
+// The plate stands right of the middle: scaled about its own centre, it would run off the right edge. Beside the
+// counters at its own size, it would cover them as it grows: it goes down as far as it must to stay clear of them.
 void GuideTextPresenter::LateUpdate() {
     Object& object = plate->GetObject();
     Widget& widget = Widget::Of(object);
     const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
-    widget.SetAnchoredPosition(resting_ + Vec2((1 - object.LocalScale().x) * middle, 0));
+    const Vec2 aside = resting_ + Vec2((1 - object.LocalScale().x) * middle, 0);
+    widget.SetAnchoredPosition(aside);
+    if (plate->alpha <= 0) {
+        lowered_ = 0;
+        return;
+    }
+    const Rect drawn = widget.ScreenRect();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    float lower = 0; // pixels
+    for (const Ref<Object>& counter : keptClear) {
+        if (!counter || !counter->IsActive())
+            continue;
+        // The "+count" that has faded away is not there to cover.
+        if (const Graphic* graphic = counter->Get<Graphic>(); graphic && graphic->color.a <= kUnseen)
+            continue;
+        const Rect shown = Widget::Of(*counter).ScreenRect();
+        if (shown.IsEmpty())
+            continue;
+        const Rect kept = shown.Expanded(kCounterGap * pixels);
+        const bool isBeside = drawn.max.x <= kept.min.x || drawn.min.x >= kept.max.x;
+        if (!isBeside && drawn.max.y > kept.min.y && drawn.min.y < kept.max.y)
+            lower = std::max(lower, drawn.max.y - kept.min.y);
+    }
+    // Down at once, so as to cover nothing, and back up at ease once the way is clear.
+    lowered_ = std::max(lower / pixels, MoveTowards(lowered_, 0, kRisePerSecond * Time::Delta()));
+    if (lowered_ > 0)
+        widget.SetAnchoredPosition(aside - Vec2(0, lowered_));
 }
 
 void GuideTextPresenter::RefreshGuiderText(const NotificationCenter::Args& args) {

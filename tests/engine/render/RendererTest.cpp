@@ -298,6 +298,28 @@ TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {
     EXPECT_EQ(Seen(goal), kRedPixel);
 }
 
+TEST_F(RendererTest, TwoThingsInTheWayOfOneSightFadeDeeperSoItShowsAsThroughOne) {
+    // A sign before a neck before the avatar; a third thing hides another sight alone.
+    const Vec3 sight{0.4F, 0.5F, 0.3F};
+    const Vec3 other{-6, 0.5F, 6};
+    Place({}, Plain(kGreen)).SetLocalScale(10);
+    Object& sign = Place({0, 15, 0}, Plain(kRed));
+    Object& neck = Place({0, 10, 0}, Plain(kRed));
+    Object& alone = Place({-3, 15, 3}, Plain(kRed));
+    camera.keepInSight = {{.from = sight, .to = sight}, {.from = other, .to = other}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
+    EXPECT_LT(opacity(sign), SightLines::kFadedOpacity);
+    EXPECT_EQ(opacity(sign), opacity(neck));
+    EXPECT_EQ(opacity(alone), SightLines::kFadedOpacity);
+    const Pixel through = Seen({sight.x, 0, sight.z});
+    EXPECT_NEAR(through.g, 153, 3) << "as through one thing faded";
+    EXPECT_NEAR(through.r, 102, 3);
+}
+
 TEST_F(RendererTest, WhatCoversAnyOfAFaceKeptInSightFadesToItsCorners) {
     // A face four by four, half a unit up, seen from thirty up: at ten up its sight reaches about 1.36 each way.
     const Vec3 middle{0, 0.5F, 0};

@@ -188,12 +188,21 @@ TEST_F(GuideTest, APlayerWithoutCoinsIsSentToTheBankOnceEnoughIsWaiting) {
 }
 
 // The camera looks north and down, so an avatar a few steps north of the goal stands where an upright pointer would be
-// drawn. The pointer leans round its ring then, still pointing at it, and stands upright again where it is clear.
+// drawn. The pointer leans round its ring then, still pointing at it, and stands upright again where it is clear. One
+// drawn over the ring, as while paying from a pad's rim, is at its goal: the pointer that made way for it stood on the
+// hat, or off by the next pad.
 TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
     ArrowNavigationHelper::GuideToNest(kNest);
     const Vec3 goal = NestDoorstep();
-    for (const float north : {2.5f, 3.5f, 5.0f, 7.0f, 9.0f}) {
+    for (const Vec3& atTheRim : {Vec3(0, 0, 2.5f), Vec3(1.6f, 0, -1.6f), Vec3(-2.2f, 0, 0)}) {
+        SCOPED_TRACE(atTheRim.x);
+        StandAt(goal + atTheRim);
+        Run(1);
+        ASSERT_EQ(Arrow(), goal);
+        EXPECT_FALSE(Content::GuidePointerRoom(*Camera::Main()));
+    }
+    for (const float north : {3.5f, 5.0f, 7.0f, 9.0f}) {
         SCOPED_TRACE(north);
         StandAt(goal + Vec3(0, 0, north));
         Run(1);

@@ -4,8 +4,9 @@
 // "+count" a pad on offer, the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen,
 // nor over the avatar, no bubble lies over the guide's chevrons or its pointer, no building's card lies under the
 // guide's banner, over the avatar or a shop's roof giant, and none is cut by the screen's edge, no tab at the side of
-// the screen stands unthinned over a roof giant, nor does a dialog cut across the banner. Nor is a "+count" drawn over
-// the avatar, nor a price tag or a bubble that has not thinned out to let it show through.
+// the screen stands unthinned over a roof giant, nor does a dialog cut across the banner, nor the banner across a
+// counter of the HUD. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to
+// let it show through.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -131,12 +132,11 @@ bool PointerUnderTheHud(const Camera& camera) {
            std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(*pointer, hud); });
 }
 
-/// Whether the guide's pointer is drawn over the avatar's figure.
+/// Whether the guide's pointer is drawn over the avatar's figure: its tip on the hat is enough to seem to point at it.
 bool PointerOverTheAvatar(const Camera& camera) {
     const auto pointer = PointerOnScreen(camera);
-    if (!pointer)
-        return false;
-    return Content::HidesAvatar(camera, *pointer);
+    const auto figure = Content::AvatarOnScreen(camera);
+    return pointer && figure && Covers(*pointer, *figure);
 }
 
 /// What a price tag does that it should not where it had room to move, not hemmed in by the screen's edge or the HUD:
@@ -214,10 +214,11 @@ struct Overlaps {
             player.Shot(what);
     }
 
-    void Count(const std::string& what) {
+    /// Something that may not be seen for `frames` frames on end.
+    void Count(const std::string& what, int frames = kFramesToGlide) {
         if (!seen.insert(what).second)
             return;
-        if (++running[what] != kFramesToGlide)
+        if (++running[what] != frames)
             return;
         ++times[what];
         if (shot.insert(what).second)
@@ -379,6 +380,14 @@ struct Overlaps {
         if (!banner || !Shows(*banner))
             return;
         const Rect plate = Widget::Of(*banner).ScreenRect();
+        // Not even as it pops, at twice its size.
+        for (const char* row : {"TopBar", "Visitors"}) {
+            Object* counters = hud->FindDescendant(row);
+            for (Object* counter : counters ? counters->Children() : std::vector<Object*>{}) {
+                if (counter->Name() != "Spacer" && Shows(*counter) && Covers(plate, Widget::Of(*counter).ScreenRect()))
+                    Count("banner-over-counter", 1);
+            }
+        }
         if (std::ranges::any_of(Content::UnderDialogs::Covered(),
                                 [&](const Rect& dialog) { return Covers(plate, dialog); }))
             Count("dialog-over-banner");

@@ -166,6 +166,7 @@ std::vector<Element> SideTabs(SideButtonsPresenter& side) {
 
 void BuildHud(Object& root) {
     auto& hud = root.Add<UIPanelPresenter>();
+    auto& guide = root.Add<GuideTextPresenter>();
     ScreenLayer(SortOrder::kHud)
         .With(TopBar(hud), Visitors(hud), GuideHand())
         .With(SideTabs(root.Add<SideButtonsPresenter>()))
@@ -180,11 +181,22 @@ void BuildHud(Object& root) {
                 .Named("Map")
                 .At(Anchor::kBottomRight, {-kMargin, kMargin + 6}),
             // On a layer of its own, which fades while a dialog stands over it.
-            Element("GuideBanner").Fill().With(GuideText(root.Add<GuideTextPresenter>())),
+            Element("GuideBanner").Fill().With(GuideText(guide)),
             LinerBanner(hud),
             Element("CollectionIcons").Fill()) // last, so that what flies there passes over the rest
         .Build(root)
         .SetTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    // The counters and the newcomers' "+count" beside them.
+    if (Object* top = root.FindDescendant("TopBar")) {
+        for (Object* each : top->Children()) {
+            if (each->Name() != "Spacer")
+                guide.keptClear.emplace_back(*each);
+        }
+    }
+    if (Object* visitors = root.FindDescendant("Visitors")) {
+        for (Object* each : visitors->Children())
+            guide.keptClear.emplace_back(*each);
+    }
 }
 
 } // namespace
