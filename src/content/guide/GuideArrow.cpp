@@ -7,6 +7,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/BuildingTemplates.h"
+#include "content/world/PriceBoards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
@@ -46,8 +47,16 @@ constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks a
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
 
-constexpr float kRingRadius = 1.75f; // whoever stands inside it is on the price board
+constexpr float kRingRadius = 1.75f; // round a goal that is not a pad
 constexpr float kRingHeight = 0.3f;
+// Over a pad the ring lies along the pad's own rim, so that an avatar drawn over the ring is drawn over the pad, and
+// pays. It lies just over the pad's face, and a little inside its edge: the camera draws it a little north of the
+// pad's rim under it, and nowhere beyond the pad.
+constexpr float kPadRingInset = 0.1f; // of its outer edge, from the pad's
+constexpr float kPadRingWidth = 0.48f;
+constexpr float kPadRingFace = 0.08f;  // how far inside the ring's edges its yellow face runs
+constexpr float kPadRingLift = -0.06f; // from the ring's height: just over the pad's face, 0.23 up
+constexpr float kOnItsPad = 0.3f;      // how near a pad's middle a goal is when the goal is the pad
 constexpr float kRingSwell = 0.07f;
 constexpr float kRingRim = kRingRadius + 0.3f; // its outer edge
 // Over a pad the pointer stands round the ring, its tip as near the rim as the price tags and the HUD allow.
@@ -122,11 +131,27 @@ Model TargetRing() {
     return model;
 }
 
+/// The ring over a pad: a band along the pad's rim, of flat pieces from its outer edge to its inner one.
+Model PadRing() {
+    Model model;
+    const auto band = [&model](float outer, float inner, float height, Color color) {
+        const std::vector<Vec2> out = PadOutline(outer);
+        const std::vector<Vec2> in = PadOutline(inner);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const std::size_t next = (i + 1) % out.size();
+            model.Slab({out[i], out[next], in[next], in[i]}, height, color).At(0, kPadRingLift, 0);
+        }
+    };
+    band(kPadRingInset, kPadRingInset + kPadRingWidth, 0.015f, kEdge);
+    band(kPadRingInset + kPadRingFace, kPadRingInset + kPadRingWidth - kPadRingFace, 0.025f, kFace);
+    return model;
+}
+
 /// Draws the chevrons and the pointer over whatever stands in front of them, such as the gate, but under the signs.
 class ArrowLook : public Drawable {
 public:
-    ArrowLook(const Object& target, Object& ring, const Object& carrier)
-        : target_(target), ring_(ring), carrier_(carrier) {
+    ArrowLook(const Object& target, MeshRenderer& ring, const Object& carrier)
+        : target_(target), ring_(ring.GetObject()), ringLook_(ring), carrier_(carrier) {
         alwaysOnTop = true;
         sortingOrder = -1;
     }
@@ -145,7 +170,15 @@ public:
         // The pointer makes room for the avatar and for what the place has to show.
         const float growth = Distance() > kRingRadius ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
-        ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
+        const PadOnOffer* pad = PadUnder();
+        if (const bool isOverPad = pad != nullptr; isOverPad != isOverPad_) {
+            isOverPad_ = isOverPad;
+            ringLook_.mesh =
+                pad ? SharedMesh("GuideArrow/PadRing", PadRing) : SharedMesh("GuideArrow/Ring", TargetRing);
+        }
+        ring_.SetPosition((pad ? pad->GetObject().Position() : Foot()) + kUp * kRingHeight)
+            .SetRotation(pad ? pad->GetObject().Rotation() : kNoRotation)
+            .SetLocalScale(1 - kRingSwell * Bounce());
         const Ref<Camera> camera = Camera::Main();
         if (camera)
             FindTags(*camera);
@@ -466,6 +499,16 @@ private:
         });
     }
 
+    /// The pad on offer that the goal is, if it is one.
+    const PadOnOffer* PadUnder() const {
+        const Vec3 target = target_.Position();
+        for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+            if (pad && glm::length(Flat(pad->GetObject().Position() - target)) < kOnItsPad)
+                return pad.Get();
+        }
+        return nullptr;
+    }
+
     float Distance() const { return glm::length(Flat(target_.Position() - GetObject().Position())); }
     float Bounce() const { return static_cast<float>(std::abs(std::sin(seconds_ * kBouncesPerSecond * kPi))); }
 
@@ -518,6 +561,8 @@ private:
 
     const Object& target_;
     Object& ring_;
+    MeshRenderer& ringLook_;
+    bool isOverPad_ = false; ///< the ring is drawn along a pad's rim
     const Object& carrier_;
     double seconds_ = 0;
     float pointerSize_ = 0;
@@ -544,7 +589,7 @@ Object& AddGuideArrow(Object& carrier) {
     MeshRenderer& renderer = AttachModel(ring, "GuideArrow/Ring", TargetRing);
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
-    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring, carrier);
+    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, renderer, carrier);
     // What stands between the camera and the ring or the chevrons fades, as it does over the avatar.
     if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
         sight->Watch(ring, 0, 0);
