@@ -171,3 +171,35 @@ INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest,
                              std::ranges::replace(name, '-', '_');
                              return name;
                          });
+
+class HudExperienceTest : public ParkTest, public testing::WithParamInterface<std::string> {};
+
+// The level gauge's bar is short: the first hours' amounts fill it at their set size. (Those of the late levels, two
+// amounts in words, are set smaller.)
+TEST_P(HudExperienceTest, TheFirstHoursExperienceFillsTheBar) {
+    EnterPark([] {
+        dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
+        SaveLedger(0, 12);
+    });
+    const UIPanelPresenter& hud = UIPanelPresenter::Current();
+    Text& text = *hud.expText;
+    std::vector<std::string> small;
+    const auto shows = [&](std::int64_t exp, std::int64_t max, float share) {
+        hud.UpdateExp(exp, max);
+        Run(1);
+        if (text.FittedSize() < text.Format().size * share)
+            small.push_back(
+                fmt::format("\"{}\" at {:.1f} of {:.0f}", text.GetText(), text.FittedSize(), text.Format().size));
+    };
+    shows(43, 45, 0.95f);
+    shows(888, 890, 0.95f);
+    EXPECT_THAT(small, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, HudExperienceTest,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });

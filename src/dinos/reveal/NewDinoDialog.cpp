@@ -4,17 +4,23 @@
 #include "app/GameCenter.h"
 #include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
+#include "app/i18n/I18N.h"
+#include "app/i18n/LocalizedText.h"
+#include "app/ui/widgets/RewardPresenter.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoDisplay.h"
+#include "dinos/registry/DinoManager.h"
 #include "economy/collection/FlyGoods.h"
 #include "economy/ledger/DiamondManager.h"
 #include "engine/core/Saturate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "hud/rewards/DinoPedestalPresenter.h"
 #include "visitors/guide/ArrowNavigationHelper.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace TWGame {
@@ -30,6 +36,14 @@ void GuideToAHome(const DinoModelPtr& dinoModel) {
     if (!nests.UnlockedNestForDinoType(dinoModel->metadata.type) && nests.UnlockedEmptyNests().empty())
         return;
     ArrowNavigationHelper::NavDino(*dinoModel);
+}
+
+/// The first of a species is news; a further one, hatched or cloned, is one more of a kind the park has.
+std::string_view NewsOf(const DinoModel& dinosaur) {
+    const DinoModels& owned = Park().dinoManager->UnlockedDinoModels;
+    const auto sameSpecies = std::ranges::count_if(
+        owned, [&dinosaur](const DinoModelPtr& other) { return other->metaID == dinosaur.metaID; });
+    return sameSpecies > 1 ? "new_dino_again_title" : "new_dino_title";
 }
 
 } // namespace
@@ -48,6 +62,10 @@ void NewDinoDialog::Awake() {
 NewDinoDialog& NewDinoDialog::SetInfo(const DinoModelPtr& dinoModel) {
     const DinoMetadataModel& species = dinoModel->metadata;
     SetTitle(DinoName(species));
+    Object& news = rewardPresenter->icon->GetObject();
+    LocalizedText& words = news.Require<LocalizedText>();
+    words.key = NewsOf(*dinoModel);
+    news.Require<Text>().SetText(I18N::Text(words.key));
     pedestal->Place(species);
 
     // Paid at once, behind the hidden HUD, so that it is saved with the dinosaur even if the game ends before the

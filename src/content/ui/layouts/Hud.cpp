@@ -55,7 +55,7 @@ Element Counter(const Element& icon, Ref<Text>& value, float width) {
 }
 
 Element LevelGauge(UIPanelPresenter& hud) {
-    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate()).With(TextSize(23, Label(hud.expText, TextStyle::HudSmall)).Fill({56, 0, 12, 0}));
+    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate()).With(TextSize(23, Label(hud.expText, TextStyle::HudSmall)).Fill({56, 0, 7, 0}));
     const Element badge = Icon("level_badge", 92).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
     return Element("Level").Size(210, 92).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft));
 }

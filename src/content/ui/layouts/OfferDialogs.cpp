@@ -35,7 +35,7 @@ Element WatchBox(DoubleBoostDialog& dialog, bool isLast) {
         presenter.select->fillMode = FillMode::Radial;
         Element("Mark").Size(64, 64).Backed(Skins::Flat(kWhite, Skins::kRound)).Bind(presenter.fill).With(Icon("tick", 56)).Build(object);
     });
-    const Element gain = TextSize(25, Literal("+" + I18N::TextWithArgs("boost_seconds", seconds), TextStyle::Value));
+    const Element gain = TextSize(25, Literal(I18N::TextWithArgs("boost_watch_seconds", seconds), TextStyle::Value));
     return Column({.gap = 8}, box, isLast ? gain.Tinted(Ink::kGood) : gain);
 }
 
