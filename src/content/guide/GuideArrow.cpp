@@ -7,6 +7,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/BuildingTemplates.h"
+#include "content/world/PriceBoards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
@@ -22,6 +23,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace Content {
@@ -46,8 +48,16 @@ constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks a
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
 
-constexpr float kRingRadius = 1.75f; // whoever stands inside it is on the price board
+constexpr float kRingRadius = 1.75f; // round a goal that is not a pad
 constexpr float kRingHeight = 0.3f;
+// Over a pad the ring lies along the pad's own rim, so that an avatar drawn over the ring is drawn over the pad, and
+// pays. It lies just over the pad's face, and a little inside its edge: the camera draws it a little north of the
+// pad's rim under it, and nowhere beyond the pad.
+constexpr float kPadRingInset = 0.1f; // of its outer edge, from the pad's
+constexpr float kPadRingWidth = 0.48f;
+constexpr float kPadRingFace = 0.08f;  // how far inside the ring's edges its yellow face runs
+constexpr float kPadRingLift = -0.06f; // from the ring's height: just over the pad's face, 0.23 up
+constexpr float kOnItsPad = 0.3f;      // how near a pad's middle a goal is when the goal is the pad
 constexpr float kRingSwell = 0.07f;
 constexpr float kRingRim = kRingRadius + 0.3f; // its outer edge
 constexpr float kRingThickness = 0.3f;
@@ -125,12 +135,28 @@ Model TargetRing() {
     return model;
 }
 
+/// The ring over a pad: a band along the pad's rim, of flat pieces from its outer edge to its inner one.
+Model PadRing() {
+    Model model;
+    const auto band = [&model](float outer, float inner, float height, Color color) {
+        const std::vector<Vec2> out = PadOutline(outer);
+        const std::vector<Vec2> in = PadOutline(inner);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const std::size_t next = (i + 1) % out.size();
+            model.Slab({out[i], out[next], in[next], in[i]}, height, color).At(0, kPadRingLift, 0);
+        }
+    };
+    band(kPadRingInset, kPadRingInset + kPadRingWidth, 0.015f, kEdge);
+    band(kPadRingInset + kPadRingFace, kPadRingInset + kPadRingWidth - kPadRingFace, 0.025f, kFace);
+    return model;
+}
+
 /// Draws the chevrons, the pointer and the ring over whatever stands in front of them, such as the gate and its
 /// sign, but under the signs over the park: the goal reads as the goal, even through a faded sign.
 class ArrowLook : public Drawable {
 public:
-    ArrowLook(const Object& target, Object& ring, const Object& carrier)
-        : target_(target), ring_(ring), carrier_(carrier) {
+    ArrowLook(const Object& target, MeshRenderer& ring, const Object& carrier)
+        : target_(target), ring_(ring.GetObject()), ringLook_(ring), carrier_(carrier) {
         alwaysOnTop = true;
         sortingOrder = -1;
     }
@@ -151,7 +177,15 @@ public:
         // ring stood on the hat, or off by the next pad.
         const float growth = Distance() > kAtTheRing ? kGrowthPerSecond : -kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
-        ring_.SetPosition(Foot() + kUp * kRingHeight).SetRotation(kNoRotation).SetLocalScale(1 - kRingSwell * Bounce());
+        const PadOnOffer* pad = PadUnder();
+        if (const bool isOverPad = pad != nullptr; isOverPad != isOverPad_) {
+            isOverPad_ = isOverPad;
+            ringLook_.mesh =
+                pad ? SharedMesh("GuideArrow/PadRing", PadRing) : SharedMesh("GuideArrow/Ring", TargetRing);
+        }
+        ring_.SetPosition((pad ? pad->GetObject().Position() : Foot()) + kUp * kRingHeight)
+            .SetRotation(pad ? pad->GetObject().Rotation() : kNoRotation)
+            .SetLocalScale(1 - kRingSwell * Bounce());
         const Ref<Camera> camera = Camera::Main();
         if (camera)
             FindTags(*camera);
@@ -478,6 +512,16 @@ private:
         });
     }
 
+    /// The pad on offer that the goal is, if it is one.
+    const PadOnOffer* PadUnder() const {
+        const Vec3 target = target_.Position();
+        for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+            if (pad && glm::length(Flat(pad->GetObject().Position() - target)) < kOnItsPad)
+                return pad.Get();
+        }
+        return nullptr;
+    }
+
     float Distance() const { return glm::length(Flat(target_.Position() - GetObject().Position())); }
     float Bounce() const { return static_cast<float>(std::abs(std::sin(seconds_ * kBouncesPerSecond * kPi))); }
 
@@ -520,17 +564,42 @@ private:
     void DrawRing(DrawList& list) const {
         if (pointerSize_ <= 0)
             return;
-        const Vec3 middle = Foot() + kUp * (kRingHeight + 0.06f);
         const float scale = 1 - kRingSwell * Bounce();
         const Vec3 avatar = GetObject().Position();
         constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
+        const auto offTheFigure = [&avatar](Vec3 at, float margin) {
+            const Vec3 offset = Flat(at - avatar);
+            return glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach)) >= kFigureRadius + margin;
+        };
+        if (const PadOnOffer* pad = PadUnder()) {
+            // Along the pad's rim, as its model lies.
+            const Object& board = pad->GetObject();
+            const Vec3 middle = board.Position() + kUp * (kRingHeight + kPadRingLift + 0.03f);
+            const Quat turn = board.Rotation();
+            for (const auto& [from, to, color] :
+                 {std::tuple{kPadRingInset, kPadRingInset + kPadRingWidth, kEdge},
+                  {kPadRingInset + kPadRingFace, kPadRingInset + kPadRingWidth - kPadRingFace, kFace}}) {
+                const std::vector<Vec2> out = PadOutline(from);
+                const std::vector<Vec2> in = PadOutline(to);
+                const auto at = [&](Vec2 point) {
+                    return DrawVertex{.position = middle + turn * (Vec3(point.x, 0, point.y) * scale),
+                                      .color = Color(color.r, color.g, color.b, color.a * pointerSize_)};
+                };
+                for (std::size_t i = 0; i < out.size(); ++i) {
+                    const std::size_t next = (i + 1) % out.size();
+                    if (!offTheFigure(at(out[i]).position, kPadRingWidth / 2))
+                        continue;
+                    list.Triangles(std::array{at(in[i]), at(out[i]), at(in[next]), at(out[next])}, kQuad);
+                }
+            }
+            return;
+        }
+        const Vec3 middle = Foot() + kUp * (kRingHeight + 0.06f);
         for (int side = 0; side < kRingSides; ++side) {
             const float from = 2 * kPi * static_cast<float>(side) / kRingSides;
             const float to = 2 * kPi * static_cast<float>(side + 1) / kRingSides;
             const Vec3 way((std::cos(from) + std::cos(to)) / 2, 0, (std::sin(from) + std::sin(to)) / 2);
-            const Vec3 offset = Flat(middle + way * kRingRadius - avatar);
-            const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
-            if (offFigure < kFigureRadius + kRingThickness)
+            if (!offTheFigure(middle + way * kRingRadius, kRingThickness))
                 continue;
             for (const auto& [thickness, color] : {std::pair{kRingThickness, kEdge}, {kRingFaceThickness, kFace}}) {
                 const auto at = [&](float angle, float radius) {
@@ -559,6 +628,8 @@ private:
 
     const Object& target_;
     Object& ring_;
+    MeshRenderer& ringLook_;
+    bool isOverPad_ = false; ///< the ring is drawn along a pad's rim
     const Object& carrier_;
     double seconds_ = 0;
     float pointerSize_ = 0;
@@ -585,7 +656,7 @@ Object& AddGuideArrow(Object& carrier) {
     MeshRenderer& renderer = AttachModel(ring, "GuideArrow/Ring", TargetRing);
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
-    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, ring, carrier);
+    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, renderer, carrier);
     // What stands between the camera and the ring or the chevrons fades, as it does over the avatar.
     if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
         sight->Watch(ring, 0, 0);

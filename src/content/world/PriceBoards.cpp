@@ -27,6 +27,7 @@ using namespace TWGame;
 namespace {
 
 constexpr float kPadSize = kPadWidth;
+constexpr float kPadCorner = 0.7f;
 constexpr float kRimWidth = 0.26f;
 constexpr float kPadHeight = 0.2f;
 constexpr float kEmblemHeight = kPadHeight + 0.08f;
@@ -59,7 +60,7 @@ std::vector<Vec2> RoundedSquare(float size, float radius) {
 
 Model Pad(Color color) {
     Model model;
-    model.Slab(RoundedSquare(kPadSize, 0.7f), kPadHeight, Palette::Shade(color, 0.8f)).Top(Palette::White);
+    model.Slab(PadOutline(), kPadHeight, Palette::Shade(color, 0.8f)).Top(Palette::White);
     model.Slab(RoundedSquare(kPadSize - 2 * kRimWidth, 0.48f), kPadHeight + 0.03f, color);
     return model;
 }
@@ -123,6 +124,10 @@ void AddPreviewVolume(Object& group, std::string_view tag) {
 }
 
 } // namespace
+
+std::vector<Vec2> PadOutline(float inset) {
+    return RoundedSquare(kPadSize - 2 * inset, kPadCorner - inset);
+}
 
 void AddOpeningBoard(Object& group, float yaw) {
     Object& board = group.AddChild(TWConstant::PRICE_BOARD);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <vector>
+
 namespace Engine {
 class Object;
 }
@@ -14,5 +18,9 @@ void AddOpeningBoard(Engine::Object& group, float yaw);
 void AddUpgradeBoard(Engine::Object& group);
 /// Orange, with a hammer.
 void AddBuildingBoard(Engine::Object& group);
+
+/// What is drawn of a pad from above, `inset` inside its edge: a rounded square round its middle, in the pad's x and z,
+/// its corners in turn.
+std::vector<Engine::Vec2> PadOutline(float inset = 0);
 
 } // namespace Content

@@ -1,6 +1,7 @@
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "content/scene/KeepInSight.h"
+#include "content/world/PriceBoards.h"
 #include "dinos/nests/NestTriggerPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/RelicTrigger.h"
@@ -11,10 +12,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "playtest/FinishedPark.h"
 #include "support/ParkTest.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/constructions/ConstructionManagerHelper.h"
 #include "world/grounds/GroundManager.h"
@@ -255,6 +258,46 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         StandAt(kOffTheBoards);
         StandAt(FirstBoard() + offset);
         EXPECT_EQ(PaidIn(0.5) > 0, pays);
+    }
+}
+
+// The guide's ring round the pad that it leads to is drawn on the pad, at every swell and wherever the avatar stands:
+// an avatar drawn over the ring is drawn over the pad, and pays. Through each corner of the ring, the camera sees the
+// pad's rim or what lies inside it.
+TEST_F(PayingTest, TheGuidesRingIsDrawnOnItsPad) {
+    EnterPark([] { SaveLedger(0); });
+    const Object& pad = ViewPart("Ground_0_0", "PriceBoards/Up/PriceBoard/OpeningPad");
+    ASSERT_TRUE(RunUntil([&pad] {
+        const auto target = ArrowGuiderPresenter::Find()->Target();
+        return target && glm::distance(*target, pad.Position()) < 0.01f;
+    }));
+    const MeshRenderer& ring = ArrowGuiderPresenter::Find()->arrow->Child("Ring").Require<MeshRenderer>();
+    const std::vector<Vec2> outline = Content::PadOutline();
+    const float rim = pad.ToWorld(kUp * 0.2f).y;
+    const auto isOnThePad = [&](Vec3 point) {
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 seen =
+            glm::inverse(pad.WorldMatrix()) * Vec4(eye + (point - eye) * ((eye.y - rim) / (eye.y - point.y)), 1);
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+            const Vec2 to = Vec2(seen.x, seen.z) - outline[i];
+            if (edge.x * to.y - edge.y * to.x < 0)
+                return false;
+        }
+        return true;
+    };
+    for (const Vec3& offset :
+         {Vec3(-1.6f - 1.65f, 0, -3.2f), Vec3(1.6f + 1.3f, 0, -1.6f), Vec3(0, 0, -1.6f - 5.0f), Vec3(0)}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(pad.Position() + offset);
+        int outside = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            Run(0.04);
+            ASSERT_TRUE(ring.GetObject().IsActive());
+            for (const Vec3& corner : ring.mesh->positions)
+                outside += isOnThePad(ring.GetObject().ToWorld(corner)) ? 0 : 1;
+        }
+        EXPECT_EQ(outside, 0);
     }
 }
 
