@@ -172,12 +172,13 @@ public:
             heightFor_ = target;
             height_ = IsDoorstep(target) ? kDoorstepPointerHeight : kPointerHeight;
         }
-        // The pointer makes room for the avatar and for what the place has to show, from where the avatar is drawn
-        // over the ring: one paying from the pad's rim is at its goal, and a pointer that made way for it round the
-        // ring stood on the hat, or off by the next pad.
-        const float growth = Distance() > kAtTheRing ? kGrowthPerSecond : -kGrowthPerSecond;
-        pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
+        // The pointer makes room for the avatar and for what the place has to show once the avatar is there: where a
+        // pad takes its coins, or elsewhere where the avatar is drawn over the ring. One paying from the pad's rim is
+        // at its goal, and a pointer that made way for it round the ring stood on the hat, or off by the next pad.
         const PadOnOffer* pad = PadUnder();
+        const bool arrived = pad ? InPayingReach(pad->GetObject(), GetObject().Position()) : Distance() <= kAtTheRing;
+        const float growth = arrived ? -kGrowthPerSecond : kGrowthPerSecond;
+        pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         if (const bool isOverPad = pad != nullptr; isOverPad != isOverPad_) {
             isOverPad_ = isOverPad;
             ringLook_.mesh =

@@ -129,6 +129,17 @@ std::vector<Vec2> PadOutline(float inset) {
     return RoundedSquare(kPadSize - 2 * inset, kPadCorner - inset);
 }
 
+bool InPayingReach(const Object& pad, Vec3 feet) {
+    // The volume stands in the board's group, round the pad's middle, as `AddTagAndVolume` lays it.
+    const Object* group = pad.Parent() ? pad.Parent()->Parent() : nullptr;
+    if (group == nullptr)
+        return false;
+    const Vec3 offset = glm::inverse(group->Rotation()) * (feet - group->Position());
+    const float along = glm::dot(offset, kForward);
+    return std::abs(offset.x) <= kPayingVolume.x / 2 && along <= kPadSize / 2 &&
+           along >= kPadSize / 2 - kPayingVolume.z;
+}
+
 void AddOpeningBoard(Object& group, float yaw) {
     Object& board = group.AddChild(TWConstant::PRICE_BOARD);
     auto& presenter = board.Add<PriceBoardPresenter>();

@@ -23,4 +23,8 @@ void AddBuildingBoard(Engine::Object& group);
 /// its corners in turn.
 std::vector<Engine::Vec2> PadOutline(float inset = 0);
 
+/// Whether feet standing at `feet` are where the pad `pad` (the object drawn, whose outline `PadOutline` gives) takes
+/// its coins.
+bool InPayingReach(const Engine::Object& pad, Engine::Vec3 feet);
+
 } // namespace Content

@@ -221,6 +221,25 @@ TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
     EXPECT_GT(OnScreen(*pointer).min.y, ring.y) << "over, not under";
 }
 
+// Over a pad, the avatar is at its goal where the pad takes coins: there the pointer makes way, and nowhere else, as
+// just beyond the pad's far edge or past its side.
+TEST_F(GuideTest, ThePointerMakesWayWhereThePadItPointsAtTakesCoins) {
+    EnterAfter(10);
+    const Vec3 pad = Board("Right");
+    for (const auto& [offset, arrived] : {std::pair{Vec3(0, 0, 0), true},
+                                          {-kForward * 3.0f, true},
+                                          {-kRight * 2.0f, true},
+                                          {kForward * 2.6f, false},
+                                          {kRight * 2.9f, false},
+                                          {-kRight * 2.9f, false}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(pad + offset);
+        Run(1);
+        ASSERT_EQ(Arrow(), pad);
+        EXPECT_EQ(Content::GuidePointerRoom(*Camera::Main()).has_value(), !arrived);
+    }
+}
+
 // A goal just under a counter at the top of the screen, or beside a corner button at its foot: the pointer leans round
 // its ring, out from under the HUD, and stays on the screen.
 TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
