@@ -7,6 +7,7 @@
 #include "content/ui/layouts/Hud.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "world/paying/PayingPresenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +180,30 @@ void PriceTagMotion::Update() {
     const auto bob = static_cast<float>(std::sin(Time::Now() * kBobSpeed + GetObject().Position().x));
     tag_->SetLocalPosition(kUp * (height + kBobHeight * bob));
     KeepClearOfHud(tag_->Position());
-    fade_->alpha = MoveTowards(fade_->alpha, HidesAvatar() ? kThinnedAlpha : 1, Time::Delta() * kFadeSpeed);
+    // A board that came under the standing avatar shows no price until the avatar has stepped, as it takes nothing
+    // till then.
+    const float alpha = Waits() ? 0 : HidesAvatar() ? kThinnedAlpha : 1;
+    fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
+}
+
+void PriceTagMotion::OnTriggerEnter(Collider& avatar) {
+    isStoodOn_ = true;
+    avatar_ = Ref<Object>(avatar.GetObject());
+}
+
+void PriceTagMotion::OnTriggerExit(Collider& /*avatar*/) {
+    isStoodOn_ = false;
+    avatar_ = nullptr;
+}
+
+bool PriceTagMotion::Waits() const {
+    const Collider* volume = GetObject().Get<Collider>();
+    if (!isStoodOn_ || !avatar_ || !volume)
+        return false;
+    return std::ranges::any_of(avatar_->Components(), [volume](const std::unique_ptr<Component>& component) {
+        const auto* paying = dynamic_cast<const TWGame::PayingPresenter*>(component.get());
+        return paying && paying->CameUnder(*volume);
+    });
 }
 
 void PriceTagMotion::KeepClearOfHud(Vec3 resting) {

@@ -31,8 +31,8 @@ public:
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
-    void OnTriggerEnter(Engine::Collider& /*avatar*/) override { isStoodOn_ = true; }
-    void OnTriggerExit(Engine::Collider& /*avatar*/) override { isStoodOn_ = false; }
+    void OnTriggerEnter(Engine::Collider& avatar) override;
+    void OnTriggerExit(Engine::Collider& /*avatar*/) override;
 
     /// How far the tag has slid out of the HUD's way, in canvas units on the screen.
     Engine::Vec2 Slid() const { return slid_; }
@@ -41,13 +41,16 @@ public:
 
 private:
     bool HidesAvatar() const;
+    /// Whether its board came under the standing avatar and takes nothing until the avatar has stepped.
+    bool Waits() const;
     void KeepClearOfHud(Engine::Vec3 resting);
     void AimTail(const Engine::Camera& camera);
     static void PlaceAll(const Engine::Camera& camera);
 
     Engine::Ref<Engine::Object> tag_;
     Engine::Ref<Engine::CanvasGroup> fade_;
-    Engine::Ref<Engine::Object> tail_; ///< of the tag's bubble, if it has one
+    Engine::Ref<Engine::Object> avatar_; ///< that stands on its board
+    Engine::Ref<Engine::Object> tail_;   ///< of the tag's bubble, if it has one
     struct TailAtRest {
         Engine::Vec2 anchor{0};
         Engine::Vec2 position{0};

@@ -21,6 +21,9 @@ public:
     /// Notes where the avatar stands as each physics step begins, and once the frame's physics steps are over.
     void FixedUpdate() override;
     void LateUpdate() override;
+    /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar,
+    /// and takes nothing until the avatar has stepped.
+    bool CameUnder(const Engine::Collider& volume) const;
 
 protected:
     /// Whether the board of this volume, one of this component's, would take coins now.
@@ -38,8 +41,6 @@ protected:
     bool PassesBy(const Engine::Collider& volume) const;
     /// While it passes by, no coins flow, so their sound and flying coins stop; the stretch's time runs on.
     void CoastBoard(const std::string& id);
-    /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar.
-    bool CameUnder(const Engine::Collider& volume) const;
     /// For each of this component's volumes on entering and leaving it.
     void Touch(Engine::Collider& volume);
     void Untouch(const Engine::Collider& volume);

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "playtest/FinishedPark.h"
 #include "support/ParkTest.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
@@ -422,7 +423,8 @@ TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromTheSecondLevelOn) {
 }
 
 // Buying the ice cream cart brings its next stage's board, where the cart's was, under the avatar that paid for the
-// cart: it takes nothing from an avatar that stands still, and takes coins once the avatar has stepped off and on.
+// cart: it takes nothing from an avatar that stands still, and shows no price, and takes coins once the avatar has
+// stepped off and on.
 TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     constexpr char kCart[] = "Constructions_ice_cream_1";
     constexpr char kParlour[] = "Constructions_ice_cream_2";
@@ -443,9 +445,13 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     ASSERT_LT(glm::distance(ViewPart(kParlour, "ConstructionTriggerContainer").Position(), pad), 0.1f);
     const std::int64_t price = Building(kParlour).RemainingPrice();
     const std::int64_t coins = Coins();
+    const std::vector<Engine::CanvasGroup*> tag =
+        ViewPart(kParlour, "ConstructionTriggerContainer").GetAllInChildren<Engine::CanvasGroup>();
+    ASSERT_EQ(tag.size(), 1u);
     Run(1);
     EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
     EXPECT_GE(Coins(), coins);
+    EXPECT_EQ(tag[0]->alpha, 0) << "a price it does not take yet";
 
     // A short walk along the board and a stop on it is stepping on, too.
     Engine::Input& input = Engine::Service<Engine::Input>();
@@ -457,6 +463,7 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     Run(0.6);
     const std::int64_t walkedOn = Building(kParlour).RemainingPrice();
     EXPECT_LT(walkedOn, price);
+    EXPECT_GT(tag[0]->alpha, 0.5f);
 
     StandAt(aside);
     StandAt(pad);
