@@ -14,6 +14,8 @@ namespace {
 constexpr float kSpotlightSize = 340;
 constexpr int kStarCount = 5;
 constexpr float kRaysTurnSeconds = 24;
+/// A badge's round ends take a good part of its width: its text keeps clear of where they bend.
+constexpr float kBadgeEndRoom = 26;
 
 Element Turning(const Element& element, float secondsATurn) {
     return element.Do([=](Object& object) { object.Add<TWGame::ProgressIndicator>().duration = secondsATurn; });
@@ -49,7 +51,7 @@ Element Badge(Tone tone, const Element& label) {
                     .shadow = 4};
     const Element outlined =
         label.Do([&shades](Object& object) { object.Require<Text>().EditFormat().outline = shades.deep; });
-    return Stack({.padding = {18, 8}}, outlined).Named("Badge").Backed(skin);
+    return Stack({.padding = {kBadgeEndRoom, 8}}, outlined).Named("Badge").Backed(skin);
 }
 
 Element Rays(float size) {
