@@ -1,6 +1,7 @@
 #include "content/facilities/CardPlacement.h"
 
 #include "app/Tags.h"
+#include "app/ui/DialogManager.h"
 #include "content/facilities/Billboards.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
@@ -45,6 +47,10 @@ constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther 
 constexpr float kOwnMargin = 24;      // round a popup, for the rings and badges that stick out of its buttons
 constexpr float kStep = 16;           // between the places it tries
 constexpr float kGlideSpeed = 1400;   // units a second, so that a card never jumps while it shows
+/// What passes over a sign for a moment: the sign reads through it as it goes on.
+constexpr float kThinnedPassing = 0.3f;
+/// Under which a card, faded under a dialog or not yet popped up, hides nothing.
+constexpr float kFadedAway = 0.1f;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
@@ -68,6 +74,12 @@ constexpr float kTailMostStretch = 3;
 std::vector<Ref<Sight>>& Sights() {
     static std::vector<Ref<Sight>> sights;
     return sights;
+}
+
+/// The buildings' cards that are switched on.
+std::vector<Ref<CardPlacement>>& Cards() {
+    static std::vector<Ref<CardPlacement>> cards;
+    return cards;
 }
 
 std::vector<Ref<RoofGiant>>& Giants() {
@@ -239,6 +251,13 @@ void AimTail(Object& tail, Vec2 halfSize, Vec2 target) {
     tail.SetLocalScale({1, stretch, 1});
 }
 
+/// Whether a dialog other than the one that holds `own` is on the screen.
+bool AnotherDialogShows(const Object& own) {
+    return std::ranges::any_of(TWGame::Dialogs().Shown(), [&own](const TWGame::BaseDialog* dialog) {
+        return dialog->canvas && !own.IsWithin(*dialog->canvas);
+    });
+}
+
 } // namespace
 
 std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
@@ -310,8 +329,30 @@ void CardPlacement::Start() {
         tail_ = *tail;
 }
 
+void CardPlacement::OnEnable() {
+    std::erase_if(Cards(), [this](const Ref<CardPlacement>& card) { return !card || card == this; });
+    Cards().emplace_back(*this);
+}
+
 void CardPlacement::OnDisable() {
     isShown_ = false;
+    std::erase_if(Cards(), [this](const Ref<CardPlacement>& card) { return !card || card == this; });
+}
+
+std::vector<Rect> CardsOnScreen(const Camera& camera) {
+    std::vector<Rect> shown;
+    for (const Ref<CardPlacement>& card : Cards()) {
+        if (!card)
+            continue;
+        Object& object = card->GetObject();
+        const WorldCanvas* canvas = object.Get<WorldCanvas>();
+        const CanvasGroup* fade = object.Get<CanvasGroup>();
+        if (!canvas || canvas->alpha < kFadedAway || (fade && fade->alpha < kFadedAway))
+            continue;
+        if (const auto rect = CanvasOnScreen(camera, object, *canvas))
+            shown.push_back(*rect);
+    }
+    return shown;
 }
 
 void CardPlacement::LateUpdate() {
@@ -555,6 +596,11 @@ void ClearOfAvatar::LateUpdate() {
         if (const auto drawn = DrawnOnScreen(*camera, *card))
             kept.push_back(*drawn);
     }
+    // And every other card near, such as the gate's over the takings that its shop's neighbour hands over.
+    for (const Rect& other : CardsOnScreen(*camera)) {
+        if (!other.Intersection(near).IsEmpty())
+            kept.push_back(other.Expanded(kTagRoom * pixels));
+    }
     Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels)) / pixels, isShown_);
     ShiftOnScreen(*camera, canvas, aside_ * pixels);
 }
@@ -565,7 +611,11 @@ void ClearOfSights::LateUpdate() {
         return;
     isPlaced_ = true;
     Widget& widget = Widget::Of(GetObject());
-    widget.SetAnchoredPosition({});
+    if (!resting_)
+        resting_ = widget.AnchoredPosition();
+    widget.SetAnchoredPosition(*resting_);
+    if (besideDialogs && AnotherDialogShows(GetObject()))
+        return;
     const float pixels = ScreenCanvas::PixelsPerUnit();
     const Vec2 size = Widget::Of(*content).Size();
     const Rect home = Rect::FromCenter(widget.ScreenRect().Center() / pixels + Vec2(0, lift), size);
@@ -574,6 +624,9 @@ void ClearOfSights::LateUpdate() {
     std::vector<SightOnScreen> kept = SightsOnScreen(*camera);
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
         kept.push_back({Widget::Of(target.button->GetObject()).ScreenRect()});
+    // A card is read as a price is.
+    for (const Rect& card : CardsOnScreen(*camera))
+        kept.push_back({card, Sight::kPriceWeight});
 
     float best = 0;
     float bestCost = std::numeric_limits<float>::max();
@@ -590,7 +643,25 @@ void ClearOfSights::LateUpdate() {
             best = dy;
         }
     }
-    widget.SetAnchoredPosition({0, best});
+    widget.SetAnchoredPosition(*resting_ + Vec2(0, best));
+}
+
+void ThinOverSigns::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    std::vector<Rect> signs = CardsOnScreen(*camera);
+    for (const SightOnScreen& tag : SightsOnScreen(*camera, true))
+        signs.push_back(tag.rect);
+    for (Object* each : GetObject().Children()) {
+        ImageView* picture = each->Get<ImageView>();
+        if (!picture)
+            continue;
+        const Rect drawn = Widget::Of(*each).ScreenRect();
+        const bool overASign =
+            std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
+        picture->SetAlpha(overASign ? kThinnedPassing : 1);
+    }
 }
 
 void KeepDoorstepInSight(const Object& root, Object& doorstep) {

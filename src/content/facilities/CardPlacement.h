@@ -92,6 +92,10 @@ std::vector<Engine::Rect> PadsOnScreen(const Engine::Camera& camera);
 /// Where the giants on the roofs of the shops are drawn on the screen, in pixels, those that show.
 std::vector<Engine::Rect> RoofGiantsOnScreen(const Engine::Camera& camera);
 
+/// Where the buildings' cards that show are drawn on the screen, in pixels: what a passing toast or "+count" leaves
+/// to be read.
+std::vector<Engine::Rect> CardsOnScreen(const Engine::Camera& camera);
+
 /// Where the avatar's figure is drawn on the screen, in pixels, if it shows: its body, or the car that it rides.
 std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 
@@ -118,18 +122,29 @@ private:
 };
 
 /// On a screen widget that shows for a moment, such as a toast: each time it is switched on, it sets its widget
-/// vertically where the sights are least covered, as near its resting place as that allows. `lift` is where its
-/// content will have risen to by then, in canvas units from the widget.
+/// vertically where the sights and the buildings' cards are least covered, as near its resting place as that allows.
+/// `lift` is where its content will have risen to by then, in canvas units from the widget. With `besideDialogs`, it
+/// stays at rest while another dialog shows, whose own rule then places it.
 class ClearOfSights : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> content;
     float lift = 0;
+    bool besideDialogs = false;
 
     void OnEnable() override { isPlaced_ = false; }
     void LateUpdate() override;
 
 private:
     bool isPlaced_ = false;
+    std::optional<Engine::Vec2> resting_; ///< the anchored position it was given
+};
+
+/// On a screen layer of pictures that pass over the park for a moment, such as the goods that fly to the HUD, whose
+/// way is set: each of them thins out while it is drawn over a price tag or a building's card, so that what the player
+/// reads there shows through.
+class ThinOverSigns : public Engine::Component {
+public:
+    void LateUpdate() override;
 };
 
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
@@ -142,6 +157,7 @@ public:
     Engine::Ref<Engine::Object> doorstep; ///< optional: where the avatar stands to use the building, kept as it is
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 

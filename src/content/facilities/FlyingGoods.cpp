@@ -80,7 +80,10 @@ void RegisterFlyingGoods(Assets& assets) {
     AddPieceTemplate(assets, CollectionInfoManager::coinTemplate, Coin, "coin");
     AddPieceTemplate(assets, CollectionInfoManager::diamondTemplate, Diamond, "diamond");
     AddPieceTemplate(assets, CollectionInfoManager::expTemplate, Star, "exp");
-    assets.AddTemplate("Collection/Canvas", [](Object& root) { ScreenLayer(SortOrder::kHud + 1).BuildOn(root); });
+    assets.AddTemplate("Collection/Canvas", [](Object& root) {
+        ScreenLayer(SortOrder::kHud + 1).BuildOn(root);
+        root.Add<ThinOverSigns>();
+    });
 }
 
 } // namespace Content

@@ -13,6 +13,8 @@
 #include "hud/main/HidableButtonPresenter.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace Content {
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr float kFadeSpeed = 8;      // alpha a second: gone before the dialog has faded in
 constexpr float kThinnedTab = 0.35f; // a tab over a roof's giant: the giant shows through, and the tab is still seen
+/// The HUD's buttons in the bottom corners of the screen, which thin out as the tabs do.
+constexpr std::array kCornerButtons{"DinoMapButton", "Map"};
 
 void Include(std::vector<Rect>& covered, Object& object) {
     if (object.IsActive() && object.Get<Widget>())
@@ -92,25 +96,36 @@ void UnderDialogs::LateUpdate() {
     Fade<WorldCanvas>(canvases, canvases_, [](WorldCanvas& canvas) -> float& { return canvas.alpha; });
     Fade<CanvasGroup>(banners, banners_, [](CanvasGroup& group) -> float& { return group.alpha; });
 
-    // A tab at the side of the screen goes beside a dialog's close button or its panel, and thins out over the giant
-    // on a shop's roof, which is what the player knows the shop by; it can still be pressed.
+    // A tab at the side of the screen goes beside a dialog's close button or its panel. It and the buttons in the
+    // bottom corners thin out over the giant on a shop's roof, which is what the player knows the shop by, and over a
+    // pad on offer, where the player is to walk; they can still be pressed.
     std::erase_if(tabs_, [](const Ref<CanvasGroup>& tab) { return !tab; });
     if (tabs_.empty()) {
+        const auto keep = [this](Object& button) {
+            tabs_.emplace_back(button.Get<CanvasGroup>() ? *button.Get<CanvasGroup>() : button.Add<CanvasGroup>());
+        };
         for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>())
-            tabs_.emplace_back(tab->GetObject().Get<CanvasGroup>() ? *tab->GetObject().Get<CanvasGroup>()
-                                                                   : tab->GetObject().Add<CanvasGroup>());
+            keep(tab->GetObject());
+        if (Object* hud = Object::FindWithTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG)) {
+            for (const char* corner : kCornerButtons) {
+                if (Object* button = hud->Find(corner))
+                    keep(*button);
+            }
+        }
     }
-    const std::vector<Rect> giants = camera ? RoofGiantsOnScreen(*camera) : std::vector<Rect>{};
+    std::vector<Rect> seenThrough = camera ? RoofGiantsOnScreen(*camera) : std::vector<Rect>{};
+    if (camera)
+        std::ranges::copy(PadsOnScreen(*camera), std::back_inserter(seenThrough));
     const float step = kFadeSpeed * Time::Delta();
     for (const Ref<CanvasGroup>& tab : tabs_) {
         if (!tab || !tab->GetObject().IsActive())
             continue;
         const Rect drawn = Widget::Of(tab->GetObject()).ScreenRect();
-        const bool overGiant = std::ranges::any_of(giants, [&](const Rect& giant) {
-            return !drawn.Intersection(giant).IsEmpty();
+        const bool overSomething = std::ranges::any_of(seenThrough, [&](const Rect& each) {
+            return !drawn.Intersection(each).IsEmpty();
         });
-        tab->alpha = MoveTowards(tab->alpha, isCovered(drawn) ? 0 : overGiant ? kThinnedTab
-                                                                              : 1,
+        tab->alpha = MoveTowards(tab->alpha, isCovered(drawn) ? 0 : overSomething ? kThinnedTab
+                                                                                  : 1,
             step);
     }
 }

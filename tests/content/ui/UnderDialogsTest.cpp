@@ -4,6 +4,7 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
@@ -98,7 +99,9 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
 
 // The orange tab at the right stood over the giant on the juice shop's roof, and hid all of it but an edge; the green
 // one, which never leaves the screen, does as well.
-TEST_F(UnderDialogsTest, ASideTabThinsOutOverAShopsRoofGiantAndComesBackOnceItHasPassed) {
+// What the player knows a shop by, and where the player is to walk, show through the HUD's buttons at the sides and
+// in the corners; the buttons come back once it has passed.
+TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndComeBackOnceItHasPassed) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
         SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1"});
@@ -108,22 +111,31 @@ TEST_F(UnderDialogsTest, ASideTabThinsOutOverAShopsRoofGiantAndComesBackOnceItHa
         Ref(ViewPart("Constructions_ice_cream_1", "BuildingContainer").FindDescendant("Crown"))->Get<MeshRenderer>();
     ASSERT_TRUE(crown);
     const Vec3 giant = crown->LocalBounds().Transformed(crown->GetObject().WorldMatrix()).Center();
-    Object& tab = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC"));
-    const auto alpha = [&tab] {
-        const auto* group = tab.Get<CanvasGroup>();
-        return group ? group->alpha : 1.0f;
+    ASSERT_FALSE(Content::PadOnOffer::Shown().empty());
+    const Vec3 pad = Content::PadOnOffer::Shown().front()->GetObject().Position();
+    struct Case {
+        const char* button;
+        Vec3 under;
     };
-    const Rect screen{Vec2(0), Service<Screen>().Size()};
-    const Rect shown = Widget::Of(tab).ScreenRect().Intersection(screen);
-    ASSERT_FALSE(shown.IsEmpty());
+    for (const Case& each : {Case{"DoubleNPC", giant}, Case{"Map", pad}}) {
+        SCOPED_TRACE(each.button);
+        Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(each.button));
+        const auto alpha = [&button] {
+            const auto* group = button.Get<CanvasGroup>();
+            return group ? group->alpha : 1.0f;
+        };
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        const Rect shown = Widget::Of(button).ScreenRect().Intersection(screen);
+        ASSERT_FALSE(shown.IsEmpty());
 
-    ShowAt(giant, shown.Center());
-    Run(0.5);
-    EXPECT_LT(alpha(), 0.5f) << "the giant shows through";
-    EXPECT_GT(alpha(), 0.2f) << "and the tab is still seen";
-    ShowAt(giant, screen.Center());
-    Run(0.5);
-    EXPECT_EQ(alpha(), 1);
+        ShowAt(each.under, shown.Center());
+        Run(0.5);
+        EXPECT_LT(alpha(), 0.5f) << "what is under it shows through";
+        EXPECT_GT(alpha(), 0.2f) << "and the button is still seen";
+        ShowAt(each.under, screen.Center());
+        Run(0.5);
+        EXPECT_EQ(alpha(), 1);
+    }
 }
 
 } // namespace

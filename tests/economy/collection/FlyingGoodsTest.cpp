@@ -1,11 +1,16 @@
 #include "content/facilities/FlyingGoods.h"
 
+#include "content/facilities/CardPlacement.h"
+#include "content/ui/Element.h"
 #include "economy/collection/CollectionInfoManager.h"
 #include "economy/collection/CollectionPiece.h"
 #include "economy/collection/CostAnimatorPresenter.h"
 #include "economy/collection/CountTip.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
@@ -109,6 +114,29 @@ TEST_F(FlyingGoodsTest, APieceFlyingToTheHudEndsTheSizeOfItsCounter) {
     const Vec2 arriving = Widget::Of(*canvas.Children().front()).ScreenRect().Size();
     const Vec2 counter = Widget::Of(*CollectionInfoManager::Instance().ExpTarget()).ScreenRect().Size();
     EXPECT_NEAR(arriving.x / counter.x, 1, 0.05);
+}
+
+// A coin on its way to the HUD passes over what the player reads, a price tag here as large as the screen: it thins out
+// while it is over one, so that the number reads through, and shows in full where it is not.
+TEST_F(FlyingGoodsTest, APieceFlyingToTheHudThinsOutOverAPriceTag) {
+    const Camera& camera = *Camera::Main();
+    Object& tag = Object::Create("Tag")
+                      .SetPosition(camera.GetObject().Position() + camera.GetObject().Rotation() * kForward * 40.0f)
+                      .SetRotation(camera.GetObject().Rotation());
+    Content::Element().Size(4000, 4000).BuildOn(tag);
+    tag.Add<WorldCanvas>();
+    tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
+    const auto alphaInFlight = [this] {
+        flyer->PlayToHud(Type::Coin, 100);
+        Object& canvas = CollectionInfoManager::Instance().FlightCanvas();
+        EXPECT_TRUE(RunUntil([&] { return !canvas.Children().empty(); }));
+        Run(flyer->flySpeed / 2);
+        return canvas.Children().empty() ? -1.0f : canvas.Children().front()->Require<ImageView>().color.a;
+    };
+    EXPECT_LT(alphaInFlight(), 0.5f);
+    tag.SetActive(false);
+    RunUntil([] { return CollectionInfoManager::Instance().FlightCanvas().Children().empty(); });
+    EXPECT_EQ(alphaInFlight(), 1);
 }
 
 TEST_F(FlyingGoodsTest, PiecesOutliveTheirSource) {

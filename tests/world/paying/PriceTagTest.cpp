@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "hud/main/UIPanelPresenter.h"
 #include "support/NestTest.h"
 
 #include <string_view>
@@ -25,15 +27,21 @@ std::vector<const PriceTagMotion*> TagsOnOffer() {
     return tags;
 }
 
-// A board by an edge of the screen would have its tag under a corner button or a counter of the HUD: the tag slides
-// clear, no farther than it must, and back over its board once the board has left the edge.
+// A board by an edge of the screen would have its tag under a corner button or a counter of the HUD, or where the
+// newcomers' "+count" pops up beside the visitors' counter: the tag slides clear, no farther than it must, and back
+// over its board once the board has left the edge.
 TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHud) {
     EnterNest({{"triceratops"}});
     const Rect screen{Vec2(0), Engine::Service<Engine::Screen>().Size()};
     const float pixels = Engine::ScreenCanvas::PixelsPerUnit();
     const std::vector<const PriceTagMotion*> tags = TagsOnOffer();
     ASSERT_GE(tags.size(), 3U);
-    for (const std::string_view part : {"DinoMapButton", "Map", "Visitors/Counter", "TopBar/Level"}) {
+    // Where it pops up, as it has just faded away.
+    UIPanelPresenter& hud = *Engine::Service<Engine::World>().FindAll<UIPanelPresenter>().front();
+    hud.touristIncremental->SetText("+12");
+    hud.touristIncremental->SetAlpha(0);
+    for (const std::string_view part :
+         {"DinoMapButton", "Map", "Visitors/Counter", "Visitors/Newcomers", "TopBar/Level"}) {
         SCOPED_TRACE(part);
         const Rect covering = HudPart(part);
         // The first board that the camera brings under that part.

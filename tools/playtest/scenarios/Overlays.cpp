@@ -6,10 +6,14 @@
 // guide's banner, over the avatar or a shop's roof giant, and none is cut by the screen's edge, no tab at the side of
 // the screen stands unthinned over a roof giant, nor does a dialog cut across the banner, nor the banner across a
 // counter of the HUD. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to
-// let it show through.
+// let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
+// dialog is up, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin flying to
+// the HUD; no tag is moved nearer another board's pad than its own, and the buttons in the bottom corners thin out
+// over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/UnderDialogs.h"
 #include "content/guide/GuideArrow.h"
@@ -20,6 +24,7 @@
 #include "content/world/BuildingTemplates.h"
 #include "content/world/PriceTagMotion.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
+#include "economy/collection/CollectionInfoManager.h"
 #include "economy/collection/CountTip.h"
 #include "economy/facilities/BusinessConsPresenter.h"
 #include "economy/gates/GateDialog.h"
@@ -30,8 +35,11 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "hud/main/HidableButtonPresenter.h"
+#include "hud/main/UIPanelPresenter.h"
 #include "playtest/Player.h"
 #include "playtest/career/Chores.h"
 #include "playtest/career/Coins.h"
@@ -46,6 +54,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -193,8 +202,71 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
                 gap(*tag, mark.rect) > gap(*resting, mark.rect) + kFarFromPad * screen.Size().x)
                 found.insert("tag-far-from-its-pad");
         }
+        // Moved nearer another board's pad than its own, where at rest it was not: it reads as that pad's.
+        const auto nearestPad = [&](const Rect& at) {
+            const Mark* nearest = nullptr;
+            for (const Mark& mark : marks) {
+                if (mark.board && (!nearest || gap(at, mark.rect) < gap(at, nearest->rect) - kLeast))
+                    nearest = &mark;
+            }
+            return nearest ? nearest->board : nullptr;
+        };
+        const Object* own = &canvas.Ancestor(2);
+        const bool ownShows = std::ranges::any_of(marks, [&](const Mark& mark) { return mark.board == own; });
+        if (resting && ownShows && nearestPad(*resting) == own && nearestPad(*tag) != own)
+            found.insert("tag-nearer-another-pad");
     }
     return found;
+}
+
+/// Whether a price tag that had room to move stands between another tag and that one's pad, across the line from the
+/// other's middle to its pad's, so that it reads as that pad's.
+bool TagBetweenAnotherAndItsPad(const Camera& camera, Object& park) {
+    std::map<const Object*, Rect> pads; // by board
+    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
+        const Object& object = pad->GetObject();
+        const Vec2 middle(camera.WorldToScreen(object.Position() + kUp * Content::PadOnOffer::kTop));
+        pads[object.Parent()] = Rect::FromCenter(middle, Vec2(0));
+    }
+    struct Tag {
+        Rect rect;
+        const Object* board;
+        bool hadRoom;
+    };
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const std::vector<Rect> hud = Content::HudRects(true);
+    std::vector<Tag> tags;
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+            !canvas.Parent() || !canvas.Parent()->Parent())
+            continue;
+        if (const auto rect = sight->OnScreen(camera)) {
+            const Rect room = rect->Expanded(kRoomToMove);
+            const bool hadRoom = room.Intersection(screen) == room && std::ranges::none_of(hud, [&](const Rect& each) {
+                                     return !room.Intersection(each).IsEmpty();
+                                 });
+            tags.push_back({*rect, &canvas.Ancestor(2), hadRoom});
+        }
+    }
+    constexpr int kSamples = 24;
+    for (const Tag& other : tags) {
+        const auto pad = pads.find(other.board);
+        if (pad == pads.end())
+            continue;
+        const Vec2 from = other.rect.Center();
+        const Vec2 to = pad->second.Center();
+        for (const Tag& between : tags) {
+            if (&between == &other || !between.hadRoom || between.board == other.board)
+                continue;
+            const Rect inner = between.rect.Expanded(-kLeast);
+            for (int sample = 1; sample < kSamples; ++sample) {
+                if (inner.Contains(glm::mix(from, to, static_cast<float>(sample) / kSamples)))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
@@ -223,6 +295,41 @@ struct Overlaps {
         ++times[what];
         if (shot.insert(what).second)
             player.Shot(what);
+    }
+
+    /// What stands on the screen over the park: the toast, the newcomers' "+count", the goods that fly to the HUD and
+    /// its buttons.
+    void MeasureTheScreen(Object& hud, const std::function<bool(const Rect&)>& onACardOrTag,
+                          const std::vector<Rect>& pads) {
+        // A toast over a dialog keeps to that dialog's title and buttons instead.
+        WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
+        const std::vector<BaseDialog*> shown = Dialogs().Shown();
+        const bool alone = std::ranges::all_of(shown, [&](const BaseDialog* dialog) { return dialog == &toast; });
+        if (toast.IsShowing() && alone && toast.bgImageRect->LocalScale().x > 0.9f &&
+            onACardOrTag(Widget::Of(*toast.bgImageRect).ScreenRect()))
+            Count("toast-over-card-or-tag");
+        for (const UIPanelPresenter* panel : hud.Root().GetAllInChildren<UIPanelPresenter>()) {
+            const Text& newcomers = *panel->touristIncremental;
+            if (Shows(newcomers.GetObject()) && newcomers.color.a > 0.5f &&
+                newcomers.GetObject().LocalScale().x > 0.9f &&
+                onACardOrTag(Widget::Of(newcomers.GetObject()).ScreenRect()))
+                Count("newcomers-over-card-or-tag");
+        }
+        // Each piece flies by for a moment, but a stream of them stands over what it passes.
+        Object& flights = CollectionInfoManager::Instance().FlightCanvas();
+        for (Object* piece : std::vector(flights.Children())) {
+            if (Shows(*piece) && piece->Get<ImageView>() && piece->Get<ImageView>()->color.a > 0.5f &&
+                onACardOrTag(Widget::Of(*piece).ScreenRect()))
+                Count("piece-over-card-or-tag");
+        }
+        for (const char* button : {"DinoMapButton", "Map"}) {
+            Object* corner = hud.Find(button);
+            if (!corner || !corner->IsActive())
+                continue;
+            const Rect drawn = Widget::Of(*corner).ScreenRect();
+            if (std::ranges::any_of(pads, [&](const Rect& pad) { return Covers(drawn, pad); }))
+                Shows(*corner) ? Count("button-over-pad") : Note("button-thinned");
+        }
     }
 
     void Measure() {
@@ -309,6 +416,17 @@ struct Overlaps {
         const auto onAPad = [&](const Rect& rect) {
             return std::ranges::any_of(pads, [&](const Rect& pad) { return Covers(rect, pad); });
         };
+        std::vector<Rect> cards;
+        for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
+            Object& shown = card->GetObject();
+            if (Shows(shown) && shown.Require<WorldCanvas>().alpha >= 0.5f)
+                if (const auto drawn = Content::DrawnOnScreen(*camera, shown))
+                    cards.push_back(*drawn);
+        }
+        const auto onACardOrTag = [&](const Rect& rect) {
+            return std::ranges::any_of(cards, [&](const Rect& card) { return Covers(rect, card); }) ||
+                   std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(rect, tag); });
+        };
         for (const CountTip* tip : park->GetAllInChildren<CountTip>()) {
             Object& shown = tip->countTipGO->GetObject();
             if (!Shows(shown) || shown.LocalScale().x < 0.9f)
@@ -318,6 +436,8 @@ struct Overlaps {
                 Count("count-tip-over-tag");
             if (drawn && Content::HidesAvatar(*camera, *drawn))
                 Count("count-tip-over-avatar");
+            if (drawn && std::ranges::any_of(cards, [&](const Rect& card) { return Covers(*drawn, card); }))
+                Count("count-tip-over-card");
             if (drawn && onAPad(*drawn))
                 Count("count-tip-over-pad");
             else if (const auto home = Content::RestingOnScreen(*camera, shown); home && onAPad(*home))
@@ -338,6 +458,11 @@ struct Overlaps {
             Count("pointer-over-avatar");
         for (const std::string& what : TagsOffTheirPlaces(*camera, *park))
             Count(what);
+        // Seen, not yet failed on: where a tag rests over a neighbour's pad, just below the neighbour's tag, its lean
+        // off that pad swings from one side to the other as the screen's edge comes near, and passes back over the
+        // pad on the way.
+        if (TagBetweenAnotherAndItsPad(*camera, *park))
+            Note("tag-between-another-and-its-pad");
         const std::vector<Rect> giants = Content::RoofGiantsOnScreen(*camera);
         const auto onAGiant = [&](const Rect& rect) {
             return std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(rect, giant); });
@@ -366,6 +491,7 @@ struct Overlaps {
             if (drawn && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*drawn, tag); }))
                 Shows(ring) ? Count("ring-over-tag") : Note("ring-thinned");
         }
+        MeasureTheScreen(*hud, onACardOrTag, pads);
         DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
         if (toast.IsShowing() && toast.bgImageRect->LocalScale().x > 0.9f) {
             const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();

@@ -3,6 +3,7 @@
 #include "app/ui/SettingDialog.h"
 #include "app/ui/TipDialog.h"
 #include "app/ui/WeakTipDialog.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/ui/Ui.h"
 #include "engine/assets/Assets.h"
 
@@ -26,12 +27,18 @@ void BuildTipDialog(Object& root) {
 
 void BuildWeakTipDialog(Object& root) {
     auto& dialog = root.Add<WeakTipDialog>();
+    // Over the park, the frame is set where the toast leaves the price tags and the buildings' cards in sight; over a
+    // dialog, the toast keeps clear of that dialog's title and close button by itself.
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kToast},
-        Stack({.padding = {40, 24}}, Label(dialog.describeText, TextStyle::Notice))
-            .Backed(Skins::Glass(40))
-            .MaxWidth(660)
+        Element("Frame")
             .At(Anchor::kCenter, {0, 300})
-            .Bind(dialog.bgImageRect));
+            .With(Stack({.padding = {40, 24}}, Label(dialog.describeText, TextStyle::Notice))
+                    .Backed(Skins::Glass(40))
+                    .MaxWidth(660)
+                    .Bind(dialog.bgImageRect)));
+    auto& frame = dialog.bgImageRect->Parent()->Add<ClearOfSights>();
+    frame.content = dialog.bgImageRect;
+    frame.besideDialogs = true;
 }
 
 Element SwitchTile(SettingDialog::Switch& field, const std::string& name) {

@@ -6,6 +6,7 @@
 #include "content/world/ParkHooks.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hud/main/GuideHandPresenter.h"
 #include "hud/main/GuideTextPresenter.h"
@@ -31,6 +32,9 @@ constexpr float kTabPitch = 110;
 constexpr float kTabIconRoom = 100;
 constexpr float kTabShakeStrength = 14;
 constexpr Vec2 kCornerIconPlace{0, 14};
+/// Beside the visitors' counter, where the newcomers' "+count" pops up: the price tags keep off it whether it shows or
+/// not, so that none is covered by it, nor has to jump aside each time it pops.
+constexpr float kNewcomersRoom = 104;
 
 /// No building's card covers it.
 void KeptInSight(Object& object) {
@@ -82,7 +86,7 @@ Element TopBar(UIPanelPresenter& hud) {
 Element Visitors(UIPanelPresenter& hud) {
     return Row({.gap = 8},
         Counter(Icon("visitor", 64), hud.touristCount, 146).Bind(hud.touristUIShiny),
-        Label(hud.touristIncremental, TextStyle::Hud).Tinted(ShadesOf(Tone::Green).light))
+        Label(hud.touristIncremental, TextStyle::Hud).Tinted(ShadesOf(Tone::Green).light).Named("Newcomers"))
         .Named("Visitors")
         .Do(KeptInSight)
         .At(Anchor::kTopLeft, {kMargin + 6, -110});
@@ -233,6 +237,10 @@ std::vector<Rect> HudRects(bool withGuideText) {
             for (const std::string_view path : kOthers) {
                 if (const auto rect = shown(canvas->Find(path)))
                     rects.push_back(*rect);
+            }
+            if (const auto counter = shown(canvas->Find("Visitors/Counter"))) {
+                const float room = kNewcomersRoom * ScreenCanvas::PixelsPerUnit();
+                rects.push_back({{counter->max.x, counter->min.y}, {counter->max.x + room, counter->max.y}});
             }
             withText = rects;
             if (Object* banner = canvas->Find("GuideBanner"); shown(banner))
