@@ -1,6 +1,7 @@
 #include "visitors/guide/ArrowGuideManager.h"
 
 #include "app/Layers.h"
+#include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "content/ui/Element.h"
@@ -8,6 +9,8 @@
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +20,9 @@
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
 
+#include <gmock/gmock.h>
+
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -367,6 +373,61 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
     ArrowNavigationHelper::GuideToNest(kNest);
     const auto [overTheDoorstep, doorstep] = tipAndRing(NestDoorstep());
     EXPECT_TRUE(doorstep.Contains(overTheDoorstep));
+}
+
+// The chevrons lead round what the avatar would bump into or hop, the nest's fence and the gate's statues, and round
+// the boards and doorsteps on the way: following them, the avatar neither stops at a wall nor buys what it passes.
+TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const auto isInTheWay = [](const RayHit& hit, Vec3 from, Vec3 goal) {
+        const Object& object = hit.collider->GetObject();
+        if (!hit.collider->IsTrigger())
+            return object.Layer() == Layers::kFence || Service<Physics>().layers.Meet(object.Layer(), Layers::kAvatar);
+        const Vec3 volume = hit.collider->WorldCenter();
+        const bool isPaying = object.Tag() == TWConstant::UNLOCK_GROUND_TRIGGER_TAG ||
+                              object.Tag() == TWConstant::GROUND_TO_LV2_TRIGGER_TAG ||
+                              object.Tag() == TWConstant::UNLOCK_CONSTRUCTION_TRIGGER ||
+                              object.Tag() == TWConstant::CONS_INTERACTION_TRIGGER;
+        return isPaying && glm::length(Flat(volume - goal)) > 3 && glm::length(Flat(volume - from)) > 3;
+    };
+    // What lies in the way along these legs, at the avatar's knees and chest.
+    const auto blocked = [&](std::span<const Vec3> legs, Vec3 goal) {
+        std::vector<std::string> found;
+        for (std::size_t i = 1; i < legs.size(); ++i) {
+            const Vec3 way = Flat(legs[i] - legs[i - 1]);
+            for (const float height : {0.5f, 1.5f}) {
+                const Ray ray{legs[i - 1] + kUp * height, Normalized(way)};
+                for (const RayHit& hit : Service<Physics>().RaycastAll(ray, glm::length(way))) {
+                    if (isInTheWay(hit, legs.front(), goal))
+                        found.push_back(hit.collider->GetObject().Name());
+                }
+            }
+        }
+        return found;
+    };
+    const struct {
+        const char* name;
+        Vec3 from;
+        std::function<Vec3()> sendTo;
+    } cases[] = {
+        {"out of the nest to the cheapest land", NestDoorstep() + kForward * 3.0f, [] { return Board("Right"); }},
+        {"through the gate to the nest", NestDoorstep() - kForward * 20.5f + kRight * 3.0f, [] {
+             ArrowNavigationHelper::GuideToNest(kNest);
+             return NestDoorstep();
+         }}};
+    for (const auto& [name, from, sendTo] : cases) {
+        SCOPED_TRACE(name);
+        StandAt(from);
+        const Vec3 goal = sendTo();
+        Run(1.5);
+        ASSERT_EQ(Arrow(), goal);
+        const Vec3 feet = Park().PlayerObject()->Position();
+        const std::array straight{feet, goal};
+        ASSERT_FALSE(blocked(straight, goal).empty()) << "something stands between";
+        const std::vector<Vec3> trail = Content::GuideTrail();
+        ASSERT_GE(trail.size(), 3U);
+        EXPECT_THAT(blocked(trail, goal), testing::IsEmpty());
+    }
 }
 
 } // namespace
