@@ -96,7 +96,7 @@ constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HU
 constexpr float kEdgeRoom = 10;       // canvas units kept from the screen's edges
 constexpr float kEdgeStep = 4;        // pixels between the places it tries along that line
 constexpr float kNearlyLevel = 0.05f; // of the camera's view down: it would not meet the ground in sight
-constexpr float kCrowded = 0.05f; // of the pointer covered at the clearest lean, past which it stands off in the clear
+constexpr float kCrowded = 0.05f;     // of the pointer under the HUD or off the screen at the clearest lean
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -365,9 +365,12 @@ private:
             if (from < reach && reach < to)
                 reach = to;
         }
-        // Where tags and the HUD crowd round the ring, it may stand farther off to be seen whole, or else where the
-        // least of it is covered.
-        const float farthest = kFarthestPointer * upShown;
+        // Upright, where its own pad's tag hangs over the ring, it may stand farther off to be seen whole, or else
+        // where the least of it is covered. Leaning, it keeps its tip by the rim: farther off round the ring it would
+        // seem to point at whatever lies there, a flag, a rock or the next pad. A tag there counts against the lean
+        // instead.
+        const float upright = Clamp01(1 - std::abs(lean) / kLeans[1]);
+        const float farthest = nearest + std::max(kFarthestPointer * upShown - nearest, 0.0f) * upright;
         if (reach <= farthest)
             return reach / upShown;
         const auto covered = [&](float at) {
@@ -435,10 +438,8 @@ private:
             if (const auto rect = sight->OnScreen(camera))
                 figure = figure ? Rect{glm::min(figure->min, rect->min), glm::max(figure->max, rect->max)} : *rect;
         }
-        if (figure) {
+        if (figure)
             figure = figure->Expanded(kFigureRoom);
-            kept.push_back(*figure);
-        }
         // Its goal's own tag hangs under it; another board's, over which it would seem to point at that one. Where
         // there is no other way, a tag is covered sooner than the HUD or the avatar.
         std::vector<Rect> tags;
@@ -453,7 +454,7 @@ private:
             return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
         };
         // What is hidden of it, as a share of it: what the screen's edge cuts off counts as hidden.
-        const auto covered = [&](float lean) {
+        const auto covered = [&](float lean, float tagWeight, float figureWeight) {
             Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             const std::array<Vec3, 4> room = Room(camera, lean, 1);
             for (const Vec3& corner : room) {
@@ -467,10 +468,12 @@ private:
             for (const Rect& rect : kept)
                 hidden += overlap(shown, rect);
             for (const Rect& rect : tags)
-                hidden += overlap(shown, rect) * kTagWeight;
+                hidden += overlap(shown, rect) * tagWeight;
+            if (figure)
+                hidden += overlap(shown, *figure) * figureWeight;
             // Its tip on the hat, however little of it that is, reads as pointing at the avatar: any lean clear of the
             // avatar is better.
-            const float onFigure = figure && overlap(shown, *figure) > 0 ? 1.0f : 0.0f;
+            const float onFigure = figure && overlap(shown, *figure) > 0 ? figureWeight : 0.0f;
             return onFigure + hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the
@@ -478,18 +481,20 @@ private:
         // covered one, the nearest to where it is now, so that it does not swing across the ring, past the tags, to
         // the far side of it, to swing back as soon as that side is touched.
         float best = aim_;
-        float bestCovered = covered(aim_);
+        float bestCovered = covered(aim_, kTagWeight, 1);
         const bool isAimCovered = bestCovered > 0;
         const auto isNearer = [&](float lean) { return std::abs(Turn(lean_, lean)) < std::abs(Turn(lean_, best)); };
         for (const float lean : kLeans) {
-            const float each = covered(lean);
+            const float each = covered(lean, kTagWeight, 1);
             if (each < bestCovered - kLeanSettle || (each <= bestCovered && std::abs(lean) < std::abs(best)) ||
                 (each <= 0 && (bestCovered > 0 || (isAimCovered && isNearer(lean))))) {
                 best = lean;
                 bestCovered = each;
             }
         }
-        leanCovered_ = bestCovered;
+        // Crowded is where the HUD or the screen's edge leave no lean. Where only tags and the avatar crowd round, a
+        // tag or the hat touched by a tip at its own ring is better than a pointer that stands off, away from its goal.
+        leanCovered_ = covered(best, 0, 0);
         return best;
     }
 
@@ -703,7 +708,7 @@ private:
     float lean_ = 0;              ///< radians, clockwise on the screen
     std::optional<Vec3> edgeTip_; ///< where the tip stands while the goal is hidden
     float edgeLean_ = 0;          ///< and the lean that points out at it
-    float leanCovered_ = 0;       ///< of the pointer, at the clearest lean round the ring
+    float leanCovered_ = 0;       ///< of the pointer, under the HUD or off the screen, at the clearest lean
     float aim_ = 0;               ///< the lean it is making for
     Wayfinder wayfinder_;
     Trail trail_;                                            ///< along which the chevrons run

@@ -316,7 +316,9 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
 }
 
 // The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
-// at that board. It leans round its ring instead, still pointing at its own, its tip by the ring.
+// at that board. It leans round its ring instead, still pointing at its own, its tip by the ring. However the tags
+// crowd round, it never stands off round the ring, where it would seem to point at a flag, a rock or the next pad: it
+// covers a tag sooner.
 TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     EnterAfter(10, 1000);
     const Vec3 goal = Board("Right");
@@ -324,24 +326,32 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     Run(1);
     ASSERT_EQ(Arrow(), goal);
     const Camera& camera = *Camera::Main();
-    const Rect upright = OnScreen(Content::GuidePointerRoom(camera).value());
-    Object& tag = Object::Create("Tag").SetPosition(
-        camera.ScreenToWorld({upright.Center(), camera.WorldToScreen(goal + kUp * 5.0f).z}));
-    tag.SetRotation(camera.GetObject().Rotation());
-    Content::Element().Size(150, 64).BuildOn(tag);
-    tag.Add<WorldCanvas>();
-    tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
-    Run(1);
-    ASSERT_EQ(Arrow(), goal);
-    const auto room = Content::GuidePointerRoom(camera).value();
-    const Rect shown = OnScreen(room);
-    EXPECT_TRUE(shown.Intersection(tag.Get<Content::Sight>()->OnScreen(camera).value()).IsEmpty());
-    // Its tip by the ring's rim: from farther off it would seem to point at whatever lies beside the pad.
     const Vec3 rim[] = {goal + kRight * kRingRadius, goal - kRight * kRingRadius, goal + kForward * kRingRadius,
                         goal - kForward * kRingRadius};
     const Rect ring = OnScreen(rim);
-    const Vec2 tip(camera.WorldToScreen((room[0] + room[1]) / 2.0f));
-    EXPECT_TRUE(ring.Expanded(ring.Size().x / 2).Contains(tip));
+    std::vector<Ref<Object>> tags;
+    for (int crowd = 1; crowd <= 4; ++crowd) {
+        SCOPED_TRACE(crowd);
+        const Rect before = OnScreen(Content::GuidePointerRoom(camera).value());
+        Object& tag = Object::Create("Tag").SetPosition(
+            camera.ScreenToWorld({before.Center(), camera.WorldToScreen(goal + kUp * 5.0f).z}));
+        tag.SetRotation(camera.GetObject().Rotation());
+        Content::Element().Size(150, 64).BuildOn(tag);
+        tag.Add<WorldCanvas>();
+        tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
+        tags.push_back(tag);
+        Run(1);
+        ASSERT_EQ(Arrow(), goal);
+        const auto room = Content::GuidePointerRoom(camera).value();
+        if (crowd == 1)
+            EXPECT_TRUE(OnScreen(room).Intersection(tag.Get<Content::Sight>()->OnScreen(camera).value()).IsEmpty());
+        const Vec2 tip(camera.WorldToScreen((room[0] + room[1]) / 2.0f));
+        // Upright it stands over its own pad's tag, straight over the ring; leaning, its tip is by the rim.
+        const bool isOverTheRing = ring.min.x <= tip.x && tip.x <= ring.max.x && tip.y > ring.max.y;
+        EXPECT_TRUE(isOverTheRing || ring.Expanded(ring.Size().x / 2).Contains(tip))
+            << "tip at " << tip.x << ", " << tip.y << ", by the ring from " << ring.min.x << ", " << ring.min.y
+            << " to " << ring.max.x << ", " << ring.max.y;
+    }
 }
 
 // Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the
