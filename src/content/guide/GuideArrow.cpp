@@ -710,7 +710,7 @@ private:
     float edgeLean_ = 0;          ///< and the lean that points out at it
     float leanCovered_ = 0;       ///< of the pointer, under the HUD or off the screen, at the clearest lean
     float aim_ = 0;               ///< the lean it is making for
-    Wayfinder wayfinder_;
+    Wayfinder wayfinder_{true};
     Trail trail_;                                            ///< along which the chevrons run
     Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
     double bakedAt_ = 0;

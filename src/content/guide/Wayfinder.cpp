@@ -68,7 +68,8 @@ bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
 
 } // namespace
 
-Wayfinder::Wayfinder() : careful_(kAvatar), fenced_(kAvatar), direct_(kAvatar) {}
+Wayfinder::Wayfinder(bool roundFences)
+    : roundFences_(roundFences), careful_(kAvatar), fenced_(kAvatar), direct_(kAvatar) {}
 
 std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
     Bake(from, to, roundDinosaurs);
@@ -82,7 +83,7 @@ void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
     for (const Collider* collider : Service<World>().FindAll<Collider>()) {
         const int layer = collider->GetObject().Layer();
         const bool moves = layer == Layers::kAvatar || (layer == Layers::kCreature && !roundDinosaurs);
-        const bool isFence = layer == Layers::kFence;
+        const bool isFence = layer == Layers::kFence && roundFences_;
         if (!collider->IsRunning() || moves || !(isFence || Service<Physics>().layers.Meet(layer, Layers::kAvatar)))
             continue;
         if (isFence)

@@ -12,11 +12,13 @@ namespace Content {
 /// it, so that the way shown is a way that can be walked.
 class Wayfinder {
 public:
-    Wayfinder();
+    /// The avatar hops a fence, slowly. A way that is to be shown goes round fences where it can, as out of a nest by
+    /// its gate; one to be walked at once goes over them.
+    explicit Wayfinder(bool roundFences = false);
 
     /// The corners to make for, ending with `to` itself. Where it can, the way keeps out of the small trigger volumes
-    /// that hold neither end, since nobody wants to pay into a price board in passing, and goes round fences. Dinosaurs
-    /// move on, so they count only when asked for.
+    /// that hold neither end: nobody wants to pay into a price board in passing. Dinosaurs move on, so they count only
+    /// when asked for.
     std::vector<Engine::Vec3> Find(Engine::Vec3 from, Engine::Vec3 to, bool roundDinosaurs = false);
 
     /// Bakes the meshes from what stands in the park now, for ways between about these ends: `Way` can then be asked
@@ -26,6 +28,7 @@ public:
     std::vector<Engine::Vec3> Way(Engine::Vec3 from, Engine::Vec3 to);
 
 private:
+    bool roundFences_;
     Engine::NavMesh careful_; ///< round solids, fences and volumes
     Engine::NavMesh fenced_;  ///< round solids and fences, baked once a way needs it
     Engine::NavMesh direct_;  ///< round solids only, the same
