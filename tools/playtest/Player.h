@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/guide/Wayfinder.h"
 #include "engine/core/Math.h"
 #include "launch/Game.h"
 #include "playtest/Failure.h"
-#include "playtest/Wayfinder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -141,7 +141,7 @@ private:
     Options options_;
     bool ownsDataFolder_;
     std::optional<Launch::Game> game_;
-    std::optional<Wayfinder> wayfinder_;
+    std::optional<Content::Wayfinder> wayfinder_;
     std::optional<std::int64_t> clockMs_; ///< the wall clock while the game is not running
     std::optional<Engine::Vec2> joystickOrigin_;
     double secondsPlayed_ = 0;

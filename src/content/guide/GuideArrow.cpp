@@ -2,6 +2,7 @@
 
 #include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/Wayfinder.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
 #include "content/scene/KeepInSight.h"
@@ -44,6 +45,10 @@ constexpr float kOverTheChevrons = 0.4f;
 constexpr float kTrailLength = 12;
 constexpr float kTrailSpeed = 3;     // units a second
 constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
+// The trail runs along the way that the avatar can walk, round what it would bump into and round the pads and doorsteps
+// that are not its goal. The park changes now and then, when something is bought or opens; the way is found anew
+// from where the avatar is in every frame, on meshes baked as often as this.
+constexpr double kBakeSeconds = 1;
 // The patch of ground that the camera sees the avatar against: its half width, and how far north it reaches.
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
@@ -91,7 +96,7 @@ constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HU
 constexpr float kEdgeRoom = 10;       // canvas units kept from the screen's edges
 constexpr float kEdgeStep = 4;        // pixels between the places it tries along that line
 constexpr float kNearlyLevel = 0.05f; // of the camera's view down: it would not meet the ground in sight
-constexpr float kCrowded = 0.05f; // of the pointer covered at the clearest lean, past which it stands off in the clear
+constexpr float kCrowded = 0.05f;     // of the pointer under the HUD or off the screen at the clearest lean
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -108,6 +113,42 @@ constexpr float kPointerLength = 2.6f;
 float Turn(float from, float to) {
     return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
 }
+
+/// A way on the ground, measured along its length.
+class Trail {
+public:
+    Trail() = default;
+    explicit Trail(std::vector<Vec3> points) : points_(std::move(points)) {
+        for (std::size_t i = 1; i < points_.size(); ++i)
+            lengths_.push_back(Length() + glm::length(Flat(points_[i] - points_[i - 1])));
+    }
+
+    float Length() const { return lengths_.empty() ? 0 : lengths_.back(); }
+    const std::vector<Vec3>& Points() const { return points_; }
+
+    /// The point this far along it; before its start or past its end, along its first or last leg.
+    Vec3 At(float along) const {
+        const std::size_t leg = Leg(along);
+        const float start = leg == 0 ? 0 : lengths_[leg - 1];
+        return points_[leg] + Ahead(along) * (along - start);
+    }
+
+    /// The way it runs this far along, level.
+    Vec3 Ahead(float along) const {
+        const std::size_t leg = Leg(along);
+        const Vec3 way = Flat(points_[leg + 1] - points_[leg]);
+        return glm::length(way) > 0 ? Normalized(way) : kForward;
+    }
+
+private:
+    std::size_t Leg(float along) const {
+        const auto past = std::ranges::upper_bound(lengths_, along);
+        return std::min(static_cast<std::size_t>(past - lengths_.begin()), lengths_.size() - 1);
+    }
+
+    std::vector<Vec3> points_;
+    std::vector<float> lengths_; ///< from the start to the end of each leg
+};
 
 /// Where a flat shape is drawn: its origin, and its axes at the size it should have.
 struct Plane {
@@ -164,10 +205,12 @@ public:
     void OnEnable() override {
         pointerSize_ = 0;
         heightFor_ = Vec3(std::numeric_limits<float>::quiet_NaN()); // what stands there may have changed meanwhile
+        bakedFor_ = heightFor_;
     }
 
     void LateUpdate() override {
         seconds_ += Time::Delta();
+        FindTheWay();
         if (const Vec3 target = target_.Position(); target != heightFor_) {
             heightFor_ = target;
             height_ = IsDoorstep(target) ? kDoorstepPointerHeight : kPointerHeight;
@@ -249,6 +292,9 @@ public:
         return shown;
     }
 
+    /// The way that the chevrons run, from the avatar's feet to the goal.
+    const Trail& Way() const { return trail_; }
+
     /// The corners of the room that the pointer takes over all of its bounce, or nothing while it is not shown.
     std::optional<std::array<Vec3, 4>> PointerRoom(const Camera& camera) const {
         if (pointerSize_ <= 0 || !IsRunning())
@@ -319,9 +365,12 @@ private:
             if (from < reach && reach < to)
                 reach = to;
         }
-        // Where tags and the HUD crowd round the ring, it may stand farther off to be seen whole, or else where the
-        // least of it is covered.
-        const float farthest = kFarthestPointer * upShown;
+        // Upright, where its own pad's tag hangs over the ring, it may stand farther off to be seen whole, or else
+        // where the least of it is covered. Leaning, it keeps its tip by the rim: farther off round the ring it would
+        // seem to point at whatever lies there, a flag, a rock or the next pad. A tag there counts against the lean
+        // instead.
+        const float upright = Clamp01(1 - std::abs(lean) / kLeans[1]);
+        const float farthest = nearest + std::max(kFarthestPointer * upShown - nearest, 0.0f) * upright;
         if (reach <= farthest)
             return reach / upShown;
         const auto covered = [&](float at) {
@@ -389,10 +438,8 @@ private:
             if (const auto rect = sight->OnScreen(camera))
                 figure = figure ? Rect{glm::min(figure->min, rect->min), glm::max(figure->max, rect->max)} : *rect;
         }
-        if (figure) {
+        if (figure)
             figure = figure->Expanded(kFigureRoom);
-            kept.push_back(*figure);
-        }
         // Its goal's own tag hangs under it; another board's, over which it would seem to point at that one. Where
         // there is no other way, a tag is covered sooner than the HUD or the avatar.
         std::vector<Rect> tags;
@@ -407,7 +454,7 @@ private:
             return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
         };
         // What is hidden of it, as a share of it: what the screen's edge cuts off counts as hidden.
-        const auto covered = [&](float lean) {
+        const auto covered = [&](float lean, float tagWeight, float figureWeight) {
             Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             const std::array<Vec3, 4> room = Room(camera, lean, 1);
             for (const Vec3& corner : room) {
@@ -421,10 +468,12 @@ private:
             for (const Rect& rect : kept)
                 hidden += overlap(shown, rect);
             for (const Rect& rect : tags)
-                hidden += overlap(shown, rect) * kTagWeight;
+                hidden += overlap(shown, rect) * tagWeight;
+            if (figure)
+                hidden += overlap(shown, *figure) * figureWeight;
             // Its tip on the hat, however little of it that is, reads as pointing at the avatar: any lean clear of the
             // avatar is better.
-            const float onFigure = figure && overlap(shown, *figure) > 0 ? 1.0f : 0.0f;
+            const float onFigure = figure && overlap(shown, *figure) > 0 ? figureWeight : 0.0f;
             return onFigure + hidden / area;
         };
         // Where it is going already, unless another lean is clearly clearer, or as clear and less, or clear of the
@@ -432,18 +481,20 @@ private:
         // covered one, the nearest to where it is now, so that it does not swing across the ring, past the tags, to
         // the far side of it, to swing back as soon as that side is touched.
         float best = aim_;
-        float bestCovered = covered(aim_);
+        float bestCovered = covered(aim_, kTagWeight, 1);
         const bool isAimCovered = bestCovered > 0;
         const auto isNearer = [&](float lean) { return std::abs(Turn(lean_, lean)) < std::abs(Turn(lean_, best)); };
         for (const float lean : kLeans) {
-            const float each = covered(lean);
+            const float each = covered(lean, kTagWeight, 1);
             if (each < bestCovered - kLeanSettle || (each <= bestCovered && std::abs(lean) < std::abs(best)) ||
                 (each <= 0 && (bestCovered > 0 || (isAimCovered && isNearer(lean))))) {
                 best = lean;
                 bestCovered = each;
             }
         }
-        leanCovered_ = bestCovered;
+        // Crowded is where the HUD or the screen's edge leave no lean. Where only tags and the avatar crowd round, a
+        // tag or the hat touched by a tip at its own ring is better than a pointer that stands off, away from its goal.
+        leanCovered_ = covered(best, 0, 0);
         return best;
     }
 
@@ -532,22 +583,39 @@ private:
         return {target.x, Island::kWalkHeight + (target.y > Island::kPlateauRise ? Island::kPlateauRise : 0), target.z};
     }
 
-    float TrailEnd() const { return std::min(Distance() - kRingRadius, kTrailLength); }
+    float TrailEnd() const { return std::min(trail_.Length() - kRingRadius, kTrailLength); }
+
+    /// The way from the avatar's feet to the goal, round what stands between.
+    void FindTheWay() {
+        const Vec3 from = GetObject().Position();
+        const Vec3 goal = Foot();
+        if (goal != bakedFor_ || seconds_ - bakedAt_ >= kBakeSeconds) {
+            wayfinder_.Bake(from, goal);
+            bakedFor_ = goal;
+            bakedAt_ = seconds_;
+        }
+        std::vector<Vec3> points{from};
+        for (const Vec3& corner : wayfinder_.Way(from, goal))
+            points.push_back({corner.x, from.y, corner.z});
+        trail_ = Trail(std::move(points));
+    }
 
     /// The stretches of the trail where chevrons are drawn, each as the face of the ground that they sweep over.
     std::vector<Camera::Sight> TrailStretches() const {
         std::vector<Camera::Sight> stretches;
-        const Vec3 start = GetObject().Position();
-        const Vec3 ahead = GetObject().Forward();
-        const Vec3 side = glm::cross(kUp, ahead) * kChevronHalfWidth;
         const float end = TrailEnd();
         for (float from = 0; from < end; from += kChevronGap) {
             const float to = std::min(from + kChevronGap, end);
-            if (std::max(ChevronSize(from, end), ChevronSize(to, end)) > 0)
-                stretches.push_back({.from = start + ahead * (from - kChevronBack),
-                                     .to = start + ahead * (to + kChevronAhead),
-                                     .subject = GetObject(),
-                                     .across = side});
+            if (std::max(ChevronSize(from, end), ChevronSize(to, end)) <= 0)
+                continue;
+            const Vec3 start = trail_.At(from);
+            const Vec3 stop = trail_.At(to);
+            const Vec3 ahead =
+                glm::length(Flat(stop - start)) > 0 ? Normalized(Flat(stop - start)) : trail_.Ahead(from);
+            stretches.push_back({.from = start - ahead * kChevronBack,
+                                 .to = stop + ahead * kChevronAhead,
+                                 .subject = GetObject(),
+                                 .across = glm::cross(kUp, ahead) * kChevronHalfWidth});
         }
         return stretches;
     }
@@ -555,7 +623,7 @@ private:
     /// How big a chevron is drawn this far along the trail, which stops at `end`: none on the patch of ground that the
     /// avatar is seen against, and growing and shrinking at the ends.
     float ChevronSize(float along, float end) const {
-        const Vec3 offset = GetObject().Forward() * along;
+        const Vec3 offset = Flat(trail_.At(along) - GetObject().Position());
         const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
         return Clamp01(std::min(offFigure - kFigureRadius, end - along) / kTaperLength);
     }
@@ -615,13 +683,13 @@ private:
     }
 
     void DrawTrail(DrawList& list) const {
-        const Vec3 ahead = GetObject().Forward();
         const float end = TrailEnd();
         const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap));
         for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
             const float along = first + static_cast<float>(i) * kChevronGap;
             const float size = ChevronSize(along, end);
-            const Plane chevron{GetObject().Position() + ahead * along, glm::cross(kUp, ahead) * size, ahead * size};
+            const Vec3 ahead = trail_.Ahead(along);
+            const Plane chevron{trail_.At(along), glm::cross(kUp, ahead) * size, ahead * size};
             DrawMirrored(list, chevron, kChevronEdge, kEdge);
             DrawMirrored(list, chevron, kChevronFace, kFace);
         }
@@ -640,8 +708,12 @@ private:
     float lean_ = 0;              ///< radians, clockwise on the screen
     std::optional<Vec3> edgeTip_; ///< where the tip stands while the goal is hidden
     float edgeLean_ = 0;          ///< and the lean that points out at it
-    float leanCovered_ = 0;       ///< of the pointer, at the clearest lean round the ring
+    float leanCovered_ = 0;       ///< of the pointer, under the HUD or off the screen, at the clearest lean
     float aim_ = 0;               ///< the lean it is making for
+    Wayfinder wayfinder_{true};
+    Trail trail_;                                            ///< along which the chevrons run
+    Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
+    double bakedAt_ = 0;
 };
 
 } // namespace
@@ -675,6 +747,14 @@ std::optional<std::array<Vec3, 4>> GuidePointerRoom(const Camera& camera) {
         return std::nullopt;
     const ArrowLook* look = guider->arrow->Get<ArrowLook>();
     return look ? look->PointerRoom(camera) : std::nullopt;
+}
+
+std::vector<Vec3> GuideTrail() {
+    const ArrowGuiderPresenter* guider = ArrowGuiderPresenter::Find();
+    if (!guider || !guider->arrow || !guider->arrow->IsActive())
+        return {};
+    const ArrowLook* look = guider->arrow->Get<ArrowLook>();
+    return look ? look->Way().Points() : std::vector<Vec3>{};
 }
 
 std::vector<Rect> GuideArrowOnScreen(const Camera& camera) {

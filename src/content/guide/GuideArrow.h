@@ -21,6 +21,10 @@ Engine::Object& AddGuideArrow(Engine::Object& carrier);
 /// The corners of what the guide's pointer takes up over all of its bounce, in the world, while it shows.
 std::optional<std::array<Engine::Vec3, 4>> GuidePointerRoom(const Engine::Camera& camera);
 
+/// The corners of the way that the guide's chevrons run while they show, from the avatar's feet to the goal: round what
+/// the avatar would bump into, and round the price boards and doorsteps that are not the goal.
+std::vector<Engine::Vec3> GuideTrail();
+
 /// Where the guide's chevrons and its pointer are drawn on the screen, in pixels, while they show: a box round each
 /// stretch of the chevrons' trail, and one round the pointer over all of its bounce.
 std::vector<Engine::Rect> GuideArrowOnScreen(const Engine::Camera& camera);

@@ -1,6 +1,7 @@
 #include "visitors/guide/ArrowGuideManager.h"
 
 #include "app/Layers.h"
+#include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "content/ui/Element.h"
@@ -8,6 +9,8 @@
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +20,9 @@
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
 
+#include <gmock/gmock.h>
+
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -310,7 +316,9 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
 }
 
 // The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
-// at that board. It leans round its ring instead, still pointing at its own, its tip by the ring.
+// at that board. It leans round its ring instead, still pointing at its own, its tip by the ring. However the tags
+// crowd round, it never stands off round the ring, where it would seem to point at a flag, a rock or the next pad: it
+// covers a tag sooner.
 TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     EnterAfter(10, 1000);
     const Vec3 goal = Board("Right");
@@ -318,24 +326,32 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     Run(1);
     ASSERT_EQ(Arrow(), goal);
     const Camera& camera = *Camera::Main();
-    const Rect upright = OnScreen(Content::GuidePointerRoom(camera).value());
-    Object& tag = Object::Create("Tag").SetPosition(
-        camera.ScreenToWorld({upright.Center(), camera.WorldToScreen(goal + kUp * 5.0f).z}));
-    tag.SetRotation(camera.GetObject().Rotation());
-    Content::Element().Size(150, 64).BuildOn(tag);
-    tag.Add<WorldCanvas>();
-    tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
-    Run(1);
-    ASSERT_EQ(Arrow(), goal);
-    const auto room = Content::GuidePointerRoom(camera).value();
-    const Rect shown = OnScreen(room);
-    EXPECT_TRUE(shown.Intersection(tag.Get<Content::Sight>()->OnScreen(camera).value()).IsEmpty());
-    // Its tip by the ring's rim: from farther off it would seem to point at whatever lies beside the pad.
     const Vec3 rim[] = {goal + kRight * kRingRadius, goal - kRight * kRingRadius, goal + kForward * kRingRadius,
                         goal - kForward * kRingRadius};
     const Rect ring = OnScreen(rim);
-    const Vec2 tip(camera.WorldToScreen((room[0] + room[1]) / 2.0f));
-    EXPECT_TRUE(ring.Expanded(ring.Size().x / 2).Contains(tip));
+    std::vector<Ref<Object>> tags;
+    for (int crowd = 1; crowd <= 4; ++crowd) {
+        SCOPED_TRACE(crowd);
+        const Rect before = OnScreen(Content::GuidePointerRoom(camera).value());
+        Object& tag = Object::Create("Tag").SetPosition(
+            camera.ScreenToWorld({before.Center(), camera.WorldToScreen(goal + kUp * 5.0f).z}));
+        tag.SetRotation(camera.GetObject().Rotation());
+        Content::Element().Size(150, 64).BuildOn(tag);
+        tag.Add<WorldCanvas>();
+        tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
+        tags.push_back(tag);
+        Run(1);
+        ASSERT_EQ(Arrow(), goal);
+        const auto room = Content::GuidePointerRoom(camera).value();
+        if (crowd == 1)
+            EXPECT_TRUE(OnScreen(room).Intersection(tag.Get<Content::Sight>()->OnScreen(camera).value()).IsEmpty());
+        const Vec2 tip(camera.WorldToScreen((room[0] + room[1]) / 2.0f));
+        // Upright it stands over its own pad's tag, straight over the ring; leaning, its tip is by the rim.
+        const bool isOverTheRing = ring.min.x <= tip.x && tip.x <= ring.max.x && tip.y > ring.max.y;
+        EXPECT_TRUE(isOverTheRing || ring.Expanded(ring.Size().x / 2).Contains(tip))
+            << "tip at " << tip.x << ", " << tip.y << ", by the ring from " << ring.min.x << ", " << ring.min.y
+            << " to " << ring.max.x << ", " << ring.max.y;
+    }
 }
 
 // Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the
@@ -367,6 +383,61 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
     ArrowNavigationHelper::GuideToNest(kNest);
     const auto [overTheDoorstep, doorstep] = tipAndRing(NestDoorstep());
     EXPECT_TRUE(doorstep.Contains(overTheDoorstep));
+}
+
+// The chevrons lead round what the avatar would bump into or hop, the nest's fence and the gate's statues, and round
+// the boards and doorsteps on the way: following them, the avatar neither stops at a wall nor buys what it passes.
+TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const auto isInTheWay = [](const RayHit& hit, Vec3 from, Vec3 goal) {
+        const Object& object = hit.collider->GetObject();
+        if (!hit.collider->IsTrigger())
+            return object.Layer() == Layers::kFence || Service<Physics>().layers.Meet(object.Layer(), Layers::kAvatar);
+        const Vec3 volume = hit.collider->WorldCenter();
+        const bool isPaying = object.Tag() == TWConstant::UNLOCK_GROUND_TRIGGER_TAG ||
+                              object.Tag() == TWConstant::GROUND_TO_LV2_TRIGGER_TAG ||
+                              object.Tag() == TWConstant::UNLOCK_CONSTRUCTION_TRIGGER ||
+                              object.Tag() == TWConstant::CONS_INTERACTION_TRIGGER;
+        return isPaying && glm::length(Flat(volume - goal)) > 3 && glm::length(Flat(volume - from)) > 3;
+    };
+    // What lies in the way along these legs, at the avatar's knees and chest.
+    const auto blocked = [&](std::span<const Vec3> legs, Vec3 goal) {
+        std::vector<std::string> found;
+        for (std::size_t i = 1; i < legs.size(); ++i) {
+            const Vec3 way = Flat(legs[i] - legs[i - 1]);
+            for (const float height : {0.5f, 1.5f}) {
+                const Ray ray{legs[i - 1] + kUp * height, Normalized(way)};
+                for (const RayHit& hit : Service<Physics>().RaycastAll(ray, glm::length(way))) {
+                    if (isInTheWay(hit, legs.front(), goal))
+                        found.push_back(hit.collider->GetObject().Name());
+                }
+            }
+        }
+        return found;
+    };
+    const struct {
+        const char* name;
+        Vec3 from;
+        std::function<Vec3()> sendTo;
+    } cases[] = {
+        {"out of the nest to the cheapest land", NestDoorstep() + kForward * 3.0f, [] { return Board("Right"); }},
+        {"through the gate to the nest", NestDoorstep() - kForward * 20.5f + kRight * 3.0f, [] {
+             ArrowNavigationHelper::GuideToNest(kNest);
+             return NestDoorstep();
+         }}};
+    for (const auto& [name, from, sendTo] : cases) {
+        SCOPED_TRACE(name);
+        StandAt(from);
+        const Vec3 goal = sendTo();
+        Run(1.5);
+        ASSERT_EQ(Arrow(), goal);
+        const Vec3 feet = Park().PlayerObject()->Position();
+        const std::array straight{feet, goal};
+        ASSERT_FALSE(blocked(straight, goal).empty()) << "something stands between";
+        const std::vector<Vec3> trail = Content::GuideTrail();
+        ASSERT_GE(trail.size(), 3U);
+        EXPECT_THAT(blocked(trail, goal), testing::IsEmpty());
+    }
 }
 
 } // namespace

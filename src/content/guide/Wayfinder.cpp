@@ -1,4 +1,4 @@
-#include "playtest/Wayfinder.h"
+#include "content/guide/Wayfinder.h"
 
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -7,8 +7,9 @@
 #include "engine/scene/World.h"
 
 #include <array>
+#include <utility>
 
-namespace Playtest {
+namespace Content {
 
 using namespace Engine;
 using namespace TWGame;
@@ -67,26 +68,51 @@ bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
 
 } // namespace
 
-Wayfinder::Wayfinder() : careful_(kAvatar), direct_(kAvatar) {}
+Wayfinder::Wayfinder(bool roundFences)
+    : roundFences_(roundFences), careful_(kAvatar), fenced_(kAvatar), direct_(kAvatar) {}
 
 std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
-    std::vector<Vec3> solids;
+    Bake(from, to, roundDinosaurs);
+    return Way(from, to);
+}
+
+void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
+    solids_.clear();
+    fences_.clear();
     std::vector<Vec3> everything;
     for (const Collider* collider : Service<World>().FindAll<Collider>()) {
         const int layer = collider->GetObject().Layer();
         const bool moves = layer == Layers::kAvatar || (layer == Layers::kCreature && !roundDinosaurs);
-        if (!collider->IsRunning() || moves || !Service<Physics>().layers.Meet(layer, Layers::kAvatar))
+        const bool isFence = layer == Layers::kFence && roundFences_;
+        if (!collider->IsRunning() || moves || !(isFence || Service<Physics>().layers.Meet(layer, Layers::kAvatar)))
             continue;
-        if (!collider->IsTrigger())
-            AppendTriangles(*collider, solids);
+        if (isFence)
+            AppendTriangles(*collider, fences_);
+        else if (!collider->IsTrigger())
+            AppendTriangles(*collider, solids_);
         if (!collider->IsTrigger() || IsWorthAvoiding(*collider, from, to))
             AppendTriangles(*collider, everything);
     }
-
     careful_.Rebuild(everything);
+    isFencedBaked_ = false;
+    isDirectBaked_ = false;
+}
+
+std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
+    // Through a volume only where there is no other way, as out of a nest by its doorstep, and over a fence only where
+    // there is no way round it either.
     NavPath path = careful_.FindPath(from, to);
     if (!path.complete) {
-        direct_.Rebuild(solids);
+        if (!std::exchange(isFencedBaked_, true)) {
+            std::vector<Vec3> fenced = solids_;
+            fenced.insert(fenced.end(), fences_.begin(), fences_.end());
+            fenced_.Rebuild(fenced);
+        }
+        path = fenced_.FindPath(from, to);
+    }
+    if (!path.complete) {
+        if (!std::exchange(isDirectBaked_, true))
+            direct_.Rebuild(solids_);
         path = direct_.FindPath(from, to);
     }
     if (!path.corners.empty())
@@ -95,4 +121,4 @@ std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
     return path.corners;
 }
 
-} // namespace Playtest
+} // namespace Content

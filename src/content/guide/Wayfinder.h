@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMesh.h"
+
+#include <vector>
+
+namespace Content {
+
+/// Finds the avatar's way across the park. Unlike visitors the avatar is not bound to roads, so this bakes navigation
+/// meshes of its own from whatever the avatar collides with. The guide's chevrons and the scripted player both go by
+/// it, so that the way shown is a way that can be walked.
+class Wayfinder {
+public:
+    /// The avatar hops a fence, slowly. A way that is to be shown goes round fences where it can, as out of a nest by
+    /// its gate; one to be walked at once goes over them.
+    explicit Wayfinder(bool roundFences = false);
+
+    /// The corners to make for, ending with `to` itself. Where it can, the way keeps out of the small trigger volumes
+    /// that hold neither end: nobody wants to pay into a price board in passing. Dinosaurs move on, so they count only
+    /// when asked for.
+    std::vector<Engine::Vec3> Find(Engine::Vec3 from, Engine::Vec3 to, bool roundDinosaurs = false);
+
+    /// Bakes the meshes from what stands in the park now, for ways between about these ends: `Way` can then be asked
+    /// again and again, as one end moves, until the park changes.
+    void Bake(Engine::Vec3 from, Engine::Vec3 to, bool roundDinosaurs = false);
+    /// The corners of the way as `Find` has them, on the meshes as last baked.
+    std::vector<Engine::Vec3> Way(Engine::Vec3 from, Engine::Vec3 to);
+
+private:
+    bool roundFences_;
+    Engine::NavMesh careful_; ///< round solids, fences and volumes
+    Engine::NavMesh fenced_;  ///< round solids and fences, baked once a way needs it
+    Engine::NavMesh direct_;  ///< round solids only, the same
+    std::vector<Engine::Vec3> solids_;
+    std::vector<Engine::Vec3> fences_;
+    bool isFencedBaked_ = false;
+    bool isDirectBaked_ = false;
+};
+
+} // namespace Content
