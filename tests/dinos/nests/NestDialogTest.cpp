@@ -6,6 +6,8 @@
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
@@ -47,6 +49,25 @@ TEST_F(NestDialogTest, ListsCandidatesOverResidentsAndSettlesTheOneChosen) {
     Tap(*Cell("Protoceratops").settleButton);
     EXPECT_EQ(newcomer->nestedID, kNest);
     EXPECT_FALSE(Dialog().IsShowing());
+}
+
+// At 99% the face was plain, though nothing more could be done for the animal: the face follows what it wants.
+TEST_F(NestDialogTest, AResidentsFaceIsSadWhileItMopesPlainWhileItWouldLikeAStrokeAndHappyPastThat) {
+    EnterNest({{"triceratops"}});
+    StandAt(Doorstep().Position());
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    DinoModel resident = *Dinos().UnlockedDinoModels[0];
+    for (const auto& [emotion, face] : {std::pair{50, "mood_sad"},
+                                        {70, "mood_sad"},
+                                        {71, "mood_neutral"},
+                                        {95, "mood_neutral"},
+                                        {96, "mood_happy"},
+                                        {100, "mood_happy"},
+                                        {160, "mood_happy"}}) {
+        resident.emotion = emotion;
+        Cell("Triceratops").SetModel(resident);
+        EXPECT_TRUE(Cell("Triceratops").emotionFace->GetSprite() == IconSprite(face)) << emotion << ": " << face;
+    }
 }
 
 TEST_F(NestDialogTest, LingersWhenLeftAndIsRebuiltOnAQuickReturn) {
