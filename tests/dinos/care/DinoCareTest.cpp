@@ -8,6 +8,7 @@
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -247,6 +248,26 @@ TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {
     Run(1.5);
     EXPECT_EQ(Mood(), before);
     ExpectParkAsUsual();
+}
+
+// Leaning on an animal for a second lets the avatar squeeze past: it then walks into the animal, where the ray that
+// looks for a dinosaur starts, and a ray never meets what it starts in. However long it stood there, no buttons.
+TEST_F(DinoCareTest, TheButtonsAreOfferedToAnAvatarThatStandsWithinItsDinosaur) {
+    EnterNest({{"triceratops", 60}});
+    const Object& dino = Views()[0]->GetObject();
+    Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const auto yields = [&] {
+        return std::ranges::none_of(dino.GetAllInChildren<Collider>(),
+                                    [](const Collider* bulk) { return bulk->IsRunning() && !bulk->IsTrigger(); });
+    };
+    avatar.SetRotation(LookRotation(-dino.Forward())); // leaning on its nose, looking away
+    StandAt(dino.Position() + dino.Forward());
+    ASSERT_TRUE(RunUntil(yields, 2));
+    ASSERT_FALSE(Prompt().IsShowing());
+
+    StandAt(dino.Position() + dino.Forward() * 0.5f);
+    avatar.SetRotation(LookRotation(Flat(dino.Position() - avatar.Position())));
+    EXPECT_TRUE(RunUntil([] { return Prompt().IsShowing(); }, 2));
 }
 
 // In the first nest at level 2 the land's price boards lie just south of the dinosaur, where the buttons rested.
