@@ -77,6 +77,7 @@ void DinoPrompt::TryOpen(DinoPresenter* dino) {
                 Accept();
         })
         .SetStrokeButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Stroke()); })
+        .SetSubject(dino->GetObject())
         .SetAlwaysFree(dino->EatsForFree())
         .Show(emotion);
     dino->PlayerEnterNearby();

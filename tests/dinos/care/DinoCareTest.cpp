@@ -4,6 +4,7 @@
 #include "app/ui/WeakTipDialog.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/ui/layouts/Hud.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 #include "platform/Services.h"
 #include "platform/local/LocalAdmobKit.h"
@@ -329,6 +332,34 @@ TEST_F(DinoCareTest, TheButtonsKeepOffABubbleWhereTheyWouldRest) {
         for (const Rect& bubble : bubbles)
             EXPECT_TRUE(button.Intersection(bubble).IsEmpty());
     }
+}
+
+// The buttons rested at the foot of the screen, over the gate's neck however far up the animal was; and where the way
+// there was crowded they went up to the top, where they faded the guide's banner away, and the step that it told.
+TEST_F(DinoCareTest, TheButtonsStandBesideTheirDinosaurAndLeaveTheGuidesBannerInSight) {
+    constexpr float kBeside = 120; // canvas units between the buttons and the animal, at most
+    EnterNest({{"triceratops", 60}});
+    Bus().PostNotification(Notification::GuideTipUpdated, "Collect the gate's ticket money");
+    ASSERT_TRUE(FaceDino());
+    const Camera& camera = *Camera::Main();
+    const Object& dino = Views()[0]->GetObject();
+    const auto shown = Content::GuideTextRect();
+    const auto drawn = Content::ModelsDrawnOnScreen(camera, dino);
+    ASSERT_TRUE(shown && drawn);
+    const Rect banner = *shown;
+    ShowAt(dino.Position(), {Service<Screen>().Size().x / 2, banner.min.y - drawn->Size().y * 0.6f});
+    Run(0.5);
+
+    const Rect feed = Widget::Of(Prompt().feedingButton->GetObject()).ScreenRect();
+    const Rect stroke = Widget::Of(Prompt().strokeButton->GetObject()).ScreenRect();
+    const Rect buttons{glm::min(feed.min, stroke.min), glm::max(feed.max, stroke.max)};
+    const Rect animal = *Content::ModelsDrawnOnScreen(camera, dino);
+    const Vec2 gap = glm::max(glm::max(animal.min - buttons.max, buttons.min - animal.max), Vec2(0));
+    EXPECT_TRUE(buttons.Intersection(animal).IsEmpty()) << "beside it, not over it";
+    EXPECT_LT(glm::length(gap), kBeside * ScreenCanvas::PixelsPerUnit());
+    EXPECT_TRUE(buttons.Intersection(banner).IsEmpty());
+    const auto* fade = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Child("GuideBanner").Get<CanvasGroup>();
+    EXPECT_EQ(fade ? fade->alpha : 1, 1) << "the banner still tells the step";
 }
 
 } // namespace
