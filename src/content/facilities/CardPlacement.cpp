@@ -6,6 +6,7 @@
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
+#include "content/ui/layouts/Hud.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +54,8 @@ constexpr float kThinnedPassing = 0.3f;
 constexpr float kFadedAway = 0.1f;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
+/// Of what a popup acts on, which it stands beside.
+constexpr float kSubjectWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
 constexpr float kBuildingTopShare = 0.4f;
 /// Of the box round the avatar's figure, on each side, what is mostly empty: the corners beside its hat and its feet.
@@ -423,11 +426,24 @@ void ScreenPlacement::LateUpdate() {
     }
     widget.SetAnchoredPosition(resting_);
     widget.EnsureLayout();
-    const Rect home = InUnits(widget.ScreenRect()).Expanded(kOwnMargin);
+    Rect home = InUnits(widget.ScreenRect()).Expanded(kOwnMargin);
     std::vector<Kept> kept = KeptOnScreen(*camera, &GetObject());
     for (const Rect& bubble : BubblesOnScreen(*camera))
         kept.push_back({InUnits(bubble)});
-    const Vec2 best = LeastCovered(home, kept, shift_, {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
+    // Under a popup, the guide's banner fades away, and with it what the player is to do next.
+    if (const auto banner = GuideTextRect())
+        kept.push_back({InUnits(*banner).Expanded(kClearance), Sight::kPriceWeight});
+    Vec2 toSubject(0); // canvas units, from where it was put to over its subject
+    if (const Object* models = subject ? subject() : nullptr) {
+        if (const auto drawn = ModelsOnScreen(*camera, *models)) {
+            const Rect seen = InUnits(*drawn);
+            toSubject = seen.Center() - home.Center();
+            home = {home.min + toSubject, home.max + toSubject};
+            kept.push_back({seen, kSubjectWeight});
+        }
+    }
+    const Vec2 best = toSubject + LeastCovered(home, kept, shift_ - toSubject,
+                                      {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
     Glide(shift_, best, isShown_);
     widget.SetAnchoredPosition(resting_ + shift_);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -174,6 +175,10 @@ private:
 /// would hide whole; it never leaves the screen.
 class ScreenPlacement : public Engine::Component {
 public:
+    /// Optional: the models of what the popup acts on, such as the dinosaur offered a meal. The popup is put over
+    /// them rather than where it was, and moves as little off them as it moves off the avatar: it stands beside them.
+    std::function<Engine::Object*()> subject;
+
     void OnDisable() override;
     void LateUpdate() override;
 

@@ -8,6 +8,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/BuildingTemplates.h"
+#include "content/world/DoorstepReach.h"
 #include "content/world/PriceBoards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -216,10 +217,12 @@ public:
             height_ = IsDoorstep(target) ? kDoorstepPointerHeight : kPointerHeight;
         }
         // The pointer makes room for the avatar and for what the place has to show once the avatar is there: where a
-        // pad takes its coins, or elsewhere where the avatar is drawn over the ring. One paying from the pad's rim is
-        // at its goal, and a pointer that made way for it round the ring stood on the hat, or off by the next pad.
+        // pad takes its coins, where a doorstep opens its dialog, or elsewhere where the avatar is drawn over the ring.
+        // One paying from the pad's rim is at its goal, and a pointer that made way for it round the ring stood on the
+        // hat, or off by the next pad; one beside a doorstep's dialog pointed where its hand already did.
         const PadOnOffer* pad = PadUnder();
-        const bool arrived = pad ? InPayingReach(pad->GetObject(), GetObject().Position()) : Distance() <= kAtTheRing;
+        const bool arrived = pad ? InPayingReach(pad->GetObject(), GetObject().Position())
+                                 : Distance() <= kAtTheRing || DoorstepReach::IsAvatarAt(target_.Position());
         const float growth = arrived ? -kGrowthPerSecond : kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         if (const bool isOverPad = pad != nullptr; isOverPad != isOverPad_) {

@@ -1,10 +1,12 @@
 #include "content/world/DoorstepReach.h"
 
+#include "app/Tags.h"
 #include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "engine/core/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 
@@ -39,6 +41,13 @@ Rect PayingFloor(const Object& pad) {
 
 } // namespace
 
+bool DoorstepReach::IsAvatarAt(Vec3 place) {
+    return std::ranges::any_of(Service<World>().FindAll<DoorstepReach>(), [place](const DoorstepReach* reach) {
+        const Rect drawn = FloorOf(reach->GetObject(), reach->drawn_.shape, reach->drawn_.center);
+        return reach->holdsAvatar_ && drawn.Contains({place.x, place.z});
+    });
+}
+
 void DoorstepReach::Start() {
     reaches_ = MayReach();
     GetObject().Require<Collider>().Reshape(reaches_ ? reaching_.shape : drawn_.shape,
@@ -51,6 +60,16 @@ void DoorstepReach::FixedUpdate() {
         const Form& form = reaches ? reaching_ : drawn_;
         GetObject().Require<Collider>().Reshape(form.shape, form.center);
     }
+}
+
+void DoorstepReach::OnTriggerEnter(Collider& other) {
+    if (other.GetObject().Tag() == TWGame::TWConstant::PLAYER_TAG)
+        holdsAvatar_ = true;
+}
+
+void DoorstepReach::OnTriggerExit(Collider& other) {
+    if (other.GetObject().Tag() == TWGame::TWConstant::PLAYER_TAG)
+        holdsAvatar_ = false;
 }
 
 bool DoorstepReach::MayReach() const {

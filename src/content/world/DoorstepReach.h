@@ -19,8 +19,14 @@ public:
 
     DoorstepReach(Form drawn, Form reaching) : drawn_(std::move(drawn)), reaching_(std::move(reaching)) {}
 
+    /// Whether the avatar is within the volume of the doorstep, or of the mound, that lies at `place`: there it is at
+    /// the goal that the guide points at, as it is on a pad that takes its coins.
+    static bool IsAvatarAt(Engine::Vec3 place);
+
     void Start() override;
     void FixedUpdate() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
 
 private:
     bool MayReach() const;
@@ -28,6 +34,7 @@ private:
     Form drawn_;
     Form reaching_;
     bool reaches_ = true;
+    bool holdsAvatar_ = false;
 };
 
 } // namespace Content

@@ -26,6 +26,11 @@ DinoInteractionDialog& DinoInteractionDialog::SetStrokeButtonListener(std::funct
     return *this;
 }
 
+DinoInteractionDialog& DinoInteractionDialog::SetSubject(Object& dino) {
+    subject = dino;
+    return *this;
+}
+
 DinoInteractionDialog& DinoInteractionDialog::SetAlwaysFree(bool isAlwaysFree) {
     isAlwaysFree_ = isAlwaysFree;
     return *this;

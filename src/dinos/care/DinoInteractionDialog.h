@@ -22,6 +22,7 @@ public:
     Ref<Button> strokeButton; ///< its parent shows and hides with it
     Ref<Object> adIcon;
     Ref<ImageView> progressBar;
+    Ref<Object> subject;                     ///< the dinosaur that the buttons act on, which they stand beside
     std::int64_t lastTimeWatchADForFeed = 0; ///< Unix milliseconds
 
     bool needWatchADForFeed() const { return FreeFeedingLeft() < 0; }
@@ -29,6 +30,7 @@ public:
     DinoInteractionDialog& SetFeedingButtonListener(std::function<void()> action);
     DinoInteractionDialog& SetStrokeButtonListener(std::function<void()> action);
 
+    DinoInteractionDialog& SetSubject(Object& dino);
     /// For a dinosaur whose meals never take an ad.
     DinoInteractionDialog& SetAlwaysFree(bool isAlwaysFree);
     /// For a dinosaur in that mood.

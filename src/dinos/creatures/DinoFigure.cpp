@@ -92,6 +92,11 @@ void DinoFigure::LetAvatarSqueezePast() {
     yieldingBulk_->SetEnabled(yields);
 }
 
+bool DinoFigure::Holds(Vec3 point) const {
+    const Vec3 local = GetObject().ToLocal(point) - kUp * halfBulk_.y;
+    return glm::all(glm::lessThanEqual(glm::abs(local), halfBulk_));
+}
+
 void DinoFigure::Update() {
     if (!animator_)
         return;

@@ -31,6 +31,9 @@ public:
 
     void Update() override;
 
+    /// Whether `point` lies within its bulk, as the avatar's feet do once it has squeezed past.
+    bool Holds(Vec3 point) const;
+
 private:
     void AddBulk(Vec3 size, const DinoMetadataModel& species);
     void LetAvatarSqueezePast();

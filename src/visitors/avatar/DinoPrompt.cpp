@@ -5,11 +5,13 @@
 #include "app/helpers/GameHelper.h"
 #include "app/ui/DialogManager.h"
 #include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/creatures/DinoFigure.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/NormalCharacterController.h"
 
@@ -33,15 +35,28 @@ void Answer(bool isAccepted) {
 void DinoPrompt::Refresh(const Ray& gaze, float reach) {
     if (isDinoInteractionDialogShow_ && !dino_)
         Close();
-    for (const RayHit& hit : Service<Physics>().RaycastAll(gaze, reach)) {
-        if (Object& object = hit.collider->GetObject(); object.Tag() == TWConstant::CREATURE_TAG) {
-            if (!isDinoInteractionDialogShow_)
-                TryOpen(object.Get<DinoPresenter>());
-            return;
-        }
+    if (Object* creature = Faced(gaze, reach)) {
+        if (!isDinoInteractionDialogShow_)
+            TryOpen(creature->Get<DinoPresenter>());
+        return;
     }
     if (isDinoInteractionDialogShow_)
         Close();
+}
+
+// A ray never hits the bulk that it starts in: the avatar that has leaned on an animal until it could squeeze past
+// stands within it, nearer than anything that the ray could meet.
+Object* DinoPrompt::Faced(const Ray& gaze, float reach) {
+    for (DinoFigure* figure : Service<World>().FindAll<DinoFigure>()) {
+        if (Object& object = figure->GetObject();
+            object.Tag() == TWConstant::CREATURE_TAG && figure->Holds(gaze.origin))
+            return &object;
+    }
+    for (const RayHit& hit : Service<Physics>().RaycastAll(gaze, reach)) {
+        if (Object& object = hit.collider->GetObject(); object.Tag() == TWConstant::CREATURE_TAG)
+            return &object;
+    }
+    return nullptr;
 }
 
 void DinoPrompt::TryOpen(DinoPresenter* dino) {
@@ -62,6 +77,7 @@ void DinoPrompt::TryOpen(DinoPresenter* dino) {
                 Accept();
         })
         .SetStrokeButtonListener([this, avatar = Ref(avatar_)] { Answer(avatar && Stroke()); })
+        .SetSubject(dino->GetObject())
         .SetAlwaysFree(dino->EatsForFree())
         .Show(emotion);
     dino->PlayerEnterNearby();

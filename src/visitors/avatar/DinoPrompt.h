@@ -3,6 +3,10 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 
+namespace Engine {
+class Object;
+}
+
 namespace TWGame {
 
 class DinoPresenter;
@@ -16,6 +20,8 @@ public:
     void Refresh(const Engine::Ray& gaze, float reach);
 
 private:
+    /// The dinosaur that the avatar faces, if any.
+    static Engine::Object* Faced(const Engine::Ray& gaze, float reach);
     void TryOpen(DinoPresenter* dino);
     bool Feed() const;
     bool Stroke() const;

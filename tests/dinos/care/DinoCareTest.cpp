@@ -4,15 +4,19 @@
 #include "app/ui/WeakTipDialog.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/ui/layouts/Hud.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 #include "platform/Services.h"
 #include "platform/local/LocalAdmobKit.h"
@@ -249,6 +253,26 @@ TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {
     ExpectParkAsUsual();
 }
 
+// Leaning on an animal for a second lets the avatar squeeze past: it then walks into the animal, where the ray that
+// looks for a dinosaur starts, and a ray never meets what it starts in. However long it stood there, no buttons.
+TEST_F(DinoCareTest, TheButtonsAreOfferedToAnAvatarThatStandsWithinItsDinosaur) {
+    EnterNest({{"triceratops", 60}});
+    const Object& dino = Views()[0]->GetObject();
+    Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const auto yields = [&] {
+        return std::ranges::none_of(dino.GetAllInChildren<Collider>(),
+                                    [](const Collider* bulk) { return bulk->IsRunning() && !bulk->IsTrigger(); });
+    };
+    avatar.SetRotation(LookRotation(-dino.Forward())); // leaning on its nose, looking away
+    StandAt(dino.Position() + dino.Forward());
+    ASSERT_TRUE(RunUntil(yields, 2));
+    ASSERT_FALSE(Prompt().IsShowing());
+
+    StandAt(dino.Position() + dino.Forward() * 0.5f);
+    avatar.SetRotation(LookRotation(Flat(dino.Position() - avatar.Position())));
+    EXPECT_TRUE(RunUntil([] { return Prompt().IsShowing(); }, 2));
+}
+
 // In the first nest at level 2 the land's price boards lie just south of the dinosaur, where the buttons rested.
 TEST_F(DinoCareTest, TheButtonsKeepOffThePriceBoardsAndTheAvatarAndOnTheScreen) {
     EnterPark([] {
@@ -308,6 +332,34 @@ TEST_F(DinoCareTest, TheButtonsKeepOffABubbleWhereTheyWouldRest) {
         for (const Rect& bubble : bubbles)
             EXPECT_TRUE(button.Intersection(bubble).IsEmpty());
     }
+}
+
+// The buttons rested at the foot of the screen, over the gate's neck however far up the animal was; and where the way
+// there was crowded they went up to the top, where they faded the guide's banner away, and the step that it told.
+TEST_F(DinoCareTest, TheButtonsStandBesideTheirDinosaurAndLeaveTheGuidesBannerInSight) {
+    constexpr float kBeside = 120; // canvas units between the buttons and the animal, at most
+    EnterNest({{"triceratops", 60}});
+    Bus().PostNotification(Notification::GuideTipUpdated, "Collect the gate's ticket money");
+    ASSERT_TRUE(FaceDino());
+    const Camera& camera = *Camera::Main();
+    const Object& dino = Views()[0]->GetObject();
+    const auto shown = Content::GuideTextRect();
+    const auto drawn = Content::ModelsDrawnOnScreen(camera, dino);
+    ASSERT_TRUE(shown && drawn);
+    const Rect banner = *shown;
+    ShowAt(dino.Position(), {Service<Screen>().Size().x / 2, banner.min.y - drawn->Size().y * 0.6f});
+    Run(0.5);
+
+    const Rect feed = Widget::Of(Prompt().feedingButton->GetObject()).ScreenRect();
+    const Rect stroke = Widget::Of(Prompt().strokeButton->GetObject()).ScreenRect();
+    const Rect buttons{glm::min(feed.min, stroke.min), glm::max(feed.max, stroke.max)};
+    const Rect animal = *Content::ModelsDrawnOnScreen(camera, dino);
+    const Vec2 gap = glm::max(glm::max(animal.min - buttons.max, buttons.min - animal.max), Vec2(0));
+    EXPECT_TRUE(buttons.Intersection(animal).IsEmpty()) << "beside it, not over it";
+    EXPECT_LT(glm::length(gap), kBeside * ScreenCanvas::PixelsPerUnit());
+    EXPECT_TRUE(buttons.Intersection(banner).IsEmpty());
+    const auto* fade = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Child("GuideBanner").Get<CanvasGroup>();
+    EXPECT_EQ(fade ? fade->alpha : 1, 1) << "the banner still tells the step";
 }
 
 } // namespace

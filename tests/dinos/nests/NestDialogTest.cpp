@@ -1,15 +1,20 @@
 #include "app/ui/DialogManager.h"
+#include "content/guide/GuideArrow.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/dialog/DinoInfoCellView.h"
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
 #include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 
 using namespace TWGame;
 
@@ -47,6 +52,25 @@ TEST_F(NestDialogTest, ListsCandidatesOverResidentsAndSettlesTheOneChosen) {
     Tap(*Cell("Protoceratops").settleButton);
     EXPECT_EQ(newcomer->nestedID, kNest);
     EXPECT_FALSE(Dialog().IsShowing());
+}
+
+// At 99% the face was plain, though nothing more could be done for the animal: the face follows what it wants.
+TEST_F(NestDialogTest, AResidentsFaceIsSadWhileItMopesPlainWhileItWouldLikeAStrokeAndHappyPastThat) {
+    EnterNest({{"triceratops"}});
+    StandAt(Doorstep().Position());
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    DinoModel resident = *Dinos().UnlockedDinoModels[0];
+    for (const auto& [emotion, face] : {std::pair{50, "mood_sad"},
+                                        {70, "mood_sad"},
+                                        {71, "mood_neutral"},
+                                        {95, "mood_neutral"},
+                                        {96, "mood_happy"},
+                                        {100, "mood_happy"},
+                                        {160, "mood_happy"}}) {
+        resident.emotion = emotion;
+        Cell("Triceratops").SetModel(resident);
+        EXPECT_TRUE(Cell("Triceratops").emotionFace->GetSprite() == IconSprite(face)) << emotion << ": " << face;
+    }
 }
 
 TEST_F(NestDialogTest, LingersWhenLeftAndIsRebuiltOnAQuickReturn) {
@@ -98,6 +122,28 @@ TEST_F(NestDialogTest, TheGuideHandPointsUntilThePanelHasGoneOrADinosaurSettles)
     ASSERT_TRUE(hand.IsActiveSelf());
     Tap(*Cell("Triceratops").settleButton);
     EXPECT_FALSE(hand.IsActiveSelf());
+}
+
+// While the hand points at the candidates, the guide's pointer over the doorstep makes way wherever the panel opens:
+// drawn standing on the mat, the avatar stood further south than the guide's ring reaches, and two pointers showed.
+TEST_F(NestDialogTest, TheGuidesPointerMakesWayWhereverTheDoorstepOpensThePanel) {
+    EnterPark([] {
+        SaveNest();
+        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
+                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5"});
+    });
+    Own("triceratops");
+    Run(2.5);
+    const Vec3 doorstep = Doorstep().Position();
+    for (const auto& [offset, opens] :
+         {std::pair{Vec3(0), true}, {-kForward * 3.4f, true}, {-kForward * 4.3f, false}, {kRight * 3.6f, false}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(doorstep + offset);
+        Run(1);
+        ASSERT_EQ(ArrowGuiderPresenter::Find()->Target(), doorstep);
+        ASSERT_EQ(Dialog().IsShowing(), opens);
+        EXPECT_EQ(Content::GuidePointerRoom(*Camera::Main()).has_value(), !opens);
+    }
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {

@@ -40,7 +40,11 @@ void BuildDinoInteractionDialog(Object& root) {
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kDialog - 1},
         Row({.gap = 70}, CareButton(feed.Named("Feed"), "dino_feed"), CareButton(stroke.Named("Stroke"), "dino_stroke"))
             .At(Anchor::kBottom, {0, 230})
-            .Do([](Object& row) { row.Add<ScreenPlacement>(); })); // off the price boards and the avatar
+            .Do([&dialog](Object& row) { // beside the dinosaur, off the price boards and the avatar
+                row.Add<ScreenPlacement>().subject = [dialog = Ref(dialog)] {
+                    return dialog ? dialog->subject.Get() : nullptr;
+                };
+            }));
 
     dialog.progressBar->fillMode = FillMode::Radial;
 }

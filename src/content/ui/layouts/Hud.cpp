@@ -251,6 +251,16 @@ std::vector<Rect> HudRects(bool withGuideText) {
     return withGuideText ? withText : rects;
 }
 
+std::optional<Rect> GuideTextRect() {
+    const Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    Object* plate = canvas ? canvas->Find("GuideBanner/GuideText") : nullptr;
+    if (!plate || !plate->IsActive())
+        return std::nullopt;
+    if (const CanvasGroup* fade = plate->Get<CanvasGroup>(); fade && fade->alpha <= 0)
+        return std::nullopt;
+    return Widget::Of(*plate).ScreenRect();
+}
+
 void RegisterHud() {
     ExtendParkScene([](const SceneParts& scene) { BuildHud(scene.root.AddChild("Hud")); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Rect.h"
 
+#include <optional>
 #include <vector>
 
 namespace Content {
@@ -12,5 +13,8 @@ void RegisterHud();
 /// Where the HUD's counters and buttons are on the screen, in pixels, while it shows: what the signs over the park keep
 /// clear of. `withGuideText`: the line that tells a beginner what to do next too, while it shows.
 std::vector<Engine::Rect> HudRects(bool withGuideText = false);
+
+/// Where that line is on the screen, in pixels, while it has something to say, though it be faded under a dialog.
+std::optional<Engine::Rect> GuideTextRect();
 
 } // namespace Content

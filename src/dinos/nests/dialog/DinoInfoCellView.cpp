@@ -2,6 +2,7 @@
 
 #include "app/helpers/GameHelper.h"
 #include "app/helpers/TwHelper.h"
+#include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/registry/DinoDisplay.h"
 #include "dinos/registry/DinoModel.h"
 #include "engine/ui/Button.h"
@@ -10,8 +11,20 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace TWGame {
+namespace {
+
+/// A face reads as what the player may do for the animal: a sad one mopes and wants a meal, a plain one would like a
+/// stroke, and a happy one is past wanting either, as it is when it hatches and once the whole park is cheered up.
+std::string_view MoodFace(int emotion) {
+    if (emotion <= DinoModel::kHighestDownEmotion)
+        return "mood_sad";
+    return emotion <= DinoInteractionDialog::kHighestStrokedEmotion ? "mood_neutral" : "mood_happy";
+}
+
+} // namespace
 
 DinoInfoCellView& DinoInfoCellView::SetModel(const DinoModel& dinoModel) {
     const DinoMetadataModel& species = dinoModel.metadata;
@@ -37,9 +50,8 @@ DinoInfoCellView& DinoInfoCellView::SetSettleButtonListener(std::function<void()
 }
 
 void DinoInfoCellView::SetEmotion(const DinoModel& dinoModel) const {
-    constexpr std::array kFaces{"mood_sad", "mood_neutral", "mood_happy"}; // by DinoEmotionType
     emotionGO->SetActive(dinoModel.HaveNest());
-    emotionFace->SetSprite(IconSprite(kFaces.at(static_cast<std::size_t>(dinoModel.EmotionType()))));
+    emotionFace->SetSprite(IconSprite(MoodFace(dinoModel.emotion)));
     // A fed dinosaur's mood goes past content, and it earns the more for it, but a share of content never reads as
     // more than all of it.
     emotion->SetText(fmt::format("{}%", std::clamp(dinoModel.emotion, 0, DinoModel::kContentEmotion)));
