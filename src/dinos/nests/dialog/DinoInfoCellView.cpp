@@ -10,7 +10,6 @@
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace TWGame {
@@ -52,9 +51,8 @@ DinoInfoCellView& DinoInfoCellView::SetSettleButtonListener(std::function<void()
 void DinoInfoCellView::SetEmotion(const DinoModel& dinoModel) const {
     emotionGO->SetActive(dinoModel.HaveNest());
     emotionFace->SetSprite(IconSprite(MoodFace(dinoModel.emotion)));
-    // A fed dinosaur's mood goes past content, and it earns the more for it, but a share of content never reads as
-    // more than all of it.
-    emotion->SetText(fmt::format("{}%", std::clamp(dinoModel.emotion, 0, DinoModel::kContentEmotion)));
+    // A fed dinosaur's mood goes past content, and it earns the more for it: the text says how far.
+    emotion->SetText(fmt::format("{}%", dinoModel.emotion));
 }
 
 void DinoInfoCellView::SetRare(bool isRare) const {
