@@ -1,4 +1,7 @@
+#include "app/Tags.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SightLines.h"
@@ -6,14 +9,39 @@
 #include "engine/render/Visuals.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
+#include "world/constructions/ConstructionItemModel.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace TWGame;
 
 namespace {
 
 constexpr char kGate[] = "Constructions_1_damen1";
+constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
+constexpr float kChipSize = 0.05f;
+
+/// Every corner of the avatar's figure as it is posed now.
+std::vector<Vec3> FigureCorners(const Object& avatar) {
+    std::vector<Vec3> corners;
+    std::vector<Mat4> pose;
+    for (const MeshRenderer* renderer : avatar.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsRunning() || !renderer->mesh)
+            continue;
+        pose.clear();
+        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
+            figure->AppendPose(pose);
+        const Mesh& mesh = *renderer->mesh;
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
+            corners.emplace_back((posed ? pose[mesh.joints[i]] : renderer->GetObject().WorldMatrix()) *
+                                 Vec4(mesh.positions[i], 1));
+        }
+    }
+    return corners;
+}
 
 class AvatarInSightTest : public NestTest {
 protected:
@@ -29,6 +57,40 @@ protected:
             sightLines.Apply(visuals, eye, camera.keepInSight, looked_ += 0.05);
         }
     }
+
+    /// As Look, once, with a second fader that is given the sights but for those that keep only what they name.
+    void LookBoth(SightLines& kept, SightLines& unkept) {
+        Step();
+        const Camera& camera = *Camera::Main();
+        const Vec3 eye = camera.GetObject().Position();
+        const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                        .eye = eye};
+        std::vector<Camera::Sight> ways;
+        std::ranges::copy_if(camera.keepInSight, std::back_inserter(ways),
+                             [&](const Camera::Sight& sight) { return sight.from != eye || sight.to != eye; });
+        looked_ += 0.05;
+        Visuals visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+        unkept.Apply(visuals, eye, ways, looked_);
+        const bool fadedUnkept = IsAnyFaded(*arriving_);
+        ClearFades(*arriving_);
+        visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+        kept.Apply(visuals, eye, camera.keepInSight, looked_);
+        wouldFade_ = wouldFade_ || fadedUnkept;
+    }
+
+    static bool IsAnyFaded(const Object& root) {
+        return std::ranges::any_of(root.GetAllInChildren<MeshRenderer>(), [](const MeshRenderer* renderer) {
+            return std::ranges::any_of(renderer->opacities, [](float opacity) { return opacity < 1; });
+        });
+    }
+
+    static void ClearFades(const Object& root) {
+        for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+            renderer->opacities.clear();
+    }
+
+    Ref<Object> arriving_;
+    bool wouldFade_ = false;
 
     static bool IsFaded(const Object& object) {
         const auto& opacities = object.Require<MeshRenderer>().opacities;
@@ -61,6 +123,63 @@ TEST_F(AvatarInSightTest, TheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAvatars
         Look(sightLines, 0.5);
         EXPECT_EQ(IsFaded(statues), fades) << where;
     }
+}
+
+// The avatar stands on the pad before the ice cream cart and buys it. The cart comes down through the way to the
+// avatar, where it would fade, but while it arrives it shows whole; once it stands, the way to the avatar is kept
+// again.
+TEST_F(AvatarInSightTest, ABuildingJustBoughtArrivesWhole) {
+    constexpr char kCart[] = "Constructions_ice_cream_1";
+    EnterPark([] {
+        SaveLedger(100'000, 3);
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate});
+    });
+    arriving_ = ViewPart(kCart, "BuildingContainer");
+    StandAt(ViewPart(kCart, "ConstructionTriggerContainer").Position());
+    SightLines kept;
+    SightLines unkept;
+    const auto isArriving = [&] {
+        const auto* clip = ViewPart(kCart, "BuildingContainer").Parent()->Get<ClipPlayer>();
+        return clip && clip->IsPlaying();
+    };
+    while (!Building(kCart).IsUnlocked())
+        LookBoth(kept, unkept);
+    while (isArriving()) {
+        LookBoth(kept, unkept);
+        EXPECT_FALSE(IsAnyFaded(*arriving_));
+    }
+    EXPECT_TRUE(wouldFade_) << "the cart comes down in the way to the avatar";
+    EXPECT_TRUE(std::ranges::none_of(Camera::Main()->keepInSight, [&](const Camera::Sight& sight) {
+        return sight.subject.Get() == ViewPart(kCart, "BuildingContainer").Parent();
+    }));
+}
+
+// The brim of the hat reaches back beyond the avatar's middle, as a hand may. A chip in the way to the back of the
+// brim, behind the middle but before the brim, is drawn over the figure and fades.
+TEST_F(AvatarInSightTest, WhatIsDrawnOverAPartThatReachesBackFades) {
+    EnterPark();
+    Step();
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    const Vec3 foot = avatar.Position();
+    const Vec3 forward = glm::normalize(Flat(foot - eye));
+    const auto depthOf = [&](Vec3 point) { return glm::dot(point - eye, forward); };
+    Vec3 back = foot;
+    for (const Vec3& corner : FigureCorners(avatar)) {
+        if (corner.y > foot.y + kAboveTheKnees && depthOf(corner) > depthOf(back))
+            back = corner;
+    }
+    ASSERT_GT(depthOf(back), depthOf(foot));
+    const float halfway = (depthOf(foot) + depthOf(back)) / 2;
+    Object& chip = Object::Create("Chip").SetPosition(eye + (back - eye) * (halfway / depthOf(back)));
+    chip.SetLocalScale(Vec3(kChipSize));
+    chip.Add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}},
+                                                       .indices = {0, 1, 2, 2, 1, 3}}),
+                           MakeMaterial({}));
+    SightLines sightLines;
+    Look(sightLines, 0.3);
+    EXPECT_TRUE(IsFaded(chip));
 }
 
 } // namespace
