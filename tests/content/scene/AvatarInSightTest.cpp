@@ -9,7 +9,7 @@
 #include "engine/render/Visuals.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
-#include "world/constructions/ConstructionItemModel.h"
+#include "world/constructions/ConstructionItemPresenter.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,6 +20,7 @@ using namespace TWGame;
 namespace {
 
 constexpr char kGate[] = "Constructions_1_damen1";
+constexpr char kCart[] = "Constructions_ice_cream_1";
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
 
@@ -125,34 +126,30 @@ TEST_F(AvatarInSightTest, TheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAvatars
     }
 }
 
-// The avatar stands on the pad before the ice cream cart and buys it. The cart comes down through the way to the
-// avatar, where it would fade, but while it arrives it shows whole; once it stands, the way to the avatar is kept
-// again.
-TEST_F(AvatarInSightTest, ABuildingJustBoughtArrivesWhole) {
-    constexpr char kCart[] = "Constructions_ice_cream_1";
+// The ice cream cart makes its entrance with the avatar just behind it, where the cart stands in the way to the
+// avatar: while it arrives it shows whole, and once it stands it fades for the avatar again.
+TEST_F(AvatarInSightTest, ABuildingShowsWholeWhileItArrives) {
+    constexpr Vec3 kBehindTheCart{0, 0, 4.5f};
     EnterPark([] {
-        SaveLedger(100'000, 3);
         SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
-        SaveBuildings({kGate});
+        SaveBuildings({kGate, kCart});
     });
     arriving_ = ViewPart(kCart, "BuildingContainer");
-    StandAt(ViewPart(kCart, "ConstructionTriggerContainer").Position());
-    SightLines kept;
-    SightLines unkept;
+    Object& view = *arriving_->Parent();
+    StandAt(view.Position() + kBehindTheCart);
+    view.Require<ConstructionItemPresenter>().DealUnlockedConsAnimation();
     const auto isArriving = [&] {
-        const auto* clip = ViewPart(kCart, "BuildingContainer").Parent()->Get<ClipPlayer>();
+        const auto* clip = view.Get<ClipPlayer>();
         return clip && clip->IsPlaying();
     };
-    while (!Building(kCart).IsUnlocked())
-        LookBoth(kept, unkept);
-    while (isArriving()) {
-        LookBoth(kept, unkept);
+    SightLines kept;
+    SightLines unkept;
+    ASSERT_TRUE(isArriving());
+    for (LookBoth(kept, unkept); isArriving(); LookBoth(kept, unkept))
         EXPECT_FALSE(IsAnyFaded(*arriving_));
-    }
-    EXPECT_TRUE(wouldFade_) << "the cart comes down in the way to the avatar";
-    EXPECT_TRUE(std::ranges::none_of(Camera::Main()->keepInSight, [&](const Camera::Sight& sight) {
-        return sight.subject.Get() == ViewPart(kCart, "BuildingContainer").Parent();
-    }));
+    EXPECT_TRUE(wouldFade_) << "the cart stands in the way to the avatar";
+    Look(kept, 0.3);
+    EXPECT_TRUE(IsAnyFaded(*arriving_));
 }
 
 // The brim of the hat reaches back beyond the avatar's middle, as a hand may. A chip in the way to the back of the
