@@ -1,5 +1,6 @@
 #include "content/scene/KeepInSight.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace Content {
 
@@ -20,6 +22,11 @@ constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevr
 
 std::vector<Ref<const PadOnOffer>>& PadsShown() {
     static std::vector<Ref<const PadOnOffer>> shown;
+    return shown;
+}
+
+std::vector<Ref<const WholeWhileArriving>>& ArrivalsShown() {
+    static std::vector<Ref<const WholeWhileArriving>> shown;
     return shown;
 }
 
@@ -36,6 +43,25 @@ void PadOnOffer::OnDisable() {
 std::span<const Ref<const PadOnOffer>> PadOnOffer::Shown() {
     std::erase_if(PadsShown(), [](const Ref<const PadOnOffer>& pad) { return !pad; });
     return PadsShown();
+}
+
+void WholeWhileArriving::OnEnable() {
+    ArrivalsShown().emplace_back(*this);
+}
+
+void WholeWhileArriving::OnDisable() {
+    std::erase_if(ArrivalsShown(),
+                  [this](const Ref<const WholeWhileArriving>& each) { return !each || each.Get() == this; });
+}
+
+bool WholeWhileArriving::IsArriving() const {
+    const auto* clip = GetObject().Get<ClipPlayer>();
+    return clip && clip->IsPlaying();
+}
+
+std::span<const Ref<const WholeWhileArriving>> WholeWhileArriving::Shown() {
+    std::erase_if(ArrivalsShown(), [](const Ref<const WholeWhileArriving>& each) { return !each; });
+    return ArrivalsShown();
 }
 
 void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth) {
@@ -74,8 +100,7 @@ void KeepInSight::LateUpdate() {
             for (const float side : {-watched.halfWidth, watched.halfWidth})
                 sights.push_back(
                     {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * top, watched.subject});
-            if (const auto outline = Outline(watched, watched.low + (top - watched.low) * kKneeShare))
-                sights.push_back(*outline);
+            Outline(watched, watched.low + (top - watched.low) * kKneeShare, sights);
         }
     }
     std::erase_if(faces_, [](const auto& each) { return !each.first; });
@@ -84,34 +109,27 @@ void KeepInSight::LateUpdate() {
             faces(*camera_, sights);
     }
     KeepPads(sights);
+    KeepArrivals(sights);
 }
 
-// A face upright across the figure's middle, facing the camera, that each corner of it drawn above its knees is seen
-// through: as wide on the screen as its arms reach and as high as the back of its hat. Whatever covers any of that
-// lies between the eye and the face. Below the knees only its lines are kept, so that a kerb or a hummock by its
-// feet does not fade the ground that it stands on.
-std::optional<Camera::Sight> KeepInSight::Outline(const Watched& watched, float knees) const {
+// Faces upright across the figure's middle and behind it, facing the camera, that each corner of it drawn above its
+// knees is seen through: as wide on the screen as its arms reach and as high as the back of its hat. Whatever covers
+// any of that lies between the eye and the first face, or, where a hand or a brim reaches back beyond the middle, as a
+// dinosaur at the avatar's side may come before it, between the eye and the second. Below the knees only its lines
+// are kept, so that a kerb or a hummock by its feet does not fade the ground that it stands on.
+void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camera::Sight>& sights) const {
     const Vec3 eye = camera_->GetObject().Position();
     const Vec3 foot = watched.subject->Position();
     const Vec3 along = Flat(foot - eye);
     if (glm::length(along) < 1e-3f)
-        return std::nullopt;
+        return;
     const Vec3 forward = glm::normalize(along);
     const Vec3 right = glm::cross(kUp, forward);
-    const float depth = glm::dot(foot - eye, forward);
-    float left = std::numeric_limits<float>::max();
-    float rightmost = std::numeric_limits<float>::lowest();
-    float top = std::numeric_limits<float>::lowest();
+    std::vector<Vec3> corners;
     const auto include = [&](Vec3 corner) {
-        if (corner.y < foot.y + knees || glm::length(Flat(corner - foot)) > kFigureReach)
-            return;
-        const float away = glm::dot(corner - eye, forward);
-        if (away < 1e-3f)
-            return;
-        const Vec3 seen = eye + (corner - eye) * (depth / away);
-        left = std::min(left, glm::dot(seen - foot, right));
-        rightmost = std::max(rightmost, glm::dot(seen - foot, right));
-        top = std::max(top, seen.y - foot.y);
+        if (corner.y >= foot.y + knees && glm::length(Flat(corner - foot)) <= kFigureReach &&
+            glm::dot(corner - eye, forward) >= 1e-3f)
+            corners.push_back(corner);
     };
     std::vector<Mat4> pose;
     for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
@@ -131,13 +149,34 @@ std::optional<Camera::Sight> KeepInSight::Outline(const Watched& watched, float 
             include((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
         }
     }
-    if (left > rightmost || top <= knees)
-        return std::nullopt;
-    const Vec3 middle = foot + right * ((left + rightmost) / 2);
-    return Camera::Sight{.from = middle + kUp * knees,
-                         .to = middle + kUp * top,
-                         .subject = watched.subject,
-                         .across = right * ((rightmost - left) / 2)};
+    const float middleDepth = glm::dot(foot - eye, forward);
+    float backDepth = middleDepth;
+    for (const Vec3& corner : corners)
+        backDepth = std::max(backDepth, glm::dot(corner - eye, forward));
+    const auto faceAt = [&](float depth) -> std::optional<Camera::Sight> {
+        float left = std::numeric_limits<float>::max();
+        float rightmost = std::numeric_limits<float>::lowest();
+        float top = std::numeric_limits<float>::lowest();
+        for (const Vec3& corner : corners) {
+            const Vec3 seen = eye + (corner - eye) * (depth / glm::dot(corner - eye, forward));
+            left = std::min(left, glm::dot(seen - foot, right));
+            rightmost = std::max(rightmost, glm::dot(seen - foot, right));
+            top = std::max(top, seen.y - foot.y);
+        }
+        if (left > rightmost || top <= knees)
+            return std::nullopt;
+        const Vec3 middle = foot + forward * (depth - middleDepth) + right * ((left + rightmost) / 2);
+        return Camera::Sight{.from = middle + kUp * knees,
+                             .to = middle + kUp * top,
+                             .subject = watched.subject,
+                             .across = right * ((rightmost - left) / 2)};
+    };
+    for (const float depth : {middleDepth, backDepth}) {
+        if (const auto face = faceAt(depth))
+            sights.push_back(*face);
+        if (backDepth <= middleDepth)
+            break;
+    }
 }
 
 // A pad is kept by the whole of its face: what covers any of it on the screen, its corners and rim too, fades. Only
@@ -160,6 +199,15 @@ void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
                                                 onScreen);
         if (isSeen)
             sights.push_back({.from = middle - forward, .to = middle + forward, .subject = object, .across = across});
+    }
+}
+
+// What is kept in sight never fades. A sight that lies at the eye leads through nothing, and so keeps only itself.
+void KeepInSight::KeepArrivals(std::vector<Camera::Sight>& sights) const {
+    const Vec3 eye = camera_->GetObject().Position();
+    for (const Ref<const WholeWhileArriving>& arriving : WholeWhileArriving::Shown()) {
+        if (arriving->IsArriving())
+            sights.push_back({.from = eye, .to = eye, .subject = arriving->GetObject()});
     }
 }
 

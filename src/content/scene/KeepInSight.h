@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -25,6 +24,20 @@ public:
 
     /// Those on an active object.
     static std::span<const Engine::Ref<const PadOnOffer>> Shown();
+};
+
+/// On something that makes an entrance by a clip on its object, such as a building just bought: while the clip plays,
+/// none of it fades, so that the player sees it arrive whole. The avatar before it may be drawn behind its parts for
+/// that second or so; once it stands, whatever of it is in the way fades again.
+class WholeWhileArriving : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsArriving() const;
+
+    /// Those on an active object.
+    static std::span<const Engine::Ref<const WholeWhileArriving>> Shown();
 };
 
 /// Keeps things in the sight of the camera on its object: whatever the camera draws in the way to one of them fades,
@@ -53,8 +66,9 @@ public:
 
 private:
     static float TopOf(const Watched& watched);
-    std::optional<Engine::Camera::Sight> Outline(const Watched& watched, float knees) const;
+    void Outline(const Watched& watched, float knees, std::vector<Engine::Camera::Sight>& sights) const;
     void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
+    void KeepArrivals(std::vector<Engine::Camera::Sight>& sights) const;
 
     std::vector<Watched> watched_;
     std::vector<std::pair<Engine::Ref<const Engine::Object>, Faces>> faces_;

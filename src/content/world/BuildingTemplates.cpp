@@ -8,6 +8,7 @@
 #include "content/island/IslandPlan.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
+#include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "content/world/BuildingRecords.h"
 #include "content/world/DoorstepReach.h"
@@ -112,6 +113,7 @@ Object* AddDoorstepVolume(Object& functions, const std::optional<FuncTriggerObjM
 
 void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDataBuildingModel& plan) {
     root.Add<ConstructionItemPresenter>();
+    root.Add<WholeWhileArriving>();
     AddBuildingBoard(AddPosed(root, Keys::TRIGGER_CONTAINER, plan.trigger));
 
     Object& container = root.AddChild(Keys::CONSTRUCTION_CONTAINER);

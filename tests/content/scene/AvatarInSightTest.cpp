@@ -1,4 +1,7 @@
+#include "app/Tags.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SightLines.h"
@@ -6,14 +9,40 @@
 #include "engine/render/Visuals.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
+#include "world/constructions/ConstructionItemPresenter.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace TWGame;
 
 namespace {
 
 constexpr char kGate[] = "Constructions_1_damen1";
+constexpr char kCart[] = "Constructions_ice_cream_1";
+constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
+constexpr float kChipSize = 0.05f;
+
+/// Every corner of the avatar's figure as it is posed now.
+std::vector<Vec3> FigureCorners(const Object& avatar) {
+    std::vector<Vec3> corners;
+    std::vector<Mat4> pose;
+    for (const MeshRenderer* renderer : avatar.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsRunning() || !renderer->mesh)
+            continue;
+        pose.clear();
+        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
+            figure->AppendPose(pose);
+        const Mesh& mesh = *renderer->mesh;
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
+            corners.emplace_back((posed ? pose[mesh.joints[i]] : renderer->GetObject().WorldMatrix()) *
+                                 Vec4(mesh.positions[i], 1));
+        }
+    }
+    return corners;
+}
 
 class AvatarInSightTest : public NestTest {
 protected:
@@ -29,6 +58,40 @@ protected:
             sightLines.Apply(visuals, eye, camera.keepInSight, looked_ += 0.05);
         }
     }
+
+    /// As Look, once, with a second fader that is given the sights but for those that keep only what they name.
+    void LookBoth(SightLines& kept, SightLines& unkept) {
+        Step();
+        const Camera& camera = *Camera::Main();
+        const Vec3 eye = camera.GetObject().Position();
+        const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                        .eye = eye};
+        std::vector<Camera::Sight> ways;
+        std::ranges::copy_if(camera.keepInSight, std::back_inserter(ways),
+                             [&](const Camera::Sight& sight) { return sight.from != eye || sight.to != eye; });
+        looked_ += 0.05;
+        Visuals visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+        unkept.Apply(visuals, eye, ways, looked_);
+        const bool fadedUnkept = IsAnyFaded(*arriving_);
+        ClearFades(*arriving_);
+        visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+        kept.Apply(visuals, eye, camera.keepInSight, looked_);
+        wouldFade_ = wouldFade_ || fadedUnkept;
+    }
+
+    static bool IsAnyFaded(const Object& root) {
+        return std::ranges::any_of(root.GetAllInChildren<MeshRenderer>(), [](const MeshRenderer* renderer) {
+            return std::ranges::any_of(renderer->opacities, [](float opacity) { return opacity < 1; });
+        });
+    }
+
+    static void ClearFades(const Object& root) {
+        for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+            renderer->opacities.clear();
+    }
+
+    Ref<Object> arriving_;
+    bool wouldFade_ = false;
 
     static bool IsFaded(const Object& object) {
         const auto& opacities = object.Require<MeshRenderer>().opacities;
@@ -61,6 +124,59 @@ TEST_F(AvatarInSightTest, TheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAvatars
         Look(sightLines, 0.5);
         EXPECT_EQ(IsFaded(statues), fades) << where;
     }
+}
+
+// The ice cream cart makes its entrance with the avatar just behind it, where the cart stands in the way to the
+// avatar: while it arrives it shows whole, and once it stands it fades for the avatar again.
+TEST_F(AvatarInSightTest, ABuildingShowsWholeWhileItArrives) {
+    constexpr Vec3 kBehindTheCart{0, 0, 4.5f};
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate, kCart});
+    });
+    arriving_ = ViewPart(kCart, "BuildingContainer");
+    Object& view = *arriving_->Parent();
+    StandAt(view.Position() + kBehindTheCart);
+    view.Require<ConstructionItemPresenter>().DealUnlockedConsAnimation();
+    const auto isArriving = [&] {
+        const auto* clip = view.Get<ClipPlayer>();
+        return clip && clip->IsPlaying();
+    };
+    SightLines kept;
+    SightLines unkept;
+    ASSERT_TRUE(isArriving());
+    for (LookBoth(kept, unkept); isArriving(); LookBoth(kept, unkept))
+        EXPECT_FALSE(IsAnyFaded(*arriving_));
+    EXPECT_TRUE(wouldFade_) << "the cart stands in the way to the avatar";
+    Look(kept, 0.3);
+    EXPECT_TRUE(IsAnyFaded(*arriving_));
+}
+
+// The brim of the hat reaches back beyond the avatar's middle, as a hand may. A chip in the way to the back of the
+// brim, behind the middle but before the brim, is drawn over the figure and fades.
+TEST_F(AvatarInSightTest, WhatIsDrawnOverAPartThatReachesBackFades) {
+    EnterPark();
+    Step();
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    const Vec3 foot = avatar.Position();
+    const Vec3 forward = glm::normalize(Flat(foot - eye));
+    const auto depthOf = [&](Vec3 point) { return glm::dot(point - eye, forward); };
+    Vec3 back = foot;
+    for (const Vec3& corner : FigureCorners(avatar)) {
+        if (corner.y > foot.y + kAboveTheKnees && depthOf(corner) > depthOf(back))
+            back = corner;
+    }
+    ASSERT_GT(depthOf(back), depthOf(foot));
+    const float halfway = (depthOf(foot) + depthOf(back)) / 2;
+    Object& chip = Object::Create("Chip").SetPosition(eye + (back - eye) * (halfway / depthOf(back)));
+    chip.SetLocalScale(Vec3(kChipSize));
+    chip.Add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}},
+                                                       .indices = {0, 1, 2, 2, 1, 3}}),
+                           MakeMaterial({}));
+    SightLines sightLines;
+    Look(sightLines, 0.3);
+    EXPECT_TRUE(IsFaded(chip));
 }
 
 } // namespace

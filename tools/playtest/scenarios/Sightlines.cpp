@@ -1,9 +1,9 @@
-// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees, and
-// by the first nest's doorstep under the heads of the gate's long-necked statues. At every step, whatever solid the
-// camera draws between itself and the avatar's head or feet, or over the far left and right of its figure where it is
-// drawn at the height of its head and chest, must have faded, and the floor under its feet must not have. Nor may
-// anything solid and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its corners,
-// wherever one is on the screen.
+// The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees, by
+// the first nest's doorstep under the heads of the gate's long-necked statues, and from the gate onto the doorstep of
+// a nest just raised. At every step, whatever solid the camera draws between itself and the avatar's head or feet, or
+// over any of its figure from its knees to its head, must have faded, and the floor under its feet must not have. Nor
+// may anything solid and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its
+// corners, wherever one is on the screen.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
@@ -25,6 +25,7 @@
 #include "world/grounds/PriceBoardPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <random>
@@ -41,8 +42,10 @@ constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and long
 constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
-constexpr float kChest = 2;           // above where it stands
-constexpr float kSlab = 0.25f;        // of the figure, above and below a height: its outline there
+constexpr float kKnees = 1;           // above where it stands: lower, a kerb beside the feet is drawn over them
+constexpr float kRowGap = 0.3f;       // between the heights at which the figure is looked at across
+constexpr int kStepsAcross = 6;       // between its far left and right at each
+constexpr float kSlab = 0.15f;        // of the figure, above and below a height: its outline there
 constexpr float kInside = 0.1f;       // the points tested on its sides, in from its outline
 constexpr float kBeyond = 0.05f;      // of a line to a side: the figure may be met a little past its point
 constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
@@ -62,6 +65,10 @@ constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
 constexpr char kNest[] = "nest_1";
 constexpr Vec3 kUnderTheTealHead{2.5f, 0, -5.5f};
 constexpr Vec3 kUnderTheOrangeHead{-2.5f, 0, -6};
+// South of the gate's arch, and on the nest's doorstep north of it: in its middle, on its near rim and where the
+// avatar's body is drawn over that rim.
+constexpr Vec3 kFromTheGate{0, 0, -14};
+constexpr Vec3 kOnTheDoorstep[] = {{0, 0, 0}, {0, 0, -1.3f}, {1.1f, 0, -1}, {-1.1f, 0, -1}, {0, 0, -2.8f}};
 // In the finished park, north of the side gates, where their arches and crests are drawn over the avatar.
 constexpr Vec3 kBehindTheBlueGate{18.85f, 3, 18};
 constexpr Vec3 kBehindTheFossilGate{-18.8f, 3, 18};
@@ -207,9 +214,10 @@ std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip) {
     return pads;
 }
 
-/// The points of the figure at the far left and right of it at each of these heights, a little inside.
-std::vector<Vec3> Outline(std::span<const PlacedMesh> figure, std::initializer_list<float> heights) {
-    std::vector<Vec3> sides;
+/// Points across the figure at each of these heights, from a little inside its far left to a little inside its far
+/// right: so many that a string of little flags, a rope or a thin rail drawn over any of it crosses one of their ways.
+std::vector<Vec3> Across(std::span<const PlacedMesh> figure, std::span<const float> heights) {
+    std::vector<Vec3> points;
     for (const float height : heights) {
         std::optional<Vec3> left;
         std::optional<Vec3> right;
@@ -223,12 +231,23 @@ std::vector<Vec3> Outline(std::span<const PlacedMesh> figure, std::initializer_l
                     right = corner;
             }
         }
-        if (left && right) {
-            sides.push_back(*left + kRight * kInside);
-            sides.push_back(*right - kRight * kInside);
-        }
+        if (!left || !right)
+            continue;
+        const Vec3 from = *left + kRight * kInside;
+        const Vec3 to = *right - kRight * kInside;
+        for (int step = 0; step <= kStepsAcross; ++step)
+            points.push_back(glm::mix(from, to, static_cast<float>(step) / kStepsAcross));
     }
-    return sides;
+    return points;
+}
+
+/// The heights at which the figure is looked at across, from its knees to its head, at most `kRowGap` apart.
+std::vector<float> Rows(float knees, float head) {
+    const int rows = std::max(1, static_cast<int>(std::ceil((head - knees) / kRowGap)));
+    std::vector<float> heights;
+    for (int row = 0; row <= rows; ++row)
+        heights.push_back(glm::mix(knees, head, static_cast<float>(row) / static_cast<float>(rows)));
+    return heights;
 }
 
 /// The way from the eye to where it first sees the figure on its way to the point, if it does: only what lies on it is
@@ -271,8 +290,8 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen) {
     const Vec3 eye = camera->GetObject().Position();
     std::vector<Line> lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
                             Line{eye, middle + kUp * kAnkles}};
-    for (const Vec3& side : Outline(parts, {figure.max.y - kBelowTheTop, middle.y + kChest})) {
-        if (const auto line = ToWhereItIsSeen(parts, eye, side))
+    for (const Vec3& point : Across(parts, Rows(middle.y + kKnees, figure.max.y - kBelowTheTop))) {
+        if (const auto line = ToWhereItIsSeen(parts, eye, point))
             lines.push_back(*line);
     }
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
@@ -344,6 +363,18 @@ void SaveFirstNest() {
     Saved::Write(NestManager::Keys::NEST_SAVED_KEY, nests);
 }
 
+/// The park of a player at level 3 who has just raised the first nest's ground, where the guide led.
+void SaveNewNest() {
+    SaveGroundsUpToLevel(2);
+    Table<GroundItemModel::RestrictionModel> progress =
+        Saved::Read<Table<GroundItemModel::RestrictionModel>>(GroundManager::Keys::RESTRICTION_MODELS_KEY);
+    progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    SaveBuildings({"Constructions_1_damen1"});
+    SaveLevel(3, 0);
+    SaveGuideDone();
+}
+
 /// For --minutes M, M minutes of walking; else only the awkward places.
 void WalkRoads(Player& player, std::string_view park, std::initializer_list<Vec3> awkward) {
     const std::optional<double> minutes = player.GetOptions().minutes;
@@ -388,6 +419,17 @@ void PlaySightlines(Player& player) {
         player.Wait(0.5);
         player.Shot("by-the-nest");
     }
+
+    // As a newcomer finds the nest: its first ground raised and the second still to raise. The avatar comes up from
+    // the gate onto the doorstep and stops on its near rim, and where its body is drawn over that.
+    player.Launch(SaveNewNest);
+    for (const Vec3& near : kOnTheDoorstep) {
+        player.WalkTo(doorstep + kFromTheGate, 0.5f);
+        player.WalkTo(doorstep + near, 0.2f);
+        player.Wait(0.5);
+        player.CloseTopDialog();
+    }
+    player.Shot("on-the-doorstep");
 
     player.Launch([] {
         SaveGroundsUpToLevel(2);
