@@ -31,6 +31,14 @@ constexpr float kTabPitch = 110;
 constexpr float kTabIconRoom = 100;
 constexpr float kTabShakeStrength = 14;
 constexpr Vec2 kCornerIconPlace{0, 14};
+constexpr Vec2 kLevelGaugeSize{210, 92};
+// The gauge's two amounts sit under it, as wide as it is: the late ones, in words ("249,9 млн/250 млн"), did not read
+// in the stretch of the bar that the badge leaves.
+constexpr float kAmountsHeight = 36;
+constexpr float kAmountsGap = 2;
+constexpr float kAmountsTextSize = 23;
+constexpr float kAmountsInset = 6;
+constexpr float kVisitorsTop = 110 + kAmountsHeight + kAmountsGap;
 
 /// No building's card covers it.
 void KeptInSight(Object& object) {
@@ -55,9 +63,10 @@ Element Counter(const Element& icon, Ref<Text>& value, float width) {
 }
 
 Element LevelGauge(UIPanelPresenter& hud) {
-    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate()).With(TextSize(23, Label(hud.expText, TextStyle::HudSmall)).Fill({56, 0, 7, 0}));
-    const Element badge = Icon("level_badge", 92).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
-    return Element("Level").Size(210, 92).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft));
+    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate());
+    const Element amounts = Element("Amounts").Size(kLevelGaugeSize.x, kAmountsHeight).Backed(Plate()).With(TextSize(kAmountsTextSize, Label(hud.expText, TextStyle::HudSmall)).Fill({kAmountsInset, 0, kAmountsInset, 0})).Do(KeptInSight);
+    const Element badge = Icon("level_badge", kLevelGaugeSize.y).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
+    return Element("Level").Size(kLevelGaugeSize.x, kLevelGaugeSize.y).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), amounts.Floating(Anchor::kBottom, {0, -kAmountsHeight / 2 - kAmountsGap}), badge.At(Anchor::kLeft));
 }
 
 Element TopBar(UIPanelPresenter& hud) {
@@ -85,7 +94,7 @@ Element Visitors(UIPanelPresenter& hud) {
         Label(hud.touristIncremental, TextStyle::Hud).Tinted(ShadesOf(Tone::Green).light))
         .Named("Visitors")
         .Do(KeptInSight)
-        .At(Anchor::kTopLeft, {kMargin + 6, -110});
+        .At(Anchor::kTopLeft, {kMargin + 6, -kVisitorsTop});
 }
 
 Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const Element& caption) {
