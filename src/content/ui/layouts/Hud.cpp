@@ -35,7 +35,7 @@ constexpr Vec2 kLevelGaugeSize{210, 92};
 // The gauge's two amounts sit under it, as wide as it is: the late ones, in words ("249,9 млн/250 млн"), did not read
 // in the stretch of the bar that the badge leaves.
 constexpr float kAmountsHeight = 36;
-constexpr float kAmountsGap = 2;
+constexpr float kAmountsGap = 10; // clear of the tip of the badge
 constexpr float kAmountsTextSize = 23;
 constexpr float kAmountsInset = 6;
 constexpr float kVisitorsTop = 110 + kAmountsHeight + kAmountsGap;
