@@ -21,6 +21,9 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 using namespace TWGame;
 
 namespace {
@@ -186,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest,
 
 class HudExperienceTest : public ParkTest, public testing::WithParamInterface<std::string> {};
 
-// The level gauge's bar is short: the first hours' amounts fill it at their set size. (Those of the late levels, two
-// amounts in words, are set smaller.)
-TEST_P(HudExperienceTest, TheFirstHoursExperienceFillsTheBar) {
+// The level gauge's two amounts read at every level up to the last: those of the first hours at their set size, and
+// the late ones, in words in some languages ("249,9 млн/250 млн"), still at most of it.
+TEST_P(HudExperienceTest, TheExperienceReadsAtEveryLevel) {
     EnterPark([] {
         dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
         SaveLedger(0, 12);
@@ -205,6 +208,13 @@ TEST_P(HudExperienceTest, TheFirstHoursExperienceFillsTheBar) {
     };
     shows(43, 45, 0.95f);
     shows(888, 890, 0.95f);
+    for (const auto& [exp, max] : std::vector<std::pair<std::int64_t, std::int64_t>>{{12'345, 13'000},
+                                                                                     {96'949, 97'000},
+                                                                                     {759'000, 760'000},
+                                                                                     {2'349'000, 6'700'000},
+                                                                                     {99'949'999, 120'000'000},
+                                                                                     {249'949'999, 250'000'000}})
+        shows(exp, max, 0.8f);
     EXPECT_THAT(small, testing::IsEmpty());
 }
 

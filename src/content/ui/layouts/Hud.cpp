@@ -35,6 +35,15 @@ constexpr Vec2 kCornerIconPlace{0, 14};
 /// Beside the visitors' counter, where the newcomers' "+count" pops up: the price tags keep off it whether it shows or
 /// not, so that none is covered by it, nor has to jump aside each time it pops.
 constexpr float kNewcomersRoom = 104;
+constexpr Vec2 kLevelGaugeSize{210, 92};
+// The gauge's two amounts sit under it, as wide as it is: the late ones, in words ("249,9 млн/250 млн"), did not read
+// in the stretch of the bar that the badge leaves. Their plate lies over the tip of the badge, so that it ends above
+// the guide's banner beside it.
+constexpr float kAmountsHeight = 30;
+constexpr float kAmountsRise = 12; // over the foot of the gauge
+constexpr float kAmountsTextSize = 23;
+constexpr float kAmountsInset = 6;
+constexpr float kVisitorsTop = 110 + kAmountsHeight - kAmountsRise + 2;
 
 /// No building's card covers it.
 void KeptInSight(Object& object) {
@@ -59,9 +68,10 @@ Element Counter(const Element& icon, Ref<Text>& value, float width) {
 }
 
 Element LevelGauge(UIPanelPresenter& hud) {
-    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate()).With(TextSize(23, Label(hud.expText, TextStyle::HudSmall)).Fill({56, 0, 7, 0}));
-    const Element badge = Icon("level_badge", 92).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
-    return Element("Level").Size(210, 92).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft));
+    const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate());
+    const Element amounts = Element("Amounts").Size(kLevelGaugeSize.x, kAmountsHeight).Backed(Plate()).With(TextSize(kAmountsTextSize, Label(hud.expText, TextStyle::HudSmall)).Fill({kAmountsInset, 0, kAmountsInset, 0})).Do(KeptInSight);
+    const Element badge = Icon("level_badge", kLevelGaugeSize.y).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
+    return Element("Level").Size(kLevelGaugeSize.x, kLevelGaugeSize.y).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft), amounts.Floating(Anchor::kBottom, {0, kAmountsRise - kAmountsHeight / 2}));
 }
 
 Element TopBar(UIPanelPresenter& hud) {
@@ -89,7 +99,7 @@ Element Visitors(UIPanelPresenter& hud) {
         Label(hud.touristIncremental, TextStyle::Hud).Tinted(ShadesOf(Tone::Green).light).Named("Newcomers"))
         .Named("Visitors")
         .Do(KeptInSight)
-        .At(Anchor::kTopLeft, {kMargin + 6, -110});
+        .At(Anchor::kTopLeft, {kMargin + 6, -kVisitorsTop});
 }
 
 Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const Element& caption) {
@@ -197,6 +207,8 @@ void BuildHud(Object& root) {
                 guide.keptClear.emplace_back(*each);
         }
     }
+    if (Object* amounts = root.FindDescendant("Amounts"))
+        guide.keptClear.emplace_back(*amounts);
     if (Object* visitors = root.FindDescendant("Visitors")) {
         for (Object* each : visitors->Children())
             guide.keptClear.emplace_back(*each);
@@ -232,8 +244,8 @@ std::vector<Rect> HudRects(bool withGuideText) {
                             rects.push_back(*rect);
                 }
             }
-            constexpr std::array<std::string_view, 8> kOthers{"Visitors/Counter", "DinoMapButton", "Map", "DoubleNPC",
-                "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
+            constexpr std::array<std::string_view, 9> kOthers{"TopBar/Level/Amounts", "Visitors/Counter", "DinoMapButton",
+                "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
             for (const std::string_view path : kOthers) {
                 if (const auto rect = shown(canvas->Find(path)))
                     rects.push_back(*rect);

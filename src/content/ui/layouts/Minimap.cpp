@@ -23,6 +23,14 @@ constexpr Vec2 kIslandMiddle{0.5f, 5.5f}; ///< column and row
 constexpr Vec2 kChartSize{650, 960};
 constexpr Skin kSea{.top = Color::Hex(0x2AA6E0), .bottom = Color::Hex(0x45D0E2), .radius = 34};
 constexpr Color kBeach = Color::Hex(0xF8E2A6);
+// Nothing on the map but its close button can be pressed, so nothing on it looks like a button: the land is one piece,
+// as the grounds join in the park, with its marks drawn on it, and the ship lies at the quay with its wake behind.
+constexpr float kTileCorner = 3;
+constexpr float kMarkSize = 32;
+constexpr float kShipSize = 30;
+constexpr Vec2 kShipAtQuay{-2.3f, -0.15f}; ///< column and row: sailing in to the quay from the west
+constexpr float kWakeStep = 12;
+constexpr int kWakeDashes = 3;
 
 Element Patch(Color color, float size, float radius) {
     return Stack().Backed(Skins::Flat(color, radius)).Size(size, size);
@@ -45,8 +53,7 @@ Element Sea() {
         .Size(kChartSize.x, kChartSize.y)
         .Backed(kSea)
         .With(std::move(waves))
-        .With(Icon("compass", 96).At(Anchor::kBottomRight, {-22, 22}),
-            Icon("ship", 76).Turned(6).At(Anchor::kBottomLeft, {44, 26}));
+        .With(Icon("compass", 96).At(Anchor::kBottomRight, {-22, 22}));
 }
 
 /// A pale square wherever land can come, so that the map has a shape from the start.
@@ -54,9 +61,20 @@ Element Plots() {
     std::vector<Element> patches;
     for (const Island::GroundPlan& ground : Service<Island::IslandPlan>().Grounds()) {
         const Vec2 place = Island::XZ(ground.Origin()) / Island::kTileSize * kTile;
-        patches.push_back(Patch(kWhite.WithAlpha(0.17f), kTile - 4, 8).At(Anchor::kCenter, place));
+        patches.push_back(Patch(kWhite.WithAlpha(0.17f), kTile, 0).At(Anchor::kCenter, place));
     }
     return Element("Plots").With(std::move(patches));
+}
+
+/// A ship coming in to the quay, drawn small on the water like the land beside it, with the furrow it leaves.
+Element ShipAtQuay() {
+    std::vector<Element> wake;
+    for (int dash = 1; dash <= kWakeDashes; ++dash) {
+        const float behind = kWakeStep * static_cast<float>(dash);
+        const float alpha = 0.5f / static_cast<float>(dash);
+        wake.push_back(Patch(kWhite.WithAlpha(alpha), 6, Skins::kRound).At(Anchor::kCenter, {-behind - kShipSize / 3, -2}));
+    }
+    return Element("Ship").Size(1, 1).With(std::move(wake)).With(Icon("ship", kShipSize).At(Anchor::kCenter)).Floating(Anchor::kCenter, kShipAtQuay * kTile);
 }
 
 void Colour(MinimapPresenter& map) {
@@ -78,7 +96,7 @@ void BuildMinimap(Object& root) {
     map.specialQuestionMarkSprite = IconSprite("plot_cheapest");
 
     const Element island = Element("Island")
-                               .With(Plots(), Element("Beaches").Bind(map.groundBgContainer),
+                               .With(Plots(), ShipAtQuay(), Element("Beaches").Bind(map.groundBgContainer),
                                    Element("Tiles").Bind(map.groundFrontContainer),
                                    Patch(ShadesOf(Tone::Red).base.WithAlpha(0.4f), 17, Skins::kRound).Bind(map.currentUserImageBgShadowObj),
                                    Element("Avatar").Size(1, 1).With(Icon("pin", 36).At(Anchor::kCenter, {0, 16})).Bind(map.currentUserImageObj))
@@ -99,7 +117,7 @@ void BuildBeach(Object& root) {
 }
 
 void BuildTile(Object& root) {
-    Stack(Patch(kWhite, kTile - 2, 7).Named("Ground"), Icon("dino", kTile - 4).Named("Icon")).BuildOn(root);
+    Stack(Patch(kWhite, kTile, kTileCorner).Named("Ground"), Icon("dino", kMarkSize).Named("Icon")).BuildOn(root);
 }
 
 } // namespace
