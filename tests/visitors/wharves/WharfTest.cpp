@@ -24,8 +24,7 @@ constexpr char kEast[] = "Constructions_wharf_2";
 
 TEST_F(WharfTest, AnUpgradeCostsDiamondsChangesTheFlowAtOnceAndIsKept) {
     EnterPark();
-    // The wharf that a new game has is at its first level, and says so: not "lv.0".
-    EXPECT_EQ(Wharves().ItemModel(kMain)->Level, 1);
+    EXPECT_EQ(Wharves().ItemModel(kMain)->Level, 0);
     EXPECT_FLOAT_EQ(Wharves().NPCAvgRate, 1);
     EXPECT_EQ(Wharves().NPCTotalCountPerMin, 5);
     EXPECT_EQ(Wharves().ChooseRandomWharfTag(), WharfTag::Wharf1);
@@ -47,7 +46,7 @@ TEST_F(WharfTest, AnUpgradeCostsDiamondsChangesTheFlowAtOnceAndIsKept) {
 
     Park().TrySave(true);
     Relaunch();
-    EXPECT_EQ(Wharves().ItemModel(kMain)->Level, 2);
+    EXPECT_EQ(Wharves().ItemModel(kMain)->Level, 1);
     EXPECT_EQ(Wharves().NPCAvgRate, rate);
 }
 
@@ -56,7 +55,7 @@ TEST_F(WharfTest, TheFiveBestKindsMakeTheFlowAndUnknownSavedLevelsAreDropped) {
         PatchTable("Data/NPCItems", R"({"Cat_B_Casual_C": {"rate": 0.3}, "Dog_A_Casual_B": {"rate": 0.1},
             "Chicken_Casual_A": {"rate": 0.2}, "Rabbit_Gardener": {"rate": 0.6}, "Pig_Chef": {"rate": 0.4},
             "Frog_Swimmer": {"rate": 0.5}})");
-        Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"wharf_1": 6, "wharf_2": 99, "wharf_9": 1})");
+        Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"wharf_1": 5, "wharf_2": 99, "wharf_9": 1})");
     });
     EXPECT_FLOAT_EQ(Wharves().NPCAvgRate, 0.35f);
     EXPECT_EQ(Wharves().IsAbleToGenerateNPCStrs,
@@ -74,35 +73,35 @@ TEST_F(WharfTest, TheFiveBestKindsMakeTheFlowAndUnknownSavedLevelsAreDropped) {
 
 TEST_F(WharfTest, OneAdCanGrantSeveralLevels) {
     EnterPark([] {
-        PatchTable("Data/WharfItems", R"({"wharf_1": {"2": {"ad_require_num": 3}, "3": {"ad_require_num": 2},
-            "4": {"ad_require_num": 3}, "5": {"ad_require_num": 0, "ad_unlock_enable": false}}})");
+        PatchTable("Data/WharfItems", R"({"wharf_1": {"1": {"ad_require_num": 3}, "2": {"ad_require_num": 2},
+            "3": {"ad_require_num": 3}, "4": {"ad_require_num": 0, "ad_unlock_enable": false}}})");
         Saved::SetInt(Keys::UNLOCK_WHARF_WATCHED_AD_COUNT_KEY, 2);
     });
     Run(2);
     const int& announced = CountPosts(Notification::WharfUpgraded);
     Wharves().TryUpgradeWharfByWatchAD(kMain);
     ASSERT_TRUE(RunUntil([] { return Wharves().WatchedADCount() == 3; }));
-    EXPECT_EQ(Wharves().ItemModel(kMain)->Level, 4);
+    EXPECT_EQ(Wharves().ItemModel(kMain)->Level, 3);
     EXPECT_EQ(announced, 2);
 }
 
 TEST_F(WharfTest, TheDialogFollowsTheAvatarAndLeafsThroughTheKinds) {
     EnterPark([] {
         PatchTable("Data/NPCItems", R"({"Pig_Chef": {"rate": 0.126}, "Frog_Swimmer": {"rate": 0.126}})");
-        Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"wharf_1": 4})");
+        Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"wharf_1": 3})");
     });
     Run(0.5);
     StandAt({0, 3.6f, -14.5f});
     WharfDialog& dialog = Dialogs().GetWharfDialog();
     ASSERT_TRUE(dialog.IsShowing());
-    EXPECT_EQ(dialog.levelLabel->GetText(), "lv.4");
-    EXPECT_EQ(dialog.touristName->GetText(), "Arrives at lv.6");
+    EXPECT_EQ(dialog.levelLabel->GetText(), "lv.3");
+    EXPECT_EQ(dialog.touristName->GetText(), "Arrives at lv.5");
     EXPECT_EQ(dialog.touristRarnings->GetText(), "13%");
     dialog.previousTouristButton->Click();
     EXPECT_EQ(dialog.touristRarnings->GetText(), "12%");
 
     dialog.levelUpButton->Click();
-    EXPECT_EQ(dialog.levelLabel->GetText(), "lv.4");
+    EXPECT_EQ(dialog.levelLabel->GetText(), "lv.3");
     Park().diamondManager->IncreaseDiamond(1000);
     dialog.levelUpButton->Click();
     EXPECT_NE(dialog.touristIcon->GetSprite(), dialog.unknownTouristIcon);

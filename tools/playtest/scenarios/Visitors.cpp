@@ -44,7 +44,7 @@ void SaveHarbour() {
     SaveFinishedPark(GroundPartType::Part1);
     Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 14);
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 500);
-    Saved::SetText(WharfManager::Keys::SAVED_LEVEL_KEY, R"({"wharf_1": 3, "wharf_2": 3, "wharf_3": 1})");
+    Saved::SetText(WharfManager::Keys::SAVED_LEVEL_KEY, R"({"wharf_1": 2, "wharf_2": 3, "wharf_3": 1})");
 }
 
 NPCManager& Spawner() {
