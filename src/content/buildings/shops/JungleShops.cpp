@@ -165,14 +165,14 @@ Shape Donut(Model& m, Color icing) {
         .At(0, 1.45f, 0);
 }
 
+/// Those behind the first peep out at its shoulders, so that it grows with each of them.
 void GiantDonuts(Model& m, int level) {
-    Donut(m, Rose).At(level == 2 ? 0.4f : 0, 0, 0.3f);
-    // At the top level the two behind the first peep out at its shoulders, so that it can grow.
-    const float aside = level == 2 ? 1.1f : 0.85f;
+    constexpr float kAside = 0.85f;
+    Donut(m, Rose).At(0, 0, 0.3f);
     if (level > 1)
-        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-aside, 0, -0.6f);
+        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-kAside, 0, -0.6f);
     if (level > 2)
-        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(aside, 0, -0.6f);
+        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(kAside, 0, -0.6f);
 }
 
 void DonutPeg(Model& m) {
