@@ -132,9 +132,9 @@ void GiantCamera(Model& m, int level) {
              .Turn(90, 0, 0)
              .At(0, 1, 0.65f);
          if (level > 1)
-             Star(m, 0.85f, Yellow, 8).At(-1.3f, 2.75f, 0.2f);
+             Star(m, 0.85f, Yellow, 8).At(-1.25f, 2.45f, 0.2f);
          if (level > 2)
-             Snapshot(m).Turn(0, 0, -22).At(1.8f, 1.3f, -0.5f);
+             Snapshot(m).Turn(0, 0, -22).At(1.45f, 1.3f, -0.5f);
      })
         .Turn(-18, 0, 0)
         .At(0, 0.1f, 0.4f);
