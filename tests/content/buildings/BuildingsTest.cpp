@@ -9,7 +9,11 @@
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 
 using namespace Engine;
 using namespace Content;
@@ -24,6 +28,13 @@ std::optional<Rect> PlotUnder(Vec3 position) {
         }
     }
     return std::nullopt;
+}
+
+Bounds BoundsBelow(Object& root) {
+    Bounds bounds;
+    for (const Vec3& point : Visuals::Below(root).Points())
+        bounds.Include(point);
+    return bounds;
 }
 
 class BuildingsTest : public EngineTest {};
@@ -53,6 +64,38 @@ TEST_F(BuildingsTest, EveryBuildingHasACheapModelThatStandsOnItsPlot) {
         EXPECT_NEAR(bounds.min.y, 0, 0.3f);
         EXPECT_LE(bounds.max.y, 10.1f) << "it would hide the road behind it";
     }
+}
+
+// A building that is upgraded in place is known by the giant on its roof, which must look plainly grander at each
+// level: taller and wider, not the same thing in new colours, nor more of it squeezed into the old room.
+TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
+    constexpr float kPlainlyLarger = 1.15f;
+    RegisterBuildings();
+    // Its levels stand in one place and are named alike but for the number at the end, by which they sort.
+    std::map<std::tuple<float, float, std::string>, std::set<std::string>> upgrades;
+    for (const auto& [id, building] : TWGame::LoadTable<MetaDataBuildingModel>("Data/BuildingItems")) {
+        const std::string& name = building.buildingChildren.at(0).objID;
+        if (!name.starts_with("gate_") && !name.starts_with("pirate_ship_"))
+            upgrades[{building.position.x, building.position.z, name.substr(0, name.find_last_of('_'))}].insert(name);
+    }
+    int compared = 0;
+    for (const auto& [building, levels] : upgrades) {
+        std::optional<Bounds> last;
+        for (const std::string& level : levels) {
+            Object* crown = Instantiate(kBuildingModels + level).FindDescendant("Crown");
+            if (!crown)
+                break;
+            const Bounds giant = BoundsBelow(*crown);
+            if (last) {
+                SCOPED_TRACE(level);
+                EXPECT_GE(giant.Size().y, last->Size().y * kPlainlyLarger);
+                EXPECT_GE(giant.Size().x, last->Size().x * kPlainlyLarger);
+                ++compared;
+            }
+            last = giant;
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ Shape Balloon(Model& m, Vec3 at, float radius, Color color, int sides) {
     });
 }
 
+/// Each level ties on two more, higher and farther out, so that the bunch grows both ways.
 void GiantBalloons(Model& m, int level) {
     struct Tether {
         Vec3 at;
@@ -86,8 +87,8 @@ void GiantBalloons(Model& m, int level) {
                                             {{-1.1f, 2.3f, 0.4f}, Green},
                                             {{1.7f, 3.3f, -0.7f}, Purple},
                                             {{-1.7f, 3.4f, -0.7f}, Orange},
-                                            {{2.5f, 1.8f, 0}, Pink},
-                                            {{-2.5f, 1.9f, 0}, Sky}}};
+                                            {{2.6f, 3.9f, -0.4f}, Pink},
+                                            {{-2.6f, 4, -0.4f}, Sky}}};
     for (int balloon = 0; balloon < 2 * level + 1; ++balloon)
         Balloon(m, kBunch[balloon].at, 0.95f, kBunch[balloon].color, 7);
 }
@@ -136,18 +137,23 @@ Shape Parcel(Model& m, Vec3 size, Color paper, Color ribbon) {
     });
 }
 
+/// At the top level a small parcel stands on the lid, and the bow is tied on top of it.
 void GiantGift(Model& m, int level) {
+    constexpr float kLid = 2.1f;
+    const float bow = level > 2 ? kLid + 0.95f : kLid + 0.15f;
     m.Group([&] {
          Parcel(m, {2.2f, 1.7f, 2.2f}, Red, Yellow);
          Parcel(m, {2.5f, 0.5f, 2.5f}, Coral, Yellow).At(0, 1.6f, 0);
+         if (level > 2)
+             Parcel(m, {1.3f, 0.85f, 1.3f}, Teal, Gold).Turn(0, 45, 0).At(0, kLid, 0);
          m.Torus(0.45f, 0.22f, Gold, 6, 3)
              .Scale(1.3f, 1.5f, 0.9f)
              .Turn(90, 0, 0)
              .At(0.7f, 0, 0)
              .Turn(0, 0, 32)
-             .At(0, 2.25f, 0)
+             .At(0, bow, 0)
              .Mirror();
-         m.Ball(0.33f, GoldDark, 5).At(0, 2.3f, 0);
+         m.Ball(0.33f, GoldDark, 5).At(0, bow + 0.05f, 0);
      }).Turn(0, level == 1 ? 20 : 0, 0);
     if (level > 1)
         Parcel(m, {1.3f, 1.2f, 1.3f}, Blue, White).Turn(0, 25, -8).At(1.6f, -0.25f, 0.6f);

@@ -132,9 +132,9 @@ void GiantCamera(Model& m, int level) {
              .Turn(90, 0, 0)
              .At(0, 1, 0.65f);
          if (level > 1)
-             Star(m, 0.85f, Yellow, 8).At(-1.3f, 2.75f, 0.2f);
+             Star(m, 0.85f, Yellow, 8).At(-1.25f, 2.45f, 0.2f);
          if (level > 2)
-             Snapshot(m).Turn(0, 0, -22).At(1.8f, 1.3f, -0.5f);
+             Snapshot(m).Turn(0, 0, -22).At(1.45f, 1.3f, -0.5f);
      })
         .Turn(-18, 0, 0)
         .At(0, 0.1f, 0.4f);
@@ -165,14 +165,14 @@ Shape Donut(Model& m, Color icing) {
         .At(0, 1.45f, 0);
 }
 
+/// Those behind the first peep out at its shoulders, so that it grows with each of them.
 void GiantDonuts(Model& m, int level) {
-    Donut(m, Rose).At(level == 2 ? 0.4f : 0, 0, 0.3f);
-    // At the top level the two behind the first peep out at its shoulders, so that it can grow.
-    const float aside = level == 2 ? 1.1f : 0.85f;
+    constexpr float kAside = 0.85f;
+    Donut(m, Rose).At(0, 0, 0.3f);
     if (level > 1)
-        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-aside, 0, -0.6f);
+        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-kAside, 0, -0.6f);
     if (level > 2)
-        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(aside, 0, -0.6f);
+        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(kAside, 0, -0.6f);
 }
 
 void DonutPeg(Model& m) {

@@ -19,7 +19,9 @@ constexpr float kHallHeight = 3.1f;
 constexpr float kGrandHallHeight = 4.15f;
 constexpr float kGrandRoofShare = 0.55f;
 constexpr Vec3 kFrontCorner{3.05f, kFloor, 2.3f};
-constexpr std::array<float, kLevels> kHeights{7.6f, 8.3f, 10.1f}; ///< to the top of the giant
+/// The room the giant is fitted to at each level: up to its top, and across. Each level's is plainly larger than the
+/// last's, so that the giant grows with the shop however its shape changes.
+constexpr std::array<float, kLevels> kHeights{7.6f, 8.7f, 10.1f};
 constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.7f, 6.6f};
 
 /// Builds one level of one kind of shop.
@@ -123,7 +125,7 @@ private:
             .Repeat(storeys, {0, 2, 0});
         const Vec3 top = spired ? AddSpire(b_.roof, block, style_, 1.7f) : AddRoof(b_.roof, block, style_, 0.8f);
         if (IsGrand())
-            Pennant(b_.crown, 1.1f, kind_.accent).At(top - Vec3(0, 0.25f, 0));
+            Pennant(b_.roof, 1.1f, kind_.accent).At(top - Vec3(0, 0.25f, 0));
     }
 
     void AddExtensions() {
@@ -141,7 +143,7 @@ private:
             break;
         case Growth::Tiers:
             if (IsGrand())
-                Pennant(b_.crown, 2.2f, kind_.accent).At(3.3f, hall_.Top().y, 1.2f).Mirror();
+                Pennant(b_.roof, 2.2f, kind_.accent).At(3.3f, hall_.Top().y, 1.2f).Mirror();
             break;
         }
     }
