@@ -221,11 +221,19 @@ TEST_F(CardPlacementTest, TheTailOfACardStopsShortOfAPriceTagOrHides) {
         const TailOnScreen reaching = TailDrawnOnScreen(camera, card).value();
         const Vec2 root = (reaching.corners[0] + reaching.corners[1]) / 2.0f;
         const Vec2 way = reaching.corners[2] - root;
-        // Its foot a little below the tip, so that the tip lies on it.
-        Object& tag = isAllRound ? Sign("Tag", {0, -kAllRound.y / 2 * unit, kDistance}, kAllRound)
-                                 : Sign("Tag", camera.ScreenToWorld({reaching.corners[2] - Vec2(0, 10), kDistance}),
-                                       kOverTheTip);
+        Object& tag = Sign("Tag", isAllRound ? Vec3(0, -kAllRound.y / 2 * unit, kDistance) : Vec3(0, 0, kDistance),
+                           isAllRound ? kAllRound : kOverTheTip);
         tag.Add<Sight>().weight = Sight::kPriceWeight;
+        if (!isAllRound) {
+            // Just past the tip, along the tail's way, so that only the tip pokes into it.
+            constexpr float kPokes = 6; // pixels
+            const Rect first = tag.Require<Sight>().OnScreen(camera).value();
+            const Vec2 half = first.Size() / 2.0f;
+            const Vec2 along = glm::normalize(way);
+            const float toEdge = std::min(half.x / std::abs(along.x), half.y / std::abs(along.y));
+            const Vec2 middle = reaching.corners[2] + along * (toEdge - kPokes);
+            tag.SetPosition(camera.ScreenToWorld({middle - Vec2(0, half.y), kDistance}));
+        }
         Run(1);
 
         const Rect seen = tag.Require<Sight>().OnScreen(camera).value();
