@@ -43,11 +43,12 @@ constexpr float kTagRoom = 6;         // between a price tag and what pops up fo
 constexpr float kAvatarRoom = 8;      // between the avatar and what pops up for a moment
 constexpr float kPoppedScale = 1.1f;  // as what pops up for a moment grows a tenth past its size
 constexpr float kFarthest = 320;      // a card moves no farther aside or up than that
-constexpr float kFarthestDown = 480;  // and down, below the avatar where the way ahead is crowded
+constexpr float kFarthestDown = 480;  // and down, or as far as it takes to drop below the avatar
 constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther aside, or up and down, than that
 constexpr float kOwnMargin = 24;      // round a popup, for the rings and badges that stick out of its buttons
 constexpr float kStep = 16;           // between the places it tries
 constexpr float kGlideSpeed = 1400;   // units a second, so that a card never jumps while it shows
+constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over the avatar
 /// What passes over a sign for a moment: the sign reads through it as it goes on.
 constexpr float kThinnedPassing = 0.3f;
 /// Under which a card, faded under a dialog or not yet popped up, hides nothing.
@@ -64,14 +65,16 @@ constexpr float kFigureInset = 0.15f;
 constexpr std::string_view kCrown = "Crown";
 
 // Of a card's tail, in the card's own units: how far its middle stands out from the edge that it hangs on, how far its
-// root and its tip lie from its middle, how near it comes to a corner, how far it leans from straight out of its edge,
-// and how far it stretches to reach what it points at.
+// root and its tip lie from its middle, how wide its root is on each side, how near it comes to a corner, and how far
+// it leans from straight out of its edge.
 constexpr float kTailOut = 8;
 constexpr float kTailRoot = 9.6f;
 constexpr float kTailTip = 10.3f;
+constexpr float kTailRootHalf = 19.25f;
 constexpr float kTailCornerRoom = 46;
 constexpr float kTailMostLean = 60; // degrees
-constexpr float kTailMostStretch = 3;
+/// What a tail gives up of its stretch at a time, to stop short of what it would lie over.
+constexpr float kTailShortening = 0.125f;
 
 /// The price tags and the like, wherever they are.
 std::vector<Ref<Sight>>& Sights() {
@@ -216,10 +219,10 @@ Vec2 LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Reach 
 }
 
 /// Moves `shift` towards `best`, at once when it was not shown.
-void Glide(Vec2& shift, Vec2 best, bool& isShown) {
+void Glide(Vec2& shift, Vec2 best, bool& isShown, float speed = kGlideSpeed) {
     if (isShown) {
         const Vec2 way = best - shift;
-        const float step = kGlideSpeed * Time::Delta();
+        const float step = speed * Time::Delta();
         shift = glm::length(way) <= step ? best : shift + glm::normalize(way) * step;
     } else {
         shift = best;
@@ -229,7 +232,7 @@ void Glide(Vec2& shift, Vec2 best, bool& isShown) {
 
 /// Hangs a bubble's tail on the edge that faces `target`, and leans and stretches it towards there. `target` is the
 /// point it is to reach, from the middle of the bubble, in the bubble's units.
-void AimTail(Object& tail, Vec2 halfSize, Vec2 target) {
+void AimTail(Object& tail, Vec2 halfSize, Vec2 target, float mostStretch = kTailMostStretch) {
     const bool onSide = std::abs(target.x) * halfSize.y > std::abs(target.y) * halfSize.x;
     const Vec2 normal = onSide ? Vec2(target.x >= 0 ? 1 : -1, 0) : Vec2(0, target.y > 0 ? 1 : -1);
     const Vec2 room = glm::max(halfSize - kTailCornerRoom, Vec2(0));
@@ -244,7 +247,7 @@ void AimTail(Object& tail, Vec2 halfSize, Vec2 target) {
     if (const float reach = glm::length(way); reach > rootGap + kTailRoot + kTailTip) {
         lean = std::remainder(glm::degrees(std::atan2(way.x, -way.y)) - straight, 360.0f);
         lean = std::clamp(lean, -kTailMostLean, kTailMostLean);
-        stretch = std::min((reach - rootGap) / (kTailRoot + kTailTip), kTailMostStretch);
+        stretch = std::clamp((reach - rootGap) / (kTailRoot + kTailTip), 1.0f, mostStretch);
     }
     const float turn = glm::radians(straight + lean);
     Widget& widget = Widget::Of(tail);
@@ -252,6 +255,57 @@ void AimTail(Object& tail, Vec2 halfSize, Vec2 target) {
     widget.SetAnchoredPosition(base + Vec2(std::sin(turn), -std::cos(turn)) * (rootGap + kTailRoot * stretch));
     tail.SetLocalEuler({0, 0, straight + lean});
     tail.SetLocalScale({1, stretch, 1});
+}
+
+/// The avatar's figure on the screen, in pixels, without the mostly empty corners of the box round it.
+std::optional<Rect> FigureOnScreen(const Camera& camera) {
+    const auto figure = AvatarOnScreen(camera);
+    if (!figure)
+        return std::nullopt;
+    const Vec2 inset = figure->Size() * kFigureInset;
+    return Rect{figure->min + inset, figure->max - inset};
+}
+
+/// What a card's tail must not lie over, in pixels: the avatar, the price tags and the pads on offer.
+std::vector<Rect> KeptFromTails(const Camera& camera) {
+    const float room = kTagRoom * ScreenCanvas::PixelsPerUnit();
+    std::vector<Rect> kept;
+    for (const Rect& pad : PadsOnScreen(camera))
+        kept.push_back(pad.Expanded(room));
+    for (const SightOnScreen& tag : SightsOnScreen(camera, true))
+        kept.push_back(tag.rect.Expanded(room));
+    if (const auto figure = FigureOnScreen(camera))
+        kept.push_back(*figure);
+    return kept;
+}
+
+/// Shortens the tail of the card on `canvas`, aimed back home, until it lies over nothing of `kept`, and hides it where
+/// even its shortest would.
+void KeepTailOff(const Camera& camera, Object& tail, Object& canvas, const Rect& resting, Vec2 shift,
+    std::span<const Rect> kept) {
+    const auto liesOver = [&] {
+        const auto drawn = TailDrawnOnScreen(camera, canvas);
+        return drawn && std::ranges::any_of(kept, [&](const Rect& each) { return drawn->Meets(each); });
+    };
+    float stretch = tail.LocalScale().y;
+    while (liesOver()) {
+        if (stretch <= 1) {
+            tail.SetLocalScale(Vec3(0));
+            return;
+        }
+        stretch = std::max(stretch - kTailShortening, 1.0f);
+        AimTailHome(tail, canvas, resting, shift, stretch);
+    }
+}
+
+/// How far down a card that rests at `resting` (pixels) may move, in canvas units: far enough to drop wholly below the
+/// avatar, however far below the card the avatar stands, as a wide card must where there is no room beside the avatar.
+float DownReach(const Camera& camera, const Rect& resting) {
+    const auto figure = AvatarOnScreen(camera);
+    if (!figure)
+        return kFarthestDown;
+    const float belowTheFeet = (resting.max.y - figure->min.y) / ScreenCanvas::PixelsPerUnit() + kClearance + kStep;
+    return std::max(kFarthestDown, belowTheFeet);
 }
 
 /// Whether a dialog other than the one that holds `own` is on the screen.
@@ -381,17 +435,22 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
             kept.push_back({InUnits(*rect).Expanded(kClearance), Sight::kStandingWeight});
     }
-    const Vec2 best = LeastCovered(InUnits(*resting), kept, shift_, {kFarthest, kFarthest, kFarthestDown}, true);
-    Glide(shift_, best, isShown_);
+    const Vec2 best = LeastCovered(InUnits(*resting), kept, shift_, {kFarthest, kFarthest, DownReach(*camera, *resting)},
+        true);
+    // Off the avatar it hurries, so that it is not seen to slide across it.
+    const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
+    Glide(shift_, best, isShown_, HidesAvatar(*camera, now) ? kGlideSpeed * kHurryOffAvatar : kGlideSpeed);
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
 
     // Wherever the card has moved to, its tail points at the place below its resting place, over the building.
-    if (tail_)
+    if (tail_) {
         AimTailHome(*tail_, card, *resting, shift_);
+        KeepTailOff(*camera, *tail_, card, *resting, shift_, KeptFromTails(*camera));
+    }
 }
 
-void AimTailHome(Object& tail, Object& canvas, const Rect& resting, Vec2 shift) {
+void AimTailHome(Object& tail, Object& canvas, const Rect& resting, Vec2 shift, float mostStretch) {
     if (!tail.Parent())
         return;
     const Vec2 ownSize = Widget::Of(canvas).ArrangedRect().Size();
@@ -399,7 +458,48 @@ void AimTailHome(Object& tail, Object& canvas, const Rect& resting, Vec2 shift) 
     if (ownSize.x <= 0 || ownSize.y <= 0 || drawnSize.x <= 0 || drawnSize.y <= 0)
         return;
     const Vec2 half = Widget::Of(*tail.Parent()).Size() / 2.0f;
-    AimTail(tail, half, Vec2(0, -half.y - kTailOut - kTailTip) - shift * ownSize / drawnSize);
+    AimTail(tail, half, Vec2(0, -half.y - kTailOut - kTailTip) - shift * ownSize / drawnSize, mostStretch);
+}
+
+std::optional<TailOnScreen> TailDrawnOnScreen(const Camera& camera, Object& canvas) {
+    const WorldCanvas* world = canvas.Get<WorldCanvas>();
+    Object* tail = canvas.FindDescendant(kBubbleTail);
+    if (!world || !tail || !tail->IsActive() || tail->LocalScale().x <= 0 || tail->LocalScale().y <= 0)
+        return std::nullopt;
+    Widget::Of(canvas).EnsureLayout();
+    Mat4 toCanvas(1);
+    for (Object* each = tail; each != &canvas; each = each->Parent())
+        toCanvas = Widget::Of(*each).LocalMatrix() * toCanvas;
+    const Mat4 toWorld = canvas.WorldMatrix() * Compose({}, kNoRotation, Vec3(world->unitLength)) * toCanvas;
+    const std::array<Vec2, 3> own{Vec2(-kTailRootHalf, kTailRoot), Vec2(kTailRootHalf, kTailRoot), Vec2(0, -kTailTip)};
+    TailOnScreen drawn;
+    for (std::size_t corner = 0; corner < own.size(); ++corner) {
+        const Vec3 point = camera.WorldToScreen(toWorld * Vec4(own[corner], 0, 1));
+        if (point.z <= camera.nearPlane)
+            return std::nullopt;
+        drawn.corners[corner] = Vec2(point);
+    }
+    return drawn;
+}
+
+bool TailOnScreen::Meets(const Rect& rect) const {
+    if (rect.IsEmpty())
+        return false;
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    if (Rect{low, high}.Intersection(rect).IsEmpty())
+        return false;
+    // Apart where all of the rectangle lies beyond one of the tail's edges.
+    const std::array<Vec2, 4> square{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+    for (std::size_t edge = 0; edge < corners.size(); ++edge) {
+        const Vec2 from = corners[edge];
+        const Vec2 along = corners[(edge + 1) % corners.size()] - from;
+        const Vec2 across{-along.y, along.x};
+        const float inward = glm::dot(corners[(edge + 2) % corners.size()] - from, across);
+        if (std::ranges::none_of(square, [&](Vec2 point) { return glm::dot(point - from, across) * inward > 0; }))
+            return false;
+    }
+    return true;
 }
 
 void AimTailAt(Object& tail, Object& canvas, const Rect& drawn, Vec2 target) {
@@ -553,11 +653,13 @@ std::optional<Rect> AvatarOnScreen(const Camera& camera) {
 }
 
 bool HidesAvatar(const Camera& camera, const Rect& rect) {
-    const auto figure = AvatarOnScreen(camera);
-    if (!figure)
-        return false;
-    const Vec2 inset = figure->Size() * kFigureInset;
-    return !rect.Intersection({figure->min + inset, figure->max - inset}).IsEmpty();
+    const auto figure = FigureOnScreen(camera);
+    return figure && !rect.Intersection(*figure).IsEmpty();
+}
+
+bool HidesAvatar(const Camera& camera, const TailOnScreen& tail) {
+    const auto figure = FigureOnScreen(camera);
+    return figure && tail.Meets(*figure);
 }
 
 void ClearOfAvatar::LateUpdate() {

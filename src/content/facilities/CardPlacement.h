@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -70,10 +71,25 @@ std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, co
 Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
     const std::optional<Engine::Rect>& screen = std::nullopt);
 
+/// How far a bubble's tail stretches at most to reach what it points at, as many times its own length.
+inline constexpr float kTailMostStretch = 3;
+
 /// Points the tail of a bubble on `canvas`, a world canvas that has moved by `shift` (canvas units on the screen) from
 /// where it rests at `resting` (pixels), back at the place just below its resting place, leaning and stretching it as
-/// far as it must.
-void AimTailHome(Engine::Object& tail, Engine::Object& canvas, const Engine::Rect& resting, Engine::Vec2 shift);
+/// far as it must, up to `mostStretch`.
+void AimTailHome(Engine::Object& tail, Engine::Object& canvas, const Engine::Rect& resting, Engine::Vec2 shift,
+    float mostStretch = kTailMostStretch);
+
+/// A bubble's tail as it is drawn on the screen, in pixels: the two ends of its root and its tip.
+struct TailOnScreen {
+    std::array<Engine::Vec2, 3> corners;
+
+    /// Whether some of it lies inside `rect`, more than on its edge.
+    bool Meets(const Engine::Rect& rect) const;
+};
+
+/// Where the tail of the bubble on the world canvas `canvas` is drawn, if it shows.
+std::optional<TailOnScreen> TailDrawnOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 
 /// Points the tail of a bubble on `canvas`, a world canvas drawn at `drawn`, at `target` (both pixels), leaning and
 /// stretching it as far as it may.
@@ -103,6 +119,7 @@ std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 /// Whether something drawn at `rect` (pixels) over the park would hide some of the avatar's figure, more than the
 /// empty corners of the box round it.
 bool HidesAvatar(const Engine::Camera& camera, const Engine::Rect& rect);
+bool HidesAvatar(const Engine::Camera& camera, const TailOnScreen& tail);
 
 /// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
 /// off the avatar, the price tags and the pads on offer, beside the avatar or above its head but never down over its feet, and stays on
@@ -151,7 +168,8 @@ public:
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
 /// no sight, the avatar, nor the place that the guide points at and its pointer, to keep clear of the HUD's buttons
 /// and on the screen, and to leave the building's own top in sight, and the giants on the shops' roofs. Where the way ahead is
-/// crowded, it drops below the avatar. Wherever it goes, the tail of its bubble points back at where it rests.
+/// crowded, it drops below the avatar. Wherever it goes, the tail of its bubble points back at where it rests; the tail
+/// is part of the card, so it stops short of the avatar, a price tag or a pad on offer, or hides where it cannot.
 class CardPlacement : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover

@@ -140,6 +140,15 @@ Mat4 DrawnToWorld(Object& canvas, Object& widget) {
     return canvas.WorldMatrix() * Compose({}, kNoRotation, Vec3(canvas.Require<WorldCanvas>().unitLength)) * toCanvas;
 }
 
+/// A card of `size` inside its bubble, with the middle of its bottom at `place`, that keeps out of the way.
+Object& CardWithTail(Vec3 place, Vec2 size) {
+    Object& card = Object::Create("Card").SetPosition(place);
+    Bubble(Element().Size(size.x, size.y)).Pivot(Anchor::kBottom).BuildOn(card);
+    card.Add<WorldCanvas>();
+    card.Add<CardPlacement>();
+    return card;
+}
+
 // Pushed aside or below, a card still shows with its tail what it belongs to: the tail hangs on the edge that faces the
 // place where it rests, and points there.
 TEST_F(CardPlacementTest, TheTailOfACardThatMovedPointsBackAtWhereItRests) {
@@ -147,19 +156,16 @@ TEST_F(CardPlacementTest, TheTailOfACardThatMovedPointsBackAtWhereItRests) {
     constexpr Vec2 kCard{260, 120}; // within the bubble
     struct Case {
         const char* way;
-        Vec2 wall;    ///< the size of a price tag over the middle of the card's foot
+        Vec2 wall;    ///< the size of what stands about the avatar, over the middle of the card's foot
         float bottom; ///< of the tag, from the card's foot
         Vec2 moved;   ///< which way the card is to move: aside to either side, or down
     };
     for (const Case& push : {Case{"aside", {260, 1400}, -700, {1, 0}}, Case{"below", {1400, 1000}, -100, {0, -1}}}) {
         SCOPED_TRACE(push.way);
-        Object& card = Object::Create("Card").SetPosition({0, 0, kDistance});
-        Bubble(Element().Size(kCard.x, kCard.y)).Pivot(Anchor::kBottom).BuildOn(card);
-        card.Add<WorldCanvas>();
-        card.Add<CardPlacement>();
+        Object& card = CardWithTail({0, 0, kDistance}, kCard);
         const float unit = card.Require<WorldCanvas>().unitLength;
         Object& wall = Sign("Wall", {0, push.bottom * unit, kDistance}, push.wall);
-        wall.Add<Sight>().weight = Sight::kPriceWeight;
+        wall.Add<Sight>().weight = Sight::kStandingWeight;
         Run(1);
 
         const Vec2 moved = Vec2(card.Position()) / unit;
@@ -174,6 +180,72 @@ TEST_F(CardPlacementTest, TheTailOfACardThatMovedPointsBackAtWhereItRests) {
         const Vec2 centre = Vec2(card.Position()) + Vec2(0, Widget::Of(card).Height() / 2 * unit);
         EXPECT_LT(glm::distance(middle, rest), glm::distance(centre, rest)) << "on the edge that faces it";
         for (Object* each : {&card, &wall})
+            each->Destroy();
+        Run(0.1);
+    }
+}
+
+TEST(TailOnScreenTest, MeetsWhatLiesInsideItNotWhatOnlyItsCornersBoxReach) {
+    const TailOnScreen tail{{Vec2(0, 0), Vec2(100, 0), Vec2(0, 100)}};
+    struct Case {
+        const char* what;
+        Rect rect;
+        bool meets;
+    };
+    for (const Case& each : {
+             Case{"inside", {{10, 10}, {20, 20}}, true},
+             Case{"across an edge", {{-5, 40}, {5, 50}}, true},
+             Case{"all round it", {{-10, -10}, {200, 200}}, true},
+             Case{"beyond its slant, inside its box", {{70, 70}, {90, 90}}, false},
+             Case{"touching a corner", {{100, -10}, {120, 0}}, false},
+             Case{"beside it", {{150, 0}, {160, 10}}, false},
+         }) {
+        EXPECT_EQ(tail.Meets(each.rect), each.meets) << each.what;
+    }
+}
+
+// The tail is part of the card: where a price tag lies across its way home, it stops short of the tag, still pointing
+// home, and where even its shortest would lie over one, it hides.
+TEST_F(CardPlacementTest, TheTailOfACardStopsShortOfAPriceTagOrHides) {
+    Camera& camera = Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr Vec2 kOverTheTip{40, 40};
+    constexpr Vec2 kAllRound{2400, 2400}; // past where the card may move, whichever way
+    for (const bool isAllRound : {false, true}) {
+        SCOPED_TRACE(isAllRound ? "a tag all round the card" : "a tag over the tail's tip");
+        Object& card = CardWithTail({0, 0, kDistance}, kCard);
+        const float unit = card.Require<WorldCanvas>().unitLength;
+        Object& wall = Sign("Wall", {0, -700 * unit, kDistance}, {260, 1400});
+        wall.Add<Sight>().weight = Sight::kStandingWeight;
+        Run(1);
+        const TailOnScreen reaching = TailDrawnOnScreen(camera, card).value();
+        const Vec2 root = (reaching.corners[0] + reaching.corners[1]) / 2.0f;
+        const Vec2 way = reaching.corners[2] - root;
+        Object& tag = Sign("Tag", isAllRound ? Vec3(0, -kAllRound.y / 2 * unit, kDistance) : Vec3(0, 0, kDistance),
+                           isAllRound ? kAllRound : kOverTheTip);
+        tag.Add<Sight>().weight = Sight::kPriceWeight;
+        if (!isAllRound) {
+            // Just past the tip, along the tail's way, so that only the tip pokes into it.
+            constexpr float kPokes = 6; // pixels
+            const Rect first = tag.Require<Sight>().OnScreen(camera).value();
+            const Vec2 half = first.Size() / 2.0f;
+            const Vec2 along = glm::normalize(way);
+            const float toEdge = std::min(half.x / std::abs(along.x), half.y / std::abs(along.y));
+            const Vec2 middle = reaching.corners[2] + along * (toEdge - kPokes);
+            tag.SetPosition(camera.ScreenToWorld({middle - Vec2(0, half.y), kDistance}));
+        }
+        Run(1);
+
+        const Rect seen = tag.Require<Sight>().OnScreen(camera).value();
+        const auto tail = TailDrawnOnScreen(camera, card);
+        ASSERT_EQ(tail.has_value(), !isAllRound) << "shortened where it can be, else hidden";
+        if (tail) {
+            EXPECT_FALSE(tail->Meets(seen));
+            const Vec2 shortened = tail->corners[2] - (tail->corners[0] + tail->corners[1]) / 2.0f;
+            EXPECT_LT(glm::length(shortened), glm::length(way));
+            EXPECT_GT(glm::dot(glm::normalize(shortened), glm::normalize(way)), std::cos(glm::radians(10.0f)));
+        }
+        for (Object* each : {&card, &wall, &tag})
             each->Destroy();
         Run(0.1);
     }

@@ -3,13 +3,13 @@
 // nor leans far from its own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or
 // "+count" a pad on offer, the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen,
 // nor over the avatar, no bubble lies over the guide's chevrons or its pointer, no building's card lies under the
-// guide's banner, over the avatar or a shop's roof giant, and none is cut by the screen's edge, no tab at the side of
-// the screen stands unthinned over a roof giant, nor does a dialog cut across the banner, nor the banner across a
-// counter of the HUD. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to
-// let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
-// dialog is up, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin flying to
-// the HUD; no tag is moved nearer another board's pad than its own, and the buttons in the bottom corners thin out
-// over a pad on offer.
+// guide's banner, over the avatar or a shop's roof giant, nor lays its tail over the avatar, a tag or a pad on offer,
+// and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof giant, nor does a
+// dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn over the avatar,
+// nor a price tag or a bubble that has not thinned out to let it show through. Nor does a "+count" stand over a
+// building's card, nor the toast over a card or a tag while no dialog is up, nor the newcomers' "+count" beside the
+// visitors' counter over either, nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad
+// than its own, and the buttons in the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -476,8 +476,13 @@ struct Overlaps {
             // One that has faded under a dialog hides nothing.
             if (card->GetObject().Require<WorldCanvas>().alpha < 0.5f)
                 continue;
-            if (drawn && Content::HidesAvatar(*camera, *drawn))
+            // Its tail is part of it: the tail too keeps off the avatar, and off the prices and pads on offer.
+            const auto tail = Content::TailDrawnOnScreen(*camera, card->GetObject());
+            if ((drawn && Content::HidesAvatar(*camera, *drawn)) || (tail && Content::HidesAvatar(*camera, *tail)))
                 Count("card-over-avatar");
+            const auto underTheTail = [&](const Rect& rect) { return tail && tail->Meets(rect.Expanded(-kLeast)); };
+            if (std::ranges::any_of(tags, underTheTail) || std::ranges::any_of(pads, underTheTail))
+                Count("card-tail-over-tag-or-pad");
             if (drawn && onAGiant(*drawn))
                 Count("card-over-giant");
         }
