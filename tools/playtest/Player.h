@@ -90,8 +90,10 @@ public:
     void WalkTo(Engine::Vec3 point, float reach = 0.5f, const Condition& done = {});
     /// Makes for an object, even a moving one, and is content if that disappears.
     void WalkTo(Engine::Object& target, float reach = 0.5f, const Condition& done = {});
-    /// Holds the joystick one way, whatever is there: x east, y north.
-    void Push(Engine::Vec2 direction, double seconds);
+    /// Whether a dialog, or a card over all the glass, keeps a finger from steering.
+    bool IsHeldUp() const;
+    /// Holds the joystick one way, whatever is there, for that long or until `done` holds: x east, y north.
+    void Push(Engine::Vec2 direction, double seconds, const Condition& done = {});
 
     /// Called again and again while a walk is held up because the park takes no touches.
     std::function<void()> onInterruption = [this] { CloseTopDialog(); };

@@ -68,9 +68,13 @@ void Player::WalkTo(Object& target, float reach, const Condition& done) {
     Walk(goal, reach, done);
 }
 
-void Player::Push(Vec2 direction, double seconds) {
+bool Player::IsHeldUp() const {
+    return !ParkTakesTouches() || !FindFreeGlass();
+}
+
+void Player::Push(Vec2 direction, double seconds, const Condition& done) {
     Steer(direction);
-    Wait(seconds);
+    Await([&] { return done && done(); }, seconds);
     LetGo();
 }
 
@@ -79,8 +83,7 @@ void Player::Walk(const Goal& goal, float reach, const Condition& done) {
         const std::optional<Vec3> point = goal();
         return !point || glm::distance(OnMap(*point), OnMap(Position())) <= distance;
     };
-    const auto isHeldUp = [] { return !ParkTakesTouches() || !FindFreeGlass(); };
-    const auto isOver = [&] { return isWithin(isHeldUp() ? reach + kDoorstepReach : reach) || (done && done()); };
+    const auto isOver = [&] { return isWithin(IsHeldUp() ? reach + kDoorstepReach : reach) || (done && done()); };
 
     const double deadline = secondsPlayed_ + kWalkSeconds;
     for (int fruitless = 0; !isOver();) {
@@ -89,7 +92,7 @@ void Player::Walk(const Goal& goal, float reach, const Condition& done) {
             LetGo();
             Fail(fmt::format("cannot walk to ({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z));
         }
-        if (isHeldUp()) {
+        if (IsHeldUp()) {
             LetGo();
             Wait(kInterruptionPollSeconds);
             onInterruption();
@@ -97,7 +100,7 @@ void Player::Walk(const Goal& goal, float reach, const Condition& done) {
         }
         const Vec3 start = Position();
         const auto mustThinkAgain = [&] {
-            return isOver() || isHeldUp() || glm::distance(*goal(), point) > kGoalDrift;
+            return isOver() || IsHeldUp() || glm::distance(*goal(), point) > kGoalDrift;
         };
         FollowWay(point, fruitless % 2 == 1, mustThinkAgain);
         if (!mustThinkAgain()) {

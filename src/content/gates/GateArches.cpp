@@ -39,8 +39,8 @@ Shape Ferns(Model& model) {
 Shape LongNeckStatue(Model& model, Color hide) {
     const Color spots = Shade(hide, 0.78f);
     return model.Group([&] {
-        model.Box({2.3f, 0.3f, 4.2f}, Stone, 0.08f);
-        model.Box({2, kPlinthHeight, 3.9f}, Sand, 0.12f).Top(Grass);
+        model.Box({kLongNeckPlinth.x + 0.3f, 0.3f, kLongNeckPlinth.y + 0.3f}, Stone, 0.08f);
+        model.Box({kLongNeckPlinth.x, kPlinthHeight, kLongNeckPlinth.y}, Sand, 0.12f).Top(Grass);
         model.Lathe({{0.42f, 0}, {0.36f, 0.4f}, {0.44f, 1.5f}}, hide, 6)
             .At(0.55f, kPlinthHeight, 0.85f)
             .Mirror()
@@ -48,7 +48,8 @@ Shape LongNeckStatue(Model& model, Color hide) {
         model.Ball(0.14f, Cream, 4).At(0.37f, kPlinthHeight + 0.1f, -1.2f).Repeat(2, {0.3f, 0, 0}).Mirror();
         model.Ellipsoid({1.2f, 1.15f, 1.75f}, hide, 10).At(0, 3, 0);
         model.Ellipsoid({0.8f, 0.85f, 0.7f}, Cream).At(0, 2.95f, -1.2f);
-        model.Tube({{0, 3.1f, 1.2f}, {0, 3, 2.3f}, {0.3f, 3.5f, 3.1f}, {0.7f, 4.4f, 3.4f}}, 0.75f, 0.08f, hide, 6);
+        // The tail curls up over the end of the plinth, clear of the head of an avatar walking round it.
+        model.Tube({{0, 3.2f, 1.1f}, {0, 3.8f, 1.9f}, {0.3f, 4.6f, 2.5f}, {0.7f, 5.4f, 2.7f}}, 0.75f, 0.08f, hide, 6);
 
         const std::vector<Vec3> neck{{0, 3.2f, -0.8f},     {0.15f, 4.8f, -1},    {0.05f, 6.4f, -0.9f},
                                      {-0.4f, 8, -0.6f},    {-1.2f, 9.4f, -0.3f}, {-2.3f, 10.4f, -0.1f},

@@ -9,6 +9,9 @@ namespace Content {
 
 inline constexpr float kMainGateHalfSpan = 8;
 inline constexpr float kSideGateHalfSpan = 7.2f;
+/// Across and from south to north, the plinth that each of the main gate's statues stands on. The stone under it is
+/// low enough to step onto; the plinth is what stops the avatar.
+inline constexpr Engine::Vec2 kLongNeckPlinth{2, 3.9f};
 
 /// The main gate: two long-necked statues, which hold the park's name between them.
 Model LongNeckArch();

@@ -24,8 +24,8 @@ Shape Carpet(Model& model, float width, Color color) {
 /// A ticket reader with its green light, and a rope behind it.
 Shape Post(Model& model, Color color) {
     return model.Group([&] {
-        model.Box({0.46f, 1.3f, 1.1f}, Cream, 0.07f).At(0, 0, -0.4f);
-        model.Box({0.54f, 0.24f, 1.2f}, color, 0.07f).At(0, 1.25f, -0.4f);
+        model.Box({kReaderFoot.x, 1.3f, kReaderFoot.y}, Cream, 0.07f).At(0, 0, kReaderOffset);
+        model.Box({kReaderFoot.x + 0.08f, 0.24f, kReaderFoot.y + 0.1f}, color, 0.07f).At(0, 1.25f, kReaderOffset);
         model.Dome({0.19f, 0.24f, 0.19f}, Lime, 6).At(0, 1.49f, -0.65f);
         model.Box({0.26f, 0.1f, 0.04f}, Charcoal).At(0, 0.9f, -0.96f);
         model.Cylinder(0.09f, 1.2f, GoldDark, 5).At(0, 0, 1.8f);

@@ -20,6 +20,11 @@ struct GatePlan {
     Color color;
 };
 
+/// The ticket reader on each post, across and from south to north, and the middle of it south of the post: the rope
+/// behind it is low and slack, and the avatar steps over it.
+inline constexpr Vec2 kReaderFoot{0.46f, 1.1f};
+inline constexpr float kReaderOffset = -0.4f;
+
 /// A carpet with arrows for each lane, and for the way out.
 Model GateFloor(const GatePlan& plan);
 /// The ticket booth, at `booth`, and the posts.

@@ -31,11 +31,9 @@ namespace {
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
 constexpr Vec3 kBubblePlace{2, 3, -0.5f}; // under the arch: above it they would hide price boards and a nest
-constexpr float kPostRadius = 0.25f;
 constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
 constexpr float kColumnHeight = 10;
-constexpr Vec2 kLongNeckFoot{2.3f, 4.2f}; // the stone under each long-necked statue
 constexpr Vec2 kRoundFoot{2 * kPillarRadius};
 
 struct GateDesign {
@@ -52,15 +50,15 @@ void AddColumn(Object& parent, Vec2 at, float radius) {
     parent.AddChild("Column", {at.x, 0, at.y}).Add<Collider>(CapsuleShape{radius, kColumnHeight});
 }
 
-/// A pillar whose foot is longer than it is wide stands on a row of columns as wide as the foot and as long, so that
-/// what stops the avatar is what is drawn, and it still slips past the rounded ends.
-void AddPillar(Object& arch, float x, Vec2 foot) {
+/// A foot longer than it is wide stands on a row of columns as wide as the foot and as long, so that what stops the
+/// avatar is what is drawn, and it still slips past the rounded ends.
+void AddPillar(Object& parent, Vec2 at, Vec2 foot) {
     const float radius = foot.x / 2;
     const float reach = std::max(foot.y / 2 - radius, 0.0f);
     const int columns = 1 + static_cast<int>(std::ceil(2 * reach / radius));
     for (int i = 0; i < columns; ++i) {
         const float z = columns == 1 ? 0 : -reach + 2 * reach * static_cast<float>(i) / static_cast<float>(columns - 1);
-        AddColumn(arch, {x, z}, radius);
+        AddColumn(parent, {at.x, at.y + z}, radius);
     }
 }
 
@@ -78,9 +76,9 @@ void BuildGate(Object& root, const GateDesign& gate) {
 
     AddColumn(barriers, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
-        AddColumn(barriers, {x, 0}, kPostRadius);
-    AddPillar(arch, -plan.halfSpan, gate.pillarFoot);
-    AddPillar(arch, plan.halfSpan, gate.pillarFoot);
+        AddPillar(barriers, {x, kReaderOffset}, kReaderFoot);
+    AddPillar(arch, {-plan.halfSpan, 0}, gate.pillarFoot);
+    AddPillar(arch, {plan.halfSpan, 0}, gate.pillarFoot);
 }
 
 std::vector<GateDesign> Designs() {
@@ -100,7 +98,7 @@ std::vector<GateDesign> Designs() {
                             .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckFoot, LongNeckGrandeur()},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur()},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
     };

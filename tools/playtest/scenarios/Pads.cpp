@@ -1,6 +1,8 @@
 // A newcomer stands on every price board on offer, in the middle of the pad and at places near its rim, standing still
 // each time: in a new game, at the first nest, and in a park whose land is all open and whose buildings are all still
 // to buy. Every board that shows a price takes coins within a second. The places near the rim are drawn from the seed.
+// Before that the avatar walks straight for each pad from all round it: wherever nothing is drawn in its way, nothing
+// may stop it before it pays.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -9,12 +11,15 @@
 #include "economy/ledger/LevelManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Visuals.h"
 #include "engine/scene/World.h"
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundItemPresenter.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundNames.h"
 #include "world/grounds/PriceBoardPresenter.h"
@@ -56,6 +61,24 @@ constexpr float kOffThePad = 4.5f;
 // Places on each board in one launch: more would pay off the cheapest boards of a new game before they are tried.
 constexpr std::size_t kPlacesPerLaunch = 3;
 constexpr int kUsualPlaces = 3;
+// The ways onto a pad: the avatar sets out this far from its middle, from each of this many directions, and walks
+// straight for it. Where it sets out, the floor lies as high as the pad, give or take a kerb.
+constexpr float kSetOutFrom = 7;
+constexpr int kWaysOn = 16;
+constexpr float kKerb = 0.3f;
+constexpr double kWayOnSeconds = 5;
+// How far a solid may reach out of what is drawn of it: a wall may stand a little proud of its paint.
+constexpr float kDrawnGive = 0.08f;
+// The avatar is stopped when it has come no nearer than this in this time.
+constexpr float kLeastProgress = 0.3f;
+constexpr double kStoppedSeconds = 0.6;
+// Set out from where it was put, if it is not this near that after a moment: it fell, or something moved it on.
+constexpr float kStillThere = 0.5f;
+// The avatar's body is cast out from the middle of each pad in this many directions, as far as it sets out from.
+constexpr int kFeelers = 64;
+
+/// What the avatar being stopped by something solid where nothing is drawn does to the run.
+enum class Strictness { Fails, Notes };
 
 /// A board on offer, known by its paying volume.
 struct Board {
@@ -253,8 +276,185 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
     }
 }
 
+struct Segment {
+    Vec3 from;
+    Vec3 to;
+};
+
+/// Whether the segment passes through the triangle.
+bool Pierces(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float fromSide = glm::dot(segment.from - a, normal);
+    const float toSide = glm::dot(segment.to - a, normal);
+    if (fromSide * toSide >= 0 || glm::dot(normal, normal) < 1e-12f)
+        return false;
+    const Vec3 point = glm::mix(segment.from, segment.to, fromSide / (fromSide - toSide));
+    return glm::dot(glm::cross(b - a, point - a), normal) >= 0 && glm::dot(glm::cross(c - b, point - b), normal) >= 0 &&
+           glm::dot(glm::cross(a - c, point - c), normal) >= 0;
+}
+
+bool MayMeet(const Segment& segment, const Engine::Bounds& box) {
+    return !glm::any(glm::lessThan(box.max, glm::min(segment.from, segment.to))) &&
+           !glm::any(glm::greaterThan(box.min, glm::max(segment.from, segment.to)));
+}
+
+/// What is drawn still and solid in the park: not figures, which move, nor what is drawn see-through.
+std::vector<Engine::PlacedMesh> DrawnScenery() {
+    const auto isSolid = [](const Engine::MeshRenderer& renderer) {
+        return std::ranges::any_of(renderer.materials,
+                                   [](const Engine::MaterialPtr& m) { return !m || !m->translucent; });
+    };
+    std::vector<Engine::PlacedMesh> scenery;
+    for (Object* root : Engine::Service<Engine::World>().Roots()) {
+        for (Engine::PlacedMesh& placed : Engine::Visuals::Below(*root).meshes) {
+            if (placed.pose.empty() && placed.source && isSolid(*placed.source))
+                scenery.push_back(std::move(placed));
+        }
+    }
+    return scenery;
+}
+
+/// What is drawn across the segment, if anything.
+const Engine::PlacedMesh* DrawnAcross(std::span<const Engine::PlacedMesh> scenery, const Segment& segment) {
+    for (const Engine::PlacedMesh& placed : scenery) {
+        if (!MayMeet(segment, placed.bounds))
+            continue;
+        const Engine::Mesh& mesh = *placed.mesh;
+        const auto corner = [&](std::uint32_t index) {
+            return Vec3(placed.matrix * Engine::Vec4(mesh.positions[index], 1));
+        };
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            if (Pierces(segment, corner(mesh.indices[i]), corner(mesh.indices[i + 1]), corner(mesh.indices[i + 2])))
+                return &placed;
+        }
+    }
+    return nullptr;
+}
+
+/// Whether what the avatar's body has met is drawn there: no deeper in than a drawn surface may lie under its solid,
+/// and no farther out than the body reaches.
+bool IsDrawnAt(std::span<const Engine::PlacedMesh> scenery, const Engine::RayHit& contact) {
+    const Vec3 out = glm::normalize(Vec3(contact.normal.x, 0, contact.normal.z));
+    return DrawnAcross(scenery, {contact.point + out * kAvatarRadius, contact.point - out * kDrawnGive}) != nullptr;
+}
+
+/// Where the avatar could set out from in that direction: on a floor as high as the pad, with room for its body.
+std::optional<Vec3> SetOutPoint(Vec3 middle, Vec2 direction) {
+    const Vec3 above = middle + Vec3(direction.x, 0, direction.y) * kSetOutFrom + kUp * (kBodyHeight + kKerb);
+    const auto floor = Engine::Service<Engine::Physics>().SphereCast({above, -kUp}, kAvatarRadius,
+                                                                     2 * (kBodyHeight + kKerb), Solids());
+    if (!floor || std::abs(floor->point.y - middle.y) > kKerb)
+        return std::nullopt;
+    return Vec3(above.x, middle.y, above.z);
+}
+
+/// What first stops the avatar's body going that way from where it stands, within that reach, if anything does.
+std::optional<Engine::RayHit> WhatStops(Vec3 at, Vec3 ahead, float reach) {
+    auto& physics = Engine::Service<Engine::Physics>();
+    std::optional<Engine::RayHit> nearest;
+    for (const float lift : kBodyLifts) {
+        const auto hit = physics.SphereCast({at + kUp * lift, ahead}, kAvatarRadius, reach, Solids());
+        if (hit && (!nearest || hit->distance < nearest->distance))
+            nearest = hit;
+    }
+    return nearest;
+}
+
+/// What keeps the avatar from closed land: it stands at the edge of the open land and is not drawn.
+bool IsEdgeOfOpenLand(const Engine::Collider& collider) {
+    for (const GroundItemPresenter* ground : Engine::Service<Engine::World>().FindAll<GroundItemPresenter>()) {
+        for (const Side side : kSides) {
+            const Ref<Object>& wall = ground->walls[side].collider;
+            if (wall && collider.GetObject().IsWithin(*wall))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Names what the avatar was stopped by where nothing is drawn, in the result line, and fails where that must not be.
+void StoppedUnseen(Player& player, Strictness strictness, const std::string& solid, std::string_view where) {
+    auto& unseen = player.notes["solids_not_drawn"];
+    unseen[solid] = unseen.is_object() ? unseen.value(solid, 0) + 1 : 1;
+    player.Expect(strictness == Strictness::Notes,
+                  fmt::format("nothing unseen to stop the avatar, not {} {}", solid, where));
+}
+
+/// Whatever the avatar's body meets on its way out from the middle of the pad, in any direction, is drawn there: the
+/// avatar walking for the pad is not stopped short of it by something unseen.
+void FeelRound(Player& player, const Board& board, std::span<const Engine::PlacedMesh> scenery, Strictness strictness) {
+    const Vec3 middle = board.volume->Parent()->Position();
+    for (int turn = 0; turn < kFeelers; ++turn) {
+        const float angle = 2 * kPi * static_cast<float>(turn) / kFeelers;
+        const std::optional<Engine::RayHit> hit =
+            WhatStops(middle, Vec3(std::cos(angle), 0, std::sin(angle)), kSetOutFrom);
+        if (!hit || IsDrawnAt(scenery, *hit) || IsEdgeOfOpenLand(*hit->collider))
+            continue;
+        StoppedUnseen(
+            player, strictness, hit->collider->GetObject().Path(),
+            fmt::format("round {} at ({:.1f}, {:.1f}, {:.1f})", board.name, hit->point.x, hit->point.y, hit->point.z));
+    }
+}
+
+/// The avatar sets out from all round the pad and walks straight for its middle. It must be paid from before it stops,
+/// unless what stops it is drawn there.
+void WalkOntoFromAllRound(Player& player, const Board& board, Strictness strictness) {
+    if (board.Owed() == 0)
+        return;
+    const std::vector<Engine::PlacedMesh> scenery = DrawnScenery();
+    FeelRound(player, board, scenery, strictness);
+    const Vec3 middle = board.volume->Parent()->Position();
+    for (int turn = 0; turn < kWaysOn; ++turn) {
+        const float angle = 2 * kPi * static_cast<float>(turn) / kWaysOn;
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        const std::optional<Vec3> start = SetOutPoint(middle, direction);
+        if (!start)
+            continue;
+        Park().PlayerObject()->SetPosition(*start);
+        player.Wait(kDialogSeconds);
+        for (double waited = 0; player.IsHeldUp() && waited < kMostDialogSeconds; waited += kDialogSeconds) {
+            player.onInterruption();
+            player.Wait(kDialogSeconds);
+        }
+        if (player.IsHeldUp() || glm::distance(player.Position(), *start) > kStillThere)
+            continue;
+        const std::int64_t owed = board.Owed();
+        if (owed == 0)
+            break;
+        float nearest = kSetOutFrom;
+        double lastProgress = player.SecondsPlayed();
+        const auto isStopped = [&] {
+            const float distance = glm::length(Vec2(middle.x - player.Position().x, middle.z - player.Position().z));
+            if (distance < nearest - kLeastProgress) {
+                nearest = distance;
+                lastProgress = player.SecondsPlayed();
+            }
+            return player.SecondsPlayed() - lastProgress > kStoppedSeconds;
+        };
+        const auto isPaid = [&] { return board.Owed() < owed; };
+        player.Push(-direction, kWayOnSeconds, [&] { return isPaid() || isStopped() || player.IsHeldUp(); });
+        if (isPaid() || player.IsHeldUp()) {
+            player.notes["ways_on_walked"] = player.notes.value("ways_on_walked", 0) + 1;
+            continue;
+        }
+        const Vec3 at = player.Position();
+        const Vec3 ahead = glm::normalize(Vec3(middle.x - at.x, 0, middle.z - at.z));
+        const std::optional<Engine::RayHit> stop = WhatStops(at, ahead, kLeastProgress);
+        if (stop && IsDrawnAt(scenery, *stop)) {
+            player.notes["ways_on_stopped_by_what_is_drawn"] =
+                player.notes.value("ways_on_stopped_by_what_is_drawn", 0) + 1;
+            continue;
+        }
+        if (strictness == Strictness::Fails)
+            player.Shot("stopped-on-the-way-on");
+        StoppedUnseen(player, strictness, stop ? stop->collider->GetObject().Path() : "nothing solid",
+                      fmt::format("on the way from ({:.1f}, {:.1f}) onto {}, at ({:.1f}, {:.1f})", start->x, start->z,
+                                  board.name, at.x, at.z));
+    }
+}
+
 /// From a fresh install each time, so that what was paid before counts for nothing.
-void PlayEachPlace(Player& player, std::string_view park, const std::function<void()>& save) {
+void PlayEachPlace(Player& player, std::string_view park, Strictness unseen, const std::function<void()>& save) {
     const std::vector<Vec2> places = Places(player.GetOptions());
     for (std::size_t first = 0; first < places.size(); first += kPlacesPerLaunch) {
         player.Quit();
@@ -267,6 +467,10 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
         const std::vector<Board> boards = BoardsOnOffer();
         player.Expect(!boards.empty(), fmt::format("boards on offer in {}", park));
         player.notes[std::string(park) + "_boards"] = boards.size();
+        if (first == 0) {
+            for (const Board& board : boards)
+                WalkOntoFromAllRound(player, board, unseen);
+        }
         const std::span shown(places.begin() + first, std::min(places.size() - first, kPlacesPerLaunch));
         for (const Board& board : boards)
             StandOn(player, board, shown, boards.front().name);
@@ -277,8 +481,8 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
 } // namespace
 
 void PlayPads(Player& player) {
-    PlayEachPlace(player, "new_game", [] {});
-    PlayEachPlace(player, "first_nest", [] {
+    PlayEachPlace(player, "new_game", Strictness::Fails, [] {});
+    PlayEachPlace(player, "first_nest", Strictness::Fails, [] {
         Table<GroundItemModel::RestrictionModel> progress;
         progress[GroundManager::GROUND_1_0_ID].level = GroundLevel::Level1;
         progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
@@ -288,7 +492,9 @@ void PlayPads(Player& player) {
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 3);
     });
-    PlayEachPlace(player, "finished_park", [] {
+    // Trees, parasols, shops and the rail along the shore still stand a little proud of what is drawn of them: they are
+    // named in the result line.
+    PlayEachPlace(player, "finished_park", Strictness::Notes, [] {
         SaveFullNests();
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, kTopLevel);
