@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -352,6 +353,22 @@ std::optional<Rect> RoofGiant::OnScreen(const Camera& camera) const {
             continue;
         if (const auto rect = ModelsOnScreen(camera, part))
             shown = shown ? Rect{glm::min(shown->min, rect->min), glm::max(shown->max, rect->max)} : *rect;
+    }
+    return shown;
+}
+
+std::vector<Rect> GuideGoalOnScreen(const Camera& camera) {
+    std::vector<Rect> shown;
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
+        if (const auto target = guide->Target()) {
+            if (const Vec3 point = camera.WorldToScreen(*target); point.z > camera.nearPlane)
+                shown.push_back(Rect::FromCenter(Vec2(point), Vec2(kGuidedRoom * pixels)));
+        }
+    }
+    if (const auto pointer = GuidePointerRoom(camera)) {
+        if (const auto rect = Projected(camera, *pointer))
+            shown.push_back(*rect);
     }
     return shown;
 }
@@ -691,16 +708,7 @@ void ClearOfAvatar::LateUpdate() {
             kept.push_back(pad.Expanded(kTagRoom * pixels));
     }
     // And the place that the guide points at, with its pointer, such as what is to be dug up.
-    if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
-        if (const auto target = guide->Target()) {
-            if (const Vec3 point = camera->WorldToScreen(*target); point.z > camera->nearPlane)
-                kept.push_back(Rect::FromCenter(Vec2(point), Vec2(kGuidedRoom * pixels)));
-        }
-    }
-    if (const auto pointer = GuidePointerRoom(*camera)) {
-        if (const auto rect = Projected(*camera, *pointer))
-            kept.push_back(*rect);
-    }
+    std::ranges::copy(GuideGoalOnScreen(*camera), std::back_inserter(kept));
     if (const auto figure = AvatarOnScreen(*camera)) {
         // One that rises anywhere higher than the feet keeps out of all below the avatar too.
         const float bottom = home->max.y <= figure->min.y ? figure->min.y : screen.min.y;

@@ -106,6 +106,9 @@ Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, 
 /// Where the pads on offer are drawn on the screen, in pixels: the squares of their faces.
 std::vector<Engine::Rect> PadsOnScreen(const Engine::Camera& camera);
 
+/// Where the place that the guide points at and its pointer are on the screen, in pixels, while they show.
+std::vector<Engine::Rect> GuideGoalOnScreen(const Engine::Camera& camera);
+
 /// Where the giants on the roofs of the shops are drawn on the screen, in pixels, those that show.
 std::vector<Engine::Rect> RoofGiantsOnScreen(const Engine::Camera& camera);
 

@@ -98,7 +98,7 @@ void UnderDialogs::LateUpdate() {
 
     // A tab at the side of the screen goes beside a dialog's close button or its panel. It and the buttons in the
     // bottom corners thin out over the giant on a shop's roof, which is what the player knows the shop by, and over a
-    // pad on offer, where the player is to walk; they can still be pressed.
+    // pad on offer or what the guide points at, where the player is to walk; they can still be pressed.
     std::erase_if(tabs_, [](const Ref<CanvasGroup>& tab) { return !tab; });
     if (tabs_.empty()) {
         const auto keep = [this](Object& button) {
@@ -114,8 +114,10 @@ void UnderDialogs::LateUpdate() {
         }
     }
     std::vector<Rect> seenThrough = camera ? RoofGiantsOnScreen(*camera) : std::vector<Rect>{};
-    if (camera)
+    if (camera) {
         std::ranges::copy(PadsOnScreen(*camera), std::back_inserter(seenThrough));
+        std::ranges::copy(GuideGoalOnScreen(*camera), std::back_inserter(seenThrough));
+    }
     const float step = kFadeSpeed * Time::Delta();
     for (const Ref<CanvasGroup>& tab : tabs_) {
         if (!tab || !tab->GetObject().IsActive())

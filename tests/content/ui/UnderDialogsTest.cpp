@@ -18,6 +18,8 @@
 #include "engine/ui/Widget.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 
 using namespace TWGame;
 
@@ -136,6 +138,29 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
         Run(0.5);
         EXPECT_EQ(alpha(), 1);
     }
+}
+
+// The tab at the right stood over the ice-cream cart's doorstep while the guide pointed at it.
+TEST_F(UnderDialogsTest, ATabThinsOutOverTheDoorstepThatTheGuidePointsAt) {
+    EnterPark([] {
+        SaveNest();
+        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
+                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5"});
+    });
+    Own("triceratops");
+    Run(2.5);
+    const Vec3 doorstep = ViewPart("Ground_2_0", "Surface/Level2/nest_1").Position();
+    ASSERT_EQ(ArrowGuiderPresenter::Find()->Target(), doorstep);
+    Object& tab = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC"));
+    const auto alpha = [&tab] {
+        const auto* group = tab.Get<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    ShowAt(doorstep, Widget::Of(tab).ScreenRect().Intersection(screen).Center());
+    Run(0.5);
+    EXPECT_LT(alpha(), 0.5f) << "where the player is sent shows through";
+    EXPECT_GT(alpha(), 0.2f);
 }
 
 } // namespace
