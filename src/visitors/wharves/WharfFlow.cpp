@@ -64,6 +64,8 @@ std::vector<const NPCMetaData*> WharfManager::BestKinds() const {
     return kinds;
 }
 
+// Run whenever a wharf opens or reaches a level, however it was paid for: a level bought with diamonds or
+// ads raises the flow and lets its new kinds arrive at once, not only after the next launch.
 void WharfManager::RefreshFlow() {
     RefreshTotalNpcRate();
     RefreshIsAbleToGenerateNPCStrs();
