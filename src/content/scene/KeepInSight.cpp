@@ -90,6 +90,13 @@ void KeepInSight::LateUpdate() {
     std::vector<Camera::Sight>& sights = camera_->keepInSight;
     sights.clear();
     std::erase_if(watched_, [](const Watched& watched) { return !watched.subject; });
+    // A close-up leaves out the people, the avatar among them, to look at something else: nothing then fades for
+    // them, nor for the pads and the way that they would walk.
+    const bool looksElsewhere = !watched_.empty() && std::ranges::none_of(watched_, [this](const Watched& watched) {
+        return (camera_->cullingMask & (1U << watched.subject->Layer())) != 0;
+    });
+    if (looksElsewhere)
+        return;
     for (const Watched& watched : watched_) {
         if (!watched.subject->IsActive())
             continue;

@@ -1,3 +1,4 @@
+#include "app/Layers.h"
 #include "app/Tags.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
@@ -177,6 +178,24 @@ TEST_F(AvatarInSightTest, WhatIsDrawnOverAPartThatReachesBackFades) {
     SightLines sightLines;
     Look(sightLines, 0.3);
     EXPECT_TRUE(IsFaded(chip));
+}
+
+// A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the
+// avatar, and the cart before it, faded while the whole park was seen, shows whole again.
+TEST_F(AvatarInSightTest, NothingFadesForTheAvatarWhileACloseUpLeavesItOut) {
+    constexpr Vec3 kBehindTheCart{0, 0, 4.5f};
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate, kCart});
+    });
+    const Object& cart = ViewPart(kCart, "BuildingContainer");
+    StandAt(cart.Parent()->Position() + kBehindTheCart);
+    SightLines sightLines;
+    Look(sightLines, 0.5);
+    ASSERT_TRUE(IsAnyFaded(cart)) << "the cart stands in the way to the avatar";
+    Camera::Main()->cullingMask &= ~Layers::kCloseUpMask;
+    Look(sightLines, 0.5);
+    EXPECT_FALSE(IsAnyFaded(cart));
 }
 
 } // namespace
