@@ -7,6 +7,7 @@
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/particles/Particles.h"
+#include "content/scene/GroundShadow.h"
 #include "content/scene/Solids.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Ui.h"
@@ -108,6 +109,7 @@ void AddToScene(const SceneParts& scene) {
     scene.root.AddChild("Dinosaurs").SetTag(TWConstant::DINO_PARENT_TAG);
 
     auto& pterosaur = scene.root.AddChild("Pterosaur", kPterosaurStart).Add<PterosaurPresenter>();
+    pterosaur.GetObject().Add<GroundShadow>();
     Object& figure = Instantiate("Props/Pterosaur", &pterosaur.GetObject()).SetLocalPosition(kUp * kPterosaurLift);
     figure.Add<SoundEffectSwitch>();
     pterosaur.animation = figure.Require<Animator>();
