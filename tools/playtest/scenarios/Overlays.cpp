@@ -35,6 +35,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -74,6 +75,7 @@ constexpr float kOwnTag = 2.5f;     // how near the guide's goal a price board i
 constexpr float kGoalInside = 60;   // pixels from the screen's edges
 constexpr float kRoomToMove = 40;   // pixels round a tag, clear of the edges and the HUD
 constexpr float kFarFromPad = 0.1f; // of the screen's width, past where it rests: three quarters of a tag's width
+constexpr float kFadedOut = 0.01f;  // of a text's opacity: what no eye tells from nothing
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -511,11 +513,16 @@ struct Overlaps {
         if (!banner || !Shows(*banner))
             return;
         const Rect plate = Widget::Of(*banner).ScreenRect();
-        // Not even as it pops, at twice its size.
+        // Not even as it pops, at twice its size. The newcomers' "+count" that has faded out keeps its place and its
+        // text, but no eye tells it from nothing: the banner glides back up over it.
+        const auto seen = [](Object& counter) {
+            const Graphic* graphic = counter.Get<Graphic>();
+            return Shows(counter) && (!graphic || graphic->color.a > kFadedOut);
+        };
         for (const char* row : {"TopBar", "Visitors"}) {
             Object* counters = hud->FindDescendant(row);
             for (Object* counter : counters ? counters->Children() : std::vector<Object*>{}) {
-                if (counter->Name() != "Spacer" && Shows(*counter) && Covers(plate, Widget::Of(*counter).ScreenRect()))
+                if (counter->Name() != "Spacer" && seen(*counter) && Covers(plate, Widget::Of(*counter).ScreenRect()))
                     Count("banner-over-counter", 1);
             }
         }
