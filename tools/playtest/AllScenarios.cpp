@@ -50,7 +50,7 @@ std::span<const Scenario> AllScenarios() {
         {"gallery", PlayGallery, true},
         {"pads", PlayPads},
         {"sightlines", PlaySightlines},
-        {"overlays", PlayOverlays, true},
+        {"overlays", PlayOverlays},
     };
     return kScenarios;
 }
