@@ -39,6 +39,7 @@ std::span<const Scenario> AllScenarios() {
         {"offers", PlayOffers},
         {"visitors", PlayVisitors},
         {"guide", PlayGuide},
+        {"overlays", PlayOverlays},
         {"career", PlayCareer, true},
         {"monkey", PlayMonkey},
         {"soak", PlaySoak},
@@ -50,7 +51,6 @@ std::span<const Scenario> AllScenarios() {
         {"gallery", PlayGallery, true},
         {"pads", PlayPads},
         {"sightlines", PlaySightlines},
-        {"overlays", PlayOverlays, true},
     };
     return kScenarios;
 }

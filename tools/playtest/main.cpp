@@ -19,7 +19,8 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only a b
     app.add_option("--data-dir", options.dataFolder, "Where the game is saved (a temporary folder)")->type_name("DIR");
     app.add_option("--seed", options.seed, "The seed of the game's chance (1)")->type_name("N");
     app.add_option("--shots", options.shotsFolder, "Where to save pictures")->type_name("DIR");
-    app.add_option("--minutes", options.minutes, "How long monkey and soak play")->check(CLI::PositiveNumber);
+    app.add_option("--minutes", options.minutes, "How long monkey, soak and sightlines play, and overlays at most")
+        ->check(CLI::PositiveNumber);
     app.add_option("--kills", options.kills, "How often kills kills the game")->check(CLI::PositiveNumber);
     app.add_option("--launches", options.launches, "How often launches starts the game")->check(CLI::PositiveNumber);
     app.add_option("--places", options.places, "How many places of each price board pads stands on")

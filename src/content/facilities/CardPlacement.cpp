@@ -7,6 +7,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -309,6 +311,20 @@ float DownReach(const Camera& camera, const Rect& resting) {
     return std::max(kFarthestDown, belowTheFeet);
 }
 
+/// What `look` sees of `models` once they stand where they are coming to, as a building does that pops up as it is
+/// bought: a card that made way for them as they grow past their size and back would hop about.
+template <typename Seen>
+Seen AsTheyWillStand(const Object& models, const std::function<Seen()>& look) {
+    for (const Object* at = &models; at; at = at->Parent()) {
+        if (ClipPlayer* entrance = at->Get<ClipPlayer>(); entrance && entrance->IsPlaying()) {
+            Seen seen;
+            entrance->LookAtTheEnd([&] { seen = look(); });
+            return seen;
+        }
+    }
+    return look();
+}
+
 /// Whether a dialog other than the one that holds `own` is on the screen.
 bool AnotherDialogShows(const Object& own) {
     return std::ranges::any_of(TWGame::Dialogs().Shown(), [&own](const TWGame::BaseDialog* dialog) {
@@ -373,11 +389,15 @@ std::vector<Rect> GuideGoalOnScreen(const Camera& camera) {
     return shown;
 }
 
-std::vector<Rect> RoofGiantsOnScreen(const Camera& camera) {
+std::optional<Rect> RoofGiant::SettledOnScreen(const Camera& camera) const {
+    return AsTheyWillStand<std::optional<Rect>>(GetObject(), [&] { return OnScreen(camera); });
+}
+
+std::vector<Rect> RoofGiantsOnScreen(const Camera& camera, bool settled) {
     std::vector<Rect> shown;
     for (const Ref<RoofGiant>& giant : Giants()) {
         if (giant) {
-            if (const auto rect = giant->OnScreen(camera))
+            if (const auto rect = settled ? giant->SettledOnScreen(camera) : giant->OnScreen(camera))
                 shown.push_back(*rect);
         }
     }
@@ -442,11 +462,13 @@ void CardPlacement::LateUpdate() {
 
     const float pixels = ScreenCanvas::PixelsPerUnit();
     std::vector<Kept> kept = KeptOnScreen(*camera, nullptr);
+    // The shop and its giant as they will stand, while they pop up.
     if (building) {
-        if (const auto rect = ModelsOnScreen(*camera, *building, kBuildingTopShare))
+        if (const auto rect = AsTheyWillStand<std::optional<Rect>>(*building,
+                [&] { return ModelsOnScreen(*camera, *building, kBuildingTopShare); }))
             kept.push_back({InUnits(*rect)});
     }
-    for (const Rect& giant : RoofGiantsOnScreen(*camera))
+    for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
         kept.push_back({InUnits(giant)});
     if (doorstep && doorstep->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))

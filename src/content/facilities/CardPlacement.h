@@ -47,6 +47,8 @@ public:
 
     /// Where the giant is drawn on the screen, in pixels, if it shows.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
+    /// Where it will stand once its shop has come in, as it pops up growing past its size and back.
+    std::optional<Engine::Rect> SettledOnScreen(const Engine::Camera& camera) const;
 };
 
 /// A sight where it shows on the screen, in pixels.
@@ -109,8 +111,9 @@ std::vector<Engine::Rect> PadsOnScreen(const Engine::Camera& camera);
 /// Where the place that the guide points at and its pointer are on the screen, in pixels, while they show.
 std::vector<Engine::Rect> GuideGoalOnScreen(const Engine::Camera& camera);
 
-/// Where the giants on the roofs of the shops are drawn on the screen, in pixels, those that show.
-std::vector<Engine::Rect> RoofGiantsOnScreen(const Engine::Camera& camera);
+/// Where the giants on the roofs of the shops are drawn on the screen, in pixels, those that show. `settled`: where
+/// they will stand once their shops have come in.
+std::vector<Engine::Rect> RoofGiantsOnScreen(const Engine::Camera& camera, bool settled = false);
 
 /// Where the buildings' cards that show are drawn on the screen, in pixels: what a passing toast or "+count" leaves
 /// to be read.

@@ -241,9 +241,11 @@ public:
         // of a neighbouring board.
         if (!edgeTip_ && camera && growth > 0) {
             aim_ = ClearLean(*camera);
-            // Where every lean round the ring is covered, as in a corner crowded with tags under the HUD, it stands
-            // off in the clear instead, on the way to the middle of the screen, pointing back at the ring.
-            if (leanCovered_ > kCrowded)
+            // Where every lean round the ring is covered, as in a corner crowded with tags under the HUD, or leaves
+            // it on the tags that have slid out from under the HUD round its goal, it stands off in the clear instead,
+            // on the way to the middle of the screen, pointing back at the ring: on a tag it seems to point at that
+            // tag's board.
+            if (leanCovered_ > kCrowded || leanOnTags_ > kCrowded)
                 edgeTip_ = AtTheEdge(*camera, true);
         }
         if (edgeTip_)
@@ -433,6 +435,7 @@ private:
     /// camera sees them.
     float ClearLean(const Camera& camera) {
         leanCovered_ = 0;
+        leanOnTags_ = 0;
         if (pointerSize_ <= 0)
             return 0;
         std::vector<Rect> kept;
@@ -495,9 +498,11 @@ private:
                 bestCovered = each;
             }
         }
-        // Crowded is where the HUD or the screen's edge leave no lean. Where only tags and the avatar crowd round, a
-        // tag or the hat touched by a tip at its own ring is better than a pointer that stands off, away from its goal.
+        // Crowded is where the HUD or the screen's edge leave no lean, or where the clearest lies on the tags. Where
+        // only a sliver of a tag or the hat is touched by a tip at its own ring, that is better than a pointer that
+        // stands off, away from its goal.
         leanCovered_ = covered(best, 0, 0);
+        leanOnTags_ = covered(best, 1, 0) - leanCovered_;
         return best;
     }
 
@@ -712,6 +717,7 @@ private:
     std::optional<Vec3> edgeTip_; ///< where the tip stands while the goal is hidden
     float edgeLean_ = 0;          ///< and the lean that points out at it
     float leanCovered_ = 0;       ///< of the pointer, under the HUD or off the screen, at the clearest lean
+    float leanOnTags_ = 0;        ///< of the pointer, over the price tags, at the clearest lean
     float aim_ = 0;               ///< the lean it is making for
     Wayfinder wayfinder_{true};
     Trail trail_;                                            ///< along which the chevrons run

@@ -30,6 +30,18 @@ void ClipPlayer::Rewind() {
     }
 }
 
+void ClipPlayer::LookAtTheEnd(const std::function<void()>& look) {
+    if (!playing_ || clip_->loops) {
+        look();
+        return;
+    }
+    // Held here, as `look` may replace it.
+    const std::shared_ptr<const KeyframeClip> clip = clip_;
+    clip->Sample(clip->Length());
+    look();
+    clip->Sample(time_);
+}
+
 void ClipPlayer::OnEnable() {
     AnimationRoster<ClipPlayer>::Add(*this);
     if (playsWhenEnabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/anim/AnimationRoster.h"
@@ -24,6 +25,9 @@ public:
     /// Stops, and shows the first frame.
     void Rewind();
     bool IsPlaying() const { return playing_; }
+    /// Runs `look` with the targets where the clip that is playing leaves them, and then puts them back: to see where
+    /// what is still coming in will stand. A looping clip, or none, leaves them as they are.
+    void LookAtTheEnd(const std::function<void()>& look);
 
     /// Plays the kept clip from its start each time the player is switched on.
     bool playsWhenEnabled = false;

@@ -134,6 +134,22 @@ TEST_F(AnimatorTest, KeyFramesEaseAndTheirEventMayDestroyThePlayer) {
     EXPECT_FALSE(player);
 }
 
+TEST_F(AnimatorTest, AClipInPlayShowsWhereItLeavesItsTargetsForAMomentOnly) {
+    auto& player = figure.Add<ClipPlayer>();
+    player.Play(KeyframeClip().Position(head, {{0, {0, -7, 0}}, {1, {0, 3, 0}}}));
+    Run(0.5);
+    const float midway = Lift();
+    float seen = 0;
+    player.LookAtTheEnd([&] { seen = Lift(); });
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(Lift(), midway);
+    Run(1);
+    head.SetLocalPosition({0, 5, 0}); // moved by another hand once the clip is done
+    player.LookAtTheEnd([&] { seen = Lift(); });
+    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(Lift(), 4);
+}
+
 TEST_F(AnimatorTest, ALoopingClipPlaysUntilStopped) {
     int rounds = 0;
     KeyframeClip clip;

@@ -1,15 +1,15 @@
-// A new player follows the guide, and then buys what it can afford up to level 5, as in the first minutes of a game. At
-// every frame: no two price tags overlap, no tag covers another board's pad on offer, a doorstep or what can be dug,
-// nor leans far from its own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or
-// "+count" a pad on offer, the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen,
-// nor over the avatar, no bubble lies over the guide's chevrons or its pointer, no building's card lies under the
-// guide's banner, over the avatar or a shop's roof giant, nor lays its tail over the avatar, a tag or a pad on offer,
-// and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof giant, nor does a
-// dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn over the avatar,
-// nor a price tag or a bubble that has not thinned out to let it show through. Nor does a "+count" stand over a
-// building's card, nor the toast over a card or a tag while no dialog is up, nor the newcomers' "+count" beside the
-// visitors' counter over either, nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad
-// than its own, and the buttons in the bottom corners thin out over a pad on offer.
+// A new player follows the guide, and then, for --minutes M, buys what it can afford up to level 5, as in the first
+// minutes of a game. At every frame: no two price tags overlap, no tag covers another board's pad on offer, a doorstep
+// or what can be dug, nor leans far from its own pad, no coin bubble, star toast, "+count" or visitor's ring covers a
+// tag, nor a toast or "+count" a pad on offer, the guide's pointer sits on no tag but its goal's, nor under the HUD,
+// nor off the screen, nor over the avatar, no bubble lies over the guide's chevrons or its pointer, no building's card
+// lies under the guide's banner, over the avatar or a shop's roof giant, nor lays its tail over the avatar, a tag or a
+// pad on offer, and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof
+// giant, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
+// over the avatar, nor a price tag or a bubble that has not thinned out to let it show through. Nor does a "+count"
+// stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the newcomers' "+count"
+// beside the visitors' counter over either, nor an unthinned coin flying to the HUD; no tag is moved nearer another
+// board's pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -35,6 +35,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -66,7 +67,6 @@ namespace {
 
 constexpr double kGlanceSeconds = 0.8;
 constexpr int kLastLevel = 5;
-constexpr double kMostSeconds = 40 * 60;
 constexpr double kFrameSeconds = 0.05;
 constexpr float kLeast = 2;         // pixels: what touches is not covered
 constexpr int kFramesToGlide = 8;   // 0.4 s
@@ -74,6 +74,7 @@ constexpr float kOwnTag = 2.5f;     // how near the guide's goal a price board i
 constexpr float kGoalInside = 60;   // pixels from the screen's edges
 constexpr float kRoomToMove = 40;   // pixels round a tag, clear of the edges and the HUD
 constexpr float kFarFromPad = 0.1f; // of the screen's width, past where it rests: three quarters of a tag's width
+constexpr float kFadedOut = 0.01f;  // of a text's opacity: what no eye tells from nothing
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -511,11 +512,16 @@ struct Overlaps {
         if (!banner || !Shows(*banner))
             return;
         const Rect plate = Widget::Of(*banner).ScreenRect();
-        // Not even as it pops, at twice its size.
+        // Not even as it pops, at twice its size. The newcomers' "+count" that has faded out keeps its place and its
+        // text, but no eye tells it from nothing: the banner glides back up over it.
+        const auto seen = [](Object& counter) {
+            const Graphic* graphic = counter.Get<Graphic>();
+            return Shows(counter) && (!graphic || graphic->color.a > kFadedOut);
+        };
         for (const char* row : {"TopBar", "Visitors"}) {
             Object* counters = hud->FindDescendant(row);
             for (Object* counter : counters ? counters->Children() : std::vector<Object*>{}) {
-                if (counter->Name() != "Spacer" && Shows(*counter) && Covers(plate, Widget::Of(*counter).ScreenRect()))
+                if (counter->Name() != "Spacer" && seen(*counter) && Covers(plate, Widget::Of(*counter).ScreenRect()))
                     Count("banner-over-counter", 1);
             }
         }
@@ -616,9 +622,12 @@ void PlayOverlays(Player& player) {
             StandBesideTheGoal(player, step);
         FollowArrowThrough(player, step);
     }
-    // On to level 5: whatever can be paid for, else digging, settling and collecting, as a careful player does.
+    // With --minutes, on to level 5: whatever can be paid for, else digging, settling and collecting, as a careful
+    // player does.
+    const std::optional<double> minutes = player.GetOptions().minutes;
+    const double ends = player.SecondsPlayed() + minutes.value_or(0) * 60;
     std::vector<Purchase> left = PurchasesLeft();
-    while (Park().levelManager->Level() < kLastLevel && player.SecondsPlayed() < kMostSeconds) {
+    while (Park().levelManager->Level() < kLastLevel && player.SecondsPlayed() < ends) {
         std::erase_if(left, [](const Purchase& purchase) { return purchase.isMade(); });
         const Purchase* next = CheapestOnOffer(left);
         if (next && next->owed() <= Park().coinManage->CurrentCoin())
