@@ -21,7 +21,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace Content {
@@ -48,6 +51,10 @@ constexpr float kLeanSpeed = 900;     // units a second, so that a tag glides as
 constexpr float kKeepLeaning = 0.25f; // of the way between where it leans and a new lean, that a new lean costs more
 constexpr float kPointersOwn = 2.5f;  // how near the guide's goal a board is when the goal is its own, in the park
 constexpr int kPlacingPasses = 24; // each halves what is left of an overlap that the HUD or the edge holds on one side
+constexpr int kTailSamples = 16;   // points along the way from a tag's tail to its pad, tested against what lies there
+constexpr float kTailCornerShare = 0.18f; // of a tag's width, how near a corner its tail hangs at the most
+constexpr float kTailAtRest = 0.2f;       // of a tag's height, how far below it its tail reaches, unstretched
+constexpr float kTailRoom = 8;            // canvas units on the screen: half the width of a tail where it leaves a tag
 
 std::vector<Ref<PriceTagMotion>>& Tags() {
     static std::vector<Ref<PriceTagMotion>> tags;
@@ -88,6 +95,27 @@ bool IsWithin(const Rect& rect, const Rect& room) {
 float Overlap(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+}
+
+/// Whether `rect` lies across the way that the tail of a tag drawn at `tag` points along to `home`, its own pad: from
+/// the edge that faces its pad, clear of the corners, to the pad. What lies there stands between the tag and its pad,
+/// and the tag reads as its price.
+bool TailMeets(const Rect& tag, Vec2 home, const Rect& rect) {
+    const Vec2 half = tag.Size() / 2.0f;
+    const Vec2 middle = tag.Center();
+    const Vec2 toHome = home - middle;
+    const bool onSide = std::abs(toHome.x) * half.y > std::abs(toHome.y) * half.x;
+    const float inset = kTailCornerShare * tag.Size().x;
+    const Vec2 root =
+        onSide ? Vec2(toHome.x > 0 ? tag.max.x : tag.min.x, middle.y)
+               : Vec2(std::clamp(home.x, tag.min.x + inset, tag.max.x - inset), toHome.y > 0 ? tag.max.y : tag.min.y);
+    if (tag.Contains(home))
+        return false;
+    for (int sample = 1; sample <= kTailSamples; ++sample) {
+        if (rect.Contains(glm::mix(root, home, static_cast<float>(sample) / kTailSamples)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -336,6 +364,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     std::erase_if(Marks(), [](const Ref<KeptFromTags>& each) { return !each; });
     for (const Ref<KeptFromTags>& each : Marks())
         mark(each->OnScreen(camera), -1);
+    // Nor over the giant on a shop's roof, what the shop is known by.
+    for (const Rect& giant : RoofGiantsOnScreen(camera))
+        mark(giant, -1);
     // Nor is another stacked over the avatar's head, on one that is lifted there: it stands beside them.
     if (const auto avatar = AvatarOnScreen(camera); avatar && !held.empty()) {
         Rect column{avatar->min / pixels, avatar->max / pixels};
@@ -345,6 +376,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             column.max.y += 2 * (rect.Size().y + kTagGap);
         }
         marks.push_back({column, -1});
+    } else if (avatar) {
+        // A tag that leans off something goes where it leaves the avatar in sight, if it can, rather than thin out.
+        marks.push_back({{avatar->min / pixels, avatar->max / pixels}, -1, false});
     }
     // The guide's pointer, which may stand on the tag of the board that it points at, but on no other.
     if (const auto room = GuidePointerRoom(camera)) {
@@ -370,7 +404,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (const TagMark& each : marks) {
-            if (each.owner != static_cast<std::ptrdiff_t>(i))
+            if (each.owner != static_cast<std::ptrdiff_t>(i) && each.movesTags)
                 placed[i]->othersMarks_.push_back(each.rect.Expanded(kMarkGap));
         }
     }
@@ -400,12 +434,31 @@ float Crowding(std::span<const Rect> tags, std::span<const Vec2> leans, std::spa
     return crowding;
 }
 
+/// Where each of `tags` points its tail, where its pad is on offer: at the first of `marks` that it owns.
+std::vector<std::optional<Vec2>> Homes(std::span<const Rect> tags, std::span<const TagMark> marks) {
+    std::vector<std::optional<Vec2>> homes(tags.size());
+    for (const TagMark& each : marks) {
+        if (each.owner >= 0 && static_cast<std::size_t>(each.owner) < tags.size() && !homes[each.owner])
+            homes[each.owner] = each.rect.Center();
+    }
+    return homes;
+}
+
 std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
-                         const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> aims) {
+                         const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> aims,
+                         std::span<const std::optional<Vec2>> homes) {
     const std::size_t count = tags.size();
     std::vector<Vec2> leans(count, Vec2(0));
     const auto at = [&](std::size_t i) { return Rect{tags[i].min + leans[i], tags[i].max + leans[i]}; };
     const Rect inside = screen.Expanded(-kHudRoom);
+    // Where the tail points of a tag whose pad is not on offer: just below where it rests, over its board.
+    const auto tailsTo = [&](std::size_t i) {
+        return homes[i].value_or(Vec2(tags[i].Center().x, tags[i].min.y - kTailAtRest * tags[i].Size().y));
+    };
+    // Whether tag `i`, drawn at `placed`, lies over `mark`, or has its tail over it.
+    const auto liesOver = [&](std::size_t i, const Rect& placed, const Rect& mark) {
+        return !placed.Intersection(mark).IsEmpty() || TailMeets(placed, tailsTo(i), mark.Expanded(kTailRoom));
+    };
     // The shortest way off `rect` for a tag, on the side where it rests, if it rests clear of it.
     const auto wayOff = [&](std::size_t i, const Rect& rect) {
         const Rect now = at(i);
@@ -430,7 +483,7 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     const auto markWayOff = [&](std::size_t i, const Rect& mark) {
         const Rect now = at(i);
         const Rect& rest = tags[i];
-        const bool isUnder = !rest.Intersection(mark).IsEmpty();
+        const bool isUnder = liesOver(i, rest, mark);
         Vec2 best(0);
         float bestCost = std::numeric_limits<float>::max();
         const auto consider = [&](bool isClearThatSide, Vec2 way) {
@@ -442,8 +495,14 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                 covered += other == i ? 0 : Overlap(placed.Expanded(kTagGap / 2), at(other).Expanded(kTagGap / 2));
             for (const Rect& rect : kept)
                 covered += Overlap(placed, rect);
-            for (const TagMark& each : marks)
-                covered += each.owner == static_cast<std::ptrdiff_t>(i) ? 0 : Overlap(placed, each.rect);
+            // A mark between the tag and its pad, under its tail, is as good as covered whole.
+            for (const TagMark& each : marks) {
+                if (each.owner == static_cast<std::ptrdiff_t>(i))
+                    continue;
+                covered += Overlap(placed, each.rect);
+                if (TailMeets(placed, tailsTo(i), each.rect.Expanded(kTailRoom)))
+                    covered += placed.Size().x * placed.Size().y;
+            }
             // Where it leans already, not to swing from side to side as the camera moves; but not so much that it
             // stays leaning far where a shorter way has opened.
             const float cost = covered + glm::length(way) +
@@ -462,7 +521,8 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                 float further = 0;
                 for (const TagMark& each : marks) {
                     const Rect rect = each.rect.Expanded(kMarkGap);
-                    if (each.owner == static_cast<std::ptrdiff_t>(i) || placed.Intersection(rect).IsEmpty())
+                    if (each.owner == static_cast<std::ptrdiff_t>(i) || !each.movesTags ||
+                        placed.Intersection(rect).IsEmpty())
                         continue;
                     const bool isPassable =
                         !rest.Intersection(rect).IsEmpty() || (along.x < 0   ? rest.max.x <= rect.min.x
@@ -493,9 +553,8 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
         considerPast(isUnder || rest.min.x >= mark.max.x, {mark.max.x - now.min.x, 0});
         considerPast(isUnder || rest.min.y >= mark.max.y, {0, mark.max.y - now.min.y});
         // Slid down below its own pad, out of the HUD's way, it may lean on down: that is not over its pad.
-        const bool isBelowOwnPad = std::ranges::any_of(marks, [&](const TagMark& each) {
-            return each.owner == static_cast<std::ptrdiff_t>(i) && each.rect.min.y >= rest.Center().y;
-        });
+        const auto ownPad = std::ranges::find(marks, static_cast<std::ptrdiff_t>(i), &TagMark::owner);
+        const bool isBelowOwnPad = ownPad != marks.end() && ownPad->rect.min.y >= rest.Center().y;
         if (isBelowOwnPad)
             considerPast(isUnder || rest.max.y <= mark.min.y, {0, mark.min.y - now.max.y});
         return best;
@@ -509,11 +568,12 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                 continue; // held by the edge, where it has slid already
             for (const TagMark& mark : marks) {
                 const Rect rect = mark.rect.Expanded(kMarkGap);
-                if (mark.owner != static_cast<std::ptrdiff_t>(i) && !at(i).Intersection(rect).IsEmpty())
+                if (mark.owner != static_cast<std::ptrdiff_t>(i) && mark.movesTags && liesOver(i, at(i), rect))
                     leans[i] += markWayOff(i, rect);
             }
         }
-        // Two that overlap each give way by half, along the shorter way out.
+        // Two that overlap each give way by half, along the shorter way out, unless that leaves the tail of one over
+        // the other, as where two slid out from under the HUD to one place would stand stacked: then side by side.
         for (std::size_t one = 0; one < count; ++one) {
             for (std::size_t other = one + 1; other < count; ++other) {
                 const Rect both = at(one).Expanded(kTagGap / 2).Intersection(at(other).Expanded(kTagGap / 2));
@@ -521,11 +581,24 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
                     continue;
                 const Vec2 mine = at(one).Center();
                 const Vec2 theirs = at(other).Center();
-                Vec2 way(0);
-                if (both.Size().x < both.Size().y)
-                    way.x = Away(mine.x, theirs.x, places[one].x, places[other].x) * both.Size().x / 2;
-                else
-                    way.y = Away(mine.y, theirs.y, places[one].y, places[other].y) * both.Size().y / 2;
+                const auto apart = [&](bool isAcross) {
+                    Vec2 way(0);
+                    if (isAcross)
+                        way.x = Away(mine.x, theirs.x, places[one].x, places[other].x) * both.Size().x / 2;
+                    else
+                        way.y = Away(mine.y, theirs.y, places[one].y, places[other].y) * both.Size().y / 2;
+                    return way;
+                };
+                const auto tailsMeet = [&](Vec2 way) {
+                    const Rect mineThen{at(one).min + way, at(one).max + way};
+                    const Rect theirsThen{at(other).min - way, at(other).max - way};
+                    return (homes[one] && TailMeets(mineThen, *homes[one], theirsThen)) ||
+                           (homes[other] && TailMeets(theirsThen, *homes[other], mineThen));
+                };
+                const bool isAcross = both.Size().x < both.Size().y;
+                Vec2 way = apart(isAcross);
+                if (tailsMeet(way) && !tailsMeet(apart(!isAcross)))
+                    way = apart(!isAcross);
                 leans[one] += way;
                 leans[other] -= way;
             }
@@ -547,23 +620,59 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     return leans;
 }
 
-} // namespace
-
 // Off the marks only where that leaves the tags as clear of each other, the HUD and the edge as they are without.
-std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
-                             const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> now) {
-    std::vector<Vec2> plain = Placed(tags, places, kept, screen, {}, {});
-    if (marks.empty())
+std::vector<Vec2> LeansInOrder(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
+                               const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> now) {
+    const std::vector<std::optional<Vec2>> homes = Homes(tags, marks);
+    std::vector<Vec2> plain = Placed(tags, places, kept, screen, {}, {}, homes);
+    if (std::ranges::none_of(marks, &TagMark::movesTags))
         return plain;
     constexpr float kLeftOver = 1; // square units of what the passes leave of an overlap
     const float most = Crowding(tags, plain, kept, screen) + kLeftOver;
     // Where the side it leans to now has been shut, it may lean the other way.
     for (const std::span<const Vec2> from : {now, std::span<const Vec2>{}}) {
-        std::vector<Vec2> marked = Placed(tags, places, kept, screen, marks, from);
+        std::vector<Vec2> marked = Placed(tags, places, kept, screen, marks, from, homes);
         if (Crowding(tags, marked, kept, screen) <= most)
             return marked;
     }
     return plain;
+}
+
+} // namespace
+
+// The passes move one tag after another, so they take the tags in the order of their boards in the park, west to
+// east and south to north: the same tags are laid out the same after a reload as while the boards appeared in play.
+std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> places, std::span<const Rect> kept,
+                             const Rect& screen, std::span<const TagMark> marks, std::span<const Vec2> now) {
+    const std::size_t count = tags.size();
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tuple(places[a].x, places[a].y, a) < std::tuple(places[b].x, places[b].y, b);
+    });
+    std::vector<std::ptrdiff_t> rank(count);
+    std::vector<Rect> sortedTags;
+    std::vector<Vec2> sortedPlaces;
+    std::vector<Vec2> sortedNow;
+    for (std::size_t at = 0; at < count; ++at) {
+        rank[order[at]] = static_cast<std::ptrdiff_t>(at);
+        sortedTags.push_back(tags[order[at]]);
+        sortedPlaces.push_back(places[order[at]]);
+        if (order[at] < now.size())
+            sortedNow.push_back(now[order[at]]);
+    }
+    if (sortedNow.size() != count)
+        sortedNow.clear();
+    std::vector<TagMark> sortedMarks(marks.begin(), marks.end());
+    for (TagMark& mark : sortedMarks) {
+        if (mark.owner >= 0 && static_cast<std::size_t>(mark.owner) < count)
+            mark.owner = rank[mark.owner];
+    }
+    const std::vector<Vec2> sorted = LeansInOrder(sortedTags, sortedPlaces, kept, screen, sortedMarks, sortedNow);
+    std::vector<Vec2> leans(count);
+    for (std::size_t at = 0; at < count; ++at)
+        leans[order[at]] = sorted[at];
+    return leans;
 }
 
 void KeptFromTags::OnEnable() {

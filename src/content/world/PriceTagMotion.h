@@ -22,7 +22,8 @@ namespace Content {
 /// comes near an edge of the screen, the tag slides aside, as little as it can, so that no counter or button of the HUD
 /// or the guide's text line covers it and the edge does not cut it; and it leans away from a neighbour's tag that it
 /// would overlap on the screen, from one lifted over the avatar, from the guide's pointer, and from other boards' pads,
-/// doorsteps and what can be dug. Wherever it has moved to, its tail points back at its own pad.
+/// doorsteps, roof giants and what can be dug, with its tail too. Wherever it has moved to, its tail points back at its
+/// own pad.
 class PriceTagMotion : public Engine::Component {
 public:
     PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
@@ -36,6 +37,8 @@ public:
 
     /// How far the tag has slid out of the HUD's way, in canvas units on the screen.
     Engine::Vec2 Slid() const { return slid_; }
+    /// Whether the avatar stands on its board, and so it is lifted over the avatar's head.
+    bool IsLifted() const { return isStoodOn_; }
     /// Where the tag shows on the screen, in pixels, if it does.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 
@@ -80,10 +83,12 @@ public:
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 };
 
-/// Something drawn in the park that a price tag keeps off: another board's pad, a doorstep, or what can be dug up.
+/// Something drawn in the park that a price tag keeps off, with its tail too: another board's pad, a doorstep, a shop's
+/// roof giant, or what can be dug up.
 struct TagMark {
     Engine::Rect rect;         ///< canvas units on the screen
-    std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over
+    std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over: the first that it owns
+    bool movesTags = true;     ///< false: a tag does not lean off it, but leaning off another, keeps clear of it too
 };
 
 /// How far a tag that rests at `tag` slides, as little as it can, so that it lies off every one of `kept` (the HUD) and
@@ -100,8 +105,9 @@ Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> k
 /// the two is held by the HUD or the edge, the other goes on giving way. Each that rests on the screen also leans off
 /// `marks` but its own, the
 /// shortest way but never down, where its own pad lies, and to the side where it leans `now` if that does as well,
-/// wherever that keeps it off the other tags and the HUD. `places` (the boards' x and z) break ties. All rects in
-/// canvas units on the screen.
+/// wherever that keeps it off the other tags and the HUD; nor does its tail, pointing at its own pad, cross one of
+/// them. `places` (the boards' x and z) break ties, and set the order in which the tags are placed, so that the same
+/// tags are laid out the same whatever order they come in. All rects in canvas units on the screen.
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
                                      std::span<const Engine::Rect> kept, const Engine::Rect& screen,
                                      std::span<const TagMark> marks = {}, std::span<const Engine::Vec2> now = {});

@@ -301,6 +301,94 @@ TEST(TagsLeanApartTest, ATagSlidBelowItsPadLeansDownOffANeighboursPad) {
     }
 }
 
+/// Whether `rect` lies across the way from the middle of `from` to the middle of `to`.
+bool Between(const Rect& from, const Rect& to, const Rect& rect) {
+    constexpr int kSamples = 24;
+    for (int sample = 1; sample < kSamples; ++sample) {
+        if (rect.Expanded(-1).Contains(glm::mix(from.Center(), to.Center(), static_cast<float>(sample) / kSamples)))
+            return true;
+    }
+    return false;
+}
+
+// As the park draws them, in canvas units. A shop's next stage is sold on a pad just in front of its doorstep, whose
+// tag rests over the doorstep: it leans beside it, not up over the shop with its tail on the doorstep, where it reads
+// as the doorstep's price. A board just south of another, with a shop's roof giant beside it and a side tab on the
+// other side, leans its tag off the giant too. Two tags slid out from under the counters to one place stand side by
+// side, not one hung under the other with its tail up through it. And the same tags lean the same whatever order they
+// come in, as boards that appeared in play and the same boards after a reload.
+TEST(TagsLeanApartTest, TagsKeepOffDoorstepsAndGiantsAndOutOfOneAnothersWay) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect sideTab{{656, 910}, {750, 1004}};
+    const std::vector<Rect> counters{
+        {{3, 1216}, {232, 1328}}, {{225, 1228}, {492, 1317}}, {{14, 1123}, {180, 1213}}, {{160, 1123}, {284, 1213}}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> tags;
+        std::vector<Vec2> places;
+        std::vector<TagMark> marks; ///< each tag's own pad first
+        std::vector<Rect> kept;
+        std::vector<Rect> keptOff; ///< marks that no tag may cover, nor stand above between it and its pad
+    };
+    const Rect doorstep{{503, 629}, {592, 686}};
+    const Rect giant{{422, 889}, {521, 988}};
+    const Rect relic{{235, 1072}, {325, 1222}};
+    const Case cases[] = {
+        {"a shop's next stage, its pad before the doorstep",
+         {{{485, 615}, {640, 688}}},
+         {{37.8f, 16}},
+         {{{{504, 538}, {614, 607}}, 0}, {doorstep}, {{{518, 836}, {578, 939}}}},
+         {sideTab},
+         {doorstep}},
+        {"a board south of another, by a roof giant and a side tab",
+         {{{467, 985}, {581, 1038}}, {{453, 1036}, {561, 1086}}},
+         {{-9.8f, 50}, {-13.6f, 58.5f}},
+         {{{{482, 935}, {563, 972}}, 0}, {{{468, 988}, {544, 1022}}, 1}, {giant}},
+         {sideTab},
+         {giant}},
+        {"three slid out from under the counters",
+         {{{147, 1086}, {229, 1124}}, {{146, 1085}, {229, 1124}}, {{10, 1088}, {88, 1124}}},
+         {{-13.6f, 58.5f}, {-9.8f, 53.3f}, {-17.8f, 61.3f}},
+         {{{{161, 1245}, {218, 1264}}, 0}, {{{160, 1214}, {220, 1235}}, 1}, {{{14, 1283}, {74, 1300}}, 2}, {relic}},
+         counters,
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::vector<Vec2> leans = LeansApart(each.tags, each.places, each.kept, screen, each.marks);
+        ASSERT_EQ(leans.size(), each.tags.size());
+        std::vector<Rect> placed;
+        for (std::size_t i = 0; i < leans.size(); ++i)
+            placed.push_back({each.tags[i].min + leans[i], each.tags[i].max + leans[i]});
+        for (std::size_t one = 0; one < placed.size(); ++one) {
+            const Rect& ownPad = each.marks[one].rect;
+            EXPECT_LE(glm::length(leans[one]), 230) << one;
+            for (const Rect& rect : each.kept)
+                EXPECT_FALSE(Overlap(placed[one].Expanded(-1), rect)) << one;
+            for (const Rect& mark : each.keptOff) {
+                EXPECT_FALSE(Overlap(placed[one].Expanded(-1), mark)) << one;
+                EXPECT_FALSE(Between(placed[one], ownPad, mark)) << one << " stands beyond it from its pad";
+            }
+            for (std::size_t other = 0; other < placed.size(); ++other) {
+                if (other == one)
+                    continue;
+                EXPECT_FALSE(Overlap(placed[one].Expanded(-1), placed[other])) << one << " and " << other;
+                EXPECT_FALSE(Between(placed[one], ownPad, placed[other]))
+                    << other << " between " << one << " and its pad";
+            }
+        }
+        // Backwards, each tag and its own pad, the same.
+        std::vector<Rect> tags(each.tags.rbegin(), each.tags.rend());
+        std::vector<Vec2> places(each.places.rbegin(), each.places.rend());
+        std::vector<TagMark> marks = each.marks;
+        for (TagMark& mark : marks)
+            mark.owner = mark.owner < 0 ? -1 : std::ssize(tags) - 1 - mark.owner;
+        const std::vector<Vec2> backwards = LeansApart(tags, places, each.kept, screen, marks);
+        for (std::size_t i = 0; i < leans.size(); ++i)
+            EXPECT_EQ(backwards[leans.size() - 1 - i], leans[i]) << i;
+    }
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});

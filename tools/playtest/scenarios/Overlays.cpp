@@ -1,15 +1,16 @@
 // A new player follows the guide, and then, for --minutes M, buys what it can afford up to level 5, as in the first
-// minutes of a game. At every frame: no two price tags overlap, no tag covers another board's pad on offer, a doorstep
-// or what can be dug, nor leans far from its own pad, no coin bubble, star toast, "+count" or visitor's ring covers a
-// tag, nor a toast or "+count" a pad on offer, the guide's pointer sits on no tag but its goal's, nor under the HUD,
-// nor off the screen, nor over the avatar, no bubble lies over the guide's chevrons or its pointer, no building's card
-// lies under the guide's banner, over the avatar or a shop's roof giant, nor lays its tail over the avatar, a tag or a
-// pad on offer, and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof
-// giant, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
-// over the avatar, nor a price tag or a bubble that has not thinned out to let it show through. Nor does a "+count"
-// stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the newcomers' "+count"
-// beside the visitors' counter over either, nor an unthinned coin flying to the HUD; no tag is moved nearer another
-// board's pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
+// minutes of a game. At every frame: no two price tags overlap, no tag, nor its tail, covers another board's pad on
+// offer, a doorstep, a shop's roof giant or what can be dug, nor lays its tail over another tag, nor leans far from its
+// own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or "+count" a pad on offer,
+// the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no
+// bubble lies over the guide's chevrons or its pointer, no building's card lies under the guide's banner, over the
+// avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail over the avatar, a tag or a pad on
+// offer, and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof giant, nor
+// does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn over the
+// avatar, nor a price tag or a bubble that has not thinned out to let it show through. Nor does a "+count" stand over a
+// building's card, nor the toast over a card or a tag while no dialog is up, nor the newcomers' "+count" beside the
+// visitors' counter over either, nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad
+// than its own, and the buttons in the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -23,6 +24,7 @@
 #include "content/ui/layouts/Hud.h"
 #include "content/world/BuildingTemplates.h"
 #include "content/world/PriceTagMotion.h"
+#include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "economy/collection/CollectionInfoManager.h"
 #include "economy/collection/CountTip.h"
@@ -58,6 +60,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace Playtest {
 
@@ -178,6 +181,8 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
             marks.push_back({*rect, nullptr, isDoorstep ? "tag-over-doorstep" : "tag-over-pad-or-dig"});
         }
     }
+    for (const Rect& giant : Content::RoofGiantsOnScreen(camera))
+        marks.push_back({giant, nullptr, "tag-over-giant"});
     std::set<std::string> found;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
@@ -189,8 +194,11 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
         if (!tag || room.Intersection(screen) != room ||
             std::ranges::any_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
             continue;
+        // Its tail, which points at its own pad, too: what lies under it stands between the tag and its pad.
+        const auto tail = Content::TailDrawnOnScreen(camera, canvas);
         for (const Mark& mark : marks) {
-            if (mark.board != &canvas.Ancestor(2) && Covers(*tag, mark.rect))
+            if (mark.board != &canvas.Ancestor(2) &&
+                (Covers(*tag, mark.rect) || (tail && tail->Meets(mark.rect.Expanded(-kLeast)))))
                 found.insert(mark.what);
         }
         // How much farther from its own pad it is drawn than it rests, where that pad shows.
@@ -265,6 +273,32 @@ bool TagBetweenAnotherAndItsPad(const Camera& camera, Object& park) {
                 if (inner.Contains(glm::mix(from, to, static_cast<float>(sample) / kSamples)))
                     return true;
             }
+        }
+    }
+    return false;
+}
+
+/// Whether the tail of a price tag, shown, lies over another tag (`tags`, where they show), as where one hangs under
+/// the other with its tail up through it and the two read as one. A tag lifted over the avatar's head, on the board in
+/// front of another's pad, may stand across that one's tail.
+bool TailOnAnotherTag(const Camera& camera, Object& park, std::span<const Rect> tags) {
+    std::vector<Rect> lifted;
+    for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
+        if (const auto shown = tag->IsLifted() ? tag->OnScreen(camera) : std::nullopt)
+            lifted.push_back(*shown);
+    }
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas))
+            continue;
+        const auto own = sight->OnScreen(camera);
+        const auto tail = Content::TailDrawnOnScreen(camera, canvas);
+        if (!own || !tail)
+            continue;
+        for (const Rect& other : tags) {
+            const bool isLifted = std::ranges::any_of(lifted, [&](const Rect& each) { return Covers(each, other); });
+            if (!isLifted && !Covers(other, *own) && tail->Meets(other.Expanded(-kLeast)))
+                return true;
         }
     }
     return false;
@@ -357,6 +391,8 @@ struct Overlaps {
         Object* park = avatar;
         while (park->Parent())
             park = park->Parent();
+        if (TailOnAnotherTag(*camera, *park, tags))
+            Count("tag-tail-over-tag");
         std::vector<Rect> resting;
         for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
             if (sight->weight < Content::Sight::kPriceWeight || !sight->GetObject().Get<WorldCanvas>() ||
@@ -465,6 +501,12 @@ struct Overlaps {
         if (TagBetweenAnotherAndItsPad(*camera, *park))
             Note("tag-between-another-and-its-pad");
         const std::vector<Rect> giants = Content::RoofGiantsOnScreen(*camera);
+        std::vector<Rect> deliveries; // the drone that brings a dinosaur, and its crate
+        for (const DronePresenter* drone : park->GetAllInChildren<DronePresenter>()) {
+            if (drone->GetObject().IsActive())
+                if (const auto drawn = Content::ModelsDrawnOnScreen(*camera, drone->GetObject()))
+                    deliveries.push_back(*drawn);
+        }
         const auto onAGiant = [&](const Rect& rect) {
             return std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(rect, giant); });
         };
@@ -486,6 +528,8 @@ struct Overlaps {
                 Count("card-tail-over-tag-or-pad");
             if (drawn && onAGiant(*drawn))
                 Count("card-over-giant");
+            if (drawn && std::ranges::any_of(deliveries, [&](const Rect& each) { return Covers(*drawn, each); }))
+                Count("card-over-delivery");
         }
         for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
             if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))

@@ -103,6 +103,8 @@ void BuildDrone(Object& root) {
     drone.audioSource = root.Add<AudioSource>(Sound("Drone"));
     drone.audioSource->loop = true;
     root.Add<SoundEffectSwitch>();
+    // The camera leaves the avatar to watch the drop: the nest's card, and whatever else pops up, leaves it in sight.
+    root.Add<Sight>().weight = Sight::kStandingWeight;
 }
 
 void AddToScene(const SceneParts& scene) {
