@@ -23,7 +23,6 @@ constexpr int kTileTriangles = 1800;
 constexpr int kWildTriangles = 1000;
 constexpr float kWallHeight = 24; ///< well above the top of a slope
 constexpr float kWallThickness = 0.6F;
-constexpr float kTrunkHeight = 4;
 constexpr float kPoolOpacity = 0.62F;
 
 /// No two grounds look alike, so their meshes are not shared.
@@ -84,10 +83,12 @@ void AddCrossing(Object& parent, Model& model, const GroundPlan& ground) {
 void Plant(Object& parent, Model& model, Scatter scatter, const Flora& flora, int triangles) {
     for (const Placement& placement : scatter.Grow(flora, triangles - static_cast<int>(model.Triangles().size()))) {
         Place(model, placement, kTurfHeight + 0.04F);
-        const float width = 2 * SceneryNamed(placement.kind).solidRadius * placement.scale;
-        if (width > 0)
-            AddSolidBox(parent, placement.kind, AtHeight(placement.at, kWalkHeight + kTrunkHeight / 2),
-                        {width, kTrunkHeight, width});
+        const Engine::Quat turn = Engine::Euler(0, placement.turn, 0);
+        for (const Post& post : SceneryNamed(placement.kind).posts) {
+            const Vec3 at = turn * Vec3(post.at.x, 0, post.at.y) * placement.scale;
+            AddSolidPost(parent, placement.kind, AtHeight(placement.at + XZ(at), kWalkHeight),
+                         post.radius * placement.scale, post.height * placement.scale);
+        }
     }
 }
 

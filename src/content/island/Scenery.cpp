@@ -1,11 +1,12 @@
 #include "content/island/Scenery.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Content::Island {
 
-Scenery::Scenery(float radius, float solidRadius, const std::function<void(Model&)>& build)
-    : radius(radius), solidRadius(solidRadius) {
+Scenery::Scenery(float radius, std::vector<Post> posts, const std::function<void(Model&)>& build)
+    : radius(radius), posts(std::move(posts)) {
     build(model);
     const auto [low, high] = model.Extent();
     height = high.y;
