@@ -58,14 +58,17 @@ void AddDeck(Object& parent, const Deck& deck) {
     AddWalkway(parent, TWGame::AgentTypes::kHumanoid, points, indices);
 }
 
-/// The ground view takes a quay's south wall away, so the quay and its pier are walled here instead.
+/// The ground view takes a quay's south wall away, so the quay and its pier are walled here instead: on either side of
+/// the pier along the railing, where a side's wall would stand, and round the pier's end.
 void AddPier(Object& parent, const GroundPlan& quay) {
     const Deck deck = PierOf(quay);
     const Rect& pier = deck.area;
     AddDeck(parent, deck);
-    AddBlocker(parent, {{-kHalfTile, pier.min.y}, {pier.min.x, pier.max.y}});
-    AddBlocker(parent, {{pier.max.x, pier.min.y}, {kHalfTile, pier.max.y}});
-    AddBlocker(parent, {{-kHalfTile, pier.min.y - 1}, {kHalfTile, pier.min.y}});
+    Object& shore = parent.AddChild(std::string(kShore));
+    const float railing = pier.max.y + kWallThickness / 2;
+    AddBlocker(shore, {{-kHalfTile, pier.min.y}, {pier.min.x, railing}});
+    AddBlocker(shore, {{pier.max.x, pier.min.y}, {kHalfTile, railing}});
+    AddBlocker(shore, {{-kHalfTile, pier.min.y - 1}, {kHalfTile, pier.min.y}});
 }
 
 void AddCrossing(Object& parent, Model& model, const GroundPlan& ground) {
