@@ -86,12 +86,8 @@ void AddCrossing(Object& parent, Model& model, const GroundPlan& ground) {
 void Plant(Object& parent, Model& model, Scatter scatter, const Flora& flora, int triangles) {
     for (const Placement& placement : scatter.Grow(flora, triangles - static_cast<int>(model.Triangles().size()))) {
         Place(model, placement, kTurfHeight + 0.04F);
-        const Engine::Quat turn = Engine::Euler(0, placement.turn, 0);
-        for (const Post& post : SceneryNamed(placement.kind).posts) {
-            const Vec3 at = turn * Vec3(post.at.x, 0, post.at.y) * placement.scale;
-            AddSolidPost(parent, placement.kind, AtHeight(placement.at + XZ(at), kWalkHeight),
-                         post.radius * placement.scale, post.height * placement.scale);
-        }
+        for (const Post& post : PostsOf(placement))
+            AddSolidPost(parent, placement.kind, AtHeight(post.at, kWalkHeight), post.radius, post.height);
     }
 }
 

@@ -31,6 +31,16 @@ void Place(Model& model, const Placement& placement, float y) {
         .At(AtHeight(placement.at, y));
 }
 
+std::vector<Post> PostsOf(const Placement& placement) {
+    const Engine::Quat turn = Engine::Euler(0, placement.turn, 0);
+    std::vector<Post> posts;
+    for (const Post& post : SceneryNamed(placement.kind).posts) {
+        const Vec3 at = turn * Vec3(post.at.x, 0, post.at.y) * placement.scale;
+        posts.push_back({placement.at + XZ(at), post.radius * placement.scale, post.height * placement.scale});
+    }
+    return posts;
+}
+
 Shape Frond(Model& model, Vec3 size, float tipHeight, Color color) {
     const Vec3 rib{0, size.y, size.z * 0.5F};
     const Vec3 tip{0, tipHeight, size.z};

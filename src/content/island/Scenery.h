@@ -43,6 +43,9 @@ const Scenery& SceneryNamed(std::string_view kind);
 /// Copies the scenery into `model`, standing at height `y`.
 void Place(Model& model, const Placement& placement, float y);
 
+/// Where the posts of the scenery stand as it is placed, in the x and z of the placement, turned and scaled with it.
+std::vector<Post> PostsOf(const Placement& placement);
+
 // The kinds, a file to each family.
 SceneryKinds Trees();
 SceneryKinds Undergrowth();
