@@ -105,9 +105,9 @@ std::vector<GateDesign> Designs() {
                             .halfSpan = kMainGateHalfSpan,
                             .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
+    const std::vector<Vec2> mainGateTowers{kLongNeckTower, {-kLongNeckTower.x, kLongNeckTower.y}};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(),
-         {kLongNeckTower, {-kLongNeckTower.x, kLongNeckTower.y}}},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(), mainGateTowers},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
     };
