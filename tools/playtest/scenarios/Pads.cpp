@@ -8,6 +8,7 @@
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "content/island/Land.h"
+#include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/physics/Collider.h"
@@ -511,6 +512,8 @@ void PlayPads(Player& player) {
         SaveBuildings({"Constructions_1_damen1"});
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 3);
+        // The gate at its fourth level, with the towers behind its statues.
+        Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":4})");
     });
     PlayEachPlace(player, "finished_park", [] {
         SaveFullNests();
