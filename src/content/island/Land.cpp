@@ -87,7 +87,7 @@ void Plant(Object& parent, Model& model, Scatter scatter, const Flora& flora, in
     for (const Placement& placement : scatter.Grow(flora, triangles - static_cast<int>(model.Triangles().size()))) {
         Place(model, placement, kTurfHeight + 0.04F);
         for (const Post& post : PostsOf(placement))
-            AddSolidPost(parent, placement.kind, AtHeight(post.at, kWalkHeight), post.radius, post.height);
+            AddSolidPost(parent, placement.kind, AtHeight(post.at, kWalkHeight + post.base), post.radius, post.height);
     }
 }
 

@@ -127,9 +127,9 @@ SceneryKinds Rocks() {
         {"ribs", {1, {}, Ribs}},
         {"spire", {1.2F, {{{0, 0}, 0.65F, 4}}, Spire}},
         {"basalt", {1.2F, {{{0, 0}, 0.65F, 3.8F}, {{1, -0.4F}, 0.56F, 2.5F}, {{-0.6F, -0.9F}, 0.52F, 1.5F}}, Basalt}},
-        {"crystals", {2.3F, {{{0, 0}, 1.1F, kFoot}, {{0, 0.2F}, 0.38F, 4}}, Crystals}},
-        {"ruin", {3.6F, {{{1.6F, 0.9F}, 0.45F, 4.8F}, {{-1.6F, 0.9F}, 0.45F, 4.8F}}, Ruin}},
-        {"volcano", {6, {{{0, 0}, 5.4F, kFoot}}, Volcano}},
+        {"crystals", {2.3F, {{{0, 0.2F}, 0.38F, 4}}, Crystals}},
+        {"ruin", {3.6F, {{{1.6F, 0.9F}, 0.45F, 3.8F, 1}, {{-1.6F, 0.9F}, 0.45F, 3.8F, 1}}, Ruin}},
+        {"volcano", {6, {{{0, 0}, 5.35F, kFoot}}, Volcano}},
         {"hot_spring", {4.1F, {{{0, 0}, 3.55F, kFoot}}, HotSpring}},
     };
 }

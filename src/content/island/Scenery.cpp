@@ -36,7 +36,8 @@ std::vector<Post> PostsOf(const Placement& placement) {
     std::vector<Post> posts;
     for (const Post& post : SceneryNamed(placement.kind).posts) {
         const Vec3 at = turn * Vec3(post.at.x, 0, post.at.y) * placement.scale;
-        posts.push_back({placement.at + XZ(at), post.radius * placement.scale, post.height * placement.scale});
+        posts.push_back({placement.at + XZ(at), post.radius * placement.scale, post.height * placement.scale,
+                         post.base * placement.scale});
     }
     return posts;
 }

@@ -17,6 +17,7 @@ struct Post {
     Vec2 at;      ///< in the model's x and z
     float radius; ///< no wider than the flats of the drawn part, which is faceted
     float height;
+    float base = 0; ///< what it stands on, such as a ruin's slabs, which the avatar climbs
 };
 
 /// The height of a post round a foot that flares out, such as a volcano's: just higher than the avatar steps, so that

@@ -86,8 +86,8 @@ void DeadTree(Model& m) {
 std::vector<Post> BambooCanes() {
     std::vector<Post> canes;
     for (int cane = 0; cane < 4; ++cane) {
-        const Vec3 at = Engine::Euler(0, 95 * static_cast<float>(cane), 0) * Vec3(0, 0, 0.56F);
-        canes.push_back({{at.x, at.z}, 0.06F, 3.9F});
+        const Vec3 at = Engine::Euler(0, 95 * static_cast<float>(cane), 0) * Vec3(0, 0, 0.53F);
+        canes.push_back({{at.x, at.z}, 0.03F, 2.3F});
     }
     return canes;
 }
