@@ -359,6 +359,25 @@ std::optional<Engine::RayHit> WhatStops(Vec3 at, Vec3 ahead, float reach) {
     return nearest;
 }
 
+/// Whether a dinosaur is near enough to the way that the avatar came to have bumped it aside: it is drawn, and moves.
+bool DinosaurBy(const Segment& way) {
+    for (const Collider* collider : Engine::Service<Engine::World>().FindAll<Collider>()) {
+        const Object& body = collider->GetObject();
+        if (body.Layer() != Layers::kCreature || !body.IsActive())
+            continue;
+        const auto* box = std::get_if<Engine::BoxShape>(&collider->Shape());
+        const float reach = kAvatarRadius + (box ? std::max(box->size.x, box->size.z) / 2 : 0);
+        const Vec3 middle = collider->WorldCenter();
+        const Vec3 along = way.to - way.from;
+        const float share =
+            std::clamp(glm::dot(middle - way.from, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
+        const Vec3 nearest = way.from + along * share;
+        if (glm::length(Vec2(middle.x - nearest.x, middle.z - nearest.z)) < reach)
+            return true;
+    }
+    return false;
+}
+
 /// What keeps the avatar from closed land or the sea: it stands at the edge of the open land, behind the railing if
 /// there is one, and is not drawn above that.
 bool IsEdgeOfOpenLand(const Engine::Collider& collider) {
@@ -445,6 +464,10 @@ void WalkOntoFromAllRound(Player& player, const Board& board) {
         if (stop && IsDrawnAt(scenery, *stop)) {
             player.notes["ways_on_stopped_by_what_is_drawn"] =
                 player.notes.value("ways_on_stopped_by_what_is_drawn", 0) + 1;
+            continue;
+        }
+        if (!stop && DinosaurBy({*start, at})) {
+            player.notes["ways_on_turned_by_dinosaurs"] = player.notes.value("ways_on_turned_by_dinosaurs", 0) + 1;
             continue;
         }
         player.Shot("stopped-on-the-way-on");
