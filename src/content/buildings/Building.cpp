@@ -45,8 +45,12 @@ void Assemble(Object& root, const Finished& building) {
         dressing.Add<MeshRenderer>(building.grandeur[tier]);
         dressing.SetActive(false);
     }
-    for (const Building::Solid& solid : building.solids)
-        AddSolidBox(root.Child("Body"), "Solid", solid.foot + kUp * solid.size.y / 2.0f, solid.size);
+    for (const Building::Solid& solid : building.solids) {
+        if (solid.round)
+            AddSolidPost(root.Child("Body"), "Solid", solid.foot, solid.size.x / 2, solid.size.y);
+        else
+            AddSolidBox(root.Child("Body"), "Solid", solid.foot + kUp * solid.size.y / 2.0f, solid.size);
+    }
 }
 
 } // namespace

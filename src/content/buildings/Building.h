@@ -14,6 +14,7 @@ struct Building {
     struct Solid {
         Vec3 foot; ///< the middle of its underside
         Vec3 size;
+        bool round = false; ///< a drum, `size.x` across its flats
     };
 
     Model body;
@@ -21,7 +22,8 @@ struct Building {
     Model crown; ///< what it is known by
     /// What each level past the first adds, shown as the level is reached (a wharf's). They do not drop in.
     std::vector<Model> grandeur;
-    /// Only for what people walk into: any other building stops them at the edge of its plot.
+    /// What stops the avatar where it is drawn: the walls, and for what people walk into what they walk round. A
+    /// building without any stops it at the edge of its plot.
     std::vector<Solid> solids;
 };
 

@@ -162,7 +162,9 @@ std::vector<Model (*)()> LongNeckGrandeur() {
         [] {
             // Towers behind the statues, and a gold band on each stone.
             Model model;
-            Turret(model, 9.5f, Cream, Red).At(kMainGateHalfSpan + 0.2f, kPlinthHeight, 2.9f).Mirror();
+            Turret(model, 9.5f, Cream, Red).At(kLongNeckTower.x, kPlinthHeight, kLongNeckTower.y).Mirror();
+            // Each on a stone drum as high as the statues' plinths, which stands on the floor.
+            model.Cylinder(0.75f, kPlinthHeight, Stone, 8).At(kLongNeckTower.x, 0, kLongNeckTower.y).Mirror();
             model.Box({2.1f, 0.22f, 4}, Gold, 0.06f).At(kMainGateHalfSpan, kPlinthHeight - 0.3f, 0).Mirror();
             Carvings::Bunting(model, {kMainGateHalfSpan + 0.2f, 10.5f, 2.9f}, {4.2f, 11.3f, 0.3f}, 0.4f, 5).Mirror();
             return model;

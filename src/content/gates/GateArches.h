@@ -13,6 +13,11 @@ inline constexpr float kSideGateHalfSpan = 7.2f;
 /// low enough to step onto; the plinth is what stops the avatar.
 inline constexpr Engine::Vec2 kLongNeckPlinth{2, 3.9f};
 
+/// Where the towers stand that the main gate's fourth level adds behind its statues, east of the middle (the west one
+/// is mirrored), and the flats of their walls.
+inline constexpr Engine::Vec2 kLongNeckTower{kMainGateHalfSpan + 0.2f, 2.9f};
+inline constexpr float kTowerRadius = 0.55f;
+
 /// The main gate: two long-necked statues, which hold the park's name between them.
 Model LongNeckArch();
 Model ParkSign();

@@ -43,6 +43,7 @@ struct GateDesign {
     Model (*crest)();
     Vec2 pillarFoot = kRoundFoot;      ///< across and from south to north, as drawn
     std::vector<Model (*)()> grandeur; ///< what each level past the first adds
+    std::vector<Vec2> towers;          ///< the feet of the round towers of the last of them, which stand on the floor
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -71,8 +72,15 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& arch = addPart("Arch", gate.arch).GetObject();
     addPart("Crest", gate.crest);
-    for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier)
-        addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject().SetActive(false);
+    for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
+        Object& dressing = addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject();
+        dressing.SetActive(false);
+        // Hidden with their tier until the level shows them, and then solid where they are drawn.
+        if (tier + 1 == gate.grandeur.size()) {
+            for (const Vec2& tower : gate.towers)
+                AddColumn(dressing, tower, kTowerRadius);
+        }
+    }
 
     AddColumn(barriers, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
@@ -97,8 +105,9 @@ std::vector<GateDesign> Designs() {
                             .halfSpan = kMainGateHalfSpan,
                             .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
                             .color = Palette::Red};
+    const std::vector<Vec2> mainGateTowers{kLongNeckTower, {-kLongNeckTower.x, kLongNeckTower.y}};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur()},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(), mainGateTowers},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
     };

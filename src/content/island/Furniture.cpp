@@ -112,18 +112,18 @@ void Stake(Model& m) {
 
 SceneryKinds Furniture() {
     return {
-        {"lamp", {0.5F, 0, Lamp}},
-        {"bench", {1.3F, 0, Bench}},
-        {"flowerbed", {1.4F, 0, Flowerbed}},
-        {"parasol", {1.5F, 0.6F, Parasol}},
-        {"crates", {1.3F, 0.8F, Crates}},
-        {"fountain", {2.6F, 2, Fountain}},
-        {"lighthouse", {1.8F, 1.4F, Lighthouse}},
-        {"flag", {0.5F, 0, Flag}},
-        {"tracks", {1.1F, 0, Tracks}},
-        {"imprint", {1.7F, 0, Imprint}},
-        {"medallion", {2.8F, 0, Medallion}},
-        {"stake", {0.6F, 0, Stake}},
+        {"lamp", {0.5F, {}, Lamp}},
+        {"bench", {1.3F, {}, Bench}},
+        {"flowerbed", {1.4F, {}, Flowerbed}},
+        {"parasol", {1.5F, {{{0, 0}, 0.04F, 3.2F}}, Parasol}},
+        {"crates", {1.3F, {{{-0.5F, 0}, 0.55F, 1.2F}, {{0.8F, -0.3F}, 0.38F, 1.2F}}, Crates}},
+        {"fountain", {2.6F, {{{0, 0}, 2.35F, 0.8F}}, Fountain}},
+        {"lighthouse", {1.8F, {{{0, 0}, 1.38F, 6.8F}}, Lighthouse}},
+        {"flag", {0.5F, {}, Flag}},
+        {"tracks", {1.1F, {}, Tracks}},
+        {"imprint", {1.7F, {}, Imprint}},
+        {"medallion", {2.8F, {}, Medallion}},
+        {"stake", {0.6F, {}, Stake}},
     };
 }
 

@@ -23,7 +23,6 @@ constexpr int kTileTriangles = 1800;
 constexpr int kWildTriangles = 1000;
 constexpr float kWallHeight = 24; ///< well above the top of a slope
 constexpr float kWallThickness = 0.6F;
-constexpr float kTrunkHeight = 4;
 constexpr float kPoolOpacity = 0.62F;
 
 /// No two grounds look alike, so their meshes are not shared.
@@ -59,14 +58,17 @@ void AddDeck(Object& parent, const Deck& deck) {
     AddWalkway(parent, TWGame::AgentTypes::kHumanoid, points, indices);
 }
 
-/// The ground view takes a quay's south wall away, so the quay and its pier are walled here instead.
+/// The ground view takes a quay's south wall away, so the quay and its pier are walled here instead: on either side of
+/// the pier along the railing, where a side's wall would stand, and round the pier's end.
 void AddPier(Object& parent, const GroundPlan& quay) {
     const Deck deck = PierOf(quay);
     const Rect& pier = deck.area;
     AddDeck(parent, deck);
-    AddBlocker(parent, {{-kHalfTile, pier.min.y}, {pier.min.x, pier.max.y}});
-    AddBlocker(parent, {{pier.max.x, pier.min.y}, {kHalfTile, pier.max.y}});
-    AddBlocker(parent, {{-kHalfTile, pier.min.y - 1}, {kHalfTile, pier.min.y}});
+    Object& shore = parent.AddChild(std::string(kShore));
+    const float railing = pier.max.y + kWallThickness / 2;
+    AddBlocker(shore, {{-kHalfTile, pier.min.y}, {pier.min.x, railing}});
+    AddBlocker(shore, {{pier.max.x, pier.min.y}, {kHalfTile, railing}});
+    AddBlocker(shore, {{-kHalfTile, pier.min.y - 1}, {kHalfTile, pier.min.y}});
 }
 
 void AddCrossing(Object& parent, Model& model, const GroundPlan& ground) {
@@ -84,10 +86,8 @@ void AddCrossing(Object& parent, Model& model, const GroundPlan& ground) {
 void Plant(Object& parent, Model& model, Scatter scatter, const Flora& flora, int triangles) {
     for (const Placement& placement : scatter.Grow(flora, triangles - static_cast<int>(model.Triangles().size()))) {
         Place(model, placement, kTurfHeight + 0.04F);
-        const float width = 2 * SceneryNamed(placement.kind).solidRadius * placement.scale;
-        if (width > 0)
-            AddSolidBox(parent, placement.kind, AtHeight(placement.at, kWalkHeight + kTrunkHeight / 2),
-                        {width, kTrunkHeight, width});
+        for (const Post& post : PostsOf(placement))
+            AddSolidPost(parent, placement.kind, AtHeight(post.at, kWalkHeight + post.base), post.radius, post.height);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/island/GroundPlan.h"
 
+#include <string_view>
+
 namespace Engine {
 class Object;
 }
@@ -9,6 +11,9 @@ class Object;
 // The land that a ground template is made of. Each function fills an object that stands at the ground's origin with
 // looks, colliders and navigation floors. Boards, relics, points and presenters are the template's own business.
 namespace Content::Island {
+
+/// Under a quay's land, the walls that keep the avatar on the quay and its pier in place of the quay's south wall.
+inline constexpr std::string_view kShore = "Shore";
 
 /// What a ground always has: its floor, roads, plots, pier, bridge or slope and, unless it is a nest's, its scenery.
 void AddLand(Engine::Object& parent, const GroundPlan& ground);

@@ -116,21 +116,21 @@ void HotSpring(Model& m) {
 
 SceneryKinds Rocks() {
     return {
-        {"rock", {1, 0, [](Model& m) { Boulders(m, Stone, StoneLight); }}},
-        {"mossy_rock", {1, 0, [](Model& m) { Boulders(m, Stone, Moss); }}},
-        {"red_rock", {1, 0, [](Model& m) { Boulders(m, Clay, Cliff); }}},
-        {"lava_rock", {1.2F, 0, LavaRock}},
-        {"lava_crack", {1.8F, 0, LavaCrack}},
-        {"pebbles", {0.5F, 0, [](Model& m) { Pebbles(m, Stone); }}},
-        {"embers", {0.5F, 0, [](Model& m) { Pebbles(m, OrangeDark); }}},
-        {"crystal", {0.8F, 0, Crystal}},
-        {"ribs", {1, 0, Ribs}},
-        {"spire", {1.2F, 0.8F, Spire}},
-        {"basalt", {1.2F, 0.8F, Basalt}},
-        {"crystals", {2.3F, 1.6F, Crystals}},
-        {"ruin", {3.6F, 2.5F, Ruin}},
-        {"volcano", {6, 4.8F, Volcano}},
-        {"hot_spring", {4.1F, 3.2F, HotSpring}},
+        {"rock", {1, {}, [](Model& m) { Boulders(m, Stone, StoneLight); }}},
+        {"mossy_rock", {1, {}, [](Model& m) { Boulders(m, Stone, Moss); }}},
+        {"red_rock", {1, {}, [](Model& m) { Boulders(m, Clay, Cliff); }}},
+        {"lava_rock", {1.2F, {}, LavaRock}},
+        {"lava_crack", {1.8F, {}, LavaCrack}},
+        {"pebbles", {0.5F, {}, [](Model& m) { Pebbles(m, Stone); }}},
+        {"embers", {0.5F, {}, [](Model& m) { Pebbles(m, OrangeDark); }}},
+        {"crystal", {0.8F, {}, Crystal}},
+        {"ribs", {1, {}, Ribs}},
+        {"spire", {1.2F, {{{0, 0}, 0.65F, 4}}, Spire}},
+        {"basalt", {1.2F, {{{0, 0}, 0.65F, 3.8F}, {{1, -0.4F}, 0.56F, 2.5F}, {{-0.6F, -0.9F}, 0.52F, 1.5F}}, Basalt}},
+        {"crystals", {2.3F, {{{0, 0.2F}, 0.38F, 4}}, Crystals}},
+        {"ruin", {3.6F, {{{1.6F, 0.9F}, 0.45F, 3.8F, 1}, {{-1.6F, 0.9F}, 0.45F, 3.8F, 1}}, Ruin}},
+        {"volcano", {6, {{{0, 0}, 5.35F, kFoot}}, Volcano}},
+        {"hot_spring", {4.1F, {{{0, 0}, 3.55F, kFoot}}, HotSpring}},
     };
 }
 

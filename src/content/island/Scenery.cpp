@@ -1,11 +1,12 @@
 #include "content/island/Scenery.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Content::Island {
 
-Scenery::Scenery(float radius, float solidRadius, const std::function<void(Model&)>& build)
-    : radius(radius), solidRadius(solidRadius) {
+Scenery::Scenery(float radius, std::vector<Post> posts, const std::function<void(Model&)>& build)
+    : radius(radius), posts(std::move(posts)) {
     build(model);
     const auto [low, high] = model.Extent();
     height = high.y;
@@ -28,6 +29,17 @@ void Place(Model& model, const Placement& placement, float y) {
         .Scale(placement.scale)
         .Turn(0, placement.turn, 0)
         .At(AtHeight(placement.at, y));
+}
+
+std::vector<Post> PostsOf(const Placement& placement) {
+    const Engine::Quat turn = Engine::Euler(0, placement.turn, 0);
+    std::vector<Post> posts;
+    for (const Post& post : SceneryNamed(placement.kind).posts) {
+        const Vec3 at = turn * Vec3(post.at.x, 0, post.at.y) * placement.scale;
+        posts.push_back({placement.at + XZ(at), post.radius * placement.scale, post.height * placement.scale,
+                         post.base * placement.scale});
+    }
+    return posts;
 }
 
 Shape Frond(Model& model, Vec3 size, float tipHeight, Color color) {

@@ -6,17 +6,32 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace Content::Island {
 
+/// An upright round part of a piece of scenery that stops the avatar: a trunk, a pole, the foot of a rock. It stands
+/// inside what is drawn of that part at every height that the avatar's body meets, so that the avatar is stopped where
+/// the part is drawn; a leaning trunk has it where the lean is least, and thinner.
+struct Post {
+    Vec2 at;      ///< in the model's x and z
+    float radius; ///< no wider than the flats of the drawn part, which is faceted
+    float height;
+    float base = 0; ///< what it stands on, such as a ruin's slabs, which the avatar climbs
+};
+
+/// The height of a post round a foot that flares out, such as a volcano's: just higher than the avatar steps, so that
+/// it is stopped there, and no higher, so that the post stands inside the flare.
+inline constexpr float kFoot = 0.7F;
+
 /// A plant, a rock or a piece of street furniture, as it is copied into a tile's mesh.
 struct Scenery {
-    /// `radius` is the ground it takes up; `solidRadius` the part of that which stops the avatar, or 0.
-    Scenery(float radius, float solidRadius, const std::function<void(Model&)>& build);
+    /// `radius` is the ground it takes up; `posts` what of it stops the avatar, if anything.
+    Scenery(float radius, std::vector<Post> posts, const std::function<void(Model&)>& build);
 
     Model model;
     float radius;
-    float solidRadius;
+    std::vector<Post> posts;
     float height;
     float reach; ///< of its widest part, such as a tree's crown
 };
@@ -28,6 +43,9 @@ const Scenery& SceneryNamed(std::string_view kind);
 
 /// Copies the scenery into `model`, standing at height `y`.
 void Place(Model& model, const Placement& placement, float y);
+
+/// Where the posts of the scenery stand as it is placed, in the x and z of the placement, turned and scaled with it.
+std::vector<Post> PostsOf(const Placement& placement);
 
 // The kinds, a file to each family.
 SceneryKinds Trees();

@@ -82,24 +82,34 @@ void DeadTree(Model& m) {
     m.Tube({{0, 2.6F, 0}, {-1, 3.2F, -0.4F}, {-1.2F, 4.3F, -0.5F}}, 0.2F, 0.03F, Charcoal, 3);
 }
 
+/// Its canes lean out from the clump, and each stops the avatar where it is drawn at the avatar's middle.
+std::vector<Post> BambooCanes() {
+    std::vector<Post> canes;
+    for (int cane = 0; cane < 4; ++cane) {
+        const Vec3 at = Engine::Euler(0, 95 * static_cast<float>(cane), 0) * Vec3(0, 0, 0.53F);
+        canes.push_back({{at.x, at.z}, 0.03F, 2.3F});
+    }
+    return canes;
+}
+
 } // namespace
 
 SceneryKinds Trees() {
     constexpr float kRoots = 1;
-    constexpr float kTrunk = 0.4F;
+    const std::vector<Post> roundTrunk{{{0, 0}, 0.21F, 2.6F}};
     return {
-        {"palm", {kRoots, kTrunk, Palm}},
-        {"round_tree", {kRoots, kTrunk, [](Model& m) { RoundTree(m, Leaf, GrassDark); }}},
-        {"blossom_tree", {kRoots, kTrunk, [](Model& m) { RoundTree(m, Pink, Engine::Lerp(Pink, White, 0.4F)); }}},
-        {"autumn_tree", {kRoots, kTrunk, [](Model& m) { RoundTree(m, Amber, Yellow); }}},
-        {"maple", {kRoots, kTrunk, [](Model& m) { RoundTree(m, OrangeDark, Orange); }}},
-        {"jungle_tree", {kRoots, kTrunk, JungleTree}},
-        {"tree_fern", {kRoots, kTrunk, TreeFern}},
-        {"banana", {kRoots, kTrunk, Banana}},
-        {"bamboo", {kRoots, kTrunk, Bamboo}},
-        {"pine", {kRoots, kTrunk, Pine}},
-        {"acacia", {kRoots, kTrunk, Acacia}},
-        {"dead_tree", {kRoots, kTrunk, DeadTree}},
+        {"palm", {kRoots, {{{0.13F, 0}, 0.15F, 4}}, Palm}},
+        {"round_tree", {kRoots, roundTrunk, [](Model& m) { RoundTree(m, Leaf, GrassDark); }}},
+        {"blossom_tree", {kRoots, roundTrunk, [](Model& m) { RoundTree(m, Pink, Engine::Lerp(Pink, White, 0.4F)); }}},
+        {"autumn_tree", {kRoots, roundTrunk, [](Model& m) { RoundTree(m, Amber, Yellow); }}},
+        {"maple", {kRoots, roundTrunk, [](Model& m) { RoundTree(m, OrangeDark, Orange); }}},
+        {"jungle_tree", {kRoots, {{{0, 0}, 0.3F, 4}}, JungleTree}},
+        {"tree_fern", {kRoots, {{{0, 0}, 0.26F, 3.6F}}, TreeFern}},
+        {"banana", {kRoots, {{{0, 0}, 0.19F, 2.8F}}, Banana}},
+        {"bamboo", {kRoots, BambooCanes(), Bamboo}},
+        {"pine", {kRoots, {{{0, 0}, 0.26F, 1.4F}}, Pine}},
+        {"acacia", {kRoots, {{{0.13F, 0}, 0.13F, 2.1F}, {{0.08F, 0}, 0.1F, 3.2F}}, Acacia}},
+        {"dead_tree", {kRoots, {{{0.13F, 0}, 0.17F, 1.8F}, {{0.08F, 0}, 0.08F, 3.4F}}, DeadTree}},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Content {
@@ -22,6 +23,41 @@ Object& AddVolume(Object& parent, std::string name, std::string_view tag, Vec3 c
 Object& AddSolidBox(Object& parent, std::string name, Vec3 center, Vec3 size) {
     Object& solid = parent.AddChild(std::move(name), center);
     solid.Add<Collider>(BoxShape{size});
+    return solid;
+}
+
+namespace {
+
+constexpr int kDrumSides = 16;
+
+/// The walls and the top of an upright prism whose flats lie `radius` from its axis.
+MeshShape Drum(float radius, float height) {
+    const float corner = radius / std::cos(kPi / kDrumSides);
+    MeshShape drum;
+    for (int side = 0; side < kDrumSides; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / kDrumSides;
+        const Vec3 out(corner * std::cos(angle), 0, corner * std::sin(angle));
+        drum.points.insert(drum.points.end(), {out, out + kUp * height});
+    }
+    drum.points.push_back(kUp * height);
+    const auto top = static_cast<std::uint32_t>(drum.points.size() - 1);
+    for (std::uint32_t side = 0; side < kDrumSides; ++side) {
+        const std::uint32_t low = 2 * side;
+        const std::uint32_t next = 2 * ((side + 1) % kDrumSides);
+        drum.indices.insert(drum.indices.end(), {low, low + 1, next + 1, low, next + 1, next, low + 1, top, next + 1});
+    }
+    return drum;
+}
+
+} // namespace
+
+Object& AddSolidPost(Object& parent, std::string name, Vec3 foot, float radius, float height) {
+    Object& solid = parent.AddChild(std::move(name), foot);
+    // A capsule's round ends leave its full width only between them; a drum lower than that is a prism.
+    if (height >= 2 * radius)
+        solid.Add<Collider>(CapsuleShape{radius, height}, kUp * (height / 2));
+    else
+        solid.Add<Collider>(Drum(radius, height));
     return solid;
 }
 

@@ -35,6 +35,9 @@ Engine::Object& AddVolume(Engine::Object& parent, std::string name, std::string_
 // A floor, a wall or the bulk of a building. The avatar climbs whatever is lower than its knee or leans back.
 Engine::Object& AddSolidBox(Engine::Object& parent, std::string name, Engine::Vec3 center, Engine::Vec3 size);
 
+// An upright round solid standing on `foot`: a trunk, a pole, or a drum round the flared foot of a rock.
+Engine::Object& AddSolidPost(Engine::Object& parent, std::string name, Engine::Vec3 foot, float radius, float height);
+
 // A slope or a bridge; `indices` are three to a triangle.
 Engine::Object& AddSolidMesh(Engine::Object& parent, std::string name, std::vector<Engine::Vec3> points,
                              std::vector<std::uint32_t> indices);

@@ -3,6 +3,7 @@
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
 #include "content/buildings/Grandeur.h"
+#include "content/gates/GateArches.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "economy/gates/GateBillboardPresenter.h"
@@ -52,6 +53,16 @@ protected:
             SaveBuildings({kMain, kEast});
             more();
         });
+    }
+
+    /// The layers of what stops the avatar.
+    static std::uint32_t AvatarMeets() {
+        std::uint32_t solids = 0;
+        for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+            if (Service<Physics>().layers.Meet(layer, Layers::kAvatar) && layer != Layers::kAvatar)
+                solids |= 1U << layer;
+        }
+        return solids;
     }
 
     static int Level(const char* id) { return Gates().ItemMetaModel(id)->Level; }
@@ -259,16 +270,43 @@ TEST_F(TicketGatesTest, TheWayStraightThroughTheMiddleOfEachGateIsOpen) {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_-1"});
         SaveBuildings({kMain, kEast, "Constructions_gate_3"});
     });
-    std::uint32_t solids = 0;
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        if (Service<Physics>().layers.Meet(layer, Layers::kAvatar) && layer != Layers::kAvatar)
-            solids |= 1U << layer;
-    }
+    const std::uint32_t solids = AvatarMeets();
     for (const float x : {0.0f, 18.85f, -18.8f}) {
         const Vec3 south{x, 3 + kWaist, 12 - kEitherSide};
         const auto hit = Service<Physics>().SphereCast({south, kForward}, kAvatarRadius, 2 * kEitherSide,
                                                        {.layers = solids, .triggers = false});
         EXPECT_FALSE(hit) << "the gate at x " << x << " stops a walk north at z " << (hit ? hit->point.z : 0);
+    }
+}
+
+// The towers of the main gate's fourth level stand behind its statues: a walk south past a statue's tail meets the
+// tower's wall once it is shown, and before that walks on to the statue's plinth.
+TEST_F(TicketGatesTest, TheMainGatesTowersStopTheAvatarAtTheirWallsOnceTheyAreShown) {
+    constexpr float kAvatarRadius = 0.7f;
+    constexpr float kWaist = 1.5f;
+    constexpr float kFrom = 4; // north of the tower's middle
+    EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":3})"); });
+    Park().diamondManager->IncreaseDiamond(1000);
+    Run(0.1);
+    for (const bool towers : {false, true}) {
+        if (towers) {
+            ASSERT_TRUE(Gates().TryUpgradeTicketGateWithDiamond(kMain));
+            Run(0.6);
+        }
+        const Object& gate = View().GetObject();
+        for (const float side : {1.0f, -1.0f}) {
+            SCOPED_TRACE(fmt::format("towers {}, side {}", towers, side));
+            const Vec2 tower{side * Content::kLongNeckTower.x, Content::kLongNeckTower.y};
+            const Vec3 north = gate.ToWorld({tower.x, kWaist, tower.y + kFrom});
+            const auto hit = Service<Physics>().SphereCast({north, -kForward}, kAvatarRadius, 2 * kFrom,
+                                                           {.layers = AvatarMeets(), .triggers = false});
+            ASSERT_TRUE(hit) << "the statue's plinth stops it in any case";
+            const float wall = hit->point.z - gate.ToWorld({0, 0, tower.y}).z;
+            if (towers)
+                EXPECT_NEAR(wall, Content::kTowerRadius, 0.02f) << "met north of the tower's middle";
+            else
+                EXPECT_LT(wall, -Content::kTowerRadius) << "met south of where the tower stands";
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 // A newcomer stands on every price board on offer, in the middle of the pad and at places near its rim, standing still
-// each time: in a new game, at the first nest, and in a park whose land is all open and whose buildings are all still
-// to buy. Every board that shows a price takes coins within a second. The places near the rim are drawn from the seed.
-// Before that the avatar walks straight for each pad from all round it: wherever nothing is drawn in its way, nothing
-// may stop it before it pays.
+// each time: in a new game, with the east quay open, with the first nest's second ground still rough, at the first
+// nest, and in a park whose land is all open and whose buildings are all still to buy. Every board that shows a price
+// takes coins within a second. The places near the rim are drawn from the seed. Before that the avatar walks straight
+// for each pad from all round it: wherever nothing is drawn in its way, nothing may stop it before it pays.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
+#include "content/island/Land.h"
+#include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/physics/Collider.h"
@@ -76,9 +78,6 @@ constexpr double kStoppedSeconds = 0.6;
 constexpr float kStillThere = 0.5f;
 // The avatar's body is cast out from the middle of each pad in this many directions, as far as it sets out from.
 constexpr int kFeelers = 64;
-
-/// What the avatar being stopped by something solid where nothing is drawn does to the run.
-enum class Strictness { Fails, Notes };
 
 /// A board on offer, known by its paying volume.
 struct Board {
@@ -360,9 +359,32 @@ std::optional<Engine::RayHit> WhatStops(Vec3 at, Vec3 ahead, float reach) {
     return nearest;
 }
 
-/// What keeps the avatar from closed land: it stands at the edge of the open land and is not drawn.
+/// Whether a dinosaur is near enough to the way that the avatar came to have bumped it aside: it is drawn, and moves.
+bool DinosaurBy(const Segment& way) {
+    for (const Collider* collider : Engine::Service<Engine::World>().FindAll<Collider>()) {
+        const Object& body = collider->GetObject();
+        if (body.Layer() != Layers::kCreature || !body.IsActive())
+            continue;
+        const auto* box = std::get_if<Engine::BoxShape>(&collider->Shape());
+        const float reach = kAvatarRadius + (box ? std::max(box->size.x, box->size.z) / 2 : 0);
+        const Vec3 middle = collider->WorldCenter();
+        const Vec3 along = way.to - way.from;
+        const float share =
+            std::clamp(glm::dot(middle - way.from, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
+        const Vec3 nearest = way.from + along * share;
+        if (glm::length(Vec2(middle.x - nearest.x, middle.z - nearest.z)) < reach)
+            return true;
+    }
+    return false;
+}
+
+/// What keeps the avatar from closed land or the sea: it stands at the edge of the open land, behind the railing if
+/// there is one, and is not drawn above that.
 bool IsEdgeOfOpenLand(const Engine::Collider& collider) {
     for (const GroundItemPresenter* ground : Engine::Service<Engine::World>().FindAll<GroundItemPresenter>()) {
+        const Object* shore = ground->GetObject().Find(fmt::format("Land/{}", Content::Island::kShore));
+        if (shore && collider.GetObject().IsWithin(*shore))
+            return true;
         for (const Side side : kSides) {
             const Ref<Object>& wall = ground->walls[side].collider;
             if (wall && collider.GetObject().IsWithin(*wall))
@@ -372,17 +394,16 @@ bool IsEdgeOfOpenLand(const Engine::Collider& collider) {
     return false;
 }
 
-/// Names what the avatar was stopped by where nothing is drawn, in the result line, and fails where that must not be.
-void StoppedUnseen(Player& player, Strictness strictness, const std::string& solid, std::string_view where) {
+/// Names what the avatar was stopped by where nothing is drawn, in the result line, and fails the run.
+void StoppedUnseen(Player& player, const std::string& solid, std::string_view where) {
     auto& unseen = player.notes["solids_not_drawn"];
     unseen[solid] = unseen.is_object() ? unseen.value(solid, 0) + 1 : 1;
-    player.Expect(strictness == Strictness::Notes,
-                  fmt::format("nothing unseen to stop the avatar, not {} {}", solid, where));
+    player.Expect(false, fmt::format("nothing unseen to stop the avatar, not {} {}", solid, where));
 }
 
 /// Whatever the avatar's body meets on its way out from the middle of the pad, in any direction, is drawn there: the
 /// avatar walking for the pad is not stopped short of it by something unseen.
-void FeelRound(Player& player, const Board& board, std::span<const Engine::PlacedMesh> scenery, Strictness strictness) {
+void FeelRound(Player& player, const Board& board, std::span<const Engine::PlacedMesh> scenery) {
     const Vec3 middle = board.volume->Parent()->Position();
     for (int turn = 0; turn < kFeelers; ++turn) {
         const float angle = 2 * kPi * static_cast<float>(turn) / kFeelers;
@@ -391,18 +412,18 @@ void FeelRound(Player& player, const Board& board, std::span<const Engine::Place
         if (!hit || IsDrawnAt(scenery, *hit) || IsEdgeOfOpenLand(*hit->collider))
             continue;
         StoppedUnseen(
-            player, strictness, hit->collider->GetObject().Path(),
+            player, hit->collider->GetObject().Path(),
             fmt::format("round {} at ({:.1f}, {:.1f}, {:.1f})", board.name, hit->point.x, hit->point.y, hit->point.z));
     }
 }
 
 /// The avatar sets out from all round the pad and walks straight for its middle. It must be paid from before it stops,
 /// unless what stops it is drawn there.
-void WalkOntoFromAllRound(Player& player, const Board& board, Strictness strictness) {
+void WalkOntoFromAllRound(Player& player, const Board& board) {
     if (board.Owed() == 0)
         return;
     const std::vector<Engine::PlacedMesh> scenery = DrawnScenery();
-    FeelRound(player, board, scenery, strictness);
+    FeelRound(player, board, scenery);
     const Vec3 middle = board.volume->Parent()->Position();
     for (int turn = 0; turn < kWaysOn; ++turn) {
         const float angle = 2 * kPi * static_cast<float>(turn) / kWaysOn;
@@ -445,16 +466,19 @@ void WalkOntoFromAllRound(Player& player, const Board& board, Strictness strictn
                 player.notes.value("ways_on_stopped_by_what_is_drawn", 0) + 1;
             continue;
         }
-        if (strictness == Strictness::Fails)
-            player.Shot("stopped-on-the-way-on");
-        StoppedUnseen(player, strictness, stop ? stop->collider->GetObject().Path() : "nothing solid",
+        if (!stop && DinosaurBy({*start, at})) {
+            player.notes["ways_on_turned_by_dinosaurs"] = player.notes.value("ways_on_turned_by_dinosaurs", 0) + 1;
+            continue;
+        }
+        player.Shot("stopped-on-the-way-on");
+        StoppedUnseen(player, stop ? stop->collider->GetObject().Path() : "nothing solid",
                       fmt::format("on the way from ({:.1f}, {:.1f}) onto {}, at ({:.1f}, {:.1f})", start->x, start->z,
                                   board.name, at.x, at.z));
     }
 }
 
 /// From a fresh install each time, so that what was paid before counts for nothing.
-void PlayEachPlace(Player& player, std::string_view park, Strictness unseen, const std::function<void()>& save) {
+void PlayEachPlace(Player& player, std::string_view park, const std::function<void()>& save) {
     const std::vector<Vec2> places = Places(player.GetOptions());
     for (std::size_t first = 0; first < places.size(); first += kPlacesPerLaunch) {
         player.Quit();
@@ -469,7 +493,7 @@ void PlayEachPlace(Player& player, std::string_view park, Strictness unseen, con
         player.notes[std::string(park) + "_boards"] = boards.size();
         if (first == 0) {
             for (const Board& board : boards)
-                WalkOntoFromAllRound(player, board, unseen);
+                WalkOntoFromAllRound(player, board);
         }
         const std::span shown(places.begin() + first, std::min(places.size() - first, kPlacesPerLaunch));
         for (const Board& board : boards)
@@ -481,8 +505,28 @@ void PlayEachPlace(Player& player, std::string_view park, Strictness unseen, con
 } // namespace
 
 void PlayPads(Player& player) {
-    PlayEachPlace(player, "new_game", Strictness::Fails, [] {});
-    PlayEachPlace(player, "first_nest", Strictness::Fails, [] {
+    PlayEachPlace(player, "new_game", [] {});
+    // The east quay open beside the first, with its coast wall and the east gate's board by it.
+    PlayEachPlace(player, "east_quay", [] {
+        Table<GroundItemModel::RestrictionModel> progress;
+        for (const char* id : {GroundManager::GROUND_1_0_ID, "Ground_0_1", "Ground_1_1"})
+            progress[id].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+        SaveBuildings({"Constructions_1_damen1"});
+        SaveGuideDone();
+        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 4);
+    });
+    // The nest's second ground opened and still rough, its second level on offer beside the first.
+    PlayEachPlace(player, "nest_to_raise", [] {
+        Table<GroundItemModel::RestrictionModel> progress;
+        progress[GroundManager::GROUND_1_0_ID].level = GroundLevel::Level1;
+        progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
+        progress[GroundManager::GROUND_2_1_ID].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+        SaveBuildings({"Constructions_1_damen1"});
+        SaveGuideDone();
+    });
+    PlayEachPlace(player, "first_nest", [] {
         Table<GroundItemModel::RestrictionModel> progress;
         progress[GroundManager::GROUND_1_0_ID].level = GroundLevel::Level1;
         progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
@@ -491,10 +535,10 @@ void PlayPads(Player& player) {
         SaveBuildings({"Constructions_1_damen1"});
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 3);
+        // The gate at its fourth level, with the towers behind its statues.
+        Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":4})");
     });
-    // Trees, parasols, shops and the rail along the shore still stand a little proud of what is drawn of them: they are
-    // named in the result line.
-    PlayEachPlace(player, "finished_park", Strictness::Notes, [] {
+    PlayEachPlace(player, "finished_park", [] {
         SaveFullNests();
         SaveGuideDone();
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, kTopLevel);

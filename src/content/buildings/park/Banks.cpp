@@ -44,7 +44,7 @@ void HarbourBank(Building& b) {
     Platform(b.body, kPlot, Region::Harbour);
     b.body.Box({7, 0.2f, 5.7f}, StoneLight).At(0, kFloor, -0.05f);
     b.body.Box({6.6f, 0.2f, 5.1f}, White).At(0, kFloor + 0.2f, -0.3f);
-    AddWalls(b.body, hall, style);
+    AddWalls(b, hall, style);
     Door(b.body, {1.6f, 2.2f}, Gold, TealDark).At(hall.Front());
     ArchedWindow(b.body, {0.85f, 1.5f}, White).At(hall.Front() + Vec3(2, 0.6f, 0)).Mirror();
     Column(b.body, hall.size.y, White).At(1.25f, hall.foot.y, 1.75f).Repeat(2, {1.5f, 0, 0}).Mirror();
@@ -61,7 +61,7 @@ void JungleBank(Building& b) {
     Block step{{0, kFloor, -0.6f}, {6.6f, 2.2f, 4.4f}};
     Vec3 seat{};
     for (int tier = 0; tier < 3; ++tier) {
-        AddWalls(b.body, step, style);
+        AddWalls(b, step, style);
         seat = AddRoof(b.roof, step, style, 0.6f);
         step = {seat - Vec3(0, 0, 0.15f), {step.size.x - 1.8f, 1.25f, step.size.z - 1.2f}};
     }
@@ -80,13 +80,13 @@ void HighlandBank(Building& b) {
     const Style turretStyle{Cladding::Masonry, StoneLight, StoneDark, RoofForm::Tent, Red, RedDark};
     const Block keep{{0, kFloor, -0.4f}, {5, 4.4f, 4.4f}};
     Platform(b.body, kPlot, Region::Highland);
-    AddWalls(b.body, keep, style);
+    AddWalls(b, keep, style);
     VaultDoor(b.body, Gold).Scale(1.1f).At(keep.Front() + Vec3(0, 1.5f, 0));
     ArchedWindow(b.body, {0.7f, 1}, StoneDark, Lemon).At(keep.Front() + Vec3(-1, 3.05f, 0)).Repeat(3, {1, 0, 0});
     AddGiantCoin(b, AddRoof(b.roof, keep, style, 1.2f) + Vec3(0, 0, 1.1f), 1.5f);
     for (const float x : {-2.8f, 2.8f}) {
         const Block turret{{x, kFloor, 1.6f}, {1.8f, 4.4f, 1.8f}, true};
-        AddWalls(b.body, turret, turretStyle);
+        AddWalls(b, turret, turretStyle);
         ArchedWindow(b.body, {0.6f, 1.1f}, StoneDark, Lemon).At(turret.Front() + Vec3(0, 2.3f, 0));
         Pennant(b.crown, 0.8f, Gold).At(AddSpire(b.roof, turret, turretStyle, 2) - Vec3(0, 0.1f, 0));
     }

@@ -45,11 +45,11 @@ void ResearchCentre(Building& b) {
     Platform(b.body, {11.8f, 6.2f}, Region::Highland);
     for (const float x : {-3.7f, 3.7f}) {
         const Block wing{{x, kFloor, -0.9f}, {3.4f, 2.9f, 3.6f}};
-        AddWalls(b.body, wing, style);
+        AddWalls(b, wing, style);
         Window(b.body, {1.1f, 1.2f}, Steel).At(wing.Front() + Vec3(-0.65f, 1.1f, 0)).Repeat(2, {1.3f, 0, 0});
         AddRoof(b.roof, wing, style, 0.9f);
     }
-    AddWalls(b.body, hall, glazed);
+    AddWalls(b, hall, glazed);
     Door(b.body, {1.8f, 2.5f}, Teal, Sky).At(hall.Front());
     DressFront(b.body, hall, [&](float) { Porthole(b.body, 0.42f, Teal).At(0, 3.05f, 0); });
     Helix(b.crown).At(AddRoof(b.roof, hall, glazed, 1.7f));
@@ -91,7 +91,7 @@ void ManagementCentre(Building& b) {
     const Block offices{{-1, kFloor, -0.6f}, {5, 4.4f, 4.2f}};
     const Block tower{{2.3f, kFloor, 0.7f}, {2.4f, 5.7f, 2.6f}};
     Platform(b.body, {7.8f, 6.2f}, Region::Harbour);
-    AddWalls(b.body, offices, style);
+    AddWalls(b, offices, style);
     Window(b.body, {1, 1.2f}, Cream).At(offices.Front() + Vec3(-1.6f, 2.95f, 0)).Repeat(3, {1.35f, 0, 0});
     ArchedWindow(b.body, {1.1f, 1.6f}, Cream).At(offices.Front() + Vec3(-1.6f, 0.7f, 0));
     Door(b.body, {1.9f, 2.4f}, Cream, Navy).At(offices.Front() + Vec3(0.7f, 0, 0));
@@ -100,7 +100,7 @@ void ManagementCentre(Building& b) {
     GrowthChart(b.crown).Scale(0.85f).At(AddRoof(b.roof, offices, style, 0.9f) + Vec3(-0.2f, 0, 1.2f));
 
     const Style stucco{Cladding::Plaster, Cream, Brick, RoofForm::Tiles, Teal, White};
-    AddWalls(b.body, tower, stucco);
+    AddWalls(b, tower, stucco);
     ArchedWindow(b.body, {1.1f, 1.5f}, Brick).At(tower.Front() + Vec3(0, 1.3f, 0));
     Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 4.3f, 0));
     Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.5f) - Vec3(0, 0.1f, 0));
@@ -134,7 +134,7 @@ void CostumeShop(Building& b) {
     const Style style{Cladding::Boards, Lavender, White, RoofForm::Tent, Purple, Yellow};
     const Block theatre{{0, kFloor, -0.7f}, {6.4f, 3.7f, 4}};
     Platform(b.body, {7.8f, 6.2f}, Region::Harbour);
-    AddWalls(b.body, theatre, style);
+    AddWalls(b, theatre, style);
     b.body
         .Group([&] {
             Panel(b.body, {3.2f, 3}, Plum).At(0, 0, 0.05f);
@@ -164,7 +164,7 @@ void PostOffice(Building& b) {
     const Style style{Cladding::Boards, Yellow, White, RoofForm::Barrel, Blue, White};
     const Block booth{{0.5f, kFloor, -0.25f}, {2.3f, 2.4f, 2.3f}};
     Platform(b.body, {3.8f, 3.4f}, Region::Harbour);
-    AddWalls(b.body, booth, style);
+    AddWalls(b, booth, style);
     Window(b.body, {1.5f, 1.1f}, Blue).At(booth.Front() + Vec3(0, 0.9f, 0));
     b.body.Box({1.8f, 0.14f, 0.45f}, Blue).At(booth.Front() + Vec3(0, 0.8f, 0.2f));
     Envelope(b.crown).Turn(-20, 0, 8).At(AddRoof(b.roof, booth, style, 0.8f) + Vec3(0, -0.05f, 0.5f));

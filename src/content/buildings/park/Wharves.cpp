@@ -46,7 +46,7 @@ void AddStages(Model& m, Color paint, Color flag) {
 }
 
 void AddTicketOffice(Building& b, const Block& block, const Style& style) {
-    AddWalls(b.body, block, style);
+    AddWalls(b, block, style);
     Window(b.body, {1.7f, 1.2f}, White).At(block.Front() + Vec3(0, 0.9f, 0));
     b.body.Box({2, 0.15f, 0.5f}, WoodLight).At(block.Front() + Vec3(0, 0.8f, 0.2f));
     Awning(b.body, {2.3f, 0.55f}, style.roof, White).At(block.Front() + Vec3(0, 2.55f, 0.05f));
@@ -202,7 +202,7 @@ void GrandWharf(Building& b) {
         })
         .At(office.Front() + Vec3(0, 0, 0.55f));
 
-    AddWalls(b.body, tower, style);
+    AddWalls(b, tower, style);
     Door(b.body, {1.5f, 2.4f}, Gold, Navy).At(tower.Front());
     Clock(b.body, 0.9f, Gold).At(tower.Front() + Vec3(0, 3.95f, 0));
     DressSides(b.body, tower, [&](float) { ArchedWindow(b.body, {0.8f, 1.3f}, Gold, Glass).At(0, 3.3f, 0); });

@@ -1,5 +1,6 @@
 #include "content/buildings/parts/Walls.h"
 
+#include "content/buildings/Building.h"
 #include "content/buildings/parts/Fittings.h"
 
 #include <algorithm>
@@ -92,6 +93,11 @@ void AddWalls(Model& model, const Block& block, const Style& style) {
     // The camera sees next to nothing of a drum's flanks.
     if (!block.round)
         DressSides(model, block, clad);
+}
+
+void AddWalls(Building& building, const Block& block, const Style& style) {
+    AddWalls(building.body, block, style);
+    building.solids.push_back({block.foot, block.size, block.round});
 }
 
 void DressFront(Model& model, const Block& block, const WallDressing& dress) {

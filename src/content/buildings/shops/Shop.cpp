@@ -32,7 +32,7 @@ public:
 
     void Build() {
         Platform(b_.body, kPlot, kind_.region);
-        AddWalls(b_.body, hall_, style_);
+        AddWalls(b_, hall_, style_);
         AddShopfront();
         if (IsGrand())
             AddUpperFloor();
@@ -117,7 +117,7 @@ private:
     }
 
     void AddAnnex(const Block& block, bool spired) {
-        AddWalls(b_.body, block, style_);
+        AddWalls(b_, block, style_);
         const Vec2 window{block.round ? block.size.x * 0.37f : 0.85f, 1.1f};
         const int storeys = static_cast<int>(block.size.y / 2);
         ArchedWindow(b_.body, window, style_.trim, Pane())
