@@ -120,7 +120,8 @@ TEST_F(HudTest, AGuideTextReplacesTheLastAndWhatIsNoTextClearsIt) {
     EXPECT_EQ(guide.plate->alpha, 0);
 }
 
-// As it pops it once covered the visitors' counter and its "+count", and all of it at twice its size.
+// As it pops it once covered the visitors' counter and its "+count", and all of it at twice its size; and it popped in
+// as a tiny copy off to the right of where it rests.
 TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAndComesBackToItsPlace) {
     EnterPark();
     const auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
@@ -139,8 +140,11 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAnd
     const Rect screen{{0, 0}, Service<Screen>().Size()};
     for (int frame = 0; frame < 40; ++frame) {
         Step();
-        largest = std::max(largest, guide.plate->GetObject().LocalScale().x);
+        const float scale = guide.plate->GetObject().LocalScale().x;
+        largest = std::max(largest, scale);
         const Rect drawn = plate.ScreenRect();
+        if (scale < 1)
+            EXPECT_NEAR(drawn.Center().x, resting.Center().x, 6) << "smaller than its size, frame " << frame;
         EXPECT_GE(drawn.min.x, screen.min.x) << "frame " << frame;
         EXPECT_LE(drawn.max.x, screen.max.x) << "frame " << frame;
         for (Object* counter : counters) {

@@ -325,11 +325,34 @@ Seen AsTheyWillStand(const Object& models, const std::function<Seen()>& look) {
     return look();
 }
 
-/// Whether a dialog other than the one that holds `own` is on the screen.
-bool AnotherDialogShows(const Object& own) {
-    return std::ranges::any_of(TWGame::Dialogs().Shown(), [&own](const TWGame::BaseDialog* dialog) {
-        return dialog->canvas && !own.IsWithin(*dialog->canvas);
-    });
+/// The dialogs on the screen but for the one that holds `own`.
+std::vector<const TWGame::BaseDialog*> OtherDialogs(const Object& own) {
+    std::vector<const TWGame::BaseDialog*> others;
+    for (const TWGame::BaseDialog* dialog : TWGame::Dialogs().Shown()) {
+        if (dialog->canvas && !own.IsWithin(*dialog->canvas))
+            others.push_back(dialog);
+    }
+    return others;
+}
+
+/// Where the panels of `dialogs` are drawn, in pixels, with the ribbons and close buttons that stand out of them, as
+/// they will be once they have popped up.
+std::vector<Rect> PanelsOnScreen(std::span<const TWGame::BaseDialog* const> dialogs) {
+    std::vector<Rect> panels;
+    for (const TWGame::BaseDialog* dialog : dialogs) {
+        if (!dialog->bgImageRect)
+            continue;
+        Object& panel = *dialog->bgImageRect;
+        const Vec3 scale = panel.LocalScale();
+        panel.SetLocalScale(Vec3(1));
+        panels.push_back(Widget::Of(panel).ScreenRect());
+        for (const char* part : {"Ribbon", "Close"}) {
+            if (Object* each = panel.FindDescendant(part); each && each->IsActive())
+                panels.push_back(Widget::Of(*each).ScreenRect());
+        }
+        panel.SetLocalScale(scale);
+    }
+    return panels;
 }
 
 } // namespace
@@ -755,14 +778,21 @@ void ClearOfAvatar::LateUpdate() {
 
 void ClearOfSights::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (isPlaced_ || !camera || !content)
+    if (!camera || !content)
         return;
+    // A dialog that comes up while it shows is kept in sight as well: it is placed again.
+    const std::vector<const TWGame::BaseDialog*> others = OtherDialogs(GetObject());
+    if (isPlaced_ && others.size() <= dialogsPlacedBeside_) {
+        dialogsPlacedBeside_ = others.size();
+        return;
+    }
     isPlaced_ = true;
+    dialogsPlacedBeside_ = others.size();
     Widget& widget = Widget::Of(GetObject());
     if (!resting_)
         resting_ = widget.AnchoredPosition();
     widget.SetAnchoredPosition(*resting_);
-    if (besideDialogs && AnotherDialogShows(GetObject()))
+    if (besideDialogs && !others.empty())
         return;
     const float pixels = ScreenCanvas::PixelsPerUnit();
     const Vec2 size = Widget::Of(*content).Size();
@@ -772,9 +802,11 @@ void ClearOfSights::LateUpdate() {
     std::vector<SightOnScreen> kept = SightsOnScreen(*camera);
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons())
         kept.push_back({Widget::Of(target.button->GetObject()).ScreenRect()});
-    // A card is read as a price is.
+    // A card is read as a price is, and so is what another dialog shows, such as a nest's over which its stars rise.
     for (const Rect& card : CardsOnScreen(*camera))
         kept.push_back({card, Sight::kPriceWeight});
+    for (const Rect& panel : PanelsOnScreen(others))
+        kept.push_back({panel, Sight::kPriceWeight});
 
     float best = 0;
     float bestCost = std::numeric_limits<float>::max();

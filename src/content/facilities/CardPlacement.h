@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -145,10 +146,11 @@ private:
     bool isShown_ = false;
 };
 
-/// On a screen widget that shows for a moment, such as a toast: each time it is switched on, it sets its widget
-/// vertically where the sights and the buildings' cards are least covered, as near its resting place as that allows.
-/// `lift` is where its content will have risen to by then, in canvas units from the widget. With `besideDialogs`, it
-/// stays at rest while another dialog shows, whose own rule then places it.
+/// On a screen widget that shows for a moment, such as a toast: each time it is switched on, and again when another
+/// dialog comes up while it shows, it sets its widget vertically where the sights, the buildings' cards and the other
+/// dialogs' panels are least covered, as near its resting place as that allows. `lift` is where its content will have
+/// risen to by then, in canvas units from the widget. With `besideDialogs`, it stays at rest while another dialog
+/// shows, whose own rule then places it.
 class ClearOfSights : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> content;
@@ -160,6 +162,7 @@ public:
 
 private:
     bool isPlaced_ = false;
+    std::size_t dialogsPlacedBeside_ = 0; ///< how many other dialogs showed as it was placed
     std::optional<Engine::Vec2> resting_; ///< the anchored position it was given
 };
 

@@ -97,8 +97,9 @@ void UnderDialogs::LateUpdate() {
     Fade<CanvasGroup>(banners, banners_, [](CanvasGroup& group) -> float& { return group.alpha; });
 
     // A tab at the side of the screen goes beside a dialog's close button or its panel. It and the buttons in the
-    // bottom corners thin out over the giant on a shop's roof, which is what the player knows the shop by, and over a
-    // pad on offer or what the guide points at, where the player is to walk; they can still be pressed.
+    // bottom corners thin out over the giant on a shop's roof, which is what the player knows the shop by, over a pad
+    // on offer or what the guide points at, where the player is to walk, and over a building's card that has found no
+    // better place, which is then read through them; they can still be pressed.
     std::erase_if(tabs_, [](const Ref<CanvasGroup>& tab) { return !tab; });
     if (tabs_.empty()) {
         const auto keep = [this](Object& button) {
@@ -117,6 +118,7 @@ void UnderDialogs::LateUpdate() {
     if (camera) {
         std::ranges::copy(PadsOnScreen(*camera), std::back_inserter(seenThrough));
         std::ranges::copy(GuideGoalOnScreen(*camera), std::back_inserter(seenThrough));
+        std::ranges::copy(CardsOnScreen(*camera), std::back_inserter(seenThrough));
     }
     const float step = kFadeSpeed * Time::Delta();
     for (const Ref<CanvasGroup>& tab : tabs_) {

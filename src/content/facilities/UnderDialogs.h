@@ -17,7 +17,7 @@ namespace Content {
 /// in part fade away, so that none peeks out beside its panel or its ribbon as if it were a piece of it, or lies half
 /// under the buttons that it offers; so do the tabs at the side of the screen beside its close button, and the guide's
 /// banner where its ribbon would cut across it. They come back as it closes. A tab at the side also thins out while
-/// it is drawn over the giant on a shop's roof.
+/// it is drawn over the giant on a shop's roof, or over a building's card.
 class UnderDialogs : public Engine::Component {
 public:
     /// Canvas units round a dialog's panel, its ribbon and its buttons, within which nothing over the park is left.

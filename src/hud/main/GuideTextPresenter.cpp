@@ -34,13 +34,16 @@ void GuideTextPresenter::Start() {
     RefreshGuiderText({});
 }
 
-// The plate stands right of the middle: scaled about its own centre, it would run off the right edge. Beside the
-// counters at its own size, it would cover them as it grows: it goes down as far as it must to stay clear of them.
+// The plate stands right of the middle: grown past its size about its own centre, it would run off the right edge,
+// so it moves towards the middle as it grows. Smaller than its size, as it pops in from nothing, it stays where it
+// rests. Beside the counters at its own size, it would cover them as it grows: it goes down as far as it must to stay
+// clear of them.
 void GuideTextPresenter::LateUpdate() {
     Object& object = plate->GetObject();
     Widget& widget = Widget::Of(object);
     const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
-    const Vec2 aside = resting_ + Vec2((1 - object.LocalScale().x) * middle, 0);
+    const float grown = std::max(object.LocalScale().x - 1, 0.0f);
+    const Vec2 aside = resting_ - Vec2(grown * middle, 0);
     widget.SetAnchoredPosition(aside);
     if (plate->alpha <= 0) {
         lowered_ = 0;

@@ -4,6 +4,7 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
 #include "dinos/nests/NestPresenter.h"
@@ -138,6 +139,38 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
         Run(0.5);
         EXPECT_EQ(alpha(), 1);
     }
+}
+
+// The burger stand's card lay under the tab at the right, which cut it ("25 per visito"), and another under the
+// collection button. Where a card finds no place clear of them, they thin out over it; once it has gone they come back.
+TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
+    EnterPark();
+    Run(1);
+    const Camera& camera = *Camera::Main();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    // Too large to keep off them anywhere.
+    Object& card = Object::Create("Card").SetPosition(camera.ScreenToWorld({screen.Center(), kDepth}));
+    card.SetRotation(camera.GetObject().Rotation());
+    Content::Element().Size(2400, 2400).BuildOn(card);
+    card.Add<Engine::WorldCanvas>();
+    card.Add<Content::CardPlacement>();
+    Run(0.5);
+    const Rect drawn = Content::DrawnOnScreen(camera, card).value();
+    for (const char* name : {"DoubleNPC", "Map"}) {
+        SCOPED_TRACE(name);
+        Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(name));
+        const Rect shown = Widget::Of(button).ScreenRect().Intersection(screen);
+        ASSERT_FALSE(shown.Intersection(drawn).IsEmpty()) << "the card lies under it";
+        const auto* group = button.Get<CanvasGroup>();
+        ASSERT_TRUE(group);
+        EXPECT_LT(group->alpha, 0.5f) << "the card reads through it";
+        EXPECT_GT(group->alpha, 0.2f) << "and it is still seen";
+    }
+    card.Destroy();
+    Run(0.5);
+    for (const char* name : {"DoubleNPC", "Map"})
+        EXPECT_EQ(Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(name))->Get<CanvasGroup>()->alpha, 1)
+            << name;
 }
 
 // The tab at the right stood over the ice-cream cart's doorstep while the guide pointed at it.

@@ -11,6 +11,7 @@
 #include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
 #include "visitors/guide/ArrowGuideManager.h"
@@ -158,6 +159,35 @@ TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {
     EXPECT_TRUE(toast.canvas->IsActive());
     Run(0.4);
     EXPECT_FALSE(toast.canvas->IsActive());
+}
+
+// The first nest built, its name and stars rose over what the nest's dialog showed, which came up with them.
+TEST_F(NestDialogTest, TheStarToastRisesClearOfTheNestsDialogWhicheverComesFirst) {
+    EnterNest();
+    const DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
+    const auto openTheDialog = [this] {
+        StandAt(Doorstep().Position());
+        ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    };
+    const auto toastTheStars = [] { Bus().PostNotification(Notification::NestStarIncrease, std::string(kNest)); };
+    for (const bool dialogFirst : {true, false}) {
+        SCOPED_TRACE(dialogFirst ? "the dialog first" : "the toast first");
+        dialogFirst ? openTheDialog() : toastTheStars();
+        Run(0.1);
+        dialogFirst ? toastTheStars() : openTheDialog();
+        ASSERT_TRUE(RunUntil([&] { return toast.IsShowing(); }));
+        Run(0.3); // risen
+        ASSERT_TRUE(toast.canvas->IsActive());
+        const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();
+        for (const char* part : {"", "Ribbon", "Close"}) {
+            Object* each = *part ? Dialog().bgImageRect->FindDescendant(part) : Dialog().bgImageRect.Get();
+            ASSERT_TRUE(each) << part;
+            EXPECT_TRUE(drawn.Intersection(Widget::Of(*each).ScreenRect()).IsEmpty()) << "over the panel " << part;
+        }
+        StandAt(Doorstep().Position() - kForward * 9.0f);
+        Dialog().Dismiss();
+        ASSERT_TRUE(RunUntil([&] { return !Dialog().IsShowing() && !toast.canvas->IsActive(); }));
+    }
 }
 
 } // namespace

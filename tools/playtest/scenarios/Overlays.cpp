@@ -6,11 +6,12 @@
 // bubble lies over the guide's chevrons or its pointer, no building's card lies under the guide's banner, over the
 // avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail over the avatar, a tag or a pad on
 // offer, and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof giant, nor
-// does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn over the
-// avatar, nor a price tag or a bubble that has not thinned out to let it show through. Nor does a "+count" stand over a
-// building's card, nor the toast over a card or a tag while no dialog is up, nor the newcomers' "+count" beside the
-// visitors' counter over either, nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad
-// than its own, and the buttons in the bottom corners thin out over a pad on offer.
+// a tab or a button in a bottom corner over a card, nor does a dialog cut across the banner, nor the banner across a
+// counter of the HUD. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to
+// let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
+// dialog is up, nor the star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either,
+// nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad than its own, and the buttons in
+// the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -535,6 +536,19 @@ struct Overlaps {
             if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))
                 Shows(tab->GetObject()) ? Count("tab-over-giant") : Note("tab-thinned");
         }
+        // The HUD is drawn over the park: a card under a tab or a corner button is cut by it unless it thins out.
+        std::vector<Object*> overThePark;
+        for (HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>())
+            overThePark.push_back(&tab->GetObject());
+        for (const char* button : {"DinoMapButton", "Map"}) {
+            if (Object* corner = hud->FindDescendant(button))
+                overThePark.push_back(corner);
+        }
+        for (Object* button : overThePark) {
+            const Rect drawn = Widget::Of(*button).ScreenRect();
+            if (button->IsActive() && std::ranges::any_of(cards, [&](const Rect& card) { return Covers(drawn, card); }))
+                Shows(*button) ? Count("button-over-card") : Note("button-thinned-over-card");
+        }
         for (const NPCUIPresenter* visitor : park->GetAllInChildren<NPCUIPresenter>()) {
             Object& ring = *visitor->progressBarGO;
             const auto drawn = ring.IsActive() ? Content::DrawnOnScreen(*camera, ring) : std::nullopt;
@@ -551,6 +565,13 @@ struct Overlaps {
                 Count("toast-over-pad");
             else if (std::abs(Widget::Of(*toast.bgImageRect->Parent()).AnchoredPosition().y) > 1)
                 Note("toast-aside");
+            // Such as the nest's, which comes up as the nest's first stars are told.
+            for (const BaseDialog* dialog : Dialogs().Shown()) {
+                if (dialog == &toast || !dialog->bgImageRect)
+                    continue;
+                Covers(drawn, Widget::Of(*dialog->bgImageRect).ScreenRect()) ? Count("toast-over-dialog")
+                                                                             : Note("toast-beside-dialog");
+            }
         }
         Object* banner = hud->FindDescendant("GuideText");
         if (!banner || !Shows(*banner))
