@@ -156,6 +156,35 @@ TEST_F(AvatarTest, ItHopsThroughAFenceAtReducedSpeed) {
     ExpectVelocity({kSpeed, 0, 0});
 }
 
+// Pushed slantwise into a fence or a gate's posts, the avatar slides on past them, as at a wall: a long drag walks it
+// a long way.
+TEST_F(AvatarTest, ItSlidesOnPastFencesAndTheTurnstilesPosts) {
+    constexpr Vec3 kGate{40, 3, 0};
+    Content::AddFence(*scenery, {-20, 3.85f, 5}, {30, 1.7f, 0.4f});
+    Instantiate("Models/Constructions/gate_1", &*scenery).SetPosition(kGate);
+    struct Case {
+        const char* what;
+        Vec3 start;
+        Vec2 drag;
+    };
+    for (const auto& [what, start, drag] : {
+             Case{"along a fence", {-30, 3, 3}, {50, 50}},
+             Case{"into a fence", {-25, 3, 3}, {10, 50}},
+             Case{"past a turnstile's post", kGate + Vec3(2.58f - 1.2f, 0, -4), {15, 50}},
+             Case{"past the other post", kGate + Vec3(4.95f + 1.2f, 0, -4), {-15, 50}},
+             Case{"into the booth", kGate + Vec3(7, 0, -7), {8, 50}},
+         }) {
+        SCOPED_TRACE(what);
+        root->SetPosition(start);
+        Run(0.2);
+        Drag(drag);
+        Run(1.4);
+        const float walked = glm::length(Vec2(root->Position().x - start.x, root->Position().z - start.z));
+        EXPECT_GT(walked, 0.5f * kSpeed * 1.5f);
+        Lift();
+    }
+}
+
 TEST_F(AvatarTest, ItStepsOntoAPierAndTakesASlopeBothWaysOnFootAndOnTheCar) {
     Content::AddSolidBox(*scenery, "Pier", {0, 3.25f, 5}, {8, 0.5f, 4});
     Content::AddSolidMesh(*scenery, "Slope", {{-5, 3, 10}, {5, 3, 10}, {5, 11, 27}, {-5, 11, 27}}, {0, 1, 2, 0, 2, 3});

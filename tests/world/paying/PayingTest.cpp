@@ -1,3 +1,4 @@
+#include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "content/scene/KeepInSight.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavFloor.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,6 +43,10 @@ constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kFeeder[] = "Constructions_nest_1_feeder";
 constexpr Vec3 kOffTheBoards{0, 3, -6};
 constexpr float kAvatarWidth = 1.4f;
+// Out of a turnstile, the avatar's whole body and a stride on, where a player stops to look about. Off a doorstep, its
+// body and half a stride: a doorstep faces the road it is walked off along.
+constexpr float kOutOfTheLanes = 2 * kAvatarWidth;
+constexpr float kOffTheDoorstep = 2;
 constexpr float kMoundReach = 2.2f; // of a dig, round its relic
 
 class PayingTest : public ParkTest {
@@ -74,8 +80,9 @@ protected:
     }
 
     /// What does something to an avatar that stands still in it: price pads' paying volumes, the doorsteps of nests and
-    /// buildings and digs. The guide's arrow leads to the places where it arrives.
-    enum class Use { None, Pad, Doorstep, Dig, Arrival };
+    /// buildings and digs. The guide's arrow leads to the places where it arrives. The lanes of a gate are where
+    /// everyone walks in.
+    enum class Use { None, Pad, Doorstep, Dig, Arrival, Lanes };
 
     static Use UseOf(const Object& volume) {
         const std::string& tag = volume.Tag();
@@ -96,10 +103,18 @@ protected:
 
     /// The room between two of them: with the avatar's width, it never stands in both; with none, no spot lies in both.
     /// Two pads may meet, as only the nearer takes coins, and the arrow leads to a nest's doorstep. No spot lies in a
-    /// dig and anything else, where the avatar would dig while it pays or waits.
+    /// dig and anything else, where the avatar would dig while it pays or waits. A player who walks out of a gate's
+    /// lanes, or off a doorstep, and stops a stride on, pays into no board.
     static std::optional<float> RoomBetween(Use a, Use b, float doorstepRoom) {
         if (a == Use::Dig || b == Use::Dig)
             return 0.0f;
+        const auto either = [&](Use one, Use other) { return (a == one && b == other) || (a == other && b == one); };
+        if (either(Use::Lanes, Use::Pad))
+            return kOutOfTheLanes;
+        if (doorstepRoom > 0 && either(Use::Doorstep, Use::Pad))
+            return kOffTheDoorstep;
+        if (a == Use::Lanes || b == Use::Lanes)
+            return std::nullopt;
         if ((a == Use::Doorstep || b == Use::Doorstep) && a != Use::Arrival && b != Use::Arrival)
             return doorstepRoom;
         return std::nullopt;
@@ -126,6 +141,18 @@ protected:
             if (use == Use::Dig)
                 area.max.y = std::min(area.max.y, volume.Parent()->Position().z - kMoundReach);
             reaches.push_back({volume.Path(), area, use});
+        }
+        for (const Engine::NavFloor* lanes : Engine::Service<Engine::World>().FindAll<Engine::NavFloor>()) {
+            if (lanes->AgentType() != AgentTypes::kNpcEnter || !lanes->IsRunning())
+                continue;
+            std::vector<Vec3> corners;
+            lanes->AppendWorldTriangles(corners);
+            Engine::Rect area{{corners[0].x, corners[0].z}, {corners[0].x, corners[0].z}};
+            for (const Vec3& corner : corners) {
+                area.min = glm::min(area.min, Vec2(corner.x, corner.z));
+                area.max = glm::max(area.max, Vec2(corner.x, corner.z));
+            }
+            reaches.push_back({lanes->GetObject().Path(), area, Use::Lanes});
         }
         EXPECT_GE(reaches.size(), 3U);
         for (std::size_t i = 0; i < reaches.size(); ++i)
@@ -366,6 +393,13 @@ TEST_F(PayingTest, NoDoorstepOrDigReachesWhereABoardOrAnotherDoorstepDoes) {
     Relaunch(0, [] {
         SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1"});
         SaveBuildings({kGate});
+    });
+    ExpectApartReaches();
+    // The research centre open, with the land east of it still to buy.
+    Relaunch(0, [] {
+        SaveLedger(0, 5);
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_3_0"});
+        SaveBuildings({kGate, "Constructions_research_centre"});
     });
     ExpectApartReaches();
     const auto buryRelics = [] { Saved::SetText(RelicManager::Keys::RELIC_SAVED_KEY, ""); };
