@@ -67,7 +67,8 @@ struct FontFace::Handles {
     }
 };
 
-FontFace::FontFace(const std::string& family) : handles_(std::make_unique<Handles>()) {
+FontFace::FontFace(const std::string& family, float letterSpacing)
+    : handles_(std::make_unique<Handles>()), letterSpacing_(letterSpacing) {
     handles_->file = Locate(family);
     const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(handles_->file.path.c_str()));
     const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), handles_->file.index));

@@ -32,10 +32,13 @@ public:
         int top = 0;  ///< pixels above the baseline
     };
 
-    /// Opens the installed font nearest to `family`. Throws when the machine has no fonts at all.
-    explicit FontFace(const std::string& family);
+    /// Opens the installed font nearest to `family`, whose letters are to be set `letterSpacing` ems wider than texts
+    /// usually are. Throws when the machine has no fonts at all.
+    FontFace(const std::string& family, float letterSpacing);
     ~FontFace();
 
+    /// Ems added to the advance of each of its characters but the figures, on top of what every text is given.
+    float LetterSpacing() const { return letterSpacing_; }
     bool Has(char32_t character) const;
     /// Shapes `count` characters of `text` from `first` on.
     std::vector<Glyph> Shape(std::u32string_view text, std::size_t first, std::size_t count) const;
@@ -44,6 +47,7 @@ public:
 private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
+    float letterSpacing_ = 0;
 };
 
 } // namespace Engine

@@ -6,6 +6,13 @@ namespace {
 constexpr const char* kRoundedFamily = "Comfortaa";
 // Comfortaa writes Cyrillic in its italic forms (т as m, д as g); this one keeps the letters upright and round.
 constexpr const char* kRoundedCyrillicFamily = "NanumSquareRound";
+// Its letters are square and heavy, and most stand on straight stems that face their neighbours' along the whole
+// height: at the usual tracking the outlines between them fuse into one dark band, and a sign's words run together.
+constexpr float kRoundedCyrillicLetterSpacing = 0.03f; // ems
+
+float LetterSpacingOf(const std::string& family) {
+    return family == kRoundedCyrillicFamily ? kRoundedCyrillicLetterSpacing : 0;
+}
 
 bool IsCyrillic(char32_t character) {
     return character >= U'\u0400' && character <= U'\u052F';
@@ -57,7 +64,7 @@ const FontFace& Fonts::FaceFor(char32_t character) {
 const FontFace& Fonts::Open(const std::string& family) {
     auto& face = faces_[family];
     if (!face)
-        face = std::make_unique<FontFace>(family);
+        face = std::make_unique<FontFace>(family, LetterSpacingOf(family));
     return *face;
 }
 

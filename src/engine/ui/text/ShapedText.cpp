@@ -20,6 +20,17 @@ bool IsDecimalPoint(const std::u32string& text, std::size_t at) {
     return text[at] == U'.' && at + 1 < text.size() && text[at + 1] >= U'0' && text[at + 1] <= U'9';
 }
 
+bool IsFigure(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+float TrackingAt(const std::u32string& text, std::size_t at, const FontFace& face) {
+    if (IsDecimalPoint(text, at))
+        return kDecimalPointTracking;
+    // Figures are set alike in every face, so that an amount keeps the width that its counter was sized for.
+    return IsFigure(text[at]) ? kTracking : kTracking + face.LetterSpacing();
+}
+
 bool IsBlank(char32_t character) {
     return character <= U' ' || character == U'\u3000';
 }
@@ -53,7 +64,7 @@ ShapedText::ShapedText(std::string_view markup, Fonts& fonts) {
             ++end;
         for (FontFace::Glyph glyph : face.Shape(text, first, end - first)) {
             if (glyph.advance > 0) {
-                const float tracking = IsDecimalPoint(text, glyph.cluster) ? kDecimalPointTracking : kTracking;
+                const float tracking = TrackingAt(text, glyph.cluster, face);
                 glyph.advance += tracking;
                 glyph.offsetX += tracking / 2;
             }

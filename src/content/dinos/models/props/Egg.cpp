@@ -17,6 +17,7 @@ constexpr float kEggHeight = 3;
 constexpr int kShellSides = 12;
 constexpr int kShellParts = 4;
 constexpr int kFirstBreakingBand = 3;
+constexpr int kLastWindowBand = 4; // the last band under the cap
 constexpr float kZigzag = 0.035f;
 
 std::string PartName(int part) {
@@ -24,17 +25,19 @@ std::string PartName(int part) {
 }
 
 /// Side 0 is at the back. The first knock opens a peephole in front, the next two widen it, the last takes the rest.
+/// The hole stays below the coloured cap, which is lifted off whole by the last knock: broken any sooner, it would show
+/// the plain inside of the shell where its colour was.
 std::string JointOf(int band, int side) {
     if (band < kFirstBreakingBand) {
         return "Egg";
     }
-    if (band == 4 && side >= 4 && side < 6) {
+    if (band == kLastWindowBand && side >= 4 && side < 6) {
         return PartName(1);
     }
-    if (band <= 4 && side >= 5 && side < 9) {
+    if (band <= kLastWindowBand && side >= 5 && side < 9) {
         return PartName(2);
     }
-    return PartName(band <= 5 && side >= 2 && side < 8 ? 3 : 4);
+    return PartName(band <= kLastWindowBand && side >= 2 && side < 10 ? 3 : 4);
 }
 
 /// Every other corner of a ring is raised, so the pieces part along jagged edges.
