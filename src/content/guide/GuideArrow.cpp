@@ -48,8 +48,7 @@ constexpr float kTrailSpeed = 3;     // units a second
 constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
 // The trail runs along the way that the avatar can walk, round what it would bump into and round the pads and doorsteps
 // that are not its goal. The park changes now and then, when something is bought or opens; the way is found anew
-// from where the avatar is in every frame, on meshes baked as often as this, and as soon as the avatar steps into a
-// board's or a doorstep's volume that they keep out of.
+// from where the avatar is in every frame, on meshes baked as often as this.
 constexpr double kBakeSeconds = 1;
 // The patch of ground that the camera sees the avatar against: its half width, and how far north it reaches.
 constexpr float kFigureRadius = 1.1f;
@@ -416,10 +415,8 @@ private:
             if (!rect.Intersection(near).IsEmpty())
                 tags_.push_back({(rect.min - Vec2(foot)) / across, (rect.max - Vec2(foot)) / across});
         };
-        // As much room round a tag as the lean keeps, or an upright pointer just clear of its pad's tag would count
-        // as on it, and lean off round the ring, under the pad, for want of a few pixels.
         for (const SightOnScreen& tag : SightsOnScreen(camera, true))
-            keep(tag.rect.Expanded(kTagRoom));
+            keep(tag.rect);
         for (const Rect& rect : HudRects(true))
             keep(rect.Expanded(kHudRoom * ScreenCanvas::PixelsPerUnit()));
     }
@@ -512,7 +509,7 @@ private:
     /// Where the pointer's tip stands, in the world, while its goal is under the HUD or off the screen: the nearest
     /// place to the goal, on the line from there to the middle of the screen, where all of the pointer shows in the
     /// clear over all of its bounce. It leans along that line, pointing out at the goal. Nothing where the goal is in
-    /// the clear, or only its ring shows, at the screen's edge.
+    /// the clear.
     std::optional<Vec3> AtTheEdge(const Camera& camera, bool isCrowded) {
         const Vec3 goal = camera.WorldToScreen(Foot());
         const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -531,11 +528,7 @@ private:
         const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
         const std::vector<Rect> hud = HudRects(true);
         const Vec2 at(goal);
-        // A goal just off the screen, whose ring shows at its edge, is pointed at as one on it is, by a pointer that
-        // leans in round the ring: standing off on the way to the middle, it would stand short of it, over the
-        // chevrons. Where it can lean nowhere on the screen, it is crowded.
-        const Rect ringInSight = inside.Expanded(kRingRim * across);
-        if (!isCrowded && ringInSight.Contains(at) &&
+        if (!isCrowded && inside.Contains(at) &&
             std::ranges::none_of(hud, [&](const Rect& rect) { return rect.Contains(at); }))
             return std::nullopt;
         const Vec2 inward = screen.Center() - at;
@@ -604,7 +597,7 @@ private:
     void FindTheWay() {
         const Vec3 from = GetObject().Position();
         const Vec3 goal = Foot();
-        if (goal != bakedFor_ || seconds_ - bakedAt_ >= kBakeSeconds || wayfinder_.IsAvoiding(from)) {
+        if (goal != bakedFor_ || seconds_ - bakedAt_ >= kBakeSeconds) {
             wayfinder_.Bake(from, goal);
             bakedFor_ = goal;
             bakedAt_ = seconds_;

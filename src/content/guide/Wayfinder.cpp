@@ -2,12 +2,10 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
-#include "content/avatar/Avatar.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -18,15 +16,7 @@ using namespace TWGame;
 
 namespace {
 
-// The bake grows every solid by up to a quarter of a unit before it keeps this much clear of it, so that the way keeps
-// about the avatar's own width from walls. Any more would close gaps that the avatar walks through, such as the lanes
-// between the gates' readers; the way would then lead round them, or from the avatar in one straight to the goal.
-constexpr float kAvatarClearance = 0.5f;
-static_assert(kAvatarClearance < kAvatarRadius);
-const NavAgentType kAvatar{.name = "Avatar",
-                           .clearance = kAvatarClearance,
-                           .headroom = 3,
-                           .stepHeight = kAvatarRadius * 0.8f}; // it steps onto no more than four fifths of its radius
+const NavAgentType kAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
 // A larger volume shows a billboard or a preview, 9 across, and does no harm. A dig reaches 7.3 along, over its mound
 // and where the avatar is drawn over it, and a price pad's paying volume 8, to where the avatar's hat is drawn over it.
 constexpr float kLargestAvoidedVolume = 8.5f;
@@ -65,20 +55,15 @@ Vec3 WorldSizeOf(const Collider& volume) {
     return glm::abs(turn * kRight) * size.x + glm::abs(turn * kUp) * size.y + glm::abs(turn * kForward) * size.z;
 }
 
-/// The ground, seen from above, over which a volume counts as holding an end of the way.
-Rect HoldingPatch(const Collider& volume) {
-    const Vec3 size = WorldSizeOf(volume);
-    const Vec3 middle = volume.WorldCenter();
-    return Rect::FromCenter({middle.x, middle.z}, {size.x, size.z}).Expanded(kEndMargin);
-}
-
 bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
     if (volume.GetObject().Ancestor(1).Tag() == TWConstant::RUBBISH_TAG)
         return false;
     const Vec3 size = WorldSizeOf(volume);
-    const Rect patch = HoldingPatch(volume);
-    return std::max(size.x, size.z) <= kLargestAvoidedVolume && !patch.Contains({from.x, from.z}) &&
-           !patch.Contains({to.x, to.z});
+    const auto holds = [&](Vec3 point) {
+        const Vec3 offset = glm::abs(point - volume.WorldCenter());
+        return offset.x <= size.x / 2 + kEndMargin && offset.z <= size.z / 2 + kEndMargin;
+    };
+    return std::max(size.x, size.z) <= kLargestAvoidedVolume && !holds(from) && !holds(to);
 }
 
 } // namespace
@@ -94,7 +79,6 @@ std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
 void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
     solids_.clear();
     fences_.clear();
-    avoided_.clear();
     std::vector<Vec3> everything;
     for (const Collider* collider : Service<World>().FindAll<Collider>()) {
         const int layer = collider->GetObject().Layer();
@@ -106,11 +90,8 @@ void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
             AppendTriangles(*collider, fences_);
         else if (!collider->IsTrigger())
             AppendTriangles(*collider, solids_);
-        if (collider->IsTrigger() && !IsWorthAvoiding(*collider, from, to))
-            continue;
-        AppendTriangles(*collider, everything);
-        if (collider->IsTrigger())
-            avoided_.push_back(HoldingPatch(*collider));
+        if (!collider->IsTrigger() || IsWorthAvoiding(*collider, from, to))
+            AppendTriangles(*collider, everything);
     }
     careful_.Rebuild(everything);
     isFencedBaked_ = false;
@@ -136,15 +117,8 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     }
     if (!path.corners.empty())
         path.corners.erase(path.corners.begin());
-    // Where no mesh leads there, a way to be walked at once makes for the goal from where it ends, and the walker
-    // pushes on; a way to be shown stops there, rather than run through whatever stands in between.
-    if (path.complete || !roundFences_ || path.corners.empty())
-        path.corners.push_back(to);
+    path.corners.push_back(to);
     return path.corners;
-}
-
-bool Wayfinder::IsAvoiding(Vec3 point) const {
-    return std::ranges::any_of(avoided_, [point](const Rect& patch) { return patch.Contains({point.x, point.z}); });
 }
 
 } // namespace Content

@@ -2,7 +2,6 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
-#include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "content/ui/Element.h"
@@ -23,8 +22,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <span>
@@ -318,30 +315,6 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
     }
 }
 
-// A pad just off the screen's edge, whose ring and tag show there, is pointed at as one on the screen is: leaning in
-// round the ring, the pointer's tip by the rim. Standing off on the way to the middle of the screen, clear of the tag,
-// it stood short of the pad, over the chevrons.
-TEST_F(GuideTest, ThePointerLeansInRoundARingAtTheScreensEdge) {
-    EnterAfter(10, 1000);
-    const Vec3 goal = Board("Right");
-    const Rect screen{Vec2(0), Service<Screen>().Size()};
-    StandAt(goal - kRight * 12.0f);
-    ShowAt(goal, {screen.max.x + 4, screen.Center().y});
-    Run(1);
-    ASSERT_EQ(Arrow(), goal);
-    const Vec3 rim[] = {goal + kRight * kRingRadius, goal - kRight * kRingRadius, goal + kForward * kRingRadius,
-                        goal - kForward * kRingRadius};
-    const Rect ring = OnScreen(rim);
-    const auto room = Content::GuidePointerRoom(*Camera::Main());
-    ASSERT_TRUE(room);
-    const Rect shown = OnScreen(*room);
-    EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
-    const Vec2 tip(Camera::Main()->WorldToScreen(((*room)[0] + (*room)[1]) / 2.0f));
-    EXPECT_TRUE(ring.Expanded(ring.Size().x / 4).Contains(tip))
-        << "tip at " << tip.x << ", " << tip.y << ", by the ring from " << ring.min.x << ", " << ring.min.y << " to "
-        << ring.max.x << ", " << ring.max.y;
-}
-
 // The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
 // at that board. It leans round its ring instead, still pointing at its own, its tip by the ring. However the tags
 // crowd round, it never stands off round the ring, where it would seem to point at a flag, a rock or the next pad: it
@@ -413,17 +386,13 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
 }
 
 // The chevrons lead round what the avatar would bump into or hop, the nest's fence and the gate's statues, and round
-// the boards and doorsteps on the way: following them, the avatar neither stops at a wall nor buys what it passes. They
-// lead through the gaps that it fits through, as between the gate's readers, and from wherever it stands on: a volume
-// that it stepped onto since the way was found does not send them back round its rim.
+// the boards and doorsteps on the way: following them, the avatar neither stops at a wall nor buys what it passes.
 TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
-    // The way may graze a wall, along which the avatar slides, but not by more than the bake's quarter of a unit.
-    constexpr float kBodyKept = Content::kAvatarRadius - 0.25f;
-    constexpr float kChest = 1.5f;
-    constexpr float kSharpestTurn = 120; // degrees at one corner: any more, and the chevrons turn back on themselves
-    const auto isPayingInTheWay = [](const RayHit& hit, Vec3 from, Vec3 goal) {
+    const auto isInTheWay = [](const RayHit& hit, Vec3 from, Vec3 goal) {
         const Object& object = hit.collider->GetObject();
+        if (!hit.collider->IsTrigger())
+            return object.Layer() == Layers::kFence || Service<Physics>().layers.Meet(object.Layer(), Layers::kAvatar);
         const Vec3 volume = hit.collider->WorldCenter();
         const bool isPaying = object.Tag() == TWConstant::UNLOCK_GROUND_TRIGGER_TAG ||
                               object.Tag() == TWConstant::GROUND_TO_LV2_TRIGGER_TAG ||
@@ -431,93 +400,43 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
                               object.Tag() == TWConstant::CONS_INTERACTION_TRIGGER;
         return isPaying && glm::length(Flat(volume - goal)) > 3 && glm::length(Flat(volume - from)) > 3;
     };
-    // Dinosaurs move on, and the avatar is not in its own way. It hops a fence, so a way that passes close by one is
-    // no worse for it.
-    RayFilter solids{.layers = 0, .triggers = false};
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        if (layer != Layers::kAvatar && layer != Layers::kCreature &&
-            Service<Physics>().layers.Meet(layer, Layers::kAvatar))
-            solids.layers |= Layers::Mask(layer);
-    }
-    // What lies in the way of the avatar's body along these legs, and the fences, boards and doorsteps at its feet.
+    // What lies in the way along these legs, at the avatar's knees and chest.
     const auto blocked = [&](std::span<const Vec3> legs, Vec3 goal) {
         std::vector<std::string> found;
         for (std::size_t i = 1; i < legs.size(); ++i) {
             const Vec3 way = Flat(legs[i] - legs[i - 1]);
-            if (glm::length(way) <= 0)
-                continue;
-            const Ray chest{legs[i - 1] + kUp * kChest, Normalized(way)};
-            if (const auto hit = Service<Physics>().SphereCast(chest, kBodyKept, glm::length(way), solids))
-                found.push_back(hit->collider->GetObject().Name());
-            const Ray feet{legs[i - 1] + kUp * 0.5f, Normalized(way)};
-            for (const RayHit& hit : Service<Physics>().RaycastAll(feet, glm::length(way))) {
-                const bool isFence = !hit.collider->IsTrigger() && hit.collider->GetObject().Layer() == Layers::kFence;
-                if (isFence || (hit.collider->IsTrigger() && isPayingInTheWay(hit, legs.front(), goal)))
-                    found.push_back(hit.collider->GetObject().Name());
+            for (const float height : {0.5f, 1.5f}) {
+                const Ray ray{legs[i - 1] + kUp * height, Normalized(way)};
+                for (const RayHit& hit : Service<Physics>().RaycastAll(ray, glm::length(way))) {
+                    if (isInTheWay(hit, legs.front(), goal))
+                        found.push_back(hit.collider->GetObject().Name());
+                }
             }
         }
         return found;
-    };
-    const auto sharpestTurn = [](std::span<const Vec3> legs) {
-        float sharpest = 0;
-        for (std::size_t i = 2; i < legs.size(); ++i) {
-            const Vec3 in = Flat(legs[i - 1] - legs[i - 2]);
-            const Vec3 out = Flat(legs[i] - legs[i - 1]);
-            if (glm::length(in) > 0 && glm::length(out) > 0)
-                sharpest = std::max(sharpest, glm::degrees(std::acos(
-                                                  std::clamp(glm::dot(Normalized(in), Normalized(out)), -1.0f, 1.0f))));
-        }
-        return sharpest;
-    };
-    // The lane between the gate's two readers, each a row of columns, and the doorstep on which its dialog opens.
-    std::vector<Vec3> readers;
-    const Object* gate = Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate);
-    ASSERT_TRUE(gate);
-    for (const Collider* column : gate->GetAllInChildren<Collider>()) {
-        const auto* shape = std::get_if<CapsuleShape>(&column->Shape());
-        if (shape && shape->radius < 0.5f && column->GetObject().Parent()->Name() == "Barriers")
-            readers.push_back(column->GetObject().Position());
-    }
-    ASSERT_FALSE(readers.empty());
-    Vec3 lane(0);
-    for (const Vec3& column : readers)
-        lane += column / static_cast<float>(readers.size());
-    const Vec3 gateDoorstep =
-        Flat(Park().constructionManager->InteractionTriggerForItemModel(&Building(kGate))->Position()) +
-        kUp * NestDoorstep().y;
-    const auto toTheNest = [] {
-        ArrowNavigationHelper::GuideToNest(kNest);
-        return NestDoorstep();
     };
     const struct {
         const char* name;
         Vec3 from;
         std::function<Vec3()> sendTo;
-        std::optional<Vec3> then; ///< where the avatar steps once the way is found
-        bool isRoundAbout = true; ///< where the straight way is blocked
     } cases[] = {
         {"out of the nest to the cheapest land", NestDoorstep() + kForward * 3.0f, [] { return Board("Right"); }},
-        {"through the gate to the nest", NestDoorstep() - kForward * 20.5f + kRight * 3.0f, toTheNest},
-        {"between the gate's readers to the nest", lane, toTheNest, std::nullopt, false},
-        {"onto the gate's doorstep, on to the nest", gateDoorstep - kForward * 4.0f, toTheNest, gateDoorstep, false},
-    };
-    for (const auto& [name, from, sendTo, then, isRoundAbout] : cases) {
+        {"through the gate to the nest", NestDoorstep() - kForward * 20.5f + kRight * 3.0f, [] {
+             ArrowNavigationHelper::GuideToNest(kNest);
+             return NestDoorstep();
+         }}};
+    for (const auto& [name, from, sendTo] : cases) {
         SCOPED_TRACE(name);
         StandAt(from);
         const Vec3 goal = sendTo();
         Run(1.5);
-        if (then)
-            StandAt(*then);
         ASSERT_EQ(Arrow(), goal);
         const Vec3 feet = Park().PlayerObject()->Position();
         const std::array straight{feet, goal};
-        if (isRoundAbout)
-            ASSERT_FALSE(blocked(straight, goal).empty()) << "something stands between";
+        ASSERT_FALSE(blocked(straight, goal).empty()) << "something stands between";
         const std::vector<Vec3> trail = Content::GuideTrail();
-        ASSERT_GE(trail.size(), isRoundAbout ? 3U : 2U);
-        EXPECT_LT(glm::distance(Flat(trail.back()), Flat(goal)), 0.01f) << "all the way";
+        ASSERT_GE(trail.size(), 3U);
         EXPECT_THAT(blocked(trail, goal), testing::IsEmpty());
-        EXPECT_LE(sharpestTurn(trail), kSharpestTurn);
     }
 }
 
