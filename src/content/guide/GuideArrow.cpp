@@ -415,8 +415,10 @@ private:
             if (!rect.Intersection(near).IsEmpty())
                 tags_.push_back({(rect.min - Vec2(foot)) / across, (rect.max - Vec2(foot)) / across});
         };
+        // As much room round a tag as the lean keeps, or an upright pointer just clear of its pad's tag would count
+        // as on it, and lean off round the ring, under the pad, for want of a few pixels.
         for (const SightOnScreen& tag : SightsOnScreen(camera, true))
-            keep(tag.rect);
+            keep(tag.rect.Expanded(kTagRoom));
         for (const Rect& rect : HudRects(true))
             keep(rect.Expanded(kHudRoom * ScreenCanvas::PixelsPerUnit()));
     }
@@ -509,7 +511,7 @@ private:
     /// Where the pointer's tip stands, in the world, while its goal is under the HUD or off the screen: the nearest
     /// place to the goal, on the line from there to the middle of the screen, where all of the pointer shows in the
     /// clear over all of its bounce. It leans along that line, pointing out at the goal. Nothing where the goal is in
-    /// the clear.
+    /// the clear, or only its ring shows, at the screen's edge.
     std::optional<Vec3> AtTheEdge(const Camera& camera, bool isCrowded) {
         const Vec3 goal = camera.WorldToScreen(Foot());
         const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -528,7 +530,11 @@ private:
         const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
         const std::vector<Rect> hud = HudRects(true);
         const Vec2 at(goal);
-        if (!isCrowded && inside.Contains(at) &&
+        // A goal just off the screen, whose ring shows at its edge, is pointed at as one on it is, by a pointer that
+        // leans in round the ring: standing off on the way to the middle, it would stand short of it, over the
+        // chevrons. Where it can lean nowhere on the screen, it is crowded.
+        const Rect ringInSight = inside.Expanded(kRingRim * across);
+        if (!isCrowded && ringInSight.Contains(at) &&
             std::ranges::none_of(hud, [&](const Rect& rect) { return rect.Contains(at); }))
             return std::nullopt;
         const Vec2 inward = screen.Center() - at;

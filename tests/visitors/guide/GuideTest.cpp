@@ -315,6 +315,30 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
     }
 }
 
+// A pad just off the screen's edge, whose ring and tag show there, is pointed at as one on the screen is: leaning in
+// round the ring, the pointer's tip by the rim. Standing off on the way to the middle of the screen, clear of the tag,
+// it stood short of the pad, over the chevrons.
+TEST_F(GuideTest, ThePointerLeansInRoundARingAtTheScreensEdge) {
+    EnterAfter(10, 1000);
+    const Vec3 goal = Board("Right");
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    StandAt(goal - kRight * 12.0f);
+    ShowAt(goal, {screen.max.x + 4, screen.Center().y});
+    Run(1);
+    ASSERT_EQ(Arrow(), goal);
+    const Vec3 rim[] = {goal + kRight * kRingRadius, goal - kRight * kRingRadius, goal + kForward * kRingRadius,
+                        goal - kForward * kRingRadius};
+    const Rect ring = OnScreen(rim);
+    const auto room = Content::GuidePointerRoom(*Camera::Main());
+    ASSERT_TRUE(room);
+    const Rect shown = OnScreen(*room);
+    EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
+    const Vec2 tip(Camera::Main()->WorldToScreen(((*room)[0] + (*room)[1]) / 2.0f));
+    EXPECT_TRUE(ring.Expanded(ring.Size().x / 4).Contains(tip))
+        << "tip at " << tip.x << ", " << tip.y << ", by the ring from " << ring.min.x << ", " << ring.min.y << " to "
+        << ring.max.x << ", " << ring.max.y;
+}
+
 // The next board to the north hangs its tag where the pointer over this one would stand: there it would seem to point
 // at that board. It leans round its ring instead, still pointing at its own, its tip by the ring. However the tags
 // crowd round, it never stands off round the ring, where it would seem to point at a flag, a rock or the next pad: it
