@@ -346,7 +346,11 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
             way.figure = &*figure;
         if (!MayMeet(way, placed.bounds))
             continue;
-        way.floor = std::ranges::min(way.Corners(), {}, [](Vec3 corner) { return corner.y; }).y + kStandsOn;
+        // A figure stands on what lies below the lowest of it that is kept, however low the face is seen.
+        const auto lowest = [](std::span<const Vec3> corners) {
+            return std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y;
+        };
+        way.floor = (sight.drawn.empty() ? lowest(way.Corners()) : lowest(sight.drawn)) + kStandsOn;
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())
