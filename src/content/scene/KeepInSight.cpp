@@ -46,6 +46,13 @@ void AppendAbove(const std::array<Vec3, 3>& corners, float height, std::vector<V
         triangles.insert(triangles.end(), {above[0], above[i], above[i + 1]});
 }
 
+// Whether the front of the triangle is turned to the eye: its back is not drawn, so nothing is drawn over it there. A
+// mirrored placing turns the fronts round.
+bool FacesTheEye(const std::array<Vec3, 3>& corners, Vec3 eye, bool isMirrored) {
+    const float facing = glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), eye - corners[0]);
+    return isMirrored ? facing < 0 : facing > 0;
+}
+
 } // namespace
 
 void PadOnOffer::OnEnable() {
@@ -161,15 +168,21 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
             figure->AppendPose(pose);
         const Mesh& mesh = *renderer->mesh;
         const Mat4& matrix = renderer->GetObject().WorldMatrix();
+        const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
         placed.clear();
         for (size_t i = 0; i < mesh.positions.size(); ++i) {
             const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
             placed.emplace_back((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
         }
+        size_t section = 0;
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            while (section < mesh.sectionStarts.size() && mesh.sectionStarts[section] <= i)
+                ++section;
+            const MaterialPtr& material = renderer->materials[std::min(section, renderer->materials.size() - 1)];
             const std::array<Vec3, 3> corners{placed[mesh.indices[i]], placed[mesh.indices[i + 1]],
                                               placed[mesh.indices[i + 2]]};
-            if (std::ranges::all_of(corners, isPart))
+            const bool isDrawn = (material && material->twoSided) || FacesTheEye(corners, eye, isMirrored);
+            if (isDrawn && std::ranges::all_of(corners, isPart))
                 AppendAbove(corners, foot.y + knees, drawn);
         }
     }

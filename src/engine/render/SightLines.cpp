@@ -19,6 +19,7 @@ namespace {
 constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade jump
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
+constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
 constexpr float kLeansOn = 0.02F;     // nor what lies this close before a figure, as a wall that it stands against
 constexpr int kCells = 16;            // across a figure's view and up it, to sort its triangles by where they are drawn
 constexpr float kNearest = 1e-3F;     // from the eye, along the view: what is nearer is not seen in it
@@ -201,6 +202,8 @@ struct Way {
     size_t sight = 0;               // which of the sights it leads to
     const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
     Mat4 toWorld{1};                // from this space
+    Vec3 overFloor{0};              // for a figure: the line down through its foot to what it stands on
+    Vec3 underFloor{0};
 
     bool IsPoint() const { return from == to && !IsFace(); }
     bool IsFace() const { return across != Vec3(0); }
@@ -328,6 +331,20 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
     return false;
 }
 
+// Whether the triangles hold what the figure that the way leads to stands on: the part of a ground under its foot never
+// fades for it, though a cliff of that part be drawn over a hand that swings into it.
+template <typename CornerOf>
+bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf) {
+    for (const uint32_t triangle : triangles) {
+        const size_t i = size_t{triangle} * 3;
+        if (Within(Meets(way.overFloor, way.underFloor, cornerOf(mesh.indices[i]), cornerOf(mesh.indices[i + 1]),
+                         cornerOf(mesh.indices[i + 2])),
+                   0, 1))
+            return true;
+    }
+    return false;
+}
+
 // The ways from `eye` to the sights that the box of the mesh may lie across. What is kept in sight is in the way of
 // no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight.
 void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights,
@@ -342,8 +359,12 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
     for (const Camera::Sight& sight : sights) {
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
         way.sight = static_cast<size_t>(&sight - sights.data());
-        if (const std::optional<Figure>& figure = figures[way.sight])
+        if (const std::optional<Figure>& figure = figures[way.sight]) {
             way.figure = &*figure;
+            const Vec3 foot = sight.subject ? sight.subject->Position() : sight.from;
+            way.overFloor = foot + kUp * kStandsOn;
+            way.underFloor = foot - kUp * kFloorBelow;
+        }
         if (!MayMeet(way, placed.bounds))
             continue;
         // A figure stands on what lies below the lowest of it that is kept, however low the face is seen.
@@ -374,7 +395,8 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         const SightMask bit = BitOf(way.sight);
         for (size_t part = 0; part < parts.Count(); ++part) {
             if ((marks[part] & bit) == 0 && (!byBox || MayMeet(way, parts.Box(part))) &&
-                CrossesAny(mesh, parts.Triangles(part), way, cornerOf)) {
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
+                !(way.figure && HoldsTheFloor(mesh, parts.Triangles(part), way, cornerOf))) {
                 marks[part] |= bit;
                 isInTheWay = true;
             }
@@ -399,7 +421,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
     for (const Way& way : ways)
         mark(
             {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0)), way.sight,
-             way.figure, placed.matrix},
+             way.figure, placed.matrix, into(way.overFloor), into(way.underFloor)},
             [&](uint32_t index) { return mesh.positions[index]; }, true);
     return isInTheWay;
 }

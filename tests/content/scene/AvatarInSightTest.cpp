@@ -31,6 +31,10 @@ constexpr float kBehindTheAvatar = 2.3f;
 constexpr float kWallBehind = 1.15f; // of the avatar's middle
 constexpr float kWallHalfWidth = 3;
 constexpr float kWallHeight = 2.2f;
+// A ground no wider than a building, so one part, with a cliff that rises from it along the camera's view through the
+// avatar's right arm: the arm reaches into it, as a hand that swings into a cliff beside the road.
+constexpr float kGroundHalfWidth = 3;
+constexpr float kCliffHeight = 4;
 
 /// Every corner of the avatar's figure as it is posed now.
 std::vector<Vec3> FigureCorners(const Object& avatar) {
@@ -252,6 +256,51 @@ TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
     SightLines sightLines;
     LookAtTheAvatar(sightLines, 0.5);
     EXPECT_FALSE(IsFaded(wall)) << "a wall at the avatar's back";
+}
+
+// The ground under the avatar never fades for what of the figure a cliff of it is drawn over, as over a hand that
+// reaches into the cliff; the same cliff standing apart fades.
+TEST_F(AvatarInSightTest, TheGroundUnderTheAvatarStaysWholeBesideACliffOfIt) {
+    EnterPark();
+    Step();
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    const Vec3 foot = avatar.Position();
+    const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
+    const Vec3 right = glm::cross(kUp, forward);
+    float reach = 0;
+    for (const Vec3& corner : FigureCorners(avatar)) {
+        if (corner.y > foot.y + kAboveTheKnees)
+            reach = std::max(reach, glm::dot(corner - foot, right));
+    }
+    ASSERT_GT(reach, 0);
+    const Vec3 cliffFoot = foot + right * (reach / 2);
+    const std::vector<Vec3> cliff{cliffFoot - forward * kGroundHalfWidth, cliffFoot + forward * kGroundHalfWidth,
+                                  cliffFoot - forward * kGroundHalfWidth + kUp * kCliffHeight,
+                                  cliffFoot + forward * kGroundHalfWidth + kUp * kCliffHeight};
+    const std::vector<Vec3> floor{
+        foot - (right + forward) * kGroundHalfWidth, foot + (right - forward) * kGroundHalfWidth,
+        foot + (forward - right) * kGroundHalfWidth, foot + (right + forward) * kGroundHalfWidth};
+    const auto place = [](const char* name, std::vector<Vec3> positions) -> Object& {
+        std::vector<uint32_t> indices;
+        for (uint32_t quad = 0; quad < positions.size(); quad += 4)
+            indices.insert(indices.end(), {quad, quad + 2, quad + 1, quad + 1, quad + 2, quad + 3});
+        Object& placed = Object::Create(name);
+        placed.Add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.positions = std::move(positions), .indices = indices}),
+                                 MakeMaterial({}));
+        return placed;
+    };
+    std::vector<Vec3> both = floor;
+    both.insert(both.end(), cliff.begin(), cliff.end());
+    Object& ground = place("Ground", both);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    EXPECT_FALSE(IsFaded(ground)) << "a cliff of the ground it stands on";
+    ground.Destroy();
+    Step();
+    Object& apart = place("Cliff", cliff);
+    SightLines apartLines;
+    LookAtTheAvatar(apartLines, 0.5);
+    EXPECT_TRUE(IsFaded(apart)) << "a cliff apart";
 }
 
 } // namespace
