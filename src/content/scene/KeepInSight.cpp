@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <optional>
 
 namespace Content {
 
@@ -28,6 +27,30 @@ std::vector<Ref<const PadOnOffer>>& PadsShown() {
 std::vector<Ref<const WholeWhileArriving>>& ArrivalsShown() {
     static std::vector<Ref<const WholeWhileArriving>> shown;
     return shown;
+}
+
+// What of the triangle lies at or above that height, as triangles. What is seen over a figure's knees lies higher
+// still, so the ground that it stands on is never drawn over what is kept of it.
+void AppendAbove(const std::array<Vec3, 3>& corners, float height, std::vector<Vec3>& triangles) {
+    std::array<Vec3, 4> above{};
+    size_t count = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 here = corners[i];
+        const Vec3 next = corners[(i + 1) % corners.size()];
+        if (here.y >= height)
+            above[count++] = here;
+        if ((here.y >= height) != (next.y >= height))
+            above[count++] = glm::mix(here, next, (height - here.y) / (next.y - here.y));
+    }
+    for (size_t i = 1; i + 1 < count; ++i)
+        triangles.insert(triangles.end(), {above[0], above[i], above[i + 1]});
+}
+
+// Whether the front of the triangle is turned to the eye: its back is not drawn, so nothing is drawn over it there. A
+// mirrored placing turns the fronts round.
+bool FacesTheEye(const std::array<Vec3, 3>& corners, Vec3 eye, bool isMirrored) {
+    const float facing = glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), eye - corners[0]);
+    return isMirrored ? facing < 0 : facing > 0;
 }
 
 } // namespace
@@ -104,10 +127,11 @@ void KeepInSight::LateUpdate() {
         const float top = TopOf(watched);
         sights.push_back({foot + kUp * watched.low, foot + kUp * top, watched.subject});
         if (watched.halfWidth > 0) {
+            const float knees = watched.low + (top - watched.low) * kKneeShare;
             for (const float side : {-watched.halfWidth, watched.halfWidth})
                 sights.push_back(
-                    {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * top, watched.subject});
-            Outline(watched, watched.low + (top - watched.low) * kKneeShare, sights);
+                    {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * knees, watched.subject});
+            Outline(watched, knees, sights);
         }
     }
     std::erase_if(faces_, [](const auto& each) { return !each.first; });
@@ -119,11 +143,12 @@ void KeepInSight::LateUpdate() {
     KeepArrivals(sights);
 }
 
-// Faces upright across the figure's middle and behind it, facing the camera, that each corner of it drawn above its
-// knees is seen through: as wide on the screen as its arms reach and as high as the back of its hat. Whatever covers
-// any of that lies between the eye and the first face, or, where a hand or a brim reaches back beyond the middle, as a
-// dinosaur at the avatar's side may come before it, between the eye and the second. Below the knees only its lines
-// are kept, so that a kerb or a hummock by its feet does not fade the ground that it stands on.
+// A face upright behind the figure, facing the camera, that each of its corners drawn above its knees is seen through:
+// as wide on the screen as its arms reach and as high as the back of its hat. It names the figure's triangles, as they
+// are posed now, so only what is drawn over one of them fades: what stands before a hand or a brim that reaches back,
+// but not a dinosaur beside the figure or behind it, where the face is empty or the figure comes first, nor a wall at
+// its back. Below the knees only its lines are kept, so that a kerb or a hummock by its feet does not fade the ground
+// that it stands on.
 void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camera::Sight>& sights) const {
     const Vec3 eye = camera_->GetObject().Position();
     const Vec3 foot = watched.subject->Position();
@@ -132,12 +157,11 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
         return;
     const Vec3 forward = glm::normalize(along);
     const Vec3 right = glm::cross(kUp, forward);
-    std::vector<Vec3> corners;
-    const auto include = [&](Vec3 corner) {
-        if (corner.y >= foot.y + knees && glm::length(Flat(corner - foot)) <= kFigureReach &&
-            glm::dot(corner - eye, forward) >= 1e-3f)
-            corners.push_back(corner);
+    const auto isPart = [&](Vec3 corner) {
+        return glm::length(Flat(corner - foot)) <= kFigureReach && glm::dot(corner - eye, forward) >= 1e-3f;
     };
+    std::vector<Vec3> drawn;
+    std::vector<Vec3> placed;
     std::vector<Mat4> pose;
     for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsRunning() || !renderer->mesh)
@@ -151,39 +175,48 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
             figure->AppendPose(pose);
         const Mesh& mesh = *renderer->mesh;
         const Mat4& matrix = renderer->GetObject().WorldMatrix();
+        const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+        placed.clear();
         for (size_t i = 0; i < mesh.positions.size(); ++i) {
             const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
-            include((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
+            placed.emplace_back((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
+        }
+        size_t section = 0;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            while (section < mesh.sectionStarts.size() && mesh.sectionStarts[section] <= i)
+                ++section;
+            const MaterialPtr& material = renderer->materials[std::min(section, renderer->materials.size() - 1)];
+            const std::array<Vec3, 3> corners{placed[mesh.indices[i]], placed[mesh.indices[i + 1]],
+                                              placed[mesh.indices[i + 2]]};
+            const bool isDrawn = (material && material->twoSided) || FacesTheEye(corners, eye, isMirrored);
+            if (isDrawn && std::ranges::all_of(corners, isPart))
+                AppendAbove(corners, foot.y + knees, drawn);
         }
     }
     const float middleDepth = glm::dot(foot - eye, forward);
     float backDepth = middleDepth;
-    for (const Vec3& corner : corners)
+    for (const Vec3& corner : drawn)
         backDepth = std::max(backDepth, glm::dot(corner - eye, forward));
-    const auto faceAt = [&](float depth) -> std::optional<Camera::Sight> {
-        float left = std::numeric_limits<float>::max();
-        float rightmost = std::numeric_limits<float>::lowest();
-        float top = std::numeric_limits<float>::lowest();
-        for (const Vec3& corner : corners) {
-            const Vec3 seen = eye + (corner - eye) * (depth / glm::dot(corner - eye, forward));
-            left = std::min(left, glm::dot(seen - foot, right));
-            rightmost = std::max(rightmost, glm::dot(seen - foot, right));
-            top = std::max(top, seen.y - foot.y);
-        }
-        if (left > rightmost || top <= knees)
-            return std::nullopt;
-        const Vec3 middle = foot + forward * (depth - middleDepth) + right * ((left + rightmost) / 2);
-        return Camera::Sight{.from = middle + kUp * knees,
-                             .to = middle + kUp * top,
-                             .subject = watched.subject,
-                             .across = right * ((rightmost - left) / 2)};
-    };
-    for (const float depth : {middleDepth, backDepth}) {
-        if (const auto face = faceAt(depth))
-            sights.push_back(*face);
-        if (backDepth <= middleDepth)
-            break;
+    // Seen on the face, what lies nearer is drawn lower: the bottom is where the nearest of the knees are seen.
+    float left = std::numeric_limits<float>::max();
+    float rightmost = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
+    for (const Vec3& corner : drawn) {
+        const Vec3 seen = eye + (corner - eye) * (backDepth / glm::dot(corner - eye, forward));
+        left = std::min(left, glm::dot(seen - foot, right));
+        rightmost = std::max(rightmost, glm::dot(seen - foot, right));
+        bottom = std::min(bottom, seen.y - foot.y);
+        top = std::max(top, seen.y - foot.y);
     }
+    if (left > rightmost || top <= bottom)
+        return;
+    const Vec3 middle = foot + forward * (backDepth - middleDepth) + right * ((left + rightmost) / 2);
+    sights.push_back({.from = middle + kUp * bottom,
+                      .to = middle + kUp * top,
+                      .subject = watched.subject,
+                      .across = right * ((rightmost - left) / 2),
+                      .drawn = std::move(drawn)});
 }
 
 // A pad is kept by the whole of its face: what covers any of it on the screen, its corners and rim too, fades. Only

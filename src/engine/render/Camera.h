@@ -41,12 +41,15 @@ public:
 
     // What must stay in view: a point, a line from `from` to `to` such as a figure's middle from its feet to its head,
     // or a flat face, that line widened by `across` to each side. Whatever solid this camera draws between its eye and
-    // that fades, but for what stands at or below the subject, and it comes back once the way is clear.
+    // that fades, but for what stands at or below the subject, and it comes back once the way is clear. A face behind a
+    // figure may say what of the figure is drawn within it, in the world and three corners to a triangle: then only
+    // what is drawn over one of those triangles fades, and not what shows beside the figure, nor what stands behind it.
     struct Sight {
         Vec3 from{0};
         Vec3 to{0};
         Ref<const Object> subject{};
         Vec3 across{0};
+        std::vector<Vec3> drawn{};
     };
     std::vector<Sight> keepInSight;
 

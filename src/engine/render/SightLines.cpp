@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -17,6 +19,177 @@ namespace {
 constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade jump
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
+constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
+constexpr float kLeansOn = 0.02F;     // nor what lies this close before a figure, as a wall that it stands against
+constexpr int kCells = 16;            // across a figure's view and up it, to sort its triangles by where they are drawn
+constexpr float kNearest = 1e-3F;     // from the eye, along the view: what is nearer is not seen in it
+constexpr float kEdgeOn = 0.01F; // the sine of the angle at which a figure's triangle is seen: lower, it covers nothing
+
+// Plane normals and offsets: a point p lies beyond one where dot(normal, p) > offset.
+float Beyond(const Vec4& plane, Vec3 point) {
+    return glm::dot(Vec3(plane), point) - plane.w;
+}
+
+// Whether any of the triangle lies inside the planes: it is cut down by each in turn, and something is left.
+bool AnyInside(std::span<const Vec4> planes, Vec3 a, Vec3 b, Vec3 c) {
+    constexpr size_t kMost = 3 + 5;
+    std::array<Vec3, kMost> polygon{a, b, c};
+    std::array<Vec3, kMost> cut{};
+    size_t count = 3;
+    for (const Vec4& plane : planes) {
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const Vec3 here = polygon[i];
+            const Vec3 next = polygon[(i + 1) % count];
+            const float hereBeyond = Beyond(plane, here);
+            const float nextBeyond = Beyond(plane, next);
+            if (hereBeyond <= 0)
+                cut[kept++] = here;
+            if ((hereBeyond <= 0) != (nextBeyond <= 0))
+                cut[kept++] = glm::mix(here, next, hereBeyond / (hereBeyond - nextBeyond));
+        }
+        if (kept == 0)
+            return false;
+        polygon = cut;
+        count = kept;
+    }
+    return true;
+}
+
+// A plane through `on` along `normal`, which is turned to point away from `within`.
+Vec4 Outward(Vec3 normal, Vec3 on, Vec3 within) {
+    if (glm::dot(normal, within - on) > 0)
+        normal = -normal;
+    return {normal, glm::dot(normal, on)};
+}
+
+// What is drawn of a figure, as the pyramid from the eye to each of its triangles, cut off just before it: whatever
+// lies inside one is drawn over the figure there. All is measured from the eye, where the pyramids meet, so that a
+// small triangle far off keeps its shape. They are sorted into cells of the view, so that a triangle that may stand in
+// the way is held only against those of the figure drawn about where it is.
+class Figure {
+public:
+    Figure(Vec3 eye, std::span<const Vec3> triangles) : eye_(eye) {
+        Vec3 middle{0};
+        for (const Vec3& corner : triangles)
+            middle += (corner - eye) / static_cast<float>(triangles.size());
+        if (triangles.empty() || glm::length(middle) < kNearest)
+            return;
+        forward_ = glm::normalize(middle);
+        const Vec3 side = glm::cross(kUp, forward_);
+        right_ = glm::length(side) > kNearest ? glm::normalize(side) : glm::normalize(glm::cross(kForward, forward_));
+        up_ = glm::cross(forward_, right_);
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+            AddCone({triangles[i] - eye, triangles[i + 1] - eye, triangles[i + 2] - eye});
+        for (Cone& cone : cones_) {
+            cone.firstCell = CellOf(cone.low);
+            const glm::ivec2 lastCell = CellOf(cone.high);
+            for (int y = cone.firstCell.y; y <= lastCell.y; ++y) {
+                for (int x = cone.firstCell.x; x <= lastCell.x; ++x)
+                    cells_[(y * kCells) + x].push_back(static_cast<uint32_t>(&cone - cones_.data()));
+            }
+        }
+    }
+
+    // Whether any of the triangle, in the world, is drawn over the figure.
+    bool IsOver(Vec3 a, Vec3 b, Vec3 c) const {
+        if (cones_.empty())
+            return false;
+        const std::array<Vec3, 3> corners{a - eye_, b - eye_, c - eye_};
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec3& corner : corners) {
+            const float depth = glm::dot(corner, forward_);
+            nearest = std::min(nearest, depth);
+            if (depth < kNearest) {
+                // It reaches past the eye: it may be drawn anywhere.
+                low = low_;
+                high = high_;
+                break;
+            }
+            low = glm::min(low, Seen(corner));
+            high = glm::max(high, Seen(corner));
+        }
+        if (glm::any(glm::lessThan(high, low_)) || glm::any(glm::greaterThan(low, high_)))
+            return false;
+        const glm::ivec2 first = CellOf(low);
+        const glm::ivec2 last = CellOf(high);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                for (const uint32_t index : cells_[(y * kCells) + x]) {
+                    const Cone& cone = cones_[index];
+                    // Each cone is held against it once, in the first cell that both lie over.
+                    const bool isFirstMet =
+                        x == std::max(first.x, cone.firstCell.x) && y == std::max(first.y, cone.firstCell.y);
+                    if (isFirstMet && nearest < cone.deepest && !glm::any(glm::lessThan(high, cone.low)) &&
+                        !glm::any(glm::greaterThan(low, cone.high)) &&
+                        AnyInside(cone.planes, corners[0], corners[1], corners[2]))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Cone {
+        // Along its three edges, its triangle's, moved a little towards the eye, and across the view at its deepest.
+        std::array<Vec4, 5> planes;
+        float deepest = 0; // of its corners along the view
+        Vec2 low;          // of where it is drawn in the view
+        Vec2 high;
+        glm::ivec2 firstCell{0};
+    };
+
+    // Where a point, from the eye, is drawn in the view.
+    Vec2 Seen(Vec3 along) const {
+        return Vec2(glm::dot(along, right_), glm::dot(along, up_)) / glm::dot(along, forward_);
+    }
+    glm::ivec2 CellOf(Vec2 seen) const {
+        const Vec2 share = glm::clamp((seen - low_) / glm::max(high_ - low_, Vec2(1e-6F)), 0.0F, 1.0F);
+        return glm::min(glm::ivec2(share * static_cast<float>(kCells)), glm::ivec2(kCells - 1));
+    }
+
+    // Corners from the eye. Seen edge on, or reaching past the eye, a triangle covers nothing.
+    void AddCone(const std::array<Vec3, 3>& corners) {
+        const auto& [a, b, c] = corners;
+        if (std::ranges::any_of(corners, [&](Vec3 corner) { return glm::dot(corner, forward_) < kNearest; }))
+            return;
+        const Vec3 normal = glm::cross(b - a, c - a);
+        const Vec3 middle = (a + b + c) / 3.0F;
+        if (glm::length(normal) < 1e-12F ||
+            std::abs(glm::dot(glm::normalize(normal), glm::normalize(middle))) < kEdgeOn)
+            return;
+        const Vec3 within = middle / 2.0F;
+        Cone cone;
+        for (size_t i = 0; i < 3; ++i)
+            cone.planes[i] = Outward(glm::cross(corners[i], corners[(i + 1) % 3] - corners[i]), Vec3(0), within);
+        cone.planes[3] = Outward(normal, a, within);
+        cone.planes[3].w -= kLeansOn * glm::length(normal);
+        cone.low = Seen(a);
+        cone.high = Seen(a);
+        for (const Vec3& corner : corners) {
+            cone.deepest = std::max(cone.deepest, glm::dot(corner, forward_));
+            cone.low = glm::min(cone.low, Seen(corner));
+            cone.high = glm::max(cone.high, Seen(corner));
+        }
+        // Nothing of it lies deeper than its corners, however it is seen.
+        cone.planes[4] = Vec4(forward_, cone.deepest);
+        low_ = cones_.empty() ? cone.low : glm::min(low_, cone.low);
+        high_ = cones_.empty() ? cone.high : glm::max(high_, cone.high);
+        cones_.push_back(cone);
+    }
+
+    Vec3 eye_;
+    Vec3 forward_{0, 0, 1};
+    Vec3 right_{1, 0, 0};
+    Vec3 up_{0, 1, 0};
+    std::vector<Cone> cones_;
+    Vec2 low_{0};
+    Vec2 high_{0};
+    std::array<std::vector<uint32_t>, size_t{kCells} * kCells> cells_;
+};
 
 // The way from an eye to a sight, in some space: a triangle, for a point a segment, or for a face a pyramid.
 struct Way {
@@ -26,7 +199,11 @@ struct Way {
     float floor = 0;     // in the world: what lies wholly below is what the sight stands on
     Vec4 up{0, 1, 0, 0}; // the height in the world of a point of this space, with 1 for w
     Vec3 across{0};
-    size_t sight = 0; // which of the sights it leads to
+    size_t sight = 0;               // which of the sights it leads to
+    const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
+    Mat4 toWorld{1};                // from this space
+    Vec3 overFloor{0};              // for a figure: the line down through its foot to what it stands on
+    Vec3 underFloor{0};
 
     bool IsPoint() const { return from == to && !IsFace(); }
     bool IsFace() const { return across != Vec3(0); }
@@ -54,18 +231,11 @@ struct Pyramid {
         const std::array<Vec3, 4> corners = way.Corners();
         const Vec3 middle = (way.from + way.to) / 2.0F;
         const Vec3 within = glm::mix(way.eye, middle, 0.5F);
-        const auto outward = [&](Vec3 normal, Vec3 on) {
-            if (glm::dot(normal, within - on) > 0)
-                normal = -normal;
-            return Vec4(normal, glm::dot(normal, on));
-        };
         for (size_t i = 0; i < 4; ++i)
-            planes[i] = outward(glm::cross(corners[i] - way.eye, corners[(i + 1) % 4] - way.eye), way.eye);
-        planes[4] = outward(glm::cross(corners[1] - corners[0], corners[3] - corners[0]), corners[0]);
+            planes[i] = Outward(glm::cross(corners[i] - way.eye, corners[(i + 1) % 4] - way.eye), way.eye, within);
+        planes[4] = Outward(glm::cross(corners[1] - corners[0], corners[3] - corners[0]), corners[0], within);
         isFlat = !(Beyond(planes[4], way.eye) < 0);
     }
-
-    static float Beyond(const Vec4& plane, Vec3 point) { return glm::dot(Vec3(plane), point) - plane.w; }
 
     bool MayHold(const Bounds& box) const {
         return !isFlat && std::ranges::none_of(planes, [&](const Vec4& plane) {
@@ -73,33 +243,7 @@ struct Pyramid {
         });
     }
 
-    // Whether any of the triangle lies inside: it is cut down by each plane in turn, and something is left.
-    bool Holds(Vec3 a, Vec3 b, Vec3 c) const {
-        if (isFlat)
-            return false;
-        constexpr size_t kMost = 3 + 5;
-        std::array<Vec3, kMost> polygon{a, b, c};
-        std::array<Vec3, kMost> cut{};
-        size_t count = 3;
-        for (const Vec4& plane : planes) {
-            size_t kept = 0;
-            for (size_t i = 0; i < count; ++i) {
-                const Vec3 here = polygon[i];
-                const Vec3 next = polygon[(i + 1) % count];
-                const float hereBeyond = Beyond(plane, here);
-                const float nextBeyond = Beyond(plane, next);
-                if (hereBeyond <= 0)
-                    cut[kept++] = here;
-                if ((hereBeyond <= 0) != (nextBeyond <= 0))
-                    cut[kept++] = glm::mix(here, next, hereBeyond / (hereBeyond - nextBeyond));
-            }
-            if (kept == 0)
-                return false;
-            polygon = cut;
-            count = kept;
-        }
-        return true;
-    }
+    bool Holds(Vec3 a, Vec3 b, Vec3 c) const { return !isFlat && AnyInside(planes, a, b, c); }
 };
 
 bool Overlap(Vec3 lowA, Vec3 highA, Vec3 lowB, Vec3 highB) {
@@ -177,9 +321,25 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
         const auto height = [&](Vec3 corner) { return glm::dot(way.up, Vec4(corner, 1)); };
         if (std::max({height(a), height(b), height(c)}) <= way.floor)
             continue;
+        const auto world = [&](Vec3 corner) { return Vec3(way.toWorld * Vec4(corner, 1)); };
         // Most triangles lie wholly to one side of the way's box.
         if (Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high) &&
-            (pyramid ? pyramid->Holds(a, b, c) : Crosses(way, a, b, c)))
+            (pyramid ? pyramid->Holds(a, b, c) && (!way.figure || way.figure->IsOver(world(a), world(b), world(c)))
+                     : Crosses(way, a, b, c)))
+            return true;
+    }
+    return false;
+}
+
+// Whether the triangles hold what the figure that the way leads to stands on: the part of a ground under its foot never
+// fades for it, though a cliff of that part be drawn over a hand that swings into it.
+template <typename CornerOf>
+bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf) {
+    for (const uint32_t triangle : triangles) {
+        const size_t i = size_t{triangle} * 3;
+        if (Within(Meets(way.overFloor, way.underFloor, cornerOf(mesh.indices[i]), cornerOf(mesh.indices[i + 1]),
+                         cornerOf(mesh.indices[i + 2])),
+                   0, 1))
             return true;
     }
     return false;
@@ -187,7 +347,8 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
 
 // The ways from `eye` to the sights that the box of the mesh may lie across. What is kept in sight is in the way of
 // no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight.
-void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights, std::vector<Way>& ways) {
+void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights,
+                std::span<const std::optional<Figure>> figures, std::vector<Way>& ways) {
     ways.clear();
     const auto isKept = [&] {
         return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
@@ -198,9 +359,19 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
     for (const Camera::Sight& sight : sights) {
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
         way.sight = static_cast<size_t>(&sight - sights.data());
+        if (const std::optional<Figure>& figure = figures[way.sight]) {
+            way.figure = &*figure;
+            const Vec3 foot = sight.subject ? sight.subject->Position() : sight.from;
+            way.overFloor = foot + kUp * kStandsOn;
+            way.underFloor = foot - kUp * kFloorBelow;
+        }
         if (!MayMeet(way, placed.bounds))
             continue;
-        way.floor = std::ranges::min(way.Corners(), {}, [](Vec3 corner) { return corner.y; }).y + kStandsOn;
+        // A figure stands on what lies below the lowest of it that is kept, however low the face is seen.
+        const auto lowest = [](std::span<const Vec3> corners) {
+            return std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y;
+        };
+        way.floor = (sight.drawn.empty() ? lowest(way.Corners()) : lowest(sight.drawn)) + kStandsOn;
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())
@@ -224,7 +395,8 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         const SightMask bit = BitOf(way.sight);
         for (size_t part = 0; part < parts.Count(); ++part) {
             if ((marks[part] & bit) == 0 && (!byBox || MayMeet(way, parts.Box(part))) &&
-                CrossesAny(mesh, parts.Triangles(part), way, cornerOf)) {
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
+                !(way.figure && HoldsTheFloor(mesh, parts.Triangles(part), way, cornerOf))) {
                 marks[part] |= bit;
                 isInTheWay = true;
             }
@@ -248,7 +420,8 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
     const Vec4 up = glm::row(placed.matrix, 1);
     for (const Way& way : ways)
         mark(
-            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0)), way.sight},
+            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0)), way.sight,
+             way.figure, placed.matrix, into(way.overFloor), into(way.underFloor)},
             [&](uint32_t index) { return mesh.positions[index]; }, true);
     return isInTheWay;
 }
@@ -275,12 +448,17 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         for (Part& part : fading.of)
             part.inTheWayOf = 0;
     }
+    std::vector<std::optional<Figure>> figures(sights.size());
+    for (size_t sight = 0; sight < sights.size(); ++sight) {
+        if (!sights[sight].drawn.empty())
+            figures[sight].emplace(eye, sights[sight].drawn);
+    }
     std::vector<Way> ways;
     std::vector<SightMask> marks;
     for (const PlacedMesh& placed : visuals.meshes) {
         if (!placed.inView || placed.source == nullptr || !IsSolid(placed))
             continue;
-        WaysAcross(placed, eye, sights, ways);
+        WaysAcross(placed, eye, sights, figures, ways);
         if (ways.empty())
             continue;
         const std::shared_ptr<const MeshParts>& parts = PartsOf(placed.mesh);

@@ -1,6 +1,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +25,17 @@ constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kCart[] = "Constructions_ice_cream_1";
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
+// A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back.
+constexpr float kBesideTheAvatar = 2.5f;
+constexpr float kBehindTheAvatar = 2.3f;
+// A wall as high as the avatar's shoulders, just behind its hands: only the brim of its hat reaches back over it.
+constexpr float kWallBehind = 1.15f; // of the avatar's middle
+constexpr float kWallHalfWidth = 3;
+constexpr float kWallHeight = 2.2f;
+// A ground no wider than a building, so one part, with a cliff that rises from it along the camera's view through the
+// avatar's right arm: the arm reaches into it, as a hand that swings into a cliff beside the road.
+constexpr float kGroundHalfWidth = 3;
+constexpr float kCliffHeight = 4;
 
 /// Every corner of the avatar's figure as it is posed now.
 std::vector<Vec3> FigureCorners(const Object& avatar) {
@@ -60,6 +72,23 @@ protected:
         }
     }
 
+    /// As Look, for what keeps the avatar in sight only: no pad on offer about it.
+    void LookAtTheAvatar(SightLines& sightLines, double seconds) {
+        const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+        for (double now = 0; now < seconds; now += 0.05) {
+            Step();
+            const Camera& camera = *Camera::Main();
+            std::vector<Camera::Sight> sights;
+            std::ranges::copy_if(camera.keepInSight, std::back_inserter(sights),
+                                 [&](const Camera::Sight& sight) { return sight.subject.Get() == avatar; });
+            const Vec3 eye = camera.GetObject().Position();
+            const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                            .eye = eye};
+            Visuals visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+            sightLines.Apply(visuals, eye, sights, looked_ += 0.05);
+        }
+    }
+
     /// As Look, once, with a second fader that is given the sights but for those that keep only what they name.
     void LookBoth(SightLines& kept, SightLines& unkept) {
         Step();
@@ -93,6 +122,19 @@ protected:
 
     Ref<Object> arriving_;
     bool wouldFade_ = false;
+
+    /// An upright square of that half width, facing the camera, with its foot there.
+    static Object& Wall(Vec3 foot, float halfWidth, float height) {
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        Object& wall = Object::Create("Wall").SetPosition(foot);
+        wall.SetLocalRotation(LookRotation(glm::normalize(Flat(foot - eye))));
+        wall.Add<MeshRenderer>(
+            std::make_shared<Mesh>(Mesh{
+                .positions = {{-halfWidth, 0, 0}, {-halfWidth, height, 0}, {halfWidth, 0, 0}, {halfWidth, height, 0}},
+                .indices = {0, 1, 2, 2, 1, 3}}),
+            MakeMaterial({}));
+        return wall;
+    }
 
     static bool IsFaded(const Object& object) {
         const auto& opacities = object.Require<MeshRenderer>().opacities;
@@ -196,6 +238,88 @@ TEST_F(AvatarInSightTest, NothingFadesForTheAvatarWhileACloseUpLeavesItOut) {
     Camera::Main()->cullingMask &= ~Layers::kCloseUpMask;
     Look(sightLines, 0.5);
     EXPECT_FALSE(IsAnyFaded(cart));
+}
+
+// Only what is drawn over the avatar fades: a triceratops that the player walks up to, beside the avatar or just
+// behind it, stays whole, where the figure's arms and hat leave room on the screen or its front is drawn over the
+// dinosaur; so does a wall at its back. One that stands between the camera and the avatar fades.
+TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
+    EnterPark();
+    Step();
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    const Vec3 foot = avatar.Position();
+    const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
+    const Vec3 right = glm::cross(kUp, forward);
+    struct Case {
+        const char* where;
+        float across; // of the triceratops' middle from the avatar's, to the right on the screen
+        float behind; // and away from the camera
+        bool facesAway;
+        bool fades;
+    };
+    for (const auto& [where, across, behind, facesAway, fades] :
+         {Case{"beside the avatar", kBesideTheAvatar, 0, true, false},
+          Case{"behind the avatar", 0, kBehindTheAvatar, false, false},
+          Case{"between the camera and the avatar", 0, -kBehindTheAvatar, false, true}}) {
+        Object& dino = Instantiate("Dinos/triceratops", nullptr, [&](Object& placed) {
+            placed.SetPosition(foot + right * across + forward * behind);
+            placed.SetLocalRotation(LookRotation(facesAway ? forward : right));
+        });
+        SightLines sightLines;
+        LookAtTheAvatar(sightLines, 0.5);
+        EXPECT_EQ(IsAnyFaded(dino), fades) << where;
+        dino.Destroy();
+        Step();
+    }
+    Object& wall = Wall(foot + forward * kWallBehind, kWallHalfWidth, kWallHeight);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    EXPECT_FALSE(IsFaded(wall)) << "a wall at the avatar's back";
+}
+
+// The ground under the avatar never fades for what of the figure a cliff of it is drawn over, as over a hand that
+// reaches into the cliff; the same cliff standing apart fades.
+TEST_F(AvatarInSightTest, TheGroundUnderTheAvatarStaysWholeBesideACliffOfIt) {
+    EnterPark();
+    Step();
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    const Vec3 foot = avatar.Position();
+    const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
+    const Vec3 right = glm::cross(kUp, forward);
+    float reach = 0;
+    for (const Vec3& corner : FigureCorners(avatar)) {
+        if (corner.y > foot.y + kAboveTheKnees)
+            reach = std::max(reach, glm::dot(corner - foot, right));
+    }
+    ASSERT_GT(reach, 0);
+    const Vec3 cliffFoot = foot + right * (reach / 2);
+    const std::vector<Vec3> cliff{cliffFoot - forward * kGroundHalfWidth, cliffFoot + forward * kGroundHalfWidth,
+                                  cliffFoot - forward * kGroundHalfWidth + kUp * kCliffHeight,
+                                  cliffFoot + forward * kGroundHalfWidth + kUp * kCliffHeight};
+    const std::vector<Vec3> floor{
+        foot - (right + forward) * kGroundHalfWidth, foot + (right - forward) * kGroundHalfWidth,
+        foot + (forward - right) * kGroundHalfWidth, foot + (right + forward) * kGroundHalfWidth};
+    const auto place = [](const char* name, std::vector<Vec3> positions) -> Object& {
+        std::vector<uint32_t> indices;
+        for (uint32_t quad = 0; quad < positions.size(); quad += 4)
+            indices.insert(indices.end(), {quad, quad + 2, quad + 1, quad + 1, quad + 2, quad + 3});
+        Object& placed = Object::Create(name);
+        placed.Add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.positions = std::move(positions), .indices = indices}),
+                                 MakeMaterial({}));
+        return placed;
+    };
+    std::vector<Vec3> both = floor;
+    both.insert(both.end(), cliff.begin(), cliff.end());
+    Object& ground = place("Ground", both);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    EXPECT_FALSE(IsFaded(ground)) << "a cliff of the ground it stands on";
+    ground.Destroy();
+    Step();
+    Object& apart = place("Cliff", cliff);
+    SightLines apartLines;
+    LookAtTheAvatar(apartLines, 0.5);
+    EXPECT_TRUE(IsFaded(apart)) << "a cliff apart";
 }
 
 } // namespace
