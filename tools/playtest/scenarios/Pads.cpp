@@ -30,8 +30,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace Playtest {
 
@@ -502,38 +504,37 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
     }
 }
 
+/// A park past its guide with the main gate bought and these grounds open at these levels.
+void SaveOpenGrounds(std::initializer_list<std::pair<const char*, GroundLevel>> grounds) {
+    Table<GroundItemModel::RestrictionModel> progress;
+    for (const auto& [id, level] : grounds)
+        progress[id].level = level;
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    SaveBuildings({"Constructions_1_damen1"});
+    SaveGuideDone();
+}
+
 } // namespace
 
 void PlayPads(Player& player) {
     PlayEachPlace(player, "new_game", [] {});
     // The east quay open beside the first, with its coast wall and the east gate's board by it.
     PlayEachPlace(player, "east_quay", [] {
-        Table<GroundItemModel::RestrictionModel> progress;
-        for (const char* id : {GroundManager::GROUND_1_0_ID, "Ground_0_1", "Ground_1_1"})
-            progress[id].level = GroundLevel::Level1;
-        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
-        SaveBuildings({"Constructions_1_damen1"});
-        SaveGuideDone();
+        SaveOpenGrounds({{GroundManager::GROUND_1_0_ID, GroundLevel::Level1},
+                         {"Ground_0_1", GroundLevel::Level1},
+                         {"Ground_1_1", GroundLevel::Level1}});
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 4);
     });
     // The nest's second ground opened and still rough, its second level on offer beside the first.
     PlayEachPlace(player, "nest_to_raise", [] {
-        Table<GroundItemModel::RestrictionModel> progress;
-        progress[GroundManager::GROUND_1_0_ID].level = GroundLevel::Level1;
-        progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
-        progress[GroundManager::GROUND_2_1_ID].level = GroundLevel::Level1;
-        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
-        SaveBuildings({"Constructions_1_damen1"});
-        SaveGuideDone();
+        SaveOpenGrounds({{GroundManager::GROUND_1_0_ID, GroundLevel::Level1},
+                         {GroundManager::GROUND_2_0_ID, GroundLevel::Level2},
+                         {GroundManager::GROUND_2_1_ID, GroundLevel::Level1}});
     });
     PlayEachPlace(player, "first_nest", [] {
-        Table<GroundItemModel::RestrictionModel> progress;
-        progress[GroundManager::GROUND_1_0_ID].level = GroundLevel::Level1;
-        progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
-        progress[GroundManager::GROUND_2_1_ID].level = GroundLevel::Level2;
-        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
-        SaveBuildings({"Constructions_1_damen1"});
-        SaveGuideDone();
+        SaveOpenGrounds({{GroundManager::GROUND_1_0_ID, GroundLevel::Level1},
+                         {GroundManager::GROUND_2_0_ID, GroundLevel::Level2},
+                         {GroundManager::GROUND_2_1_ID, GroundLevel::Level2}});
         Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 3);
         // The gate at its fourth level, with the towers behind its statues.
         Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":4})");
