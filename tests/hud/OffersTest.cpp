@@ -7,10 +7,12 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "hud/offers/DoubleBoostDialog.h"
 #include "hud/offers/HaveNoMoneyDialog.h"
 #include "hud/offers/OneTimeGainGoodsDialog.h"
@@ -223,4 +225,33 @@ TEST_F(OffersTest, ALevelUpThatAnotherScreenHasCoveredShowsItsRewardAgain) {
     FullScreen::Leave();
     Run(4);
     EXPECT_EQ(Dialogs().GetLevelUpDialog().coinReward.adButton->GetObject().LocalScale(), Vec3(1));
+}
+
+// The avatar was walked onto a pad and the level it paid for came up under the finger, which let go over the better
+// reward: that is no choice of the player's, and only a tap of its own takes it.
+TEST_F(OffersTest, AFingerThatWalkedTheAvatarIntoALevelUpTakesNoRewardWhereItLetsGo) {
+    EnterPark([] {
+        PatchTable("Data/Level", R"({"2": {"reward_type": "dino", "reward_dino_id": "triceratops",
+                                           "ad_reward_dino_id": "styracosaurus"}})");
+    });
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    const Vec2 down{270, 300};
+    input.Press(0, down);
+    Step(2);
+    input.Move(0, down + Vec2(0, 60));
+    Run(0.5);
+    ASSERT_FALSE(input.Touches().empty()) << "the park has the finger";
+    Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());
+    const LevelUpDialog& dialog = Dialogs().GetLevelUpDialog();
+    const Button& rare = *dialog.dinoReward.adButton;
+    ASSERT_TRUE(RunUntil([&] { return IsShown(dialog.closeButton); }));
+    input.Move(0, rare.GetObject().Require<Widget>().ScreenRect().Center());
+    Step(2);
+    input.Release(0);
+    Run(1);
+    EXPECT_TRUE(dialog.IsShowing());
+    EXPECT_TRUE(Park().dinoManager->IsNewSpecies("styracosaurus"));
+
+    Tap(rare);
+    EXPECT_FALSE(Park().dinoManager->IsNewSpecies("styracosaurus"));
 }

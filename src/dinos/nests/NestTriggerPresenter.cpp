@@ -8,6 +8,7 @@
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/NestTitle.h"
 #include "dinos/registry/DinoDisplay.h"
+#include "dinos/registry/DinoManager.h"
 #include "economy/facilities/BubbleRefresh.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +36,12 @@ void NestTriggerPresenter::Start() {
         RefreshBillboard();
     });
     Bus().AddObserver(*this, Notification::BuffStatusChanged, [this] { RefreshFare(); });
+    // The fare is the residents' moods, which sink while the avatar stands by: the billboard reads them as they move,
+    // as the nest's dialog does, so that both show the same price.
+    Park().dinoManager->emotionChanged.Add(*this, [this](const DinoModel& dino) {
+        if (dino.nestedID == nestPresenter_->nestID)
+            RefreshFare();
+    });
     Every(*this, kFirstRefreshSeconds, kRefreshSeconds, [this] {
         UpdateTimerFired();
         RefreshDinoBubble();

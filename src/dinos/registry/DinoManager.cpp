@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace TWGame {
 namespace {
@@ -148,8 +149,9 @@ void DinoManager::RefreshDinoModelEmotion(DinoModel& model) {
 }
 
 void DinoManager::DinoRefreshEmotion(DinoModel& model, int emotion) {
-    model.emotion = emotion;
     model.emotionLatelyUpdateTs = BaseUtilities::GetTimestampInMS();
+    if (std::exchange(model.emotion, emotion) != emotion)
+        emotionChanged(model);
 }
 
 void DinoManager::SupplementAllDinoEmotion() {

@@ -23,6 +23,8 @@ public:
     DinoModels UnlockedDinoModels;         ///< in the order they were unlocked
     Observable<int> UnlockedDinoTypeCount; ///< species owned
     Observable<int> DinoTypeCount;         ///< species there are
+    /// A dinosaur's mood has moved, and with it what its nest earns for a visit: whatever shows that follows it here.
+    Event<const DinoModel&> emotionChanged;
 
     void Awake();
     bool Save() const;

@@ -1,6 +1,8 @@
+#include "app/helpers/TwHelper.h"
 #include "app/ui/DialogManager.h"
 #include "content/guide/GuideArrow.h"
 #include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTriggerPresenter.h"
 #include "dinos/nests/dialog/DinoInfoCellView.h"
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
@@ -72,6 +74,34 @@ TEST_F(NestDialogTest, AResidentsFaceIsSadWhileItMopesPlainWhileItWouldLikeAStro
         Cell("Triceratops").SetModel(resident);
         EXPECT_TRUE(Cell("Triceratops").emotionFace->GetSprite() == IconSprite(face)) << emotion << ": " << face;
     }
+}
+
+// The billboard said 39 a visitor while the dialog that opened beside it said 38: the mood had sunk a point between.
+// Whatever moves a mood, its sinking, a meal or a stroke, both follow it, and so does the resident's row.
+TEST_F(NestDialogTest, TheBillboardAndTheDialogTellTheSamePriceWhateverMovesTheMoods) {
+    EnterNest({{"triceratops", 98}});
+    const Text& card = *Doorstep().GetInChildren<NestTriggerPresenter>()->fareText;
+    DinoModel& resident = *Dinos().UnlockedDinoModels[0];
+    const auto agree = [&] {
+        const std::string price = TwHelper::DisplayCoin(Nests().NestDinoVisitPrice(kNest));
+        EXPECT_EQ(card.GetText(), price);
+        EXPECT_EQ(Dialog().dinoVisitPriceLabel->GetText(), price);
+        EXPECT_EQ(Cell("Triceratops").visitPrice->GetText(), price);
+        EXPECT_EQ(Cell("Triceratops").emotion->GetText(), fmt::format("{}%", resident.emotion));
+    };
+
+    StandAt(Doorstep().Position() - kForward * 4.0f);
+    const std::string first = card.GetText();
+    Dinos().DinoRefreshEmotion(resident, 90);
+    StandAt(Doorstep().Position());
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    agree();
+    for (const int mood : {80, 150}) {
+        SCOPED_TRACE(mood);
+        Dinos().DinoRefreshEmotion(resident, mood);
+        agree();
+    }
+    EXPECT_NE(card.GetText(), first);
 }
 
 TEST_F(NestDialogTest, LingersWhenLeftAndIsRebuiltOnAQuickReturn) {

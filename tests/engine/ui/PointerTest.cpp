@@ -58,6 +58,41 @@ TEST_F(PointerTest, PressOnAButtonIsKeptFromTheWorldAndCountsOnlyIfItEndsThere) 
     EXPECT_EQ(clicks, 2);
 }
 
+// A level-up opened while the avatar was walked onto a pad, and the finger let go over its ad: only a press that went
+// down on a button clicks it, however it moves and wherever it ends.
+TEST_F(PointerTest, AFingerDownBeforeADialogCameUpNeverPressesItsButtons) {
+    const struct {
+        const char* name;
+        Vec2 down;
+        bool dialogFirst; ///< the finger comes down on the dialog's backdrop, before the button shows
+    } cases[] = {
+        {"held where the button comes", kMiddle, false},
+        {"dragged onto the button", kMiddle - Vec2(0, 300), false},
+        {"down on the backdrop before the button", kMiddle - Vec2(0, 300), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& dialog = Show(Element().Fill().With(Backdrop(), CountingButton(300, 100).Hidden())).GetObject();
+        dialog.SetActive(c.dialogFirst);
+        input.Press(0, c.down);
+        Step(2);
+        EXPECT_EQ(input.Touches().empty(), c.dialogFirst) << "the world has the finger";
+        dialog.SetActive(true);
+        button->GetObject().SetActive(true);
+        Step(2);
+        input.Move(0, kMiddle);
+        Step(2);
+        input.Release(0);
+        Step(2);
+        EXPECT_EQ(clicks, 0);
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, 1) << "a tap of its own";
+        clicks = 0;
+        dialog.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PointerTest, ButtonsThatCannotBePressedAreNeitherClickedNorOffered) {
     Ref<CanvasGroup> group;
     const struct {

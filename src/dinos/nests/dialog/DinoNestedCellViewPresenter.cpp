@@ -33,6 +33,12 @@ void DinoNestedCellViewPresenter::UpdateScroller() {
     scroller->ReloadData();
 }
 
+void DinoNestedCellViewPresenter::RefreshCells() {
+    const float scrolled = scroller->ScrollPosition();
+    UpdateScroller();
+    scroller->SetScrollPosition(scrolled);
+}
+
 int DinoNestedCellViewPresenter::AddSection(DinoModels dinos, Widget& block) {
     std::ranges::partition(dinos, [](const DinoModelPtr& dino) { return dino->metadata.rarity; });
     dinoModels_.insert(dinoModels_.end(), dinos.begin(), dinos.end());

@@ -27,6 +27,8 @@ public:
 
     void Initialize(NestPresenter& nestPresenter);
     void UpdateScroller();
+    /// Fills the cells again where they stand, as the moods of those in them have moved.
+    void RefreshCells();
     bool HasCandidates() const { return unNestedDinoModelsCount_ > 0; }
     /// Of the blocks that show.
     float GetHeight() const;

@@ -7,10 +7,13 @@
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/NestTitle.h"
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
+#include "dinos/registry/DinoManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "visitors/guide/ArrowGuideManager.h"
+
+#include <utility>
 
 namespace TWGame {
 namespace {
@@ -37,6 +40,7 @@ DinoNestedDialog& DinoNestedDialog::Initialize(NestPresenter* nestPresenter) {
         return *this;
     nestPresenter_ = nestPresenter;
     dinoNestedCellViewPresenter->Initialize(*nestPresenter);
+    FollowMoods();
 
     const std::int64_t addition = nestPresenter->ConstructAdditionPrice();
     ratingBar->SetRating(nestPresenter->StarValue());
@@ -45,6 +49,19 @@ DinoNestedDialog& DinoNestedDialog::Initialize(NestPresenter* nestPresenter) {
     coinCapacityLabel->SetText(TwHelper::DisplayCoin(nestPresenter->CoinCapacity()));
     SetTitle(NestTitle(nestPresenter->nestID));
     return *this;
+}
+
+// What the nest earns for a visit is its residents' moods, which sink while the panel is open; its billboard follows
+// them as well, and the two never tell different prices.
+void DinoNestedDialog::FollowMoods() {
+    if (std::exchange(followsMoods_, true))
+        return;
+    Park().dinoManager->emotionChanged.Add(*this, [this](const DinoModel& dino) {
+        if (!IsShowing() || !nestPresenter_ || dino.nestedID != nestPresenter_->nestID)
+            return;
+        Refresh();
+        dinoNestedCellViewPresenter->RefreshCells();
+    });
 }
 
 void DinoNestedDialog::Show() {

@@ -32,12 +32,14 @@ public:
 
 private:
     void Awake() override;
+    void FollowMoods();
     void ShowGuiderHandIfDue();
     void HideGuiderHand();
 
     Ref<NestPresenter> nestPresenter_;
     Tween guiderHandAnim_;
     bool isLeaving_ = false;
+    bool followsMoods_ = false;
 };
 
 } // namespace TWGame
