@@ -110,6 +110,14 @@ Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
+/// Whether a pad drawn at `pad` is seen, on the `screen` and not under the HUD (`kept`, with the room kept round it):
+/// no tag reads as the price of one that is not, nor keeps by it.
+bool IsSeen(const Rect& pad, std::span<const Rect> kept, const Rect& screen) {
+    const Vec2 middle = pad.Center();
+    return screen.Contains(middle) &&
+           std::ranges::none_of(kept, [&](const Rect& rect) { return rect.Expanded(-kHudRoom).Contains(middle); });
+}
+
 /// Whether a tag drawn at `placed` lies nearer `own`, its pad, than any of `otherPads`, so that it reads as its price.
 bool ReadsAsOwn(const Rect& placed, const Rect& own, std::span<const Rect> otherPads) {
     const float mine = Gap(placed, own);
@@ -227,16 +235,34 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return area;
     };
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
-    // beside it, from level with its top to level with its bottom.
+    // beside it, from level with its top to level with its bottom, or half above or below it.
+    std::vector<float> across{own.Center().x - rest.Center().x, own.min.x + inset - rest.max.x,
+                              own.max.x - inset - rest.min.x, lean.x};
+    std::vector<float> along{own.max.y - rest.max.y, own.Center().y - rest.Center().y, own.min.y - rest.min.y,
+                             own.Center().y - rest.min.y, own.Center().y - rest.max.y};
+    // And just off what stands by the pad, along the way it slides there.
+    const Rect near = own.Expanded(std::max(rest.Size().x, rest.Size().y));
+    for (const std::span<const Rect> each : {kept, clear}) {
+        for (const Rect& rect : each) {
+            if (rect.Intersection(near).IsEmpty())
+                continue;
+            across.insert(across.end(), {rect.min.x - rest.max.x, rect.max.x - rest.min.x});
+            along.insert(along.end(), {rect.min.y - rest.max.y, rect.max.y - rest.min.y});
+        }
+    }
+    // Of these, those that touch the pad: where it cannot, it stays where it leans or rests, or stacks.
     std::vector<Vec2> ways{lean, Vec2(0)};
-    for (const float x :
-         {own.Center().x - rest.Center().x, own.min.x + inset - rest.max.x, own.max.x - inset - rest.min.x, lean.x}) {
-        ways.emplace_back(x, 0);
-        ways.emplace_back(x, lean.y);
+    const auto consider = [&](Vec2 way) {
+        if (touches(way))
+            ways.push_back(way);
+    };
+    for (const float x : across) {
+        consider({x, 0});
+        consider({x, lean.y});
     }
     for (const float x : {own.min.x - kMarkGap - rest.max.x, own.max.x + kMarkGap - rest.min.x}) {
-        for (const float y : {own.max.y - rest.max.y, own.Center().y - rest.Center().y, own.min.y - rest.min.y})
-            ways.emplace_back(x, y);
+        for (const float y : along)
+            consider({x, y});
     }
     // Stacked straight above it, over whatever stands there.
     Vec2 stacked(own.Center().x - rest.Center().x, 0);
@@ -464,14 +490,14 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     // one just north of it does, it stands beside the avatar by its own pad instead; the others give way to it.
     bool isOverHead = false;
     for (std::size_t i = 0; i < lifted.size(); ++i) {
-        if (lifted[i]->ownPad_) {
+        if (lifted[i]->ownPad_ && IsSeen(*lifted[i]->ownPad_, hud, screen)) {
             Rect own = *lifted[i]->ownPad_;
             if (figure)
                 own = {glm::min(own.min, figure->min), glm::max(own.max, figure->max)};
             std::vector<Rect> otherPads;
             std::vector<Rect> clear;
             for (const TagMark& each : marks) {
-                if (each.isPad && !(each.rect == *lifted[i]->ownPad_))
+                if (each.isPad && !(each.rect == *lifted[i]->ownPad_) && IsSeen(each.rect, hud, screen))
                     otherPads.push_back(each.rect);
                 if (!(each.rect == *lifted[i]->ownPad_))
                     clear.push_back(each.rect.Expanded(kMarkGap));
@@ -764,16 +790,17 @@ std::vector<Vec2> LeansInOrder(std::span<const Rect> tags, std::span<const Vec2>
 void KeepByOwnPads(std::span<const Rect> tags, std::span<Vec2> leans, std::span<const Rect> kept, const Rect& screen,
                    std::span<const TagMark> marks) {
     const auto at = [&](std::size_t i) { return Moved(tags[i], leans[i]); };
+    const auto isSeen = [&](const TagMark& pad) { return pad.isPad && IsSeen(pad.rect, kept, screen); };
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const auto owner = static_cast<std::ptrdiff_t>(i);
         const auto own =
-            std::ranges::find_if(marks, [&](const TagMark& each) { return each.isPad && each.owner == owner; });
+            std::ranges::find_if(marks, [&](const TagMark& each) { return isSeen(each) && each.owner == owner; });
         if (own == marks.end())
             continue;
         std::vector<Rect> otherPads;
         std::vector<Rect> clear;
         for (const TagMark& each : marks) {
-            if (each.isPad && each.owner != owner)
+            if (isSeen(each) && each.owner != owner)
                 otherPads.push_back(each.rect);
             if (each.owner != owner)
                 clear.push_back(each.rect.Expanded(kMarkGap));

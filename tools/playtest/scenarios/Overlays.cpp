@@ -226,11 +226,24 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
     return found;
 }
 
-/// Whether a price tag that shows, wherever it stands, slid, leaning, hemmed in or lifted over the avatar, is drawn
-/// nearer another board's pad than its own, where its own shows: it reads as that pad's price. A tag lifted over the
-/// avatar's head reads as the pad that the avatar stands on, as near as the avatar's hat.
+/// Whether a price tag that shows, wherever it stands, slid, leaning or lifted over the avatar, is drawn nearer another
+/// board's pad than its own, where both are seen, on the screen and not under the HUD: it reads as that pad's price. A
+/// tag lifted over the avatar's head reads as the pad that the avatar stands on, as near as the avatar's hat. A tag
+/// whose own pad has no room round it, by the HUD or the screen's edge, is hemmed in and may stand where it can.
 bool TagNearerAnotherPad(const Camera& camera, Object& park) {
-    const std::map<const Object*, Rect> pads = PadsByBoard(camera);
+    std::map<const Object*, Rect> pads = PadsByBoard(camera);
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const std::vector<Rect> hud = Content::HudRects(true);
+    std::erase_if(pads, [&](const auto& pad) {
+        const Vec2 middle = pad.second.Center();
+        return !screen.Contains(middle) ||
+               std::ranges::any_of(hud, [&](const Rect& rect) { return rect.Contains(middle); });
+    });
+    const auto hasRoom = [&](const Rect& pad) {
+        const Rect room = pad.Expanded(kRoomToMove);
+        return room.Intersection(screen) == room &&
+               std::ranges::none_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); });
+    };
     std::vector<Rect> lifted;
     for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
         if (const auto shown = tag->IsLifted() ? tag->OnScreen(camera) : std::nullopt)
@@ -244,7 +257,7 @@ bool TagNearerAnotherPad(const Camera& camera, Object& park) {
             continue;
         const auto tag = sight->OnScreen(camera);
         const auto own = pads.find(&canvas.Ancestor(2));
-        if (!tag || own == pads.end())
+        if (!tag || own == pads.end() || !hasRoom(own->second))
             continue;
         float ownGap = Gap(*tag, own->second);
         if (figure && std::ranges::any_of(lifted, [&](const Rect& each) { return Covers(each, *tag); }))
