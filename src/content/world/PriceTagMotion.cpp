@@ -55,6 +55,10 @@ constexpr int kTailSamples = 16;   // points along the way from a tag's tail to 
 constexpr float kTailCornerShare = 0.18f; // of a tag's width, how near a corner its tail hangs at the most
 constexpr float kTailAtRest = 0.2f;       // of a tag's height, how far below it its tail reaches, unstretched
 constexpr float kTailRoom = 8;            // canvas units on the screen: half the width of a tail where it leaves a tag
+constexpr float kTouching = 8;  // canvas units on the screen, nearer its own pad than it rests: it still touches it
+constexpr float kNearerPad = 4; // canvas units on the screen, that another pad must lie farther off than its own
+constexpr float kLeftOver = 1;  // square units of what the passes leave of an overlap
+constexpr int kMostStacked = 8; // tags and marks that a tag stacks over, above its own pad
 
 std::vector<Ref<PriceTagMotion>>& Tags() {
     static std::vector<Ref<PriceTagMotion>> tags;
@@ -95,6 +99,29 @@ bool IsWithin(const Rect& rect, const Rect& room) {
 float Overlap(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
     return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+}
+
+/// How far apart two rects are on the screen, 0 where they touch or overlap.
+float Gap(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+}
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+/// Whether a pad drawn at `pad` is seen, on the `screen` and not under the HUD (`kept`, with the room kept round it):
+/// no tag reads as the price of one that is not, nor keeps by it.
+bool IsSeen(const Rect& pad, std::span<const Rect> kept, const Rect& screen) {
+    const Vec2 middle = pad.Center();
+    return screen.Contains(middle) &&
+           std::ranges::none_of(kept, [&](const Rect& rect) { return rect.Expanded(-kHudRoom).Contains(middle); });
+}
+
+/// Whether a tag drawn at `placed` lies nearer `own`, its pad, than any of `otherPads`, so that it reads as its price.
+bool ReadsAsOwn(const Rect& placed, const Rect& own, std::span<const Rect> otherPads) {
+    const float mine = Gap(placed, own);
+    return std::ranges::none_of(otherPads, [&](const Rect& pad) { return Gap(placed, pad) < mine + kNearerPad; });
 }
 
 /// Whether `rect` lies across the way that the tail of a tag drawn at `tag` points along to `home`, its own pad: from
@@ -176,6 +203,88 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
         }
     }
     return best;
+}
+
+Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect> otherPads, std::span<const Rect> kept,
+              std::span<const Rect> clear, const Rect& screen) {
+    const Rect inside = screen.Expanded(-kHudRoom);
+    const float inset = kTailCornerShare * rest.Size().x + kTailRoom;
+    // Over it, or straight above it as near as it rests, its tail on the pad, or beside it at its height: not off by a
+    // corner, where it reads as the price of what lies beside it.
+    const float reach = std::max(0.0f, rest.min.y - own.max.y) + kTouching;
+    const auto touches = [&](Vec2 way) {
+        const Rect placed = Moved(rest, way);
+        const Vec2 shared = glm::min(placed.max, own.max) - glm::max(placed.min, own.min);
+        const Vec2 apart = glm::max(placed.min - own.max, own.min - placed.max);
+        return Overlap(placed, own) > 0 || (shared.x >= inset && apart.y <= reach) ||
+               (shared.y > 0 && apart.x <= kMarkGap + kTouching);
+    };
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean))
+        return lean;
+    const auto hidden = [&](Vec2 way) {
+        const Rect placed = Moved(rest, way);
+        float area = std::max(0.0f, Overlap(rest, inside) - Overlap(placed, inside));
+        for (const Rect& rect : kept)
+            area += Overlap(placed, rect);
+        return area;
+    };
+    const auto covered = [&](Vec2 way) {
+        float area = 0;
+        for (const Rect& rect : clear)
+            area += Overlap(Moved(rest, way), rect);
+        return area;
+    };
+    // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
+    // beside it, from level with its top to level with its bottom, or half above or below it.
+    std::vector<float> across{own.Center().x - rest.Center().x, own.min.x + inset - rest.max.x,
+                              own.max.x - inset - rest.min.x, lean.x};
+    std::vector<float> along{own.max.y - rest.max.y, own.Center().y - rest.Center().y, own.min.y - rest.min.y,
+                             own.Center().y - rest.min.y, own.Center().y - rest.max.y};
+    // And just off what stands by the pad, along the way it slides there.
+    const Rect near = own.Expanded(std::max(rest.Size().x, rest.Size().y));
+    for (const std::span<const Rect> each : {kept, clear}) {
+        for (const Rect& rect : each) {
+            if (rect.Intersection(near).IsEmpty())
+                continue;
+            across.insert(across.end(), {rect.min.x - rest.max.x, rect.max.x - rest.min.x});
+            along.insert(along.end(), {rect.min.y - rest.max.y, rect.max.y - rest.min.y});
+        }
+    }
+    // Of these, those that touch the pad: where it cannot, it stays where it leans or rests, or stacks.
+    std::vector<Vec2> ways{lean, Vec2(0)};
+    const auto consider = [&](Vec2 way) {
+        if (touches(way))
+            ways.push_back(way);
+    };
+    for (const float x : across) {
+        consider({x, 0});
+        consider({x, lean.y});
+    }
+    for (const float x : {own.min.x - kMarkGap - rest.max.x, own.max.x + kMarkGap - rest.min.x}) {
+        for (const float y : along)
+            consider({x, y});
+    }
+    // Stacked straight above it, over whatever stands there.
+    Vec2 stacked(own.Center().x - rest.Center().x, 0);
+    for (int step = 0; step < kMostStacked; ++step) {
+        const Rect placed = Moved(rest, stacked);
+        const auto under = std::ranges::find_if(clear, [&](const Rect& rect) { return Overlap(placed, rect) > 0; });
+        if (under == clear.end())
+            break;
+        stacked.y += under->max.y - placed.min.y;
+    }
+    ways.push_back(stacked);
+    // Clear of the HUD and on the screen first, then what reads as its own pad's, what covers least, touches its pad,
+    // and lies nearest where it leans.
+    const auto least = [](float area) { return area <= kLeftOver ? 0 : area; };
+    const auto rank = [&](Vec2 way) {
+        return std::tuple(least(hidden(way)), !ReadsAsOwn(Moved(rest, way), own, otherPads), least(covered(way)),
+                          !touches(way), glm::length(way - lean));
+    };
+    const Vec2 best = *std::ranges::min_element(ways, {}, rank);
+    const bool isStacked =
+        !ReadsAsOwn(Moved(rest, best), own, otherPads) && least(hidden(stacked)) <= least(hidden(best));
+    return isStacked ? stacked : best;
 }
 
 PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {
@@ -318,7 +427,8 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     const Rect near = screen.Expanded(kFarthest);
     std::vector<PriceTagMotion*> placed;
     std::vector<Rect> rests;
-    std::vector<Rect> held; ///< the tags of boards that the avatar stands on
+    std::vector<PriceTagMotion*> lifted; ///< the tags of boards that the avatar stands on
+    std::vector<Rect> held;              ///< where those stand
     std::vector<Vec2> places;
     for (const Ref<PriceTagMotion>& each : Tags()) {
         if (!each)
@@ -333,6 +443,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         if (each->isStoodOn_) {
             // Lifted over the avatar's head, it stays there, and the others give way to it.
             each->aim_ = Vec2(0);
+            lifted.push_back(each.Get());
             held.push_back(rest);
             continue;
         }
@@ -341,25 +452,30 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         const Vec3 place = each->GetObject().Position();
         places.emplace_back(place.x, place.z); // the screen's up is the park's north
     }
-    std::vector<Rect> kept;
+    std::vector<Rect> hud;
     for (const Rect& rect : HudRects(true))
-        kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
-    for (const Rect& rect : held)
-        kept.push_back(rect.Expanded(kTagGap));
+        hud.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
     std::vector<TagMark> marks;
-    const auto mark = [&](const std::optional<Rect>& shown, std::ptrdiff_t owner) {
+    const auto mark = [&](const std::optional<Rect>& shown, std::ptrdiff_t owner, bool isPad = false) {
         if (const Rect rect = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
             shown && !rect.Intersection(near).IsEmpty())
-            marks.push_back({rect, owner});
+            marks.push_back({rect, owner, true, isPad});
     };
     for (PriceTagMotion* tag : placed)
         tag->ownPad_.reset();
+    for (PriceTagMotion* tag : lifted)
+        tag->ownPad_.reset();
+    const auto isOwn = [](const PadOnOffer& pad) {
+        return [&pad](const PriceTagMotion* tag) { return tag->tag_->Parent() == pad.GetObject().Parent(); };
+    };
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
-        const auto own = std::ranges::find_if(
-            placed, [&](const PriceTagMotion* tag) { return tag->tag_->Parent() == pad->GetObject().Parent(); });
-        mark(PadOnScreen(camera, *pad), own == placed.end() ? -1 : own - placed.begin());
+        const auto own = std::ranges::find_if(placed, isOwn(*pad));
+        mark(PadOnScreen(camera, *pad), own == placed.end() ? -1 : own - placed.begin(), true);
         if (own != placed.end() && !marks.empty() && marks.back().owner == own - placed.begin())
             (*own)->ownPad_ = marks.back().rect;
+        const auto under = std::ranges::find_if(lifted, isOwn(*pad));
+        if (const auto drawn = PadOnScreen(camera, *pad); under != lifted.end() && drawn)
+            (*under)->ownPad_ = Rect{drawn->min / pixels, drawn->max / pixels};
     }
     std::erase_if(Marks(), [](const Ref<KeptFromTags>& each) { return !each; });
     for (const Ref<KeptFromTags>& each : Marks())
@@ -367,10 +483,42 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     // Nor over the giant on a shop's roof, what the shop is known by.
     for (const Rect& giant : RoofGiantsOnScreen(camera))
         mark(giant, -1);
+    const auto avatar = AvatarOnScreen(camera);
+    const std::optional<Rect> figure =
+        avatar ? std::optional<Rect>(Rect{avatar->min / pixels, avatar->max / pixels}) : std::nullopt;
+    // Lifted over the head of the avatar on its pad, a tag reads as that pad's, but where another pad lies nearer, as
+    // one just north of it does, it stands beside the avatar by its own pad instead; the others give way to it.
+    bool isOverHead = false;
+    for (std::size_t i = 0; i < lifted.size(); ++i) {
+        if (lifted[i]->ownPad_ && IsSeen(*lifted[i]->ownPad_, hud, screen)) {
+            Rect own = *lifted[i]->ownPad_;
+            if (figure)
+                own = {glm::min(own.min, figure->min), glm::max(own.max, figure->max)};
+            std::vector<Rect> otherPads;
+            std::vector<Rect> clear;
+            for (const TagMark& each : marks) {
+                if (each.isPad && !(each.rect == *lifted[i]->ownPad_) && IsSeen(each.rect, hud, screen))
+                    otherPads.push_back(each.rect);
+                if (!(each.rect == *lifted[i]->ownPad_))
+                    clear.push_back(each.rect.Expanded(kMarkGap));
+            }
+            if (figure)
+                clear.push_back(*figure);
+            lifted[i]->aim_ = ByOwnPad(held[i], Vec2(0), own, otherPads, hud, clear, screen);
+            held[i] = Moved(held[i], lifted[i]->aim_);
+        }
+        isOverHead = isOverHead || lifted[i]->aim_ == Vec2(0);
+    }
+    std::vector<Rect> kept = hud;
+    for (const Rect& rect : held)
+        kept.push_back(rect.Expanded(kTagGap));
     // Nor is another stacked over the avatar's head, on one that is lifted there: it stands beside them.
-    if (const auto avatar = AvatarOnScreen(camera); avatar && !held.empty()) {
-        Rect column{avatar->min / pixels, avatar->max / pixels};
-        for (const Rect& rect : held) {
+    if (figure && isOverHead) {
+        Rect column = *figure;
+        for (std::size_t i = 0; i < lifted.size(); ++i) {
+            if (lifted[i]->aim_ != Vec2(0))
+                continue;
+            const Rect& rect = held[i];
             const Rect clear = rect.Expanded(kTagGap); // as the lifted tag is kept
             column = {glm::min(column.min, clear.min), glm::max(column.max, clear.max)};
             column.max.y += 2 * (rect.Size().y + kTagGap);
@@ -627,7 +775,6 @@ std::vector<Vec2> LeansInOrder(std::span<const Rect> tags, std::span<const Vec2>
     std::vector<Vec2> plain = Placed(tags, places, kept, screen, {}, {}, homes);
     if (std::ranges::none_of(marks, &TagMark::movesTags))
         return plain;
-    constexpr float kLeftOver = 1; // square units of what the passes leave of an overlap
     const float most = Crowding(tags, plain, kept, screen) + kLeftOver;
     // Where the side it leans to now has been shut, it may lean the other way.
     for (const std::span<const Vec2> from : {now, std::span<const Vec2>{}}) {
@@ -636,6 +783,34 @@ std::vector<Vec2> LeansInOrder(std::span<const Rect> tags, std::span<const Vec2>
             return marked;
     }
     return plain;
+}
+
+/// Moves each of `tags`, leaning by `leans`, that does not read as its own pad's price, in turn, to where it does:
+/// clear of the others as they stand, the HUD and what it keeps off, as the passes leave them.
+void KeepByOwnPads(std::span<const Rect> tags, std::span<Vec2> leans, std::span<const Rect> kept, const Rect& screen,
+                   std::span<const TagMark> marks) {
+    const auto at = [&](std::size_t i) { return Moved(tags[i], leans[i]); };
+    const auto isSeen = [&](const TagMark& pad) { return pad.isPad && IsSeen(pad.rect, kept, screen); };
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const auto owner = static_cast<std::ptrdiff_t>(i);
+        const auto own =
+            std::ranges::find_if(marks, [&](const TagMark& each) { return isSeen(each) && each.owner == owner; });
+        if (own == marks.end())
+            continue;
+        std::vector<Rect> otherPads;
+        std::vector<Rect> clear;
+        for (const TagMark& each : marks) {
+            if (isSeen(each) && each.owner != owner)
+                otherPads.push_back(each.rect);
+            if (each.owner != owner)
+                clear.push_back(each.rect.Expanded(kMarkGap));
+        }
+        for (std::size_t other = 0; other < tags.size(); ++other) {
+            if (other != i)
+                clear.push_back(at(other).Expanded(kTagGap));
+        }
+        leans[i] = ByOwnPad(tags[i], leans[i], own->rect, otherPads, kept, clear, screen);
+    }
 }
 
 } // namespace
@@ -668,7 +843,8 @@ std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> p
         if (mark.owner >= 0 && static_cast<std::size_t>(mark.owner) < count)
             mark.owner = rank[mark.owner];
     }
-    const std::vector<Vec2> sorted = LeansInOrder(sortedTags, sortedPlaces, kept, screen, sortedMarks, sortedNow);
+    std::vector<Vec2> sorted = LeansInOrder(sortedTags, sortedPlaces, kept, screen, sortedMarks, sortedNow);
+    KeepByOwnPads(sortedTags, sorted, kept, screen, sortedMarks);
     std::vector<Vec2> leans(count);
     for (std::size_t at = 0; at < count; ++at)
         leans[order[at]] = sorted[at];
@@ -691,6 +867,10 @@ std::optional<Rect> KeptFromTags::OnScreen(const Camera& camera) const {
             shown = shown ? Rect{glm::min(shown->min, drawn->min), glm::max(shown->max, drawn->max)} : *drawn;
     }
     return shown;
+}
+
+Object& PriceTagMotion::Canvas() const {
+    return fade_->GetObject();
 }
 
 std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {

@@ -39,6 +39,8 @@ public:
     Engine::Vec2 Slid() const { return slid_; }
     /// Whether the avatar stands on its board, and so it is lifted over the avatar's head.
     bool IsLifted() const { return isStoodOn_; }
+    /// The world canvas of the tag's bubble.
+    Engine::Object& Canvas() const;
     /// Where the tag shows on the screen, in pixels, if it does.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 
@@ -89,6 +91,7 @@ struct TagMark {
     Engine::Rect rect;         ///< canvas units on the screen
     std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over: the first that it owns
     bool movesTags = true;     ///< false: a tag does not lean off it, but leaning off another, keeps clear of it too
+    bool isPad = false;        ///< a board's pad on offer: a tag stays nearer its own than any such other
 };
 
 /// How far a tag that rests at `tag` slides, as little as it can, so that it lies off every one of `kept` (the HUD) and
@@ -106,8 +109,20 @@ Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> k
 /// `marks` but its own, the
 /// shortest way but never down, where its own pad lies, and to the side where it leans `now` if that does as well,
 /// wherever that keeps it off the other tags and the HUD; nor does its tail, pointing at its own pad, cross one of
-/// them. `places` (the boards' x and z) break ties, and set the order in which the tags are placed, so that the same
-/// tags are laid out the same whatever order they come in. All rects in canvas units on the screen.
+/// them. However it leans, a tag whose own pad is among `marks` stays nearer that pad than any other pad of them, and
+/// over or touching it where that is clear: beside it, at its height, where over it is not; where no place reads as
+/// its own pad's, it stacks straight above it. `places` (the boards' x and z) break ties, and set the order in which
+/// the tags are placed, so that the same tags are laid out the same whatever order they come in. All rects in canvas
+/// units on the screen.
+/// How far a tag that rests at `rest` and leans by `lean` moves so that it reads as the price of its own pad, drawn at
+/// `own`: nearer it than any of `otherPads`, and over or touching it where that leaves it off `clear` (the other tags
+/// and what it keeps off); never under `kept` (the HUD) nor further off `screen` than it rests; else the place nearest
+/// its lean that reads as its pad's, and where there is none, stacked straight above its own pad, over what stands
+/// there. A tag that already does keeps its lean. All in canvas units on the screen.
+Engine::Vec2 ByOwnPad(const Engine::Rect& rest, Engine::Vec2 lean, const Engine::Rect& own,
+                      std::span<const Engine::Rect> otherPads, std::span<const Engine::Rect> kept,
+                      std::span<const Engine::Rect> clear, const Engine::Rect& screen);
+
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
                                      std::span<const Engine::Rect> kept, const Engine::Rect& screen,
                                      std::span<const TagMark> marks = {}, std::span<const Engine::Vec2> now = {});

@@ -389,6 +389,100 @@ TEST(TagsLeanApartTest, TagsKeepOffDoorstepsAndGiantsAndOutOfOneAnothersWay) {
     }
 }
 
+/// How far apart two rects are, 0 where they touch or overlap.
+float Gap(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+}
+
+// As a new player met them, in canvas units. However far a tag leans off what it must not cover, it reads as its own
+// pad's price: nearer that pad than any other, and over it or beside it at its height, not off by a corner.
+TEST(TagsLeanApartTest, ATagStaysNearerItsOwnPadThanAnyOtherAndTouchesIt) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect sideTab{{653, 917}, {750, 1007}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> tags;
+        std::vector<TagMark> marks; ///< each tag's own pad first, then what they keep off
+    };
+    const Case cases[] = {
+        // Its tag rests over the doorstep, and leaning left off it, left it off by a corner, beside the avatar.
+        {"a shop's next stage, its pad before the doorstep, the avatar beside it",
+         {{{551, 715}, {690, 771}}},
+         {{{{572, 639}, {669, 697}}, 0, true, true},
+          {{{569, 719}, {646, 771}}},
+          {{{344, 653}, {417, 771}}, -1, false}}},
+        // The board's tag rests over the pad just north of it, whose tag leans up and left off the side tab: leaning
+        // left off that pad, it stood nearer that pad than its own.
+        {"a board just south of a hammer pad, by a side tab",
+         {{{600, 875}, {721, 926}}, {{511, 937}, {632, 989}}},
+         {{{{618, 817}, {701, 858}}, 0, true, true}, {{{594, 879}, {681, 921}}, 1, true, true}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Vec2> places;
+        for (std::size_t i = 0; i < each.tags.size(); ++i)
+            places.emplace_back(0, -static_cast<float>(i));
+        const std::vector<Vec2> leans = LeansApart(each.tags, places, std::array{sideTab}, screen, each.marks);
+        ASSERT_EQ(leans.size(), each.tags.size());
+        for (std::size_t one = 0; one < leans.size(); ++one) {
+            const Rect placed{each.tags[one].min + leans[one], each.tags[one].max + leans[one]};
+            const Rect& ownPad = each.marks[one].rect;
+            const Vec2 shared = glm::min(placed.max, ownPad.max) - glm::max(placed.min, ownPad.min);
+            EXPECT_TRUE(shared.x > 0 || shared.y > 0) << one << " over or beside its pad, not off by a corner";
+            EXPECT_LT(Gap(placed, ownPad), 30) << one << " touches its pad";
+            EXPECT_FALSE(Overlap(placed.Expanded(-1), sideTab)) << one;
+            for (std::size_t other = 0; other < each.marks.size(); ++other) {
+                if (each.marks[other].owner == static_cast<std::ptrdiff_t>(one))
+                    continue;
+                EXPECT_FALSE(Overlap(placed.Expanded(-1), each.marks[other].rect)) << one << " off mark " << other;
+                if (each.marks[other].isPad)
+                    EXPECT_LT(Gap(placed, ownPad), Gap(placed, each.marks[other].rect)) << one << " nearer its own pad";
+            }
+            for (std::size_t other = one + 1; other < leans.size(); ++other) {
+                const Rect theirs{each.tags[other].min + leans[other], each.tags[other].max + leans[other]};
+                EXPECT_FALSE(Overlap(placed.Expanded(-1), theirs)) << one << " and " << other;
+            }
+        }
+    }
+}
+
+// While the avatar pays a board, its falling price stands over the avatar's head, where it reads as the price of the
+// pad that the avatar stands on; but with a hammer pad just north of that pad, the price stood over the hammer pad and
+// read as its. It then stands beside the avatar, by its own pad.
+TEST(TagsLeanApartTest, ATagLiftedOverTheAvatarStandsBesideItWhereAnotherPadLiesNearer) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect pad{{333, 725}, {417, 767}};
+    const Rect figure{{340, 653}, {414, 778}};
+    const Rect lifted{{306, 868}, {444, 931}}; // over the avatar's head
+    const Rect own{glm::min(pad.min, figure.min), glm::max(pad.max, figure.max)};
+    struct Case {
+        const char* what;
+        std::vector<Rect> otherPads;
+        bool staysOverTheHead;
+    };
+    const Case cases[] = {
+        {"no pad near", {}, true},
+        {"a pad just east", {{{500, 725}, {584, 767}}}, true},
+        {"a hammer pad just north", {{{322, 789}, {406, 840}}}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Rect> kept{figure};
+        for (const Rect& other : each.otherPads)
+            kept.push_back(other.Expanded(4));
+        const Vec2 lean = ByOwnPad(lifted, Vec2(0), own, each.otherPads, {}, kept, screen);
+        if (each.staysOverTheHead) {
+            EXPECT_EQ(lean, Vec2(0));
+            continue;
+        }
+        const Rect placed{lifted.min + lean, lifted.max + lean};
+        EXPECT_FALSE(Overlap(placed, figure)) << "beside the avatar";
+        EXPECT_LT(Gap(placed, own), 10) << "by its own pad";
+        for (const Rect& other : each.otherPads)
+            EXPECT_LT(Gap(placed, own), Gap(placed, other)) << "nearer its own pad";
+    }
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});

@@ -10,8 +10,8 @@
 // counter of the HUD. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to
 // let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
 // dialog is up, nor the star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either,
-// nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad than its own, and the buttons in
-// the bottom corners thin out over a pad on offer.
+// nor an unthinned coin flying to the HUD; no tag, wherever it stands, lifted or hemmed in, is nearer another board's
+// pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -153,6 +153,28 @@ bool PointerOverTheAvatar(const Camera& camera) {
     return pointer && figure && Covers(*pointer, *figure);
 }
 
+/// How far apart two rects are drawn, 0 where they touch or overlap.
+float Gap(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+}
+
+/// Where the pads on offer are drawn on the screen, by the board that each belongs to: the squares of their faces.
+std::map<const Object*, Rect> PadsByBoard(const Camera& camera) {
+    std::map<const Object*, Rect> pads;
+    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
+        const Object& object = pad->GetObject();
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+            const Vec3 at =
+                object.Position() + kUp * Content::PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * pad->halfWidth;
+            const Vec2 point(camera.WorldToScreen(at));
+            rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+        }
+        pads[object.Parent()] = rect;
+    }
+    return pads;
+}
+
 /// What a price tag does that it should not where it had room to move, not hemmed in by the screen's edge or the HUD:
 /// it covers a pad on offer other than its own, or what can be dug, or a doorstep, or it leans so far from its own pad
 /// that it no longer reads as that pad's.
@@ -163,17 +185,8 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
         const char* what;
     };
     std::vector<Mark> marks;
-    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
-        const Object& object = pad->GetObject();
-        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
-            const Vec3 at =
-                object.Position() + kUp * Content::PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * pad->halfWidth;
-            const Vec2 point(camera.WorldToScreen(at));
-            rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
-        }
-        marks.push_back({rect, object.Parent(), "tag-over-pad-or-dig"});
-    }
+    for (const auto& [board, rect] : PadsByBoard(camera))
+        marks.push_back({rect, board, "tag-over-pad-or-dig"});
     const Rect screen{Vec2(0), Service<Screen>().Size()};
     const std::vector<Rect> hud = Content::HudRects(true);
     for (Content::KeptFromTags* kept : park.GetAllInChildren<Content::KeptFromTags>()) {
@@ -203,30 +216,58 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
                 found.insert(mark.what);
         }
         // How much farther from its own pad it is drawn than it rests, where that pad shows.
-        const auto gap = [](const Rect& a, const Rect& b) {
-            return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
-        };
         const auto resting = Content::RestingOnScreen(camera, canvas);
         for (const Mark& mark : marks) {
             if (resting && mark.board == &canvas.Ancestor(2) &&
-                gap(*tag, mark.rect) > gap(*resting, mark.rect) + kFarFromPad * screen.Size().x)
+                Gap(*tag, mark.rect) > Gap(*resting, mark.rect) + kFarFromPad * screen.Size().x)
                 found.insert("tag-far-from-its-pad");
         }
-        // Moved nearer another board's pad than its own, where at rest it was not: it reads as that pad's.
-        const auto nearestPad = [&](const Rect& at) {
-            const Mark* nearest = nullptr;
-            for (const Mark& mark : marks) {
-                if (mark.board && (!nearest || gap(at, mark.rect) < gap(at, nearest->rect) - kLeast))
-                    nearest = &mark;
-            }
-            return nearest ? nearest->board : nullptr;
-        };
-        const Object* own = &canvas.Ancestor(2);
-        const bool ownShows = std::ranges::any_of(marks, [&](const Mark& mark) { return mark.board == own; });
-        if (resting && ownShows && nearestPad(*resting) == own && nearestPad(*tag) != own)
-            found.insert("tag-nearer-another-pad");
     }
     return found;
+}
+
+/// Whether a price tag that shows, wherever it stands, slid, leaning or lifted over the avatar, is drawn nearer another
+/// board's pad than its own, where both are seen, on the screen and not under the HUD: it reads as that pad's price. A
+/// tag lifted over the avatar's head reads as the pad that the avatar stands on, as near as the avatar's hat. A tag
+/// whose own pad has no room round it, by the HUD or the screen's edge, is hemmed in and may stand where it can.
+bool TagNearerAnotherPad(const Camera& camera, Object& park) {
+    std::map<const Object*, Rect> pads = PadsByBoard(camera);
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const std::vector<Rect> hud = Content::HudRects(true);
+    std::erase_if(pads, [&](const auto& pad) {
+        const Vec2 middle = pad.second.Center();
+        return !screen.Contains(middle) ||
+               std::ranges::any_of(hud, [&](const Rect& rect) { return rect.Contains(middle); });
+    });
+    const auto hasRoom = [&](const Rect& pad) {
+        const Rect room = pad.Expanded(kRoomToMove);
+        return room.Intersection(screen) == room &&
+               std::ranges::none_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); });
+    };
+    std::vector<Rect> lifted;
+    for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
+        if (const auto shown = tag->IsLifted() ? tag->OnScreen(camera) : std::nullopt)
+            lifted.push_back(*shown);
+    }
+    const auto figure = Content::AvatarOnScreen(camera);
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+            !canvas.Parent() || !canvas.Parent()->Parent())
+            continue;
+        const auto tag = sight->OnScreen(camera);
+        const auto own = pads.find(&canvas.Ancestor(2));
+        if (!tag || own == pads.end() || !hasRoom(own->second))
+            continue;
+        float ownGap = Gap(*tag, own->second);
+        if (figure && std::ranges::any_of(lifted, [&](const Rect& each) { return Covers(each, *tag); }))
+            ownGap = std::min(ownGap, Gap(*tag, *figure));
+        for (const auto& [board, pad] : pads) {
+            if (board != own->first && Gap(*tag, pad) + kLeast < ownGap)
+                return true;
+        }
+    }
+    return false;
 }
 
 /// Whether a price tag that had room to move stands between another tag and that one's pad, across the line from the
@@ -496,6 +537,16 @@ struct Overlaps {
             Count("pointer-over-avatar");
         for (const std::string& what : TagsOffTheirPlaces(*camera, *park))
             Count(what);
+        if (TagNearerAnotherPad(*camera, *park))
+            Count("tag-nearer-another-pad");
+        for (const Content::PriceTagMotion* tag : park->GetAllInChildren<Content::PriceTagMotion>()) {
+            const auto drawn = tag->OnScreen(*camera);
+            const auto resting = drawn ? Content::RestingOnScreen(*camera, tag->Canvas()) : std::nullopt;
+            // Beside its own pad, at its height, where over it a neighbour's pad or a doorstep lies, or beside the
+            // avatar on its pad.
+            if (resting && drawn->max.y < resting->max.y - drawn->Size().y / 2)
+                Note(tag->IsLifted() ? "lifted-tag-beside-avatar" : "tag-beside-its-pad");
+        }
         // Seen, not yet failed on: where a tag rests over a neighbour's pad, just below the neighbour's tag, its lean
         // off that pad swings from one side to the other as the screen's edge comes near, and passes back over the
         // pad on the way.
