@@ -857,6 +857,11 @@ void ClearOfAvatar::LateUpdate() {
         if (!other.Intersection(near).IsEmpty())
             kept.push_back(other.Expanded(kTagRoom * pixels));
     }
+    // And the HUD, which is drawn over the park: a "+count" under a tab at the side of the screen is cut by it.
+    for (const Rect& hud : HudRects()) {
+        if (!hud.Intersection(near).IsEmpty())
+            kept.push_back(hud.Expanded(kTagRoom * pixels));
+    }
     Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels)) / pixels, isShown_);
     ShiftOnScreen(*camera, canvas, aside_ * pixels);
 }

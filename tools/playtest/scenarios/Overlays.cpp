@@ -8,7 +8,7 @@
 // offer, nor stands away from its building with its tail pointing at nothing, and none is cut by the screen's edge, no
 // tab at the side of the screen stands unthinned over a roof giant, nor a tab or a button in a bottom corner over a
 // card, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
-// over the avatar, nor a price tag or a bubble that has not thinned out to
+// over the avatar, or under a tab at the side of the screen, nor a price tag or a bubble that has not thinned out to
 // let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
 // dialog is up, nor the star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either,
 // nor an unthinned coin flying to the HUD; no tag is moved nearer another board's pad than its own, and the buttons in
@@ -492,6 +492,12 @@ struct Overlaps {
             return std::ranges::any_of(cards, [&](const Rect& card) { return Covers(rect, card); }) ||
                    std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(rect, tag); });
         };
+        // The HUD is drawn over the park: what passes under its tabs and corner buttons is cut by them.
+        std::vector<Rect> tabs;
+        for (HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
+            if (tab->GetObject().IsActive())
+                tabs.push_back(Widget::Of(tab->GetObject()).ScreenRect());
+        }
         for (const CountTip* tip : park->GetAllInChildren<CountTip>()) {
             Object& shown = tip->countTipGO->GetObject();
             if (!Shows(shown) || shown.LocalScale().x < 0.9f)
@@ -505,6 +511,8 @@ struct Overlaps {
                 Count("count-tip-over-card");
             if (drawn && onAPad(*drawn))
                 Count("count-tip-over-pad");
+            if (drawn && std::ranges::any_of(tabs, [&](const Rect& tab) { return Covers(*drawn, tab); }))
+                Count("count-tip-under-tab");
             else if (const auto home = Content::RestingOnScreen(*camera, shown); home && onAPad(*home))
                 Note("count-tip-off-pad");
             if (const auto home = Content::RestingOnScreen(*camera, shown);
