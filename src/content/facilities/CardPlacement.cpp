@@ -550,18 +550,21 @@ void CardPlacement::LateUpdate() {
 
     const float pixels = ScreenCanvas::PixelsPerUnit();
     std::vector<Kept> kept = KeptOnScreen(*camera, nullptr);
-    // The bubble's own units, from its middle as it rests, for its tail.
+    const Rect rest = InUnits(*resting);
+    // Its tail is aimed in the bubble's own units, from the middle of the bubble as it rests.
     const Vec2 ownSize = Widget::Of(card).ArrangedRect().Size();
-    const Rect home = InUnits(*resting);
-    const Vec2 perUnit = home.Size().x > 0 && home.Size().y > 0 ? ownSize / home.Size() : Vec2(1);
+    const Vec2 perUnit = rest.Size().x > 0 && rest.Size().y > 0 ? ownSize / rest.Size() : Vec2(1);
     const Vec2 half = tail_ && tail_->Parent() ? Widget::Of(*tail_->Parent()).Size() / 2.0f : Vec2(0);
-    std::vector<Rect> homes; // what its tail may point at
+    const auto inOwnUnits = [&](const Rect& rect) {
+        return Rect{(rect.min - rest.Center()) * perUnit, (rect.max - rest.Center()) * perUnit};
+    };
+    std::vector<Rect> homes; // what its tail may point at, but for the place under its resting place
     // The shop and its giant as they will stand, while they pop up.
     if (building) {
         if (const auto rect = AsTheyWillStand<std::optional<Rect>>(*building,
                 [&] { return ModelsOnScreen(*camera, *building, kBuildingTopShare); })) {
             kept.push_back({InUnits(*rect)});
-            homes.push_back({(InUnits(*rect).min - home.Center()) * perUnit, (InUnits(*rect).max - home.Center()) * perUnit});
+            homes.push_back(inOwnUnits(InUnits(*rect)));
         }
     }
     for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
@@ -574,7 +577,7 @@ void CardPlacement::LateUpdate() {
     const std::function<bool(Vec2)> byItsBuilding = [&](Vec2 shift) {
         return !tail_ || TailTarget(half, shift * perUnit, homes).has_value();
     };
-    const Placing best = LeastCovered(home, kept, shift_, {kFarthest, kFarthest, kFarthest}, true, byItsBuilding);
+    const Placing best = LeastCovered(rest, kept, shift_, {kFarthest, kFarthest, kFarthest}, true, byItsBuilding);
     // Where every place by its building would cover what must be seen, it hides until one is clear.
     if (hiding_) {
         const float seen = best.isClear ? 1 : 0;
