@@ -58,6 +58,9 @@ constexpr float kThinnedPassing = 0.3f;
 constexpr float kFadedAway = 0.1f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
 constexpr float kHidingSpeed = 8;
+/// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while
+/// the avatar or a drone passes along the edge of its room.
+constexpr float kClearBeforeReturning = 0.5f;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of what a popup acts on, which it stands beside.
@@ -580,7 +583,12 @@ void CardPlacement::LateUpdate() {
     const Placing best = LeastCovered(rest, kept, shift_, {kFarthest, kFarthest, kFarthest}, true, byItsBuilding);
     // Where every place by its building would cover what must be seen, it hides until one is clear.
     if (hiding_) {
-        const float seen = best.isClear ? 1 : 0;
+        clearFor_ = best.isClear ? clearFor_ + Time::Delta() : 0;
+        if (!best.isClear)
+            isHiding_ = true;
+        else if (clearFor_ >= kClearBeforeReturning)
+            isHiding_ = false;
+        const float seen = isHiding_ ? 0 : 1;
         hiding_->alpha = isShown_ ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta()) : seen;
     }
     // Off the avatar it hurries, so that it is not seen to slide across it.

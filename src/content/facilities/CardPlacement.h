@@ -200,6 +200,8 @@ private:
     Engine::Vec2 shift_{0}; ///< canvas units on the screen, as last applied
     Engine::Ref<Engine::Object> tail_;
     Engine::Ref<Engine::CanvasGroup> hiding_; ///< on its bubble
+    bool isHiding_ = false;                   ///< for want of a clear place by its building
+    float clearFor_ = 0;                      ///< seconds that one has been clear while it hides
     bool isShown_ = false;
 };
 

@@ -162,7 +162,7 @@ TailTip TipOfTail(Object& card) {
 }
 
 // Pushed aside or up, a card keeps by its building: it goes no farther than its tail reaches back to where it rests,
-// over the building, and where every such place would cover the avatar, it hides until one is clear.
+// over the building, and where every such place would cover the avatar, it hides until one has stayed clear a moment.
 TEST_F(CardPlacementTest, ACardKeepsByItsBuildingOrHides) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
     constexpr Vec2 kCard{260, 120}; // within the bubble
@@ -194,6 +194,10 @@ TEST_F(CardPlacementTest, ACardKeepsByItsBuildingOrHides) {
             EXPECT_LT(glm::distance(tail.tip, tail.home), 10 * unit) << "its tail reaches home";
         }
         wall.Destroy();
+        if (!push.shows) {
+            Run(0.25);
+            EXPECT_EQ(placement.Seen(), 0) << "not back in a blink";
+        }
         Run(1);
         EXPECT_EQ(placement.Seen(), 1) << "back once the way is clear";
         EXPECT_LT(glm::length(card.Position() - Vec3(0, 0, kDistance)), 0.01f);
