@@ -45,8 +45,8 @@ constexpr float kClearance = 20;      // around any other sight, for the badges 
 constexpr float kTagRoom = 6;         // between a price tag and what pops up for a moment
 constexpr float kAvatarRoom = 8;      // between the avatar and what pops up for a moment
 constexpr float kPoppedScale = 1.1f;  // as what pops up for a moment grows a tenth past its size
-constexpr float kFarthest = 320;      // a card moves no farther aside or up than that
-constexpr float kFarthestDown = 480;  // and down, or as far as it takes to drop below the avatar
+constexpr float kFarthest = 320;      // a card moves no farther than that, and only as far as its tail reaches home
+constexpr float kFarthestDown = 480;  // what pops up for a moment moves no farther down than that
 constexpr Vec2 kPopupReach{320, 760}; // a popup on the screen moves no farther aside, or up and down, than that
 constexpr float kOwnMargin = 24;      // round a popup, for the rings and badges that stick out of its buttons
 constexpr float kStep = 16;           // between the places it tries
@@ -56,6 +56,11 @@ constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over
 constexpr float kThinnedPassing = 0.3f;
 /// Under which a card, faded under a dialog or not yet popped up, hides nothing.
 constexpr float kFadedAway = 0.1f;
+/// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
+constexpr float kHidingSpeed = 8;
+/// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while
+/// the avatar or a drone passes along the edge of its room.
+constexpr float kClearBeforeReturning = 0.5f;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of what a popup acts on, which it stands beside.
@@ -76,6 +81,8 @@ constexpr float kTailTip = 10.3f;
 constexpr float kTailRootHalf = 19.25f;
 constexpr float kTailCornerRoom = 46;
 constexpr float kTailMostLean = 60; // degrees
+/// How near its home the tip of a card's tail comes, at the most, where the card stands by its building.
+constexpr float kTailNearHome = 6;
 /// What a tail gives up of its stretch at a time, to stop short of what it would lie over.
 constexpr float kTailShortening = 0.125f;
 
@@ -158,7 +165,14 @@ Rect InUnits(const Rect& rect) {
 struct Kept {
     Rect rect; ///< canvas units
     float weight = 1;
+    /// What of it a card must not cover, but hide instead: all of it less the room it is kept with, if any.
+    std::optional<Rect> mustShow = std::nullopt;
 };
+
+/// Kept with `room` round it, and never covered where it weighs as much as the avatar.
+Kept KeptWithRoom(const Rect& rect, float room, float weight = 1) {
+    return {rect.Expanded(room), weight, weight >= Sight::kStandingWeight ? std::optional(rect) : std::nullopt};
+}
 
 /// Everything that must stay in sight wherever a card or popup stands: the sights, the place that the guide points at
 /// and its pointer, and the buttons that can be pressed, but for those of `own`.
@@ -166,17 +180,17 @@ std::vector<Kept> KeptOnScreen(const Camera& camera, const Object* own) {
     const float pixels = ScreenCanvas::PixelsPerUnit();
     std::vector<Kept> kept;
     for (const SightOnScreen& sight : SightsOnScreen(camera))
-        kept.push_back({InUnits(sight.rect).Expanded(kClearance), sight.weight});
+        kept.push_back(KeptWithRoom(InUnits(sight.rect), kClearance, sight.weight));
     if (const auto* guide = TWGame::ArrowGuiderPresenter::Find()) {
         if (const auto target = guide->Target()) {
             const Vec3 point = camera.WorldToScreen(*target);
             if (point.z > camera.nearPlane)
-                kept.push_back({Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)), kGuidedWeight});
+                kept.push_back(KeptWithRoom(Rect::FromCenter(Vec2(point) / pixels, Vec2(kGuidedRoom)), 0, kGuidedWeight));
         }
     }
     if (const auto pointer = GuidePointerRoom(camera)) {
         if (const auto rect = Projected(camera, *pointer))
-            kept.push_back({InUnits(*rect).Expanded(kPointerRoom), kGuidedWeight});
+            kept.push_back(KeptWithRoom(InUnits(*rect), kPointerRoom, kGuidedWeight));
     }
     for (const Pointer::Target& target : Service<Pointer>().PressableButtons()) {
         Object& button = target.button->GetObject();
@@ -190,21 +204,34 @@ struct Reach {
     float aside, up, down; ///< canvas units
 };
 
+/// Where a card or popup goes: the shift from where it rests, and whether it leaves all in sight there that must be.
+struct Placing {
+    Vec2 shift{0}; ///< canvas units
+    bool isClear = true;
+};
+
 /// The shift from `home` (canvas units) with the least covered, then the nearest, a little in favour of `now` and of
-/// up. `mayBeCut`: a place cut by the screen's edge may still win, as one that covers a price would.
-Vec2 LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Reach reach, bool mayBeCut) {
+/// up, of those that `mayStand` allows, and where it is given, of those one that leaves in sight all that must be, if
+/// there is one. `mayBeCut`: a place cut by the screen's edge may still win, as one that covers a price would.
+Placing LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Reach reach, bool mayBeCut,
+    const std::function<bool(Vec2)>& mayStand = {}) {
     const Vec2 screen = Service<Screen>().Size() / ScreenCanvas::PixelsPerUnit();
     const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
     // Where the camera has left its anchor near an edge, as when it watches something else for a while, the reach
     // starts from the nearest place that is wholly on the screen.
     const Vec2 inward = glm::max(inside.min - home.min, Vec2(0)) + glm::min(inside.max - home.max, Vec2(0));
-    Vec2 best = now;
+    Placing best{now, false};
     float bestCost = std::numeric_limits<float>::max();
     for (float dy = inward.y - reach.down; dy <= inward.y + reach.up; dy += kStep) {
         for (float dx = inward.x - reach.aside; dx <= inward.x + reach.aside; dx += kStep) {
             const Rect placed{home.min + Vec2(dx, dy), home.max + Vec2(dx, dy)};
             const float cut = placed.Size().x * placed.Size().y - Overlap(placed, inside);
-            if (cut > 0 && !mayBeCut)
+            if ((cut > 0 && !mayBeCut) || (mayStand && !mayStand({dx, dy})))
+                continue;
+            const bool isClear = cut <= 0 && std::ranges::none_of(kept, [&](const Kept& each) {
+                return each.mustShow && Overlap(placed, *each.mustShow) > 0;
+            });
+            if (mayStand && best.isClear && !isClear)
                 continue;
             // A card that is cut is as bad as one that covers a price.
             float covered = cut * Sight::kPriceWeight;
@@ -212,9 +239,9 @@ Vec2 LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Reach 
                 covered += Overlap(placed, each.rect) * each.weight;
             const float cost = covered * 4 + std::abs(dx) * 1.2f + (dy < 0 ? -dy * 1.5f : dy) +
                                glm::length(Vec2(dx, dy) - now) * 0.3f;
-            if (cost < bestCost) {
+            if (cost < bestCost || (mayStand && isClear && !best.isClear)) {
                 bestCost = cost;
-                best = {dx, dy};
+                best = {{dx, dy}, isClear};
             }
         }
     }
@@ -233,9 +260,24 @@ void Glide(Vec2& shift, Vec2 best, bool& isShown, float speed = kGlideSpeed) {
     }
 }
 
+/// How a bubble's tail hangs: where on its edge, turned how far from pointing down, and stretched how long.
+struct TailAim {
+    Vec2 base;      ///< from the middle of the bubble, in its units
+    float turn = 0; ///< degrees, anticlockwise
+    float stretch = 1;
+
+    /// Which way it points.
+    Vec2 Way() const {
+        const float radians = glm::radians(turn);
+        return {std::sin(radians), -std::cos(radians)};
+    }
+    /// Where its tip lies, from the middle of the bubble.
+    Vec2 Tip() const { return base + Way() * (kTailOut - kTailRoot + (kTailRoot + kTailTip) * stretch); }
+};
+
 /// Hangs a bubble's tail on the edge that faces `target`, and leans and stretches it towards there. `target` is the
 /// point it is to reach, from the middle of the bubble, in the bubble's units.
-void AimTail(Object& tail, Vec2 halfSize, Vec2 target, float mostStretch = kTailMostStretch) {
+TailAim AimOf(Vec2 halfSize, Vec2 target, float mostStretch = kTailMostStretch) {
     const bool onSide = std::abs(target.x) * halfSize.y > std::abs(target.y) * halfSize.x;
     const Vec2 normal = onSide ? Vec2(target.x >= 0 ? 1 : -1, 0) : Vec2(0, target.y > 0 ? 1 : -1);
     const Vec2 room = glm::max(halfSize - kTailCornerRoom, Vec2(0));
@@ -252,12 +294,40 @@ void AimTail(Object& tail, Vec2 halfSize, Vec2 target, float mostStretch = kTail
         lean = std::clamp(lean, -kTailMostLean, kTailMostLean);
         stretch = std::clamp((reach - rootGap) / (kTailRoot + kTailTip), 1.0f, mostStretch);
     }
-    const float turn = glm::radians(straight + lean);
+    return {base, straight + lean, stretch};
+}
+
+void AimTail(Object& tail, Vec2 halfSize, Vec2 target, float mostStretch = kTailMostStretch) {
+    const TailAim aim = AimOf(halfSize, target, mostStretch);
     Widget& widget = Widget::Of(tail);
     widget.EditPlacement().anchorMin = widget.EditPlacement().anchorMax = Anchor::kCenter;
-    widget.SetAnchoredPosition(base + Vec2(std::sin(turn), -std::cos(turn)) * (rootGap + kTailRoot * stretch));
-    tail.SetLocalEuler({0, 0, straight + lean});
-    tail.SetLocalScale({1, stretch, 1});
+    widget.SetAnchoredPosition(aim.base + aim.Way() * (kTailOut - kTailRoot + kTailRoot * aim.stretch));
+    tail.SetLocalEuler({0, 0, aim.turn});
+    tail.SetLocalScale({1, aim.stretch, 1});
+}
+
+/// Where the tip of a bubble's tail lies while the bubble rests, from its middle, in its units: over what it belongs to.
+Vec2 HomeOfTail(Vec2 halfSize) {
+    return {0, -halfSize.y - kTailOut - kTailTip};
+}
+
+/// Where the tail of a bubble that has moved by `shift` from where it rests points, from its middle, if it stands by
+/// what it belongs to: over the place under its resting place, or where its tail reaches there, or else reaches the
+/// nearest of `homes`, such as the top of its building. All in the bubble's units, from its middle as it rests.
+std::optional<Vec2> TailTarget(Vec2 halfSize, Vec2 shift, std::span<const Rect> homes) {
+    // Within the reach of its tail at rest, all round it, it stands on what it points at.
+    const Vec2 reachAtRest = halfSize + (kTailOut + kTailTip);
+    const auto reaches = [&](Vec2 target) {
+        return (std::abs(target.x) <= reachAtRest.x && std::abs(target.y) <= reachAtRest.y) ||
+               glm::distance(AimOf(halfSize, target).Tip(), target) <= kTailNearHome;
+    };
+    if (const Vec2 home = HomeOfTail(halfSize) - shift; reaches(home))
+        return home;
+    for (const Rect& each : homes) {
+        if (const Vec2 target = glm::clamp(shift, each.min, each.max) - shift; reaches(target))
+            return target;
+    }
+    return std::nullopt;
 }
 
 /// The avatar's figure on the screen, in pixels, without the mostly empty corners of the box round it.
@@ -282,9 +352,9 @@ std::vector<Rect> KeptFromTails(const Camera& camera) {
     return kept;
 }
 
-/// Shortens the tail of the card on `canvas`, aimed back home, until it lies over nothing of `kept`, and hides it where
-/// even its shortest would.
-void KeepTailOff(const Camera& camera, Object& tail, Object& canvas, const Rect& resting, Vec2 shift,
+/// Shortens the tail of the card on `canvas`, aimed at `target` (from the middle of its bubble of `halfSize`, in its
+/// units), until it lies over nothing of `kept`, and hides it where even its shortest would.
+void KeepTailOff(const Camera& camera, Object& tail, Object& canvas, Vec2 halfSize, Vec2 target,
     std::span<const Rect> kept) {
     const auto liesOver = [&] {
         const auto drawn = TailDrawnOnScreen(camera, canvas);
@@ -297,18 +367,8 @@ void KeepTailOff(const Camera& camera, Object& tail, Object& canvas, const Rect&
             return;
         }
         stretch = std::max(stretch - kTailShortening, 1.0f);
-        AimTailHome(tail, canvas, resting, shift, stretch);
+        AimTail(tail, halfSize, target, stretch);
     }
-}
-
-/// How far down a card that rests at `resting` (pixels) may move, in canvas units: far enough to drop wholly below the
-/// avatar, however far below the card the avatar stands, as a wide card must where there is no room beside the avatar.
-float DownReach(const Camera& camera, const Rect& resting) {
-    const auto figure = AvatarOnScreen(camera);
-    if (!figure)
-        return kFarthestDown;
-    const float belowTheFeet = (resting.max.y - figure->min.y) / ScreenCanvas::PixelsPerUnit() + kClearance + kStep;
-    return std::max(kFarthestDown, belowTheFeet);
 }
 
 /// What `look` sees of `models` once they stand where they are coming to, as a building does that pops up as it is
@@ -442,8 +502,16 @@ std::vector<Rect> PadsOnScreen(const Camera& camera) {
 
 void CardPlacement::Start() {
     resting_ = GetObject().LocalPosition();
-    if (Object* tail = GetObject().FindDescendant(kBubbleTail))
+    if (Object* tail = GetObject().FindDescendant(kBubbleTail)) {
         tail_ = *tail;
+        // The bubble hides by a fade of its own, apart from the card's popping up and from the dialogs'.
+        if (Object* bubble = tail->Parent())
+            hiding_ = bubble->Get<CanvasGroup>() ? *bubble->Get<CanvasGroup>() : bubble->Add<CanvasGroup>();
+    }
+}
+
+float CardPlacement::Seen() const {
+    return hiding_ ? hiding_->alpha : 1;
 }
 
 void CardPlacement::OnEnable() {
@@ -464,7 +532,7 @@ std::vector<Rect> CardsOnScreen(const Camera& camera) {
         Object& object = card->GetObject();
         const WorldCanvas* canvas = object.Get<WorldCanvas>();
         const CanvasGroup* fade = object.Get<CanvasGroup>();
-        if (!canvas || canvas->alpha < kFadedAway || (fade && fade->alpha < kFadedAway))
+        if (!canvas || canvas->alpha < kFadedAway || (fade && fade->alpha < kFadedAway) || card->Seen() < kFadedAway)
             continue;
         if (const auto rect = CanvasOnScreen(camera, object, *canvas))
             shown.push_back(*rect);
@@ -485,30 +553,57 @@ void CardPlacement::LateUpdate() {
 
     const float pixels = ScreenCanvas::PixelsPerUnit();
     std::vector<Kept> kept = KeptOnScreen(*camera, nullptr);
+    const Rect rest = InUnits(*resting);
+    // Its tail is aimed in the bubble's own units, from the middle of the bubble as it rests.
+    const Vec2 ownSize = Widget::Of(card).ArrangedRect().Size();
+    const Vec2 perUnit = rest.Size().x > 0 && rest.Size().y > 0 ? ownSize / rest.Size() : Vec2(1);
+    const Vec2 half = tail_ && tail_->Parent() ? Widget::Of(*tail_->Parent()).Size() / 2.0f : Vec2(0);
+    const auto inOwnUnits = [&](const Rect& rect) {
+        return Rect{(rect.min - rest.Center()) * perUnit, (rect.max - rest.Center()) * perUnit};
+    };
+    std::vector<Rect> homes; // what its tail may point at, but for the place under its resting place
     // The shop and its giant as they will stand, while they pop up.
     if (building) {
         if (const auto rect = AsTheyWillStand<std::optional<Rect>>(*building,
-                [&] { return ModelsOnScreen(*camera, *building, kBuildingTopShare); }))
+                [&] { return ModelsOnScreen(*camera, *building, kBuildingTopShare); })) {
             kept.push_back({InUnits(*rect)});
+            homes.push_back(inOwnUnits(InUnits(*rect)));
+        }
     }
     for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
-        kept.push_back({InUnits(giant)});
+        kept.push_back({InUnits(giant), 1, InUnits(giant)});
     if (doorstep && doorstep->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
-            kept.push_back({InUnits(*rect).Expanded(kClearance), Sight::kStandingWeight});
+            kept.push_back(KeptWithRoom(InUnits(*rect), kClearance, Sight::kStandingWeight));
     }
-    const Vec2 best = LeastCovered(InUnits(*resting), kept, shift_, {kFarthest, kFarthest, DownReach(*camera, *resting)},
-        true);
+    // It stands only where its tail still reaches its building, so that it is seen to be the building's.
+    const std::function<bool(Vec2)> byItsBuilding = [&](Vec2 shift) {
+        return !tail_ || TailTarget(half, shift * perUnit, homes).has_value();
+    };
+    const Placing best = LeastCovered(rest, kept, shift_, {kFarthest, kFarthest, kFarthest}, true, byItsBuilding);
+    // Where every place by its building would cover what must be seen, it hides until one is clear.
+    if (hiding_) {
+        clearFor_ = best.isClear ? clearFor_ + Time::Delta() : 0;
+        if (!best.isClear)
+            isHiding_ = true;
+        else if (clearFor_ >= kClearBeforeReturning)
+            isHiding_ = false;
+        const float seen = isHiding_ ? 0 : 1;
+        hiding_->alpha = isShown_ ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta()) : seen;
+    }
     // Off the avatar it hurries, so that it is not seen to slide across it.
     const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
-    Glide(shift_, best, isShown_, HidesAvatar(*camera, now) ? kGlideSpeed * kHurryOffAvatar : kGlideSpeed);
+    Glide(shift_, best.shift, isShown_, HidesAvatar(*camera, now) ? kGlideSpeed * kHurryOffAvatar : kGlideSpeed);
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
 
-    // Wherever the card has moved to, its tail points at the place below its resting place, over the building.
-    if (tail_) {
-        AimTailHome(*tail_, card, *resting, shift_);
-        KeepTailOff(*camera, *tail_, card, *resting, shift_, KeptFromTails(*camera));
+    // Wherever the card has moved to, its tail points at the place below its resting place, over the building, or
+    // else at the building.
+    if (tail_ && half.x > 0 && half.y > 0) {
+        const Vec2 shift = shift_ * perUnit;
+        const Vec2 target = TailTarget(half, shift, homes).value_or(HomeOfTail(half) - shift);
+        AimTail(*tail_, half, target);
+        KeepTailOff(*camera, *tail_, card, half, target, KeptFromTails(*camera));
     }
 }
 
@@ -520,7 +615,7 @@ void AimTailHome(Object& tail, Object& canvas, const Rect& resting, Vec2 shift, 
     if (ownSize.x <= 0 || ownSize.y <= 0 || drawnSize.x <= 0 || drawnSize.y <= 0)
         return;
     const Vec2 half = Widget::Of(*tail.Parent()).Size() / 2.0f;
-    AimTail(tail, half, Vec2(0, -half.y - kTailOut - kTailTip) - shift * ownSize / drawnSize, mostStretch);
+    AimTail(tail, half, HomeOfTail(half) - shift * ownSize / drawnSize, mostStretch);
 }
 
 std::optional<TailOnScreen> TailDrawnOnScreen(const Camera& camera, Object& canvas) {
@@ -605,7 +700,8 @@ void ScreenPlacement::LateUpdate() {
         }
     }
     const Vec2 best = toSubject + LeastCovered(home, kept, shift_ - toSubject,
-                                      {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false);
+                                      {kPopupReach.x, kPopupReach.y, kPopupReach.y}, false)
+                                      .shift;
     Glide(shift_, best, isShown_);
     widget.SetAnchoredPosition(resting_ + shift_);
 }
@@ -771,6 +867,11 @@ void ClearOfAvatar::LateUpdate() {
     for (const Rect& other : CardsOnScreen(*camera)) {
         if (!other.Intersection(near).IsEmpty())
             kept.push_back(other.Expanded(kTagRoom * pixels));
+    }
+    // And the HUD, which is drawn over the park: a "+count" under a tab at the side of the screen is cut by it.
+    for (const Rect& hud : HudRects()) {
+        if (!hud.Intersection(near).IsEmpty())
+            kept.push_back(hud.Expanded(kTagRoom * pixels));
     }
     Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels)) / pixels, isShown_);
     ShiftOnScreen(*camera, canvas, aside_ * pixels);

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Camera;
+class CanvasGroup;
 class Object;
 } // namespace Engine
 
@@ -176,13 +177,18 @@ public:
 
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
 /// no sight, the avatar, nor the place that the guide points at and its pointer, to keep clear of the HUD's buttons
-/// and on the screen, and to leave the building's own top in sight, and the giants on the shops' roofs. Where the way ahead is
-/// crowded, it drops below the avatar. Wherever it goes, the tail of its bubble points back at where it rests; the tail
-/// is part of the card, so it stops short of the avatar, a price tag or a pad on offer, or hides where it cannot.
+/// and on the screen, and to leave the building's own top in sight, and the giants on the shops' roofs. It keeps by
+/// its building: the tail of its bubble points back at where it rests, and the card goes no farther than the tail
+/// reaches there. Where every such place would cover the avatar, a price, what the guide points at, a giant or the
+/// screen's edge, it hides until one is clear. The tail is part of the card, so it stops short of the avatar, a price
+/// tag or a pad on offer, or hides where it cannot.
 class CardPlacement : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover
     Engine::Ref<Engine::Object> doorstep; ///< optional: where the avatar stands to use the building, kept as it is
+
+    /// How much of the card shows, 0 to 1, by whether it found a place by its building.
+    float Seen() const;
 
     void Start() override;
     void OnEnable() override;
@@ -193,6 +199,9 @@ private:
     Engine::Vec3 resting_{0};
     Engine::Vec2 shift_{0}; ///< canvas units on the screen, as last applied
     Engine::Ref<Engine::Object> tail_;
+    Engine::Ref<Engine::CanvasGroup> hiding_; ///< on its bubble
+    bool isHiding_ = false;                   ///< for want of a clear place by its building
+    float clearFor_ = 0;                      ///< seconds that one has been clear while it hides
     bool isShown_ = false;
 };
 

@@ -149,38 +149,59 @@ Object& CardWithTail(Vec3 place, Vec2 size) {
     return card;
 }
 
-// Pushed aside or below, a card still shows with its tail what it belongs to: the tail hangs on the edge that faces the
-// place where it rests, and points there.
-TEST_F(CardPlacementTest, TheTailOfACardThatMovedPointsBackAtWhereItRests) {
+/// Where the tip of a card's tail is drawn, in the world, and where it was while the card rested.
+struct TailTip {
+    Vec2 tip;
+    Vec2 home;
+};
+
+TailTip TipOfTail(Object& card) {
+    Widget::Of(card).EnsureLayout();
+    const Vec2 tip(DrawnToWorld(card, *card.FindDescendant(kBubbleTail)) * Vec4(0, -10, 0, 1));
+    return {tip, Vec2(0, -18 * card.Require<WorldCanvas>().unitLength)};
+}
+
+// Pushed aside or up, a card keeps by its building: it goes no farther than its tail reaches back to where it rests,
+// over the building, and where every such place would cover the avatar, it hides until one has stayed clear a moment.
+TEST_F(CardPlacementTest, ACardKeepsByItsBuildingOrHides) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
     constexpr Vec2 kCard{260, 120}; // within the bubble
     struct Case {
-        const char* way;
+        const char* what;
         Vec2 wall;    ///< the size of what stands about the avatar, over the middle of the card's foot
-        float bottom; ///< of the tag, from the card's foot
-        Vec2 moved;   ///< which way the card is to move: aside to either side, or down
+        float bottom; ///< of it, from the card's foot
+        bool shows;
     };
-    for (const Case& push : {Case{"aside", {260, 1400}, -700, {1, 0}}, Case{"below", {1400, 1000}, -100, {0, -1}}}) {
-        SCOPED_TRACE(push.way);
+    for (const Case& push : {
+             Case{"over the right of it, where it rests", {120, 140}, 4, true},
+             Case{"just under its foot", {1400, 1000}, -996, true},
+             Case{"all round it", {1400, 1400}, -700, false},
+         }) {
+        SCOPED_TRACE(push.what);
         Object& card = CardWithTail({0, 0, kDistance}, kCard);
         const float unit = card.Require<WorldCanvas>().unitLength;
-        Object& wall = Sign("Wall", {0, push.bottom * unit, kDistance}, push.wall);
+        const float right = push.wall.x < kCard.x ? kCard.x / 2 : 0;
+        Object& wall = Sign("Wall", {right * unit, push.bottom * unit, kDistance}, push.wall);
         wall.Add<Sight>().weight = Sight::kStandingWeight;
         Run(1);
 
-        const Vec2 moved = Vec2(card.Position()) / unit;
-        const float along = glm::dot(moved, push.moved); // either way aside
-        ASSERT_GT(push.moved.x != 0 ? std::abs(along) : along, 100) << "the card moved " << push.way;
-        Widget::Of(card).EnsureLayout();
-        const Mat4 toWorld = DrawnToWorld(card, *card.FindDescendant(kBubbleTail));
-        const Vec2 middle(toWorld * Vec4(0, 0, 0, 1));
-        const Vec2 tip(toWorld * Vec4(0, -10, 0, 1));
-        const Vec2 rest{0, -18 * unit}; // where the tip was while the card rested
-        EXPECT_GT(glm::dot(glm::normalize(tip - middle), glm::normalize(rest - middle)), std::cos(glm::radians(10.0f)));
-        const Vec2 centre = Vec2(card.Position()) + Vec2(0, Widget::Of(card).Height() / 2 * unit);
-        EXPECT_LT(glm::distance(middle, rest), glm::distance(centre, rest)) << "on the edge that faces it";
-        for (Object* each : {&card, &wall})
-            each->Destroy();
+        const CardPlacement& placement = card.Require<CardPlacement>();
+        ASSERT_EQ(placement.Seen(), push.shows ? 1 : 0);
+        if (push.shows) {
+            EXPECT_GT(glm::length(Vec2(card.Position())), 10 * unit) << "it moved";
+            EXPECT_TRUE(Extent(card, kCard).Intersection(Extent(wall, push.wall)).IsEmpty());
+            const TailTip tail = TipOfTail(card);
+            EXPECT_LT(glm::distance(tail.tip, tail.home), 10 * unit) << "its tail reaches home";
+        }
+        wall.Destroy();
+        if (!push.shows) {
+            Run(0.25);
+            EXPECT_EQ(placement.Seen(), 0) << "not back in a blink";
+        }
+        Run(1);
+        EXPECT_EQ(placement.Seen(), 1) << "back once the way is clear";
+        EXPECT_LT(glm::length(card.Position() - Vec3(0, 0, kDistance)), 0.01f);
+        card.Destroy();
         Run(0.1);
     }
 }
@@ -215,7 +236,8 @@ TEST_F(CardPlacementTest, TheTailOfACardStopsShortOfAPriceTagOrHides) {
         SCOPED_TRACE(isAllRound ? "a tag all round the card" : "a tag over the tail's tip");
         Object& card = CardWithTail({0, 0, kDistance}, kCard);
         const float unit = card.Require<WorldCanvas>().unitLength;
-        Object& wall = Sign("Wall", {0, -700 * unit, kDistance}, {260, 1400});
+        // Just under its foot, so that it moves up a little and stretches its tail to reach home.
+        Object& wall = Sign("Wall", {0, -996 * unit, kDistance}, {1400, 1000});
         wall.Add<Sight>().weight = Sight::kStandingWeight;
         Run(1);
         const TailOnScreen reaching = TailDrawnOnScreen(camera, card).value();

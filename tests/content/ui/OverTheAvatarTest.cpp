@@ -1,4 +1,5 @@
 // What pops up or floats over the park leaves the avatar in sight, in the park as it is built.
+#include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/scene/KeepInSight.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Widget.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
 
@@ -87,6 +89,34 @@ TEST_F(OverTheAvatarTest, WhatPopsUpOverThePadOfABoardOnOfferMovesOffIt) {
     count.Add<Content::ClearOfAvatar>();
     Run(0.5);
     EXPECT_TRUE(Content::DrawnOnScreen(camera, count).value().Intersection(padOnScreen()).IsEmpty());
+}
+
+// The "+30" of a gate's takings rose under the coin tab at the side of the screen, which the HUD draws over it.
+TEST_F(OverTheAvatarTest, WhatPopsUpKeepsClearOfTheTabsAndButtonsOfTheHud) {
+    EnterNest();
+    Run(1); // the tabs slide to where they stay
+    const Camera& camera = *Camera::Main();
+    Object* hud = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    ASSERT_TRUE(hud);
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const float depth = camera.WorldToScreen(Playtest::NestDoorstep(kNest)).z;
+    for (const char* button : {"DoubleNPC", "Map"}) {
+        SCOPED_TRACE(button);
+        Object* pressed = hud->Find(button);
+        ASSERT_TRUE(pressed);
+        const Rect drawn = Widget::Of(*pressed).ScreenRect().Intersection(screen);
+        ASSERT_FALSE(drawn.IsEmpty()) << "on the screen";
+        Object& count = Object::Create("Count").SetPosition(camera.ScreenToWorld({drawn.Center(), depth}));
+        Object& tip = count.AddChild("Tip");
+        tip.SetRotation(camera.GetObject().Rotation());
+        Content::Element().Size(150, 64).BuildOn(tip);
+        tip.Add<Engine::WorldCanvas>();
+        tip.Add<Content::ClearOfAvatar>();
+        Run(0.5);
+        EXPECT_TRUE(Content::DrawnOnScreen(camera, tip).value().Intersection(drawn).IsEmpty());
+        count.Destroy();
+        Run(0.05);
+    }
 }
 
 // Just north of a pad, short of where it pays, the avatar stands behind the board's tag.

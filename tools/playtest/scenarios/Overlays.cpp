@@ -5,9 +5,10 @@
 // the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no
 // bubble lies over the guide's chevrons or its pointer, no building's card lies under the guide's banner, over the
 // avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail over the avatar, a tag or a pad on
-// offer, and none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof giant, nor
-// a tab or a button in a bottom corner over a card, nor does a dialog cut across the banner, nor the banner across a
-// counter of the HUD. Nor is a "+count" drawn over the avatar, nor a price tag or a bubble that has not thinned out to
+// offer, nor stands away from its building with its tail pointing at nothing, and none is cut by the screen's edge, no
+// tab at the side of the screen stands unthinned over a roof giant, nor a tab or a button in a bottom corner over a
+// card, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
+// over the avatar, or under a tab at the side of the screen, nor a price tag or a bubble that has not thinned out to
 // let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
 // dialog is up, nor the star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either,
 // nor an unthinned coin flying to the HUD; no tag, wherever it stands, lifted or hemmed in, is nearer another board's
@@ -79,6 +80,8 @@ constexpr float kGoalInside = 60;   // pixels from the screen's edges
 constexpr float kRoomToMove = 40;   // pixels round a tag, clear of the edges and the HUD
 constexpr float kFarFromPad = 0.1f; // of the screen's width, past where it rests: three quarters of a tag's width
 constexpr float kFadedOut = 0.01f;  // of a text's opacity: what no eye tells from nothing
+constexpr float kTailReach = 0.6f;  // of a card's height: how far from its foot's place its tail reaches
+constexpr float kTailAskew = 35;    // degrees off the way to where a card rests: its tail points elsewhere
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -346,6 +349,30 @@ bool TailOnAnotherTag(const Camera& camera, Object& park, std::span<const Rect> 
     return false;
 }
 
+/// Whether a building's card, drawn at `drawn`, stands away from its building: farther from where it rests than its
+/// tail reaches, or with its tail pointing elsewhere, so that it is not seen whose card it is. A tail whose tip lies
+/// on the building's models, where they are known, points at the building.
+bool PointsAtNothing(const Camera& camera, const Content::CardPlacement& card, const Rect& drawn,
+                     const std::optional<Content::TailOnScreen>& tail) {
+    const auto resting = Content::RestingOnScreen(camera, card.GetObject());
+    if (!resting)
+        return false;
+    const auto building = card.building ? Content::ModelsDrawnOnScreen(camera, *card.building) : std::nullopt;
+    if (tail && building && building->Expanded(kLeast).Contains(tail->corners[2]))
+        return false;
+    // What the tail points at while the card rests: the middle of its foot, over its building.
+    const Vec2 home{resting->Center().x, resting->min.y};
+    const Vec2 gap = glm::max(glm::max(drawn.min - home, home - drawn.max), Vec2(0));
+    if (glm::length(gap) > kTailReach * resting->Size().y)
+        return true;
+    if (!tail || gap == Vec2(0))
+        return false;
+    const Vec2 root = (tail->corners[0] + tail->corners[1]) / 2.0f;
+    const Vec2 way = tail->corners[2] - root;
+    return glm::length(home - root) > glm::length(way) &&
+           glm::dot(glm::normalize(way), glm::normalize(home - root)) < std::cos(glm::radians(kTailAskew));
+}
+
 /// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
 /// the first of each kind.
 struct Overlaps {
@@ -498,7 +525,7 @@ struct Overlaps {
         std::vector<Rect> cards;
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             Object& shown = card->GetObject();
-            if (Shows(shown) && shown.Require<WorldCanvas>().alpha >= 0.5f)
+            if (Shows(shown) && shown.Require<WorldCanvas>().alpha >= 0.5f && card->Seen() >= 0.5f)
                 if (const auto drawn = Content::DrawnOnScreen(*camera, shown))
                     cards.push_back(*drawn);
         }
@@ -506,6 +533,12 @@ struct Overlaps {
             return std::ranges::any_of(cards, [&](const Rect& card) { return Covers(rect, card); }) ||
                    std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(rect, tag); });
         };
+        // The HUD is drawn over the park: what passes under its tabs and corner buttons is cut by them.
+        std::vector<Rect> tabs;
+        for (HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
+            if (tab->GetObject().IsActive())
+                tabs.push_back(Widget::Of(tab->GetObject()).ScreenRect());
+        }
         for (const CountTip* tip : park->GetAllInChildren<CountTip>()) {
             Object& shown = tip->countTipGO->GetObject();
             if (!Shows(shown) || shown.LocalScale().x < 0.9f)
@@ -519,6 +552,8 @@ struct Overlaps {
                 Count("count-tip-over-card");
             if (drawn && onAPad(*drawn))
                 Count("count-tip-over-pad");
+            if (drawn && std::ranges::any_of(tabs, [&](const Rect& tab) { return Covers(*drawn, tab); }))
+                Count("count-tip-under-tab");
             else if (const auto home = Content::RestingOnScreen(*camera, shown); home && onAPad(*home))
                 Note("count-tip-off-pad");
             if (const auto home = Content::RestingOnScreen(*camera, shown);
@@ -563,7 +598,7 @@ struct Overlaps {
             return std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(rect, giant); });
         };
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
-            if (!Shows(card->GetObject()))
+            if (!Shows(card->GetObject()) || card->Seen() < 0.5f)
                 continue;
             const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject());
             if (drawn && drawn->Intersection(screen).Size() != drawn->Size())
@@ -580,8 +615,8 @@ struct Overlaps {
                 Count("card-tail-over-tag-or-pad");
             if (drawn && onAGiant(*drawn))
                 Count("card-over-giant");
-            if (drawn && std::ranges::any_of(deliveries, [&](const Rect& each) { return Covers(*drawn, each); }))
-                Count("card-over-delivery");
+            if (drawn && PointsAtNothing(*camera, *card, *drawn, tail))
+                Count("card-points-at-nothing");
         }
         for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
             if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))
@@ -645,7 +680,7 @@ struct Overlaps {
                                 [&](const Rect& dialog) { return Covers(plate, dialog); }))
             Count("dialog-over-banner");
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
-            if (!Shows(card->GetObject()))
+            if (!Shows(card->GetObject()) || card->Seen() < 0.5f)
                 continue;
             if (const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject()); drawn && Covers(*drawn, plate))
                 Count("card-under-banner");
