@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <unordered_map>
@@ -14,6 +15,7 @@ namespace {
 constexpr float kTouching = 0.01F;
 constexpr float kFacingUp = 0.9F; // of a unit normal
 constexpr float kLandWidth = 4;   // land, wider than a building, is at least this many times as wide as it is high
+constexpr float kStepRise = 0.6F; // the most that a plank which climbs a ramp rises over its foot: a leaf rises more
 constexpr uint32_t kNone = ~0U;
 
 float Footprint(const Bounds& box) {
@@ -95,7 +97,8 @@ public:
     explicit Parting(const Mesh& mesh) : mesh_(mesh), pieces_(PiecesOf(mesh)) {
         for (const std::vector<uint32_t>& triangles : pieces_) {
             const Bounds& box = boxes_.emplace_back(BoxOf(triangles));
-            if (box.Size().y > MeshParts::kFlattest)
+            isFlat_.push_back(LiesFlat(triangles, box));
+            if (!isFlat_.back())
                 continue;
             const auto [level, isNew] = groundLevel_.try_emplace(SquareOf(box.Center()), box.min.y);
             level->second = std::min(level->second, box.min.y);
@@ -104,7 +107,7 @@ public:
         std::vector<size_t> flat;
         for (size_t piece = 0; piece < pieces_.size(); ++piece) {
             const Bounds& box = boxes_[piece];
-            if (box.Size().y <= MeshParts::kFlattest) {
+            if (isFlat_[piece]) {
                 flat.push_back(piece);
             } else if (Footprint(box) > MeshParts::kWidestWhole && box.Size().y * kLandWidth < Footprint(box)) {
                 for (const uint32_t triangle : pieces_[piece])
@@ -160,6 +163,36 @@ private:
         return (Corner(triangle, 0) + Corner(triangle, 1) + Corner(triangle, 2)) / 3.0F;
     }
 
+    // Whether the piece lies flat: no higher than `kFlattest`, or as thin across the face that it turns up most
+    // broadly, as a plank of a deck that climbs or bends with a ramp. Such a plank is walked on, as the ground is, and
+    // stands no more than a paving stone does; a leaf that leans up from the ground stands.
+    bool LiesFlat(std::span<const uint32_t> triangles, const Bounds& box) const {
+        if (box.Size().y <= MeshParts::kFlattest)
+            return true;
+        if (box.Size().y > kStepRise)
+            return false;
+        Vec3 broadest{0};
+        for (const uint32_t triangle : triangles) {
+            const Vec3 a = Corner(triangle, 0);
+            const Vec3 normal = glm::cross(Corner(triangle, 1) - a, Corner(triangle, 2) - a);
+            if (normal.y > kFacingUp * glm::length(normal) && glm::length(normal) > glm::length(broadest))
+                broadest = normal;
+        }
+        if (broadest == Vec3(0))
+            return false;
+        const Vec3 up = glm::normalize(broadest);
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (const uint32_t triangle : triangles) {
+            for (uint32_t k = 0; k < 3; ++k) {
+                const float along = glm::dot(Corner(triangle, k), up);
+                low = std::min(low, along);
+                high = std::max(high, along);
+            }
+        }
+        return high - low <= MeshParts::kFlattest;
+    }
+
     // What faces up at the height of the ground around, such as a step or the foot of a post, is ground. Whether
     // anything of the piece is left.
     bool SetGroundApart(size_t piece) {
@@ -203,6 +236,7 @@ private:
     const Mesh& mesh_;
     std::vector<std::vector<uint32_t>> pieces_;
     std::vector<Bounds> boxes_;
+    std::vector<bool> isFlat_;
     std::map<Square, float> groundLevel_; // the foot of the lowest flat piece in each square
     std::vector<std::vector<uint32_t>> groups_;
     std::vector<Bounds> groupBoxes_;

@@ -13,8 +13,9 @@ namespace Engine {
 // necks, is parted into what holds together in it, such as a neck, with what touches it while that stays no wider than
 // `kWidestPart`, such as a trunk and its crown. Flat things raised above the ground go with what they lie within,
 // such as a flower. The rest is cut into squares `kWidestPart` wide: the ground, what lies flat (no higher than
-// `kFlattest`) at the foot of things, apart from land that holds together wider than a building but is far lower than
-// wide, such as a long fence.
+// `kFlattest`, or as thin across its top, as a plank of a deck that climbs a ramp) at the foot of things, apart from
+// land that holds together wider than a building but is far lower than wide, such as a long fence. So the floor that a
+// figure walks on, level or sloping, is never part of a post or a tower that it touches.
 class MeshParts {
 public:
     static constexpr float kWidestWhole = 10;

@@ -191,6 +191,13 @@ private:
     std::array<std::vector<uint32_t>, size_t{kCells} * kCells> cells_;
 };
 
+// The line down through a figure's foot to what it stands on, in the world.
+struct FloorUnder {
+    const Object* figure = nullptr;
+    Vec3 over{0};
+    Vec3 under{0};
+};
+
 // The way from an eye to a sight, in some space: a triangle, for a point a segment, or for a face a pyramid.
 struct Way {
     Vec3 eye;
@@ -202,8 +209,15 @@ struct Way {
     size_t sight = 0;               // which of the sights it leads to
     const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
     Mat4 toWorld{1};                // from this space
-    Vec3 overFloor{0};              // for a figure: the line down through its foot to what it stands on
-    Vec3 underFloor{0};
+    const Object* subject = nullptr;
+    std::span<const FloorUnder> floors; // of the figures kept in sight
+
+    // Whether what a figure stands on stays whole, whatever of it lies in this way: for what is drawn of the figure
+    // itself, and for anything else kept in sight, as the guide's chevrons or a pad. Only the lines to the figure's own
+    // feet and head may fade it, where a cliff of that part stands before them.
+    bool LeavesWhole(const FloorUnder& floor) const {
+        return figure != nullptr ? floor.figure == subject : floor.figure != subject;
+    }
 
     bool IsPoint() const { return from == to && !IsFace(); }
     bool IsFace() const { return across != Vec3(0); }
@@ -331,13 +345,12 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
     return false;
 }
 
-// Whether the triangles hold what the figure that the way leads to stands on: the part of a ground under its foot never
-// fades for it, though a cliff of that part be drawn over a hand that swings into it.
+// Whether the triangles hold what a figure stands on, met by the line from `over` its foot to `under` it.
 template <typename CornerOf>
-bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf) {
+bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, Vec3 over, Vec3 under, CornerOf cornerOf) {
     for (const uint32_t triangle : triangles) {
         const size_t i = size_t{triangle} * 3;
-        if (Within(Meets(way.overFloor, way.underFloor, cornerOf(mesh.indices[i]), cornerOf(mesh.indices[i + 1]),
+        if (Within(Meets(over, under, cornerOf(mesh.indices[i]), cornerOf(mesh.indices[i + 1]),
                          cornerOf(mesh.indices[i + 2])),
                    0, 1))
             return true;
@@ -348,7 +361,8 @@ bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, const 
 // The ways from `eye` to the sights that the box of the mesh may lie across. What is kept in sight is in the way of
 // no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight.
 void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights,
-                std::span<const std::optional<Figure>> figures, std::vector<Way>& ways) {
+                std::span<const std::optional<Figure>> figures, std::span<const FloorUnder> floors,
+                std::vector<Way>& ways) {
     ways.clear();
     const auto isKept = [&] {
         return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
@@ -359,12 +373,10 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
     for (const Camera::Sight& sight : sights) {
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
         way.sight = static_cast<size_t>(&sight - sights.data());
-        if (const std::optional<Figure>& figure = figures[way.sight]) {
+        if (const std::optional<Figure>& figure = figures[way.sight])
             way.figure = &*figure;
-            const Vec3 foot = sight.subject ? sight.subject->Position() : sight.from;
-            way.overFloor = foot + kUp * kStandsOn;
-            way.underFloor = foot - kUp * kFloorBelow;
-        }
+        way.subject = sight.subject.Get();
+        way.floors = floors;
         if (!MayMeet(way, placed.bounds))
             continue;
         // A figure stands on what lies below the lowest of it that is kept, however low the face is seen.
@@ -391,12 +403,19 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                   std::vector<SightMask>& marks) {
     const Mesh& mesh = *placed.mesh;
     bool isInTheWay = false;
-    const auto mark = [&](const Way& way, auto cornerOf, bool byBox) {
+    // `into` takes a point of the world into the space of the way and the corners.
+    const auto mark = [&](const Way& way, auto cornerOf, auto into, bool byBox) {
         const SightMask bit = BitOf(way.sight);
+        const auto holdsAFloorLeftWhole = [&](std::span<const uint32_t> triangles) {
+            return std::ranges::any_of(way.floors, [&](const FloorUnder& floor) {
+                return way.LeavesWhole(floor) &&
+                       HoldsTheFloor(mesh, triangles, into(floor.over), into(floor.under), cornerOf);
+            });
+        };
         for (size_t part = 0; part < parts.Count(); ++part) {
             if ((marks[part] & bit) == 0 && (!byBox || MayMeet(way, parts.Box(part))) &&
                 CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
-                !(way.figure && HoldsTheFloor(mesh, parts.Triangles(part), way, cornerOf))) {
+                !holdsAFloorLeftWhole(parts.Triangles(part))) {
                 marks[part] |= bit;
                 isInTheWay = true;
             }
@@ -409,7 +428,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
             corners[i] = (posed ? placed.pose[mesh.joints[i]] : placed.matrix) * Vec4(mesh.positions[i], 1);
         }
         for (const Way& way : ways)
-            mark(way, [&](uint32_t index) { return corners[index]; }, false);
+            mark(way, [&](uint32_t index) { return corners[index]; }, [](Vec3 point) { return point; }, false);
         return isInTheWay;
     }
     // Into the mesh's own space, which keeps what meets what.
@@ -418,11 +437,16 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
     const Mat4 toMesh = glm::inverse(placed.matrix);
     const auto into = [&](Vec3 point) { return Vec3(toMesh * Vec4(point, 1)); };
     const Vec4 up = glm::row(placed.matrix, 1);
-    for (const Way& way : ways)
-        mark(
-            {into(way.eye), into(way.from), into(way.to), way.floor, up, Vec3(toMesh * Vec4(way.across, 0)), way.sight,
-             way.figure, placed.matrix, into(way.overFloor), into(way.underFloor)},
-            [&](uint32_t index) { return mesh.positions[index]; }, true);
+    for (const Way& way : ways) {
+        Way inMesh = way;
+        inMesh.eye = into(way.eye);
+        inMesh.from = into(way.from);
+        inMesh.to = into(way.to);
+        inMesh.up = up;
+        inMesh.across = Vec3(toMesh * Vec4(way.across, 0));
+        inMesh.toWorld = placed.matrix;
+        mark(inMesh, [&](uint32_t index) { return mesh.positions[index]; }, into, true);
+    }
     return isInTheWay;
 }
 
@@ -449,16 +473,20 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             part.inTheWayOf = 0;
     }
     std::vector<std::optional<Figure>> figures(sights.size());
-    for (size_t sight = 0; sight < sights.size(); ++sight) {
-        if (!sights[sight].drawn.empty())
-            figures[sight].emplace(eye, sights[sight].drawn);
+    std::vector<FloorUnder> floors;
+    for (const Camera::Sight& sight : sights) {
+        if (sight.drawn.empty())
+            continue;
+        figures[static_cast<size_t>(&sight - sights.data())].emplace(eye, sight.drawn);
+        const Vec3 foot = sight.subject ? sight.subject->Position() : sight.from;
+        floors.push_back({sight.subject.Get(), foot + kUp * kStandsOn, foot - kUp * kFloorBelow});
     }
     std::vector<Way> ways;
     std::vector<SightMask> marks;
     for (const PlacedMesh& placed : visuals.meshes) {
         if (!placed.inView || placed.source == nullptr || !IsSolid(placed))
             continue;
-        WaysAcross(placed, eye, sights, figures, ways);
+        WaysAcross(placed, eye, sights, figures, floors, ways);
         if (ways.empty())
             continue;
         const std::shared_ptr<const MeshParts>& parts = PartsOf(placed.mesh);

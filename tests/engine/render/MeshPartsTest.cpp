@@ -67,6 +67,37 @@ TEST(MeshPartsTest, AWideMeshPartsIntoWhatStandsWithWhatTouchesItAndSquaresOfGro
     EXPECT_EQ(MeshParts(building).Count(), 1U);
 }
 
+// The planks of a deck that climbs a ramp between the posts of its railings and the towers of a bridge: each plank is
+// walked on and stands apart from the posts it touches, and the one that bends at the ramp's foot is ground.
+TEST(MeshPartsTest, ThePlanksOfARampAreNotPartOfWhatStandsBesideThem) {
+    Mesh bridge;
+    AddBox(bridge, {-10, 0, -10}, {10, 0, 10});
+    // A plank from its near edge, 0.7 deep, 0.3 thick, lifted `rise` more at its far edge.
+    const auto plank = [&](float z, float y, float rise) {
+        const auto triangles = AddBox(bridge, {0, y, z}, {4, y + 0.3F, z + 0.7F});
+        for (size_t vertex = bridge.positions.size() - 8; vertex < bridge.positions.size(); ++vertex) {
+            if (bridge.positions[vertex].z > z)
+                bridge.positions[vertex].y += rise;
+        }
+        return triangles;
+    };
+    const auto level = plank(1, 0.2F, 0);
+    const auto foot = plank(1.8F, 0.2F, 0.2F);
+    const auto ramp = plank(2.6F, 0.4F, 0.25F);
+    const auto higher = plank(3.4F, 0.65F, 0.25F);
+    const auto leftPost = AddBox(bridge, {-0.3F, 0, 2.7F}, {0, 2, 3.1F});
+    const auto rightPost = AddBox(bridge, {4, 0, 2.7F}, {4.3F, 2, 3.1F});
+    const auto tower = AddBox(bridge, {-1.3F, 0, 2.4F}, {-0.3F, 5, 3.4F});
+    const MeshParts parts(bridge);
+
+    EXPECT_EQ(PartOf(parts, foot.front()), PartOf(parts, level.front())) << "the plank at the foot of the ramp";
+    for (const auto* standing : {&leftPost, &rightPost, &tower}) {
+        for (const auto* walked : {&level, &foot, &ramp, &higher})
+            EXPECT_NE(PartOf(parts, standing->front()), PartOf(parts, walked->front()));
+    }
+    EXPECT_EQ(PartOf(parts, leftPost.front()), PartOf(parts, tower.front()));
+}
+
 TEST(MeshPartsTest, ASubsetKeepsTheSectionOfEachTriangle) {
     Mesh mesh;
     AddBox(mesh, {0, 0, 0}, {1, 0, 1});

@@ -387,6 +387,54 @@ TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
     EXPECT_EQ(Seen(inTheWay), kRedPixel);
 }
 
+TEST_F(RendererTest, WhatAFigureStandsOnFadesOnlyForTheLinesToItsFeetAndHead) {
+    // One part: a floor that the figure stands on, with a canopy over the figure and one over the way to a pad.
+    const Vec3 foot{0, 0, 0};
+    const Vec3 pad{3, 0.5F, 0};
+    const float canopyHeight = 10;
+    const Vec3 overThePad = glm::mix(camera.GetObject().Position(), pad, (30 - canopyHeight) / (30 - pad.y));
+    Mesh ground;
+    const MeshPtr square = Square();
+    for (const auto& [middle, half] :
+         {std::pair{foot, 4.0F}, {foot + Vec3(0, canopyHeight, 0), 0.5F}, {overThePad, 0.5F}}) {
+        const auto first = static_cast<uint32_t>(ground.positions.size());
+        for (const Vec3& corner : square->positions)
+            ground.positions.push_back(middle + corner * half);
+        for (const uint32_t index : square->indices)
+            ground.indices.push_back(first + index);
+    }
+    Object& placed = Object::Create("Ground");
+    placed.Add<MeshRenderer>(std::make_shared<Mesh>(ground), Plain(kGreen));
+    Object& figure = Object::Create("Figure").SetPosition(foot);
+    Object& board = Object::Create("Board").SetPosition(pad);
+    const Camera::Sight outline{.from = foot + Vec3(0, 1, 0),
+                                .to = foot + Vec3(0, 2, 0),
+                                .subject = figure,
+                                .across = {0.5F, 0, 0},
+                                .drawn = {{-0.5F, 1, 0}, {0.5F, 1, 0}, {0, 2, 0}}};
+    const Camera::Sight toPad{.from = pad, .to = pad, .subject = board};
+    const Camera::Sight toHead{.from = foot, .to = foot + Vec3(0, 2, 0), .subject = figure};
+    struct Case {
+        const char* sights;
+        std::vector<Camera::Sight> kept;
+        bool fades;
+    };
+    for (const auto& [sights, kept, fades] :
+         {Case{"the figure and a pad", {outline, toPad}, false}, Case{"its feet and head", {outline, toHead}, true}}) {
+        camera.keepInSight = kept;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            display.DrawFrame();
+        }
+        EXPECT_EQ(placed.Require<MeshRenderer>().OpacityOf(0) < 1, fades) << sights;
+        camera.keepInSight.clear();
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            display.DrawFrame();
+        }
+    }
+}
+
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {
     struct Sleeper : Component {
         void Awake() override { ADD_FAILURE(); }
