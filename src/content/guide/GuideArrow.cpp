@@ -745,9 +745,9 @@ Object& AddGuideArrow(Object& carrier) {
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
     auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, renderer, carrier);
-    // What stands between the camera and the ring or the chevrons fades, as it does over the avatar.
+    // What is built between the camera and the ring, its pad or the chevrons fades, as it does over the avatar.
     if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
-        sight->Watch(ring, 0, 0);
+        sight->WatchMark(ring);
         sight->WatchFaces(*guider.arrow, [look = Ref<const ArrowLook>(look)](const Camera&, auto& faces) {
             if (look)
                 look->AppendFaces(faces);

@@ -55,6 +55,26 @@ bool FacesTheEye(const std::array<Vec3, 3>& corners, Vec3 eye, bool isMirrored) 
 
 } // namespace
 
+// How far the point lies beyond the rim of the square, along it and across it: nothing while it is over it.
+Vec2 PadOnOffer::BeyondTheRim(Vec3 point) const {
+    const Object& object = GetObject();
+    const Vec3 along = Flat(object.Forward());
+    if (glm::length(along) < 1e-3f)
+        return Vec2(std::numeric_limits<float>::infinity());
+    const Vec3 forward = glm::normalize(along);
+    const Vec3 offset = Flat(point - object.Position());
+    const Vec2 local(glm::dot(offset, glm::cross(kUp, forward)), glm::dot(offset, forward));
+    return glm::max(glm::abs(local) - halfWidth, Vec2(0));
+}
+
+bool PadOnOffer::Holds(Vec3 point) const {
+    return BeyondTheRim(point) == Vec2(0);
+}
+
+bool PadOnOffer::IsNear(Vec3 point) const {
+    return glm::length(BeyondTheRim(point)) <= kNearReach;
+}
+
 void PadOnOffer::OnEnable() {
     PadsShown().emplace_back(*this);
 }
@@ -91,6 +111,10 @@ void KeepInSight::Watch(const Object& subject, float low, float high, float half
     watched_.push_back({subject, low, high, halfWidth});
 }
 
+void KeepInSight::WatchMark(const Object& subject) {
+    watched_.push_back({.subject = subject, .isMark = true});
+}
+
 void KeepInSight::WatchFaces(const Object& subject, Faces faces) {
     faces_.emplace_back(subject, std::move(faces));
 }
@@ -125,7 +149,10 @@ void KeepInSight::LateUpdate() {
             continue;
         const Vec3 foot = watched.subject->Position();
         const float top = TopOf(watched);
-        sights.push_back({foot + kUp * watched.low, foot + kUp * top, watched.subject});
+        sights.push_back({.from = foot + kUp * watched.low,
+                          .to = foot + kUp * top,
+                          .subject = watched.subject,
+                          .fadesFigures = !watched.isMark});
         if (watched.halfWidth > 0) {
             const float knees = watched.low + (top - watched.low) * kKneeShare;
             for (const float side : {-watched.halfWidth, watched.halfWidth})
@@ -136,8 +163,12 @@ void KeepInSight::LateUpdate() {
     }
     std::erase_if(faces_, [](const auto& each) { return !each.first; });
     for (const auto& [subject, faces] : faces_) {
-        if (subject->IsActive())
-            faces(*camera_, sights);
+        if (!subject->IsActive())
+            continue;
+        const size_t given = sights.size();
+        faces(*camera_, sights);
+        for (size_t face = given; face < sights.size(); ++face)
+            sights[face].fadesFigures = false;
     }
     KeepPads(sights);
     KeepArrivals(sights);
@@ -219,10 +250,19 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
                       .drawn = std::move(drawn)});
 }
 
-// A pad is kept by the whole of its face: what covers any of it on the screen, its corners and rim too, fades. Only
-// those on the screen are kept, so that the cost follows what is seen and not the size of the park.
+// A pad is kept by the whole of its face: what is built over any of it on the screen, its corners and rim too, fades.
+// Only the pad that a mark lies on, the guide's goal, and those that a figure watched is near are kept: the others show
+// their price tags over everything, and a neck or a roof giant before one of them far from the avatar stays whole.
 void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
+    const auto isKept = [this](const PadOnOffer& pad) {
+        return std::ranges::any_of(watched_, [&](const Watched& watched) {
+            const Vec3 at = watched.subject->Position();
+            return watched.subject->IsActive() && (watched.isMark ? pad.Holds(at) : pad.IsNear(at));
+        });
+    };
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+        if (!isKept(*pad))
+            continue;
         const Object& object = pad->GetObject();
         const Vec3 middle = object.Position() + kUp * PadOnOffer::kTop;
         const Vec3 along = Flat(object.Forward());
@@ -238,7 +278,11 @@ void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
                                                            middle + forward + across, middle + forward - across},
                                                 onScreen);
         if (isSeen)
-            sights.push_back({.from = middle - forward, .to = middle + forward, .subject = object, .across = across});
+            sights.push_back({.from = middle - forward,
+                              .to = middle + forward,
+                              .subject = object,
+                              .across = across,
+                              .fadesFigures = false});
     }
 }
 

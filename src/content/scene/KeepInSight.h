@@ -11,19 +11,28 @@
 
 namespace Content {
 
-/// On a price board's pad while it asks for coins: every camera that keeps things in sight keeps it too, whenever it
-/// is on the screen, so that no neck, roof giant or tree hides a pad that the player could pay into.
+/// On a price board's pad while it asks for coins. A camera that keeps things in sight keeps the pad that the guide
+/// points at, and one that the avatar is about to step on, so that no neck, roof giant or tree hides it. Others show
+/// their price tags over everything, and what stands before them stays whole.
 class PadOnOffer : public Engine::Component {
 public:
-    static constexpr float kTop = 0.25f; ///< above the board: its face
+    static constexpr float kTop = 0.25f;      ///< above the board: its face
+    static constexpr float kNearReach = 3.0f; ///< beyond its rim, flat: an avatar this near is about to step on it
 
     float halfWidth = 1.6f; ///< of the square that is drawn, to its rim: all of it is kept in sight
+
+    /// Whether the point lies over the square that is drawn; or within `kNearReach` of its rim, flat.
+    bool Holds(Engine::Vec3 point) const;
+    bool IsNear(Engine::Vec3 point) const;
 
     void OnEnable() override;
     void OnDisable() override;
 
     /// Those on an active object.
     static std::span<const Engine::Ref<const PadOnOffer>> Shown();
+
+private:
+    Engine::Vec2 BeyondTheRim(Engine::Vec3 point) const;
 };
 
 /// On something that makes an entrance by a clip on its object, such as a building just bought: while the clip plays,
@@ -47,18 +56,24 @@ public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
     /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, also along its sides, as
     /// far to its left and right on the screen, and from its knees up the whole of it as the camera sees it: what
-    /// covers only a side of a figure, an arm or the brim of a hat, fades too. Pads on offer are kept as well.
+    /// covers only a side of a figure, an arm or the brim of a hat, fades too. So do the pads on offer near it.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
         float high = 0;
         float halfWidth = 0;
+        bool isMark = false; ///< on the ground, kept against what is built only
     };
 
     void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0);
 
+    /// Keeps a mark on the ground in sight while it is active, such as the ring round the guide's goal, and the pad on
+    /// offer that it lies on: whatever is built in the way fades, but not a figure that stands on it, who walks off by
+    /// itself.
+    void WatchMark(const Engine::Object& subject);
+
     /// Gives the faces to keep in sight of something drawn flat by code, such as the guide's chevrons, while `subject`
-    /// is active: `faces` adds them for the camera as it is on this frame.
+    /// is active: `faces` adds them for the camera as it is on this frame. They are marks on the ground too.
     using Faces = std::function<void(const Engine::Camera& camera, std::vector<Engine::Camera::Sight>& sights)>;
     void WatchFaces(const Engine::Object& subject, Faces faces);
 

@@ -44,12 +44,15 @@ public:
     // that fades, but for what stands at or below the subject, and it comes back once the way is clear. A face behind a
     // figure may say what of the figure is drawn within it, in the world and three corners to a triangle: then only
     // what is drawn over one of those triangles fades, and not what shows beside the figure, nor what stands behind it.
+    // Without `fadesFigures`, a figure in the way (a JointedRenderer, and what hangs from its joints) stays whole: one
+    // walks off by itself, so a mark on the ground is kept in sight against what is built only.
     struct Sight {
         Vec3 from{0};
         Vec3 to{0};
         Ref<const Object> subject{};
         Vec3 across{0};
         std::vector<Vec3> drawn{};
+        bool fadesFigures = true;
     };
     std::vector<Sight> keepInSight;
 

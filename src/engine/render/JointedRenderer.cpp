@@ -59,4 +59,12 @@ Bounds JointedRenderer::PosedBounds(std::span<const Mat4> pose) const {
     return bounds;
 }
 
+bool IsOfAFigure(const Object& object) {
+    for (const Object* at = &object; at != nullptr; at = at->Parent()) {
+        if (at->Get<JointedRenderer>() != nullptr)
+            return true;
+    }
+    return false;
+}
+
 } // namespace Engine

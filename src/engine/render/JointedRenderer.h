@@ -39,4 +39,8 @@ private:
     mutable std::vector<Bounds> limbs_; // the box around the vertices of each joint
 };
 
+// Whether the object belongs to a figure: it carries a JointedRenderer, or hangs from the joints of one, as a phone in
+// a hand.
+bool IsOfAFigure(const Object& object);
+
 } // namespace Engine

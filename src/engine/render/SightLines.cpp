@@ -1,5 +1,6 @@
 #include "engine/render/SightLines.h"
 
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
@@ -359,7 +360,8 @@ bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, Vec3 o
 }
 
 // The ways from `eye` to the sights that the box of the mesh may lie across. What is kept in sight is in the way of
-// no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight.
+// no sight, its own or another's: the avatar stays whole as it walks up to the goal that the guide keeps in sight. A
+// figure is in the way only of the sights that fade figures.
 void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights,
                 std::span<const std::optional<Figure>> figures, std::span<const FloorUnder> floors,
                 std::vector<Way>& ways) {
@@ -370,7 +372,15 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
             return subject && placed.source->GetObject().IsWithin(*subject);
         });
     };
+    std::optional<bool> isFigure;
+    const auto isOfAFigure = [&] {
+        if (!isFigure)
+            isFigure = !placed.pose.empty() || IsOfAFigure(placed.source->GetObject());
+        return *isFigure;
+    };
     for (const Camera::Sight& sight : sights) {
+        if (!sight.fadesFigures && isOfAFigure())
+            continue;
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
         way.sight = static_cast<size_t>(&sight - sights.data());
         if (const std::optional<Figure>& figure = figures[way.sight])

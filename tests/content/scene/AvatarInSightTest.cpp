@@ -1,5 +1,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/guide/GuideArrow.h"
+#include "content/scene/KeepInSight.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
@@ -36,6 +38,20 @@ constexpr float kWallHeight = 2.2f;
 // avatar's right arm: the arm reaches into it, as a hand that swings into a cliff beside the road.
 constexpr float kGroundHalfWidth = 3;
 constexpr float kCliffHeight = 4;
+
+// Far enough south of the guide's goal that its chevrons run between, and a wall just before it, higher than the way
+// from the camera to the goal passes there.
+constexpr float kSouthOfTheGoal = 9;
+constexpr float kWallBeforeTheGoal = 2.5f;
+constexpr float kGoalWallHeight = 3;
+constexpr double kGuideShows = 5; // seconds, at most, before the guide points at the first pad in a new game
+
+/// The ring round the guide's goal, while it is shown.
+const Object* GuidesRing() {
+    const Object* guider = Object::FindWithTag(TWConstant::ARROW_GUIDER_TAG);
+    const Object* ring = guider ? guider->Find("Arrow/Ring") : nullptr;
+    return ring && ring->IsActive() ? ring : nullptr;
+}
 
 /// Every corner of the avatar's figure as it is posed now.
 std::vector<Vec3> FigureCorners(const Object& avatar) {
@@ -275,6 +291,34 @@ TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
     SightLines sightLines;
     LookAtTheAvatar(sightLines, 0.5);
     EXPECT_FALSE(IsFaded(wall)) << "a wall at the avatar's back";
+}
+
+// The guide keeps its goal and its way in sight against what is built: a wall before the pad that it points at fades,
+// but a triceratops that stands on that pad and a visitor on the chevrons stay whole, as they walk off by themselves.
+TEST_F(AvatarInSightTest, OnlyWhatIsBuiltFadesBeforeTheGuidesGoalAndItsWay) {
+    EnterPark();
+    for (double waited = 0; waited < kGuideShows && !GuidesRing(); waited += 0.1)
+        Run(0.1);
+    const Object* ring = GuidesRing();
+    ASSERT_NE(ring, nullptr);
+    const auto goal = std::ranges::find_if(Content::PadOnOffer::Shown(),
+                                           [&](const auto& pad) { return pad->Holds(ring->Position()); });
+    ASSERT_NE(goal, Content::PadOnOffer::Shown().end()) << "the guide points at a pad on offer";
+    const Vec3 pad = (*goal)->GetObject().Position();
+    const Vec3 forward = glm::normalize(Flat(pad - Camera::Main()->GetObject().Position()));
+    StandAt(pad - forward * kSouthOfTheGoal);
+    Step(3);
+    const std::vector<Vec3> way = Content::GuideTrail();
+    ASSERT_FALSE(way.empty()) << "the chevrons run to the goal";
+    Object& dino = Instantiate("Dinos/triceratops", nullptr, [&](Object& placed) { placed.SetPosition(pad); });
+    Object& visitor =
+        Instantiate("Cat_B_Casual_C", nullptr, [&](Object& placed) { placed.SetPosition(way[way.size() / 2]); });
+    Object& wall = Wall(pad - forward * kWallBeforeTheGoal, kWallHalfWidth, kGoalWallHeight);
+    SightLines sightLines;
+    Look(sightLines, 0.5);
+    EXPECT_TRUE(IsFaded(wall)) << "a wall before the goal";
+    EXPECT_FALSE(IsAnyFaded(dino)) << "a triceratops on the goal's pad";
+    EXPECT_FALSE(IsAnyFaded(visitor)) << "a visitor on the chevrons";
 }
 
 // The ground under the avatar never fades for what of the figure a cliff of it is drawn over, as over a hand that
