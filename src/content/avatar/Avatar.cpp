@@ -7,6 +7,7 @@
 #include "content/facilities/UnderDialogs.h"
 #include "content/kit/Palette.h"
 #include "content/scene/KeepInSight.h"
+#include "content/scene/Solids.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr Vec3 kStart{0, 3, -1};
 constexpr float kFacingTheCamera = 180;
-constexpr CapsuleShape kBody{.radius = 0.7f, .height = 3};
+constexpr CapsuleShape kBody{.radius = kAvatarRadius, .height = 3};
 constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
 constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
 // The camera must always see the avatar, from just above its feet to the tip of its hat.

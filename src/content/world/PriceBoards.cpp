@@ -134,10 +134,11 @@ bool InPayingReach(const Object& pad, Vec3 feet) {
     const Object* group = pad.Parent() ? pad.Parent()->Parent() : nullptr;
     if (group == nullptr)
         return false;
+    // The volume meets the avatar's body, which stands round its feet: within its radius of the volume, it pays.
     const Vec3 offset = glm::inverse(group->Rotation()) * (feet - group->Position());
-    const float along = glm::dot(offset, kForward);
-    return std::abs(offset.x) <= kPayingVolume.x / 2 && along <= kPadSize / 2 &&
-           along >= kPadSize / 2 - kPayingVolume.z;
+    const Vec2 fromMiddle(offset.x, glm::dot(offset, kForward) + kHatReach / 2);
+    const Vec2 beyond = glm::max(glm::abs(fromMiddle) - Vec2(kPayingVolume.x, kPayingVolume.z) / 2.0f, Vec2(0));
+    return glm::length(beyond) < kAvatarRadius;
 }
 
 void AddOpeningBoard(Object& group, float yaw) {

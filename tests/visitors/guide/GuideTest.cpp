@@ -227,8 +227,8 @@ TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
     EXPECT_GT(OnScreen(*pointer).min.y, ring.y) << "over, not under";
 }
 
-// Over a pad, the avatar is at its goal where the pad takes coins: there the pointer makes way, and nowhere else, as
-// just beyond the pad's far edge or past its side.
+// Over a pad, the avatar is at its goal where the pad takes coins, also where only its body's side meets the reach
+// beside the pad: there the pointer makes way, and nowhere else, as just beyond the pad's far edge or past its side.
 TEST_F(GuideTest, ThePointerMakesWayWhereThePadItPointsAtTakesCoins) {
     EnterAfter(10);
     const Vec3 pad = Board("Right");
@@ -237,7 +237,8 @@ TEST_F(GuideTest, ThePointerMakesWayWhereThePadItPointsAtTakesCoins) {
                                           {-kRight * 2.0f, true},
                                           {kForward * 2.6f, false},
                                           {kRight * 2.9f, false},
-                                          {-kRight * 2.9f, false}}) {
+                                          {-kRight * 2.9f, true},
+                                          {-kRight * 3.4f, false}}) {
         SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
         StandAt(pad + offset);
         Run(1);

@@ -281,11 +281,14 @@ TEST_F(PayingTest, AnAvatarDrawnOnThePadsRimPays) {
         {{1.6f + 1.6f, 0, -1.6f - 3.0f}, false},
         {{0, 0, 1.6f + 1.0f}, false},
     };
+    // The guide's pointer makes way for an avatar just where the pad takes its coins.
+    const Object& pad = ViewPart("Ground_0_0", "PriceBoards/Up/PriceBoard/OpeningPad");
     for (const auto& [offset, pays] : places) {
         SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
         StandAt(kOffTheBoards);
         StandAt(FirstBoard() + offset);
         EXPECT_EQ(PaidIn(0.5) > 0, pays);
+        EXPECT_EQ(Content::InPayingReach(pad, FirstBoard() + offset), pays);
     }
 }
 
