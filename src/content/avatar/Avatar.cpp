@@ -27,7 +27,7 @@ namespace {
 
 constexpr Vec3 kStart{0, 3, -1};
 constexpr float kFacingTheCamera = 180;
-constexpr CapsuleShape kBody{.radius = 0.7f, .height = 3};
+constexpr CapsuleShape kBody{.radius = kAvatarRadius, .height = 3};
 constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
 constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
 // The camera must always see the avatar, from just above its feet to the tip of its hat.
