@@ -98,7 +98,7 @@ void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
     for (const Collider* collider : Service<World>().FindAll<Collider>()) {
         const int layer = collider->GetObject().Layer();
         const bool moves = layer == Layers::kAvatar || (layer == Layers::kCreature && !roundDinosaurs);
-        const bool isFence = layer == Layers::kFence;
+        const bool isFence = layer == Layers::kFence && isShown_;
         if (!collider->IsRunning() || moves || !(isFence || Service<Physics>().layers.Meet(layer, Layers::kAvatar)))
             continue;
         if (isFence)

@@ -13,9 +13,9 @@ namespace Content {
 /// it, so that the way shown is a way that can be walked.
 class Wayfinder {
 public:
-    /// The avatar hops a fence, slowly, and stands hidden in it as it hops: so the way goes round fences where it can,
-    /// as out of a nest by its gate, and over one only where there is no way round. Where no way leads to the goal, one
-    /// to be shown stops where it comes nearest, and one to be walked makes for the goal from there.
+    /// The avatar hops a fence, slowly. A way that is to be shown goes round fences where it can, as out of a nest by
+    /// its gate; one to be walked at once goes over them. Where no way leads to the goal, one to be shown stops where
+    /// it comes nearest, and one to be walked makes for the goal from there.
     explicit Wayfinder(bool isShown = false);
 
     /// The corners to make for, ending with `to` itself unless a way to be shown leads nowhere near. Where it can, the

@@ -490,24 +490,23 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         ArrowNavigationHelper::GuideToNest(kNest);
         return NestDoorstep();
     };
-    const auto toTheBoard = [](const char* building) {
-        return [building] {
-            const Vec3 board =
-                Park().constructionManager->PriceBoardObjectForItemModel(&Building(building))->Position();
-            ArrowNavigationHelper::TryDismissGuideToPosition();
-            ArrowNavigationHelper::TryGuideToPosition(board);
-            return board;
-        };
-    };
-    // A newcomer's park just after the gate is bought, where the guide points on to the land beyond it past the gate's
-    // doorstep; and one with the land east of the plaza open and its gate bought, whose fence stands between that
-    // gate's pad and the ice cream cart's.
     const auto padOf = [](const char* building) {
         return [building] {
             return Park().constructionManager->PriceBoardObjectForItemModel(&Building(building))->Position();
         };
     };
+    const auto toTheBoard = [padOf](const char* building) {
+        return [board = padOf(building)] {
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(board());
+            return board();
+        };
+    };
     const auto at = [](Vec3 place) { return [place] { return place; }; };
+    // A newcomer's park just after the gate is bought, where the guide points on to the land beyond it past the gate's
+    // doorstep; and one with the land east of the plaza open and its gate bought, where the straight way from that
+    // gate's pad to the ice cream cart's runs by the end of its lanes, between its arch and a post, and the avatar
+    // sticks there.
     const auto enterAfterTheGate = [this] {
         EnterPark([] {
             SaveGrounds({"Ground_1_0"});
