@@ -18,15 +18,15 @@ using namespace TWGame;
 
 namespace {
 
-// The way keeps as far from every solid as the avatar's body reaches, and the bake grows each by up to a quarter more.
-// Less would lead it into gaps that its body only just fits, where it sticks between two posts, as at the end of the
-// east gate's lanes; much more would close the lanes between the gates' readers that it walks through, and the way
+// The way shown keeps as far from every solid as the avatar's body reaches, and the bake grows each by up to a quarter
+// more. Less would lead it into gaps that its body only just fits, where it sticks between two posts, as at the end of
+// the east gate's lanes; much more would close the lanes between the gates' readers that it walks through, and the way
 // would then lead round them, or from the avatar in one straight to the goal.
-constexpr float kAvatarClearance = kAvatarRadius;
-const NavAgentType kAvatar{.name = "Avatar",
-                           .clearance = kAvatarClearance,
-                           .headroom = 3,
-                           .stepHeight = kAvatarRadius * 0.8f}; // it steps onto no more than four fifths of its radius
+// It steps onto no more than four fifths of its radius.
+const NavAgentType kShownAvatar{
+    .name = "Avatar", .clearance = kAvatarRadius, .headroom = 3, .stepHeight = kAvatarRadius * 0.8f};
+// The way walked at once hops fences, so it keeps wider of solids: hopping, the avatar stands in the fence.
+const NavAgentType kWalkingAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
 // A larger volume shows a billboard or a preview, 9 across, and does no harm. A dig reaches 7.3 along, over its mound
 // and where the avatar is drawn over it, and a price pad's paying volume 8, to where the avatar's hat is drawn over it.
 constexpr float kLargestAvoidedVolume = 8.5f;
@@ -81,9 +81,14 @@ bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
            !patch.Contains({to.x, to.z});
 }
 
+const NavAgentType& Agent(bool isShown) {
+    return isShown ? kShownAvatar : kWalkingAvatar;
+}
+
 } // namespace
 
-Wayfinder::Wayfinder(bool isShown) : isShown_(isShown), careful_(kAvatar), fenced_(kAvatar), direct_(kAvatar) {}
+Wayfinder::Wayfinder(bool isShown)
+    : isShown_(isShown), careful_(Agent(isShown)), fenced_(Agent(isShown)), direct_(Agent(isShown)) {}
 
 std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
     Bake(from, to, roundDinosaurs);
