@@ -10,6 +10,9 @@ class BaseCharacterController;
 
 namespace Content {
 
+/// The avatar's body is an upright capsule this wide each way from its middle: it fits wherever a gap is twice as wide.
+inline constexpr float kAvatarRadius = 0.7f;
+
 /// Adds the player's avatar, standing on the first quay, with the main camera above it. Returns its root, which is
 /// tagged "Player". For use while `parent` is being built.
 Engine::Object& AddAvatar(Engine::Object& parent);

@@ -48,7 +48,8 @@ constexpr float kTrailSpeed = 3;     // units a second
 constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
 // The trail runs along the way that the avatar can walk, round what it would bump into and round the pads and doorsteps
 // that are not its goal. The park changes now and then, when something is bought or opens; the way is found anew
-// from where the avatar is in every frame, on meshes baked as often as this.
+// from where the avatar is in every frame, on meshes baked as often as this, and as soon as the avatar steps into a
+// board's or a doorstep's volume that they keep out of.
 constexpr double kBakeSeconds = 1;
 // The patch of ground that the camera sees the avatar against: its half width, and how far north it reaches.
 constexpr float kFigureRadius = 1.1f;
@@ -603,7 +604,7 @@ private:
     void FindTheWay() {
         const Vec3 from = GetObject().Position();
         const Vec3 goal = Foot();
-        if (goal != bakedFor_ || seconds_ - bakedAt_ >= kBakeSeconds) {
+        if (goal != bakedFor_ || seconds_ - bakedAt_ >= kBakeSeconds || wayfinder_.IsAvoiding(from)) {
             wayfinder_.Bake(from, goal);
             bakedFor_ = goal;
             bakedAt_ = seconds_;

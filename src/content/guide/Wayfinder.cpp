@@ -2,10 +2,12 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/avatar/Avatar.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,7 +18,15 @@ using namespace TWGame;
 
 namespace {
 
-const NavAgentType kAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
+// The way shown keeps as far from every solid as the avatar's body reaches, and the bake grows each by up to a quarter
+// more. Less would lead it into gaps that its body only just fits, where it sticks between two posts, as at the end of
+// the east gate's lanes; much more would close the lanes between the gates' readers that it walks through, and the way
+// would then lead round them, or from the avatar in one straight to the goal.
+// It steps onto no more than four fifths of its radius.
+const NavAgentType kShownAvatar{
+    .name = "Avatar", .clearance = kAvatarRadius, .headroom = 3, .stepHeight = kAvatarRadius * 0.8f};
+// The way walked at once hops fences, so it keeps wider of solids: hopping, the avatar stands in the fence.
+const NavAgentType kWalkingAvatar{.name = "Avatar", .clearance = 1, .headroom = 3};
 // A larger volume shows a billboard or a preview, 9 across, and does no harm. A dig reaches 7.3 along, over its mound
 // and where the avatar is drawn over it, and a price pad's paying volume 8, to where the avatar's hat is drawn over it.
 constexpr float kLargestAvoidedVolume = 8.5f;
@@ -55,21 +65,30 @@ Vec3 WorldSizeOf(const Collider& volume) {
     return glm::abs(turn * kRight) * size.x + glm::abs(turn * kUp) * size.y + glm::abs(turn * kForward) * size.z;
 }
 
+/// The ground, seen from above, over which a volume counts as holding an end of the way.
+Rect HoldingPatch(const Collider& volume) {
+    const Vec3 size = WorldSizeOf(volume);
+    const Vec3 middle = volume.WorldCenter();
+    return Rect::FromCenter({middle.x, middle.z}, {size.x, size.z}).Expanded(kEndMargin);
+}
+
 bool IsWorthAvoiding(const Collider& volume, Vec3 from, Vec3 to) {
     if (volume.GetObject().Ancestor(1).Tag() == TWConstant::RUBBISH_TAG)
         return false;
     const Vec3 size = WorldSizeOf(volume);
-    const auto holds = [&](Vec3 point) {
-        const Vec3 offset = glm::abs(point - volume.WorldCenter());
-        return offset.x <= size.x / 2 + kEndMargin && offset.z <= size.z / 2 + kEndMargin;
-    };
-    return std::max(size.x, size.z) <= kLargestAvoidedVolume && !holds(from) && !holds(to);
+    const Rect patch = HoldingPatch(volume);
+    return std::max(size.x, size.z) <= kLargestAvoidedVolume && !patch.Contains({from.x, from.z}) &&
+           !patch.Contains({to.x, to.z});
+}
+
+const NavAgentType& Agent(bool isShown) {
+    return isShown ? kShownAvatar : kWalkingAvatar;
 }
 
 } // namespace
 
-Wayfinder::Wayfinder(bool roundFences)
-    : roundFences_(roundFences), careful_(kAvatar), fenced_(kAvatar), direct_(kAvatar) {}
+Wayfinder::Wayfinder(bool isShown)
+    : isShown_(isShown), careful_(Agent(isShown)), fenced_(Agent(isShown)), direct_(Agent(isShown)) {}
 
 std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
     Bake(from, to, roundDinosaurs);
@@ -79,19 +98,23 @@ std::vector<Vec3> Wayfinder::Find(Vec3 from, Vec3 to, bool roundDinosaurs) {
 void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
     solids_.clear();
     fences_.clear();
+    avoided_.clear();
     std::vector<Vec3> everything;
     for (const Collider* collider : Service<World>().FindAll<Collider>()) {
         const int layer = collider->GetObject().Layer();
         const bool moves = layer == Layers::kAvatar || (layer == Layers::kCreature && !roundDinosaurs);
-        const bool isFence = layer == Layers::kFence && roundFences_;
+        const bool isFence = layer == Layers::kFence && isShown_;
         if (!collider->IsRunning() || moves || !(isFence || Service<Physics>().layers.Meet(layer, Layers::kAvatar)))
             continue;
         if (isFence)
             AppendTriangles(*collider, fences_);
         else if (!collider->IsTrigger())
             AppendTriangles(*collider, solids_);
-        if (!collider->IsTrigger() || IsWorthAvoiding(*collider, from, to))
-            AppendTriangles(*collider, everything);
+        if (collider->IsTrigger() && !IsWorthAvoiding(*collider, from, to))
+            continue;
+        AppendTriangles(*collider, everything);
+        if (collider->IsTrigger())
+            avoided_.push_back(HoldingPatch(*collider));
     }
     careful_.Rebuild(everything);
     isFencedBaked_ = false;
@@ -117,8 +140,15 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     }
     if (!path.corners.empty())
         path.corners.erase(path.corners.begin());
-    path.corners.push_back(to);
+    // Where no mesh leads there, a way to be walked at once makes for the goal from where it ends, and the walker
+    // pushes on; a way to be shown stops there, rather than run through whatever stands in between.
+    if (path.complete || !isShown_ || path.corners.empty())
+        path.corners.push_back(to);
     return path.corners;
+}
+
+bool Wayfinder::IsAvoiding(Vec3 point) const {
+    return std::ranges::any_of(avoided_, [point](const Rect& patch) { return patch.Contains({point.x, point.z}); });
 }
 
 } // namespace Content

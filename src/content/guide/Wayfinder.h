@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 #include "engine/nav/NavMesh.h"
 
 #include <vector>
@@ -13,12 +14,13 @@ namespace Content {
 class Wayfinder {
 public:
     /// The avatar hops a fence, slowly. A way that is to be shown goes round fences where it can, as out of a nest by
-    /// its gate; one to be walked at once goes over them.
-    explicit Wayfinder(bool roundFences = false);
+    /// its gate; one to be walked at once goes over them. Where no way leads to the goal, one to be shown stops where
+    /// it comes nearest, and one to be walked makes for the goal from there.
+    explicit Wayfinder(bool isShown = false);
 
-    /// The corners to make for, ending with `to` itself. Where it can, the way keeps out of the small trigger volumes
-    /// that hold neither end: nobody wants to pay into a price board in passing. Dinosaurs move on, so they count only
-    /// when asked for.
+    /// The corners to make for, ending with `to` itself unless a way to be shown leads nowhere near. Where it can, the
+    /// way keeps out of the small trigger volumes that hold neither end: nobody wants to pay into a price board in
+    /// passing. Dinosaurs move on, so they count only when asked for.
     std::vector<Engine::Vec3> Find(Engine::Vec3 from, Engine::Vec3 to, bool roundDinosaurs = false);
 
     /// Bakes the meshes from what stands in the park now, for ways between about these ends: `Way` can then be asked
@@ -26,14 +28,18 @@ public:
     void Bake(Engine::Vec3 from, Engine::Vec3 to, bool roundDinosaurs = false);
     /// The corners of the way as `Find` has them, on the meshes as last baked.
     std::vector<Engine::Vec3> Way(Engine::Vec3 from, Engine::Vec3 to);
+    /// Whether the meshes as last baked keep out of a volume that holds this point. A way from a point inside one
+    /// would start from the nearest point outside it, behind the walker as often as not: bake again first.
+    bool IsAvoiding(Engine::Vec3 point) const;
 
 private:
-    bool roundFences_;
+    bool isShown_;
     Engine::NavMesh careful_; ///< round solids, fences and volumes
     Engine::NavMesh fenced_;  ///< round solids and fences, baked once a way needs it
     Engine::NavMesh direct_;  ///< round solids only, the same
     std::vector<Engine::Vec3> solids_;
     std::vector<Engine::Vec3> fences_;
+    std::vector<Engine::Rect> avoided_; ///< the ground over which each volume kept out of holds a point
     bool isFencedBaked_ = false;
     bool isDirectBaked_ = false;
 };

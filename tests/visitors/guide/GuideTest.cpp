@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "content/ui/Element.h"
@@ -22,6 +23,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <span>
@@ -411,13 +414,18 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
 }
 
 // The chevrons lead round what the avatar would bump into or hop, the nest's fence and the gate's statues, and round
-// the boards and doorsteps on the way: following them, the avatar neither stops at a wall nor buys what it passes.
+// the boards and doorsteps on the way: following them, the avatar neither stops at a wall nor buys what it passes. They
+// lead through the gaps that it fits through, as between the gate's readers, and from wherever it stands on: a volume
+// that it stepped onto since the way was found does not send them back round its rim.
 TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
-    const auto isInTheWay = [](const RayHit& hit, Vec3 from, Vec3 goal) {
+    // The way may graze a wall, along which the avatar slides, but no more than that: between two posts where its body
+    // would touch both it sticks, as at the end of the east gate's lanes.
+    constexpr float kBodyKept = Content::kAvatarRadius - 0.1f;
+    constexpr float kChest = 1.5f;
+    constexpr float kSharpestTurn = 120; // degrees at one corner: any more, and the chevrons turn back on themselves
+    const auto isPayingInTheWay = [](const RayHit& hit, Vec3 from, Vec3 goal) {
         const Object& object = hit.collider->GetObject();
-        if (!hit.collider->IsTrigger())
-            return object.Layer() == Layers::kFence || Service<Physics>().layers.Meet(object.Layer(), Layers::kAvatar);
         const Vec3 volume = hit.collider->WorldCenter();
         const bool isPaying = object.Tag() == TWConstant::UNLOCK_GROUND_TRIGGER_TAG ||
                               object.Tag() == TWConstant::GROUND_TO_LV2_TRIGGER_TAG ||
@@ -425,43 +433,137 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
                               object.Tag() == TWConstant::CONS_INTERACTION_TRIGGER;
         return isPaying && glm::length(Flat(volume - goal)) > 3 && glm::length(Flat(volume - from)) > 3;
     };
-    // What lies in the way along these legs, at the avatar's knees and chest.
+    // Dinosaurs move on, and the avatar is not in its own way. It hops a fence, so a way that passes close by one is
+    // no worse for it.
+    RayFilter solids{.layers = 0, .triggers = false};
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (layer != Layers::kAvatar && layer != Layers::kCreature &&
+            Service<Physics>().layers.Meet(layer, Layers::kAvatar))
+            solids.layers |= Layers::Mask(layer);
+    }
+    // What lies in the way of the avatar's body along these legs, and the fences, boards and doorsteps at its feet.
     const auto blocked = [&](std::span<const Vec3> legs, Vec3 goal) {
         std::vector<std::string> found;
         for (std::size_t i = 1; i < legs.size(); ++i) {
             const Vec3 way = Flat(legs[i] - legs[i - 1]);
-            for (const float height : {0.5f, 1.5f}) {
-                const Ray ray{legs[i - 1] + kUp * height, Normalized(way)};
-                for (const RayHit& hit : Service<Physics>().RaycastAll(ray, glm::length(way))) {
-                    if (isInTheWay(hit, legs.front(), goal))
-                        found.push_back(hit.collider->GetObject().Name());
-                }
+            if (glm::length(way) <= 0)
+                continue;
+            const Ray chest{legs[i - 1] + kUp * kChest, Normalized(way)};
+            if (const auto hit = Service<Physics>().SphereCast(chest, kBodyKept, glm::length(way), solids))
+                found.push_back(hit->collider->GetObject().Name());
+            const Ray feet{legs[i - 1] + kUp * 0.5f, Normalized(way)};
+            for (const RayHit& hit : Service<Physics>().RaycastAll(feet, glm::length(way))) {
+                const bool isFence = !hit.collider->IsTrigger() && hit.collider->GetObject().Layer() == Layers::kFence;
+                if (isFence || (hit.collider->IsTrigger() && isPayingInTheWay(hit, legs.front(), goal)))
+                    found.push_back(hit.collider->GetObject().Name());
             }
         }
         return found;
     };
+    const auto sharpestTurn = [](std::span<const Vec3> legs) {
+        float sharpest = 0;
+        for (std::size_t i = 2; i < legs.size(); ++i) {
+            const Vec3 in = Flat(legs[i - 1] - legs[i - 2]);
+            const Vec3 out = Flat(legs[i] - legs[i - 1]);
+            if (glm::length(in) > 0 && glm::length(out) > 0)
+                sharpest = std::max(sharpest, glm::degrees(std::acos(
+                                                  std::clamp(glm::dot(Normalized(in), Normalized(out)), -1.0f, 1.0f))));
+        }
+        return sharpest;
+    };
+    // The lane between the gate's two readers, each a row of columns, and the doorstep on which its dialog opens.
+    std::vector<Vec3> readers;
+    const Object* gate = Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate);
+    ASSERT_TRUE(gate);
+    for (const Collider* column : gate->GetAllInChildren<Collider>()) {
+        const auto* shape = std::get_if<CapsuleShape>(&column->Shape());
+        if (shape && shape->radius < 0.5f && column->GetObject().Parent()->Name() == "Barriers")
+            readers.push_back(column->GetObject().Position());
+    }
+    ASSERT_FALSE(readers.empty());
+    Vec3 lane(0);
+    for (const Vec3& column : readers)
+        lane += column / static_cast<float>(readers.size());
+    const Vec3 gateDoorstep =
+        Flat(Park().constructionManager->InteractionTriggerForItemModel(&Building(kGate))->Position()) +
+        kUp * NestDoorstep().y;
+    const auto toTheNest = [] {
+        ArrowNavigationHelper::GuideToNest(kNest);
+        return NestDoorstep();
+    };
+    const auto padOf = [](const char* building) {
+        return [building] {
+            return Park().constructionManager->PriceBoardObjectForItemModel(&Building(building))->Position();
+        };
+    };
+    const auto toTheBoard = [padOf](const char* building) {
+        return [board = padOf(building)] {
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(board());
+            return board();
+        };
+    };
+    const auto at = [](Vec3 place) { return [place] { return place; }; };
+    // A newcomer's park just after the gate is bought, where the guide points on to the land beyond it past the gate's
+    // doorstep; and one with the land east of the plaza open and its gate bought, where the straight way from that
+    // gate's pad to the ice cream cart's runs by the end of its lanes, between its arch and a post, and the avatar
+    // sticks there.
+    const auto enterAfterTheGate = [this] {
+        EnterPark([] {
+            SaveGrounds({"Ground_1_0"});
+            SaveBuildings({kGate});
+            SaveSteps(2);
+            SaveLedger(0);
+        });
+        Run(1);
+    };
+    const auto enterPastTheEastGate = [this] {
+        EnterPark([] {
+            SaveNest({{"triceratops"}});
+            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+            SaveBuildings({kGate, "Constructions_gate_2"});
+            SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+            SaveLedger(0, 3);
+        });
+        Run(1);
+    };
     const struct {
         const char* name;
-        Vec3 from;
+        std::function<Vec3()> from;
         std::function<Vec3()> sendTo;
+        std::optional<Vec3> then;         ///< where the avatar steps once the way is found
+        bool isRoundAbout = true;         ///< where the straight way is blocked
+        std::function<void()> enter = {}; ///< another park, entered first
     } cases[] = {
-        {"out of the nest to the cheapest land", NestDoorstep() + kForward * 3.0f, [] { return Board("Right"); }},
-        {"through the gate to the nest", NestDoorstep() - kForward * 20.5f + kRight * 3.0f, [] {
-             ArrowNavigationHelper::GuideToNest(kNest);
-             return NestDoorstep();
-         }}};
-    for (const auto& [name, from, sendTo] : cases) {
+        {"out of the nest to the cheapest land", at(NestDoorstep() + kForward * 3.0f), [] { return Board("Right"); }},
+        {"through the gate to the nest", at(NestDoorstep() - kForward * 20.5f + kRight * 3.0f), toTheNest},
+        {"between the gate's readers to the nest", at(lane), toTheNest, std::nullopt, false},
+        {"onto the gate's doorstep, on to the nest", at(gateDoorstep - kForward * 4.0f), toTheNest, gateDoorstep,
+         false},
+        {"from the gate's pad past its doorstep to the land beyond", padOf(kGate),
+         [] { return ViewPart("Ground_1_0", "PriceBoards/Up").Position(); }, std::nullopt, true, enterAfterTheGate},
+        {"from the east gate's pad through its lanes to the ice cream cart", padOf("Constructions_gate_2"),
+         toTheBoard("Constructions_ice_cream_1"), std::nullopt, true, enterPastTheEastGate},
+    };
+    for (const auto& [name, from, sendTo, then, isRoundAbout, enter] : cases) {
         SCOPED_TRACE(name);
-        StandAt(from);
+        if (enter)
+            enter();
+        StandAt(from());
         const Vec3 goal = sendTo();
         Run(1.5);
+        if (then)
+            StandAt(*then);
         ASSERT_EQ(Arrow(), goal);
         const Vec3 feet = Park().PlayerObject()->Position();
         const std::array straight{feet, goal};
-        ASSERT_FALSE(blocked(straight, goal).empty()) << "something stands between";
+        if (isRoundAbout)
+            ASSERT_FALSE(blocked(straight, goal).empty()) << "something stands between";
         const std::vector<Vec3> trail = Content::GuideTrail();
-        ASSERT_GE(trail.size(), 3U);
+        ASSERT_GE(trail.size(), isRoundAbout ? 3U : 2U);
+        EXPECT_LT(glm::distance(Flat(trail.back()), Flat(goal)), 0.01f) << "all the way";
         EXPECT_THAT(blocked(trail, goal), testing::IsEmpty());
+        EXPECT_LE(sharpestTurn(trail), kSharpestTurn);
     }
 }
 
