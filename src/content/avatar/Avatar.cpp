@@ -7,7 +7,6 @@
 #include "content/facilities/UnderDialogs.h"
 #include "content/kit/Palette.h"
 #include "content/scene/KeepInSight.h"
-#include "content/scene/Solids.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"

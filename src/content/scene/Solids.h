@@ -25,8 +25,6 @@ inline constexpr float kShoulderReach = 2.9f;
 // As far north as the top of the avatar's hat (3.6 up) is drawn, the camera being near enough for its rays through the
 // hat to fall less steeply than 40 degrees. A price pad's paying volume reaches this far south of the pad.
 inline constexpr float kHatReach = 4.8f;
-/// The avatar's body is an upright capsule this round, standing on its feet.
-inline constexpr float kAvatarRadius = 0.7f;
 /// Across a price board's pad.
 inline constexpr float kPadWidth = 3.2f;
 

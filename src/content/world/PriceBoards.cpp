@@ -1,6 +1,7 @@
 #include "content/world/PriceBoards.h"
 
 #include "app/Tags.h"
+#include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
