@@ -37,8 +37,8 @@ std::vector<Ref<Bobbing>>& Bobbings() {
     return bobbings;
 }
 
-/// Floats a bubble up and down, thins it out while it hides the avatar, and moves it aside from the price tags and the
-/// guide's chevrons and pointer.
+/// Floats a bubble up and down, thins it out while it hides the avatar or the guide's way, and moves it aside from the
+/// price tags and the guide's chevrons and pointer.
 class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
@@ -85,7 +85,8 @@ public:
         Vec3 position = GetObject().LocalPosition();
         position.y = kBobHeight * (1 - std::cos(swing_ * std::numbers::pi_v<float>)) / 2;
         GetObject().SetLocalPosition(position);
-        fade->alpha = MoveTowards(fade->alpha, HidesAvatar() ? kThinnedAlpha : 1, Time::Delta() * kFadeSpeed);
+        fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() ? kThinnedAlpha : 1,
+            Time::Delta() * kFadeSpeed);
         // The coins or arrows that rise from it thin out with it.
         if (fade->alpha != sparklesAlpha_ && GetObject().Parent()) {
             sparklesAlpha_ = fade->alpha;
@@ -99,6 +100,16 @@ private:
         const Ref<Camera> camera = Camera::Main();
         const auto drawn = camera ? DrawnOnScreen(*camera, fade->GetObject()) : std::nullopt;
         return drawn && Content::HidesAvatar(*camera, *drawn);
+    }
+
+    // Where it can move no farther off the guide's chevrons or pointer, as over the lane that leads to its own gate's
+    // doorstep, the way shows through it.
+    bool HidesTheGuide() const {
+        const Ref<Camera> camera = Camera::Main();
+        const auto drawn = camera ? DrawnOnScreen(*camera, fade->GetObject()) : std::nullopt;
+        return drawn && std::ranges::any_of(GuideArrowOnScreen(*camera), [&](const Rect& mark) {
+            return !drawn->Intersection(mark).IsEmpty();
+        });
     }
 
     float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
