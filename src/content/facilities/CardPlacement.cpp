@@ -737,7 +737,7 @@ std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
     return rect;
 }
 
-Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::optional<Rect>& screen) {
+Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::optional<Rect>& screen, float reach) {
     const auto covered = [&](Vec2 shift) {
         const Rect placed{rect.min + shift, rect.max + shift};
         float area = screen ? placed.Size().x * placed.Size().y - Overlap(placed, *screen) : 0;
@@ -762,7 +762,10 @@ Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::option
     float bestCovered = covered(best);
     for (const float dx : across) {
         for (const float dy : along) {
-            const Vec2 shift{dx, dy};
+            Vec2 shift{dx, dy};
+            // As far as it may go, that way.
+            if (const float length = glm::length(shift); length > reach)
+                shift *= reach / length;
             const float area = covered(shift);
             if (area < bestCovered - 0.01f ||
                 (area <= bestCovered + 0.01f && glm::length(shift) < glm::length(best))) {
@@ -873,7 +876,7 @@ void ClearOfAvatar::LateUpdate() {
         if (!hud.Intersection(near).IsEmpty())
             kept.push_back(hud.Expanded(kTagRoom * pixels));
     }
-    Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels)) / pixels, isShown_);
+    Glide(aside_, LeastWayOff(*home, kept, screen.Expanded(-kEdgeMargin * pixels), reach * pixels) / pixels, isShown_);
     ShiftOnScreen(*camera, canvas, aside_ * pixels);
 }
 

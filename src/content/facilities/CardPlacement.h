@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,9 +72,11 @@ std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine
 std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, const Engine::Object& root);
 
 /// The shortest way that takes `rect` off all of `kept`, or the one that leaves the least of them covered. With
-/// `screen`, what a way leaves of `rect` off it counts as covered, and the ways to its edges are tried too.
+/// `screen`, what a way leaves of `rect` off it counts as covered, and the ways to its edges are tried too. No way is
+/// longer than `reach` (pixels).
 Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
-    const std::optional<Engine::Rect>& screen = std::nullopt);
+    const std::optional<Engine::Rect>& screen = std::nullopt,
+    float reach = std::numeric_limits<float>::infinity());
 
 /// How far a bubble's tail stretches at most to reach what it points at, as many times its own length.
 inline constexpr float kTailMostStretch = 3;
@@ -138,6 +141,9 @@ public:
     /// leaves in sight where it can, and that building's card.
     Engine::Ref<Engine::Object> building;
     Engine::Ref<Engine::Object> card;
+    /// Canvas units on the screen: how far it may go from where it rises, so as to be seen over what it counts for,
+    /// such as the animal whose mood rose, even where that leaves some of what it keeps off covered.
+    float reach = std::numeric_limits<float>::infinity();
 
     void OnEnable() override { isShown_ = false; }
     void LateUpdate() override;

@@ -4,6 +4,7 @@
 #include "app/ui/WeakTipDialog.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
@@ -237,6 +238,57 @@ TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSight) {
     EXPECT_GT(face.max.x, body.max.x - 0.1f * (body.max.x - body.min.x));
     EXPECT_GT(face.max.y, body.Center().y + 0.3f * (body.max.y - body.min.y));
     EXPECT_LT(face.min.y, body.Center().y);
+}
+
+// The mood that a stroke gave rises over the animal once the camera is back with the avatar, and stays for as long as
+// it is meant to. Crowded by price tags, as by the boards round a nest, it went so far up the screen that it was
+// missed.
+TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
+    EnterNest({{"triceratops", 60}});
+    ASSERT_TRUE(FaceDino());
+    const DinoPresenter& dino = *Views()[0];
+    Tap(*Prompt().strokeButton);
+    Run(1.1);
+    TapScreen(10, 0.3);
+    ASSERT_FALSE(DinoPresenter::isStrokingDino());
+
+    // Price tags all round where it rises, and the avatar in front of the animal.
+    const Camera& camera = *Camera::Main();
+    Object& tip = Ref(dino.countTipGO->GetInChildren<CanvasGroup>())->GetObject();
+    const Vec2 size = Widget::Of(tip).Size();
+    Object& tags = Object::Create("Tags");
+    const auto tag = [&](Vec3 at) -> Object& {
+        Object& each = tags.AddChild("Tag").SetPosition(at);
+        Content::Element().Size(size.x, size.y).Pivot(Anchor::kBottom).BuildOn(each);
+        each.Add<WorldCanvas>();
+        each.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
+        return each;
+    };
+    const Vec3 rises = camera.WorldToScreen(tip.Position());
+    const Vec2 drawn = tag(tip.Position()).Require<Content::Sight>().OnScreen(camera).value().Size();
+    for (const Vec2& way : {Vec2(-1, 0), Vec2(1, 0), Vec2(-1, 1), Vec2(0, 1), Vec2(1, 1), Vec2(0, 2)})
+        tag(camera.ScreenToWorld({Vec2(rises) + way * drawn, rises.z}));
+
+    std::optional<Vec3> cameraAtFirst;
+    double shown = 0;
+    const CanvasGroup& fade = tip.Require<CanvasGroup>();
+    RunUntil(
+        [&] {
+            if (fade.alpha < 0.5f || !tip.IsActive())
+                return cameraAtFirst && !dino.countTipGO->IsActive();
+            if (!cameraAtFirst)
+                cameraAtFirst = Camera::Main()->GetObject().Position();
+            shown += Time::Delta();
+            const Rect over = Content::DrawnOnScreen(*Camera::Main(), tip).value();
+            const Rect animal = Content::ModelsDrawnOnScreen(*Camera::Main(), dino.GetObject()).value();
+            EXPECT_FALSE(over.Expanded(over.Size().y / 2).Intersection(animal).IsEmpty()) << "far from its animal";
+            return false;
+        },
+        4);
+    ASSERT_TRUE(cameraAtFirst) << "no mood shown";
+    EXPECT_LT(glm::distance(*cameraAtFirst, Camera::Main()->GetObject().Position()), 0.01f) << "the camera was moving";
+    EXPECT_EQ(Camera::Main()->fieldOfView, Camera().fieldOfView);
+    EXPECT_GT(shown, 0.5);
 }
 
 TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {

@@ -1,9 +1,12 @@
 #include "dinos/pterosaur/PterosaurPresenter.h"
 
 #include "app/helpers/GameHelper.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/World.h"
 #include "support/ParkTest.h"
 #include "world/grounds/GroundManager.h"
+
+#include <array>
 
 namespace TWGame {
 namespace {
@@ -60,6 +63,31 @@ TEST_F(PterosaurPresenterTest, OverTheHighlandItKeepsItsHeightAboveThatGround) {
             Step();
     }
     EXPECT_GT(highlandPoints, 0) << "it never flew over the highland";
+}
+
+// From the park's camera, high and steep, a flyer reads as low as the ground that it is drawn over: the animal as it
+// is drawn stays as high over the highland as over the plaza, also while it climbs the cliff.
+TEST_F(PterosaurPresenterTest, TheAnimalFliesAsHighOverEveryGround) {
+    constexpr Vec3 kBelowTheCliff{0, 3, 8 * kTileSize};
+    constexpr float kLowest = 12; // over the walking surface
+    constexpr float kWalkingHeight = 3;
+    EnterPark([] { SaveGrounds({"Ground_8_0"}); });
+    StandAt(kBelowTheCliff);
+    const PterosaurPresenter& pterosaur = *Service<World>().FindAll<PterosaurPresenter>().at(0);
+    const Object& animal = pterosaur.animation->GetObject();
+    std::array<int, 2> framesOver{}; // the plaza, the highland
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        Step();
+        const Vec3 at = animal.Position();
+        const auto* ground = Park().groundManager->GroundItemModels().Find(GameHelper::InferGroundIDWithPosition(at));
+        if (!ground)
+            continue;
+        const bool isHighland = ground->Altitude == GroundAltitude::Altitude2;
+        ++framesOver[isHighland];
+        ASSERT_GT(at.y - (kWalkingHeight + (isHighland ? kAltitudeStep : 0)), kLowest) << frame;
+    }
+    EXPECT_GT(framesOver[0], 0);
+    EXPECT_GT(framesOver[1], 0) << "it never flew over the highland";
 }
 
 } // namespace

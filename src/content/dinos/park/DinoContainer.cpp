@@ -25,6 +25,9 @@ constexpr int kOverBillboards = 1;
 // must catch the eye at a glance, over grass as over water.
 constexpr float kTipTextSize = 100;
 constexpr float kTipHeartSize = 104;
+// Canvas units on the screen: it keeps over its animal, where the eye is, as it leaves the avatar in sight. Crowded by
+// price tags, it went so far up the screen that it was missed.
+constexpr float kTipReach = 130;
 
 ParticleSettings Dust() {
     return {.rateOverDistance = 1.8f,
@@ -60,9 +63,9 @@ void AddOverhead(DinoPresenter& dino, DinoFigure& figure) {
                       .Build(*dino.countTipGO);
     tip.Add<CanvasGroup>();
     // It is up for less than a second, as the view comes back from a close-up: nothing may cover it, and it rises
-    // beside the avatar that stands in front of the animal, on the screen, off the price tags.
+    // beside the avatar that stands in front of the animal, on the screen, off the price tags, but over its animal.
     tip.Require<Engine::WorldCanvas>().sortingOrder = kOverBillboards;
-    tip.Add<ClearOfAvatar>();
+    tip.Add<ClearOfAvatar>().reach = kTipReach;
     // The animal turns under them.
     for (Engine::WorldCanvas* canvas : overhead.GetAllInChildren<Engine::WorldCanvas>())
         canvas->GetObject().Add<FaceToCamera>();
