@@ -389,11 +389,12 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         way.floors = floors;
         if (!MayMeet(way, placed.bounds))
             continue;
-        // A figure stands on what lies below the lowest of it that is kept, however low the face is seen.
+        // A figure stands on what lies below the lowest of it that is kept, however low the face is seen: that is
+        // already well above its feet, so what rises past it, as the top rail of a fence, is in the way.
         const auto lowest = [](std::span<const Vec3> corners) {
             return std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y;
         };
-        way.floor = (sight.drawn.empty() ? lowest(way.Corners()) : lowest(sight.drawn)) + kStandsOn;
+        way.floor = sight.drawn.empty() ? lowest(way.Corners()) + kStandsOn : lowest(sight.drawn);
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())

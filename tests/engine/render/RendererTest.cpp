@@ -29,6 +29,16 @@ MeshPtr Square(std::vector<uint8_t> joints = {}) {
                                        .indices = {0, 1, 2, 2, 1, 3}});
 }
 
+/// A level rectangle facing up, `half` of it along x and z about `middle`.
+void AddSquare(Mesh& mesh, Vec3 middle, Vec2 half) {
+    const auto first = static_cast<uint32_t>(mesh.positions.size());
+    const MeshPtr square = Square();
+    for (const Vec3& corner : square->positions)
+        mesh.positions.push_back(middle + corner * Vec3(half.x, 0, half.y));
+    for (const uint32_t index : square->indices)
+        mesh.indices.push_back(first + index);
+}
+
 MaterialPtr Plain(Color color) {
     return MakeMaterial({.shading = Shading::Unlit, .tint = color});
 }
@@ -433,6 +443,29 @@ TEST_F(RendererTest, WhatAFigureStandsOnFadesOnlyForTheLinesToItsFeetAndHead) {
             display.DrawFrame();
         }
     }
+}
+
+// The top rail of a fence beside a figure, one mesh with the floor: it lies just above the lowest of the figure that is
+// kept, its knees, and is drawn over the figure there.
+TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
+    const float knees = 1;
+    Mesh fence;
+    AddSquare(fence, {0, 0, 0}, {8, 8});
+    AddSquare(fence, {0, knees + 0.1F, 0}, {0.2F, 8});
+    Object& placed = Object::Create("Fence");
+    placed.Add<MeshRenderer>(std::make_shared<Mesh>(fence), Plain(kGreen));
+    Object& figure = Object::Create("Figure");
+    // What is drawn of it above its knees leans back from them, so the rail lies over its lowest edge.
+    const std::vector<Vec3> drawn{{-0.5F, knees, -1}, {0.5F, knees, -1}, {0, knees + 1, 1}};
+    camera.keepInSight = {
+        {.from = {0, knees, -1}, .to = {0, knees + 1, 1}, .subject = figure, .across = {0.5F, 0, 0}, .drawn = drawn}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const MeshRenderer& renderer = placed.Require<MeshRenderer>();
+    EXPECT_EQ(renderer.OpacityOf(2), SightLines::kFadedOpacity) << "the rail";
+    EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
 }
 
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {
