@@ -132,15 +132,21 @@ public:
         }
     }
 
-    // Each in order.
-    std::vector<std::vector<uint32_t>> Parts() && {
-        std::vector<std::vector<uint32_t>> parts = std::move(groups_);
-        for (auto* squares : {&ground_, &land_}) {
-            for (auto& [square, triangles] : *squares)
-                parts.push_back(std::move(triangles));
-        }
-        for (std::vector<uint32_t>& triangles : parts)
-            std::ranges::sort(triangles);
+    struct Part {
+        std::vector<uint32_t> triangles; // in order
+        bool isFloor = false;
+    };
+
+    std::vector<Part> Parts() && {
+        std::vector<Part> parts;
+        for (std::vector<uint32_t>& triangles : groups_)
+            parts.push_back({std::move(triangles)});
+        for (auto& [square, triangles] : ground_)
+            parts.push_back({std::move(triangles), true});
+        for (auto& [square, triangles] : land_)
+            parts.push_back({std::move(triangles)});
+        for (Part& part : parts)
+            std::ranges::sort(part.triangles);
         return parts;
     }
 
@@ -251,13 +257,13 @@ MeshParts::MeshParts(const Mesh& mesh) {
     if (!mesh.joints.empty() || Footprint(whole) <= kWidestWhole) {
         std::vector<uint32_t> all(mesh.TriangleCount());
         std::iota(all.begin(), all.end(), 0U);
-        Add(std::move(all), whole);
+        Add(std::move(all), whole, false);
         return;
     }
     Parting parting(mesh);
-    for (std::vector<uint32_t>& triangles : std::move(parting).Parts()) {
+    for (auto& [triangles, isFloor] : std::move(parting).Parts()) {
         const Bounds box = parting.BoxOf(triangles);
-        Add(std::move(triangles), box);
+        Add(std::move(triangles), box, isFloor);
     }
 }
 
@@ -266,10 +272,11 @@ std::span<const uint32_t> MeshParts::Triangles(size_t part) const {
     return std::span(triangles_).subspan(begin, ends_[part] - begin);
 }
 
-void MeshParts::Add(std::vector<uint32_t> triangles, const Bounds& box) {
+void MeshParts::Add(std::vector<uint32_t> triangles, const Bounds& box, bool isFloor) {
     triangles_.insert(triangles_.end(), triangles.begin(), triangles.end());
     ends_.push_back(triangles_.size());
     boxes_.push_back(box);
+    isFloor_.push_back(isFloor);
 }
 
 Mesh Subset(const Mesh& mesh, std::span<const uint32_t> triangles) {

@@ -29,13 +29,17 @@ public:
     std::span<const uint32_t> Triangles(size_t part) const;
     // The box around a part, in the mesh's own space.
     const Bounds& Box(size_t part) const { return boxes_[part]; }
+    // Whether a part is a square of the ground, of what lies flat at the foot of things, though a leaf or a kerb in it
+    // may rise a little.
+    bool IsFloor(size_t part) const { return isFloor_[part]; }
 
 private:
-    void Add(std::vector<uint32_t> triangles, const Bounds& box);
+    void Add(std::vector<uint32_t> triangles, const Bounds& box, bool isFloor);
 
     std::vector<uint32_t> triangles_; // part after part
     std::vector<size_t> ends_;        // of each part in `triangles_`
     std::vector<Bounds> boxes_;
+    std::vector<bool> isFloor_;
 };
 
 // Only the triangles listed, by number and in order, with the vertices they use. Each keeps its section.

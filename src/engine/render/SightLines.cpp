@@ -208,6 +208,7 @@ struct Way {
     Vec4 up{0, 1, 0, 0}; // the height in the world of a point of this space, with 1 for w
     Vec3 across{0};
     size_t sight = 0;               // which of the sights it leads to
+    bool isToAMark = false;         // on the ground, as the guide's chevrons or a pad
     const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
     Mat4 toWorld{1};                // from this space
     const Object* subject = nullptr;
@@ -218,6 +219,16 @@ struct Way {
     // feet and head may fade it, where a cliff of that part stands before them.
     bool LeavesWhole(const FloorUnder& floor) const {
         return figure != nullptr ? floor.figure == subject : floor.figure != subject;
+    }
+
+    // Whether a part of a mesh in this space is the floor that a mark lies on: a square of the ground that starts no
+    // higher than what the mark stands on. A leaf or a kerb in it may rise past the mark, but it never hides it.
+    bool LiesUnderTheMark(const MeshParts& parts, size_t part) const {
+        if (!isToAMark || !parts.IsFloor(part))
+            return false;
+        const Bounds& box = parts.Box(part);
+        const float lowest = glm::dot(Vec3(up), box.Center()) + up.w - glm::dot(glm::abs(Vec3(up)), box.Size() * 0.5F);
+        return lowest <= floor;
     }
 
     bool IsPoint() const { return from == to && !IsFace(); }
@@ -386,6 +397,7 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         if (const std::optional<Figure>& figure = figures[way.sight])
             way.figure = &*figure;
         way.subject = sight.subject.Get();
+        way.isToAMark = !sight.fadesFigures;
         way.floors = floors;
         if (!MayMeet(way, placed.bounds))
             continue;
@@ -424,8 +436,8 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
             });
         };
         for (size_t part = 0; part < parts.Count(); ++part) {
-            if ((marks[part] & bit) == 0 && (!byBox || MayMeet(way, parts.Box(part))) &&
-                CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
+            if ((marks[part] & bit) == 0 && !way.LiesUnderTheMark(parts, part) &&
+                (!byBox || MayMeet(way, parts.Box(part))) && CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
                 !holdsAFloorLeftWhole(parts.Triangles(part))) {
                 marks[part] |= bit;
                 isInTheWay = true;

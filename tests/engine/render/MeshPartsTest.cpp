@@ -60,6 +60,10 @@ TEST(MeshPartsTest, AWideMeshPartsIntoWhatStandsWithWhatTouchesItAndSquaresOfGro
         const Vec3 size = parts.Box(PartOf(parts, standing->front())).Size();
         EXPECT_LE(std::max(size.x, size.z), MeshParts::kWidestPart);
     }
+    for (const auto* floor : {&turf, &step})
+        EXPECT_TRUE(parts.IsFloor(PartOf(parts, floor->front())));
+    for (const auto* built : {&trunk, &bush, &lamp, &fence})
+        EXPECT_FALSE(parts.IsFloor(PartOf(parts, built->front())));
 
     Mesh building;
     AddBox(building, {-4, 0, -4}, {4, 6, 4});

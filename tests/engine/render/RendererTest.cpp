@@ -468,6 +468,40 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
     EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
 }
 
+// A mark on the ground, as the guide's chevrons: a leaf in the floor about it rises past its foot, a canopy and a wide
+// sign stand over it.
+TEST_F(RendererTest, AMarkOnTheGroundFadesWhatIsBuiltOverItButNotTheFloorItLiesOn) {
+    const Vec3 mark{0, 0.05F, 0};
+    Mesh ground;
+    AddSquare(ground, {0, 0, 0}, {8, 8});
+    AddSquare(ground, {0.3F, 0.25F, 0.3F}, {0.2F, 0.2F});
+    AddSquare(ground, {0.8F, 5, 0.8F}, {0.15F, 0.15F});
+    Object& placed = Object::Create("Ground");
+    placed.Add<MeshRenderer>(std::make_shared<Mesh>(ground), Plain(kGreen));
+    // Wider than a building and all of it flat, so its lowest is the floor of its own parts, but far above the mark.
+    Mesh wide;
+    AddSquare(wide, {0, 8, 0}, {6, 6});
+    Object& sign = Object::Create("Sign");
+    sign.Add<MeshRenderer>(std::make_shared<Mesh>(wide), Plain(kRed));
+    Object& board = Object::Create("Board").SetPosition(mark);
+    camera.keepInSight = {{.from = mark - Vec3(0, 0, 1),
+                           .to = mark + Vec3(0, 0, 1),
+                           .subject = board,
+                           .across = {1, 0, 0},
+                           .fadesFigures = false}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const MeshRenderer& renderer = placed.Require<MeshRenderer>();
+    const float faded = SightLines::kFadedOpacity;
+    EXPECT_EQ((std::vector<float>{renderer.OpacityOf(0), renderer.OpacityOf(1), renderer.OpacityOf(2),
+                                  renderer.OpacityOf(3), renderer.OpacityOf(4), renderer.OpacityOf(5)}),
+              (std::vector<float>{1, 1, 1, 1, faded, faded}));
+    const MeshRenderer& signs = sign.Require<MeshRenderer>();
+    EXPECT_TRUE(signs.OpacityOf(0) < 1 || signs.OpacityOf(1) < 1);
+}
+
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {
     struct Sleeper : Component {
         void Awake() override { ADD_FAILURE(); }
