@@ -372,12 +372,8 @@ std::vector<Vec3> Route(const Player& player, std::span<const Vec3> awkward) {
     return roads;
 }
 
-/// The park of a player at level 3: the gate, and the first nest with a triceratops.
-void SaveFirstNest() {
-    SaveGroundsUpToLevel(2);
-    SaveBuildings({"Constructions_1_damen1", "Constructions_burger_1"});
-    SaveLevel(3, 0);
-    SaveGuideDone();
+/// A triceratops lives in the first nest, whose grounds are both raised.
+void SaveTriceratopsInTheFirstNest() {
     DinoModel dino("triceratops");
     dino.unlocked = true;
     dino.nestedID = kNest;
@@ -385,6 +381,15 @@ void SaveFirstNest() {
     Table<NestModel::StorageModel> nests;
     nests[kNest] = {.NestGroundCompleteCount = 2, .SettledDinoType = 1};
     Saved::Write(NestManager::Keys::NEST_SAVED_KEY, nests);
+}
+
+/// The park of a player at level 3: the gate, and the first nest with a triceratops.
+void SaveFirstNest() {
+    SaveGroundsUpToLevel(2);
+    SaveBuildings({"Constructions_1_damen1", "Constructions_burger_1"});
+    SaveLevel(3, 0);
+    SaveGuideDone();
+    SaveTriceratopsInTheFirstNest();
 }
 
 /// The park of a player at level 3 who has just raised the first nest's ground, where the guide led.
@@ -462,6 +467,9 @@ void PlaySightlines(Player& player) {
         SaveBuildings({"Constructions_1_damen1", "Constructions_burger_1"});
         SaveLevel(4, 0);
         SaveGuideDone();
+        // The first nest's ground is not raised, so nothing lives in it yet.
+        Saved::Remove(DinoManager::Keys::DinoSavedKey);
+        Saved::Remove(NestManager::Keys::NEST_SAVED_KEY);
     });
     WalkRoads(player, "level4", {kBesideTheBurgers, kBehindTheBurgers});
 
@@ -470,6 +478,7 @@ void PlaySightlines(Player& player) {
         SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1", "Constructions_burger_1",
                        ConstructionManager::kBankID});
         SaveGuideDone();
+        SaveTriceratopsInTheFirstNest();
     });
     WalkRoads(player, "growing", {kBehindTheGate, kAmongThePalms, kBehindTheBurgers});
 
