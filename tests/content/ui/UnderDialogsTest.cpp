@@ -4,6 +4,7 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
@@ -196,6 +197,27 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
         SCOPED_TRACE(name);
         ExpectSolid(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(name)));
     }
+}
+
+// The protoceratops nest's bubble lay half under the visitors' tab at the right, which cut it. A bubble glides out
+// from under the HUD onto the screen, rather than out of it.
+TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
+    EnterPark();
+    Run(1);
+    Object& nest = Object::Create("Nest");
+    Object& bubble = Content::AddBobbingBubble(nest, "coins", Content::Element().Size(80, 80)).SetActive(true);
+    Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const Rect tab = Widget::Of(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC")))
+                         .ScreenRect()
+                         .Intersection(screen);
+    ShowAt(nest.Position(), tab.Center());
+    Run(0.05);
+    ASSERT_FALSE(Content::RestingOnScreen(*Camera::Main(), drawn).value().Intersection(tab).IsEmpty());
+    Run(1);
+    const Rect now = Content::DrawnOnScreen(*Camera::Main(), drawn).value();
+    EXPECT_TRUE(now.Intersection(tab).IsEmpty()) << "clear of the tab";
+    EXPECT_EQ(now.Intersection(screen), now) << "and on the screen";
 }
 
 // The tab at the right stood over the ice-cream cart's doorstep while the guide pointed at it.
