@@ -632,6 +632,25 @@ TEST_F(ClearOfTagsTest, ABubbleOrAFaceThatComesDownOverTheAvatarsHatThinsOut) {
     }
 }
 
+// The avatar paid from the rim of a board, well off its middle: its tag hung over the middle, far from her, out over
+// the sea. It is lifted over her head wherever on the board she stands.
+TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStands) {
+    MainCamera();
+    const Vec3 feet{0, -3, kDistance};
+    Board board(feet + Vec3(2.5f, 0, 0));
+    Object& avatar = Avatar(feet);
+    Run(0.5);
+    Collider& collider = avatar.Add<Collider>(BoxShape{Vec3(0.5f)}, Vec3(0), Collider::Kind::Trigger);
+    board.volume->Get<PriceTagMotion>()->OnTriggerEnter(collider);
+    Run(1);
+    const Rect lifted = Drawn(*board.canvas);
+    EXPECT_NEAR(lifted.Center().x, Figure().Center().x, 1) << "over her";
+    EXPECT_GE(lifted.min.y, Figure().max.y) << "over her head";
+    board.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
+    Run(1);
+    EXPECT_GT(Drawn(*board.canvas).Center().x, lifted.max.x) << "and back over its board once she has left";
+}
+
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {
     MainCamera();
     constexpr Vec2 kToast{560, 200};
