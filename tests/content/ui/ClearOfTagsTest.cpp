@@ -648,7 +648,8 @@ TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStand
     EXPECT_GE(lifted.min.y, Figure().max.y) << "over her head";
     board.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
     Run(1);
-    EXPECT_GT(Drawn(*board.canvas).Center().x, lifted.max.x) << "and back over its board once she has left";
+    EXPECT_NEAR(Drawn(*board.canvas).Center().x, Camera::Main()->WorldToScreen(board.board->Position()).x, 1)
+        << "and back over its board once she has left";
 }
 
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {

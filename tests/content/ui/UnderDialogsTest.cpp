@@ -211,9 +211,16 @@ TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     const Rect tab = Widget::Of(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC")))
                          .ScreenRect()
                          .Intersection(screen);
+    // Wholly on the screen, by its edge, under the tab.
     ShowAt(nest.Position(), tab.Center());
     Run(0.05);
-    ASSERT_FALSE(Content::RestingOnScreen(*Camera::Main(), drawn).value().Intersection(tab).IsEmpty());
+    const Rect resting = Content::RestingOnScreen(*Camera::Main(), drawn).value();
+    const Vec2 under{screen.max.x - resting.Size().x / 2 - 2, tab.Center().y};
+    ShowAt(nest.Position(), tab.Center() + under - resting.Center());
+    Run(0.05);
+    const Rect rest = Content::RestingOnScreen(*Camera::Main(), drawn).value();
+    ASSERT_FALSE(rest.Intersection(tab).IsEmpty());
+    ASSERT_EQ(rest.Intersection(screen), rest);
     Run(1);
     const Rect now = Content::DrawnOnScreen(*Camera::Main(), drawn).value();
     EXPECT_TRUE(now.Intersection(tab).IsEmpty()) << "clear of the tab";
