@@ -5,11 +5,14 @@
 #include "content/guide/GuideArrow.h"
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
+#include "content/ui/layouts/Hud.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace Content {
@@ -32,13 +35,30 @@ constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
 class Bobbing;
 
+/// The HUD, which is drawn over the park and would cut a bubble that passed under it: its counters, its tabs and its
+/// buttons, in pixels. Those at an edge of the screen reach on past it by `room`, so that a bubble moves off them onto
+/// the screen rather than out of it.
+std::vector<Rect> HudReachingPastTheEdges(Vec2 room) {
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    std::vector<Rect> hud = HudRects();
+    for (Rect& each : hud) {
+        for (int axis = 0; axis < 2; ++axis) {
+            if (each.min[axis] <= screen.min[axis])
+                each.min[axis] -= room[axis];
+            if (each.max[axis] >= screen.max[axis])
+                each.max[axis] += room[axis];
+        }
+    }
+    return hud;
+}
+
 std::vector<Ref<Bobbing>>& Bobbings() {
     static std::vector<Ref<Bobbing>> bobbings;
     return bobbings;
 }
 
 /// Floats a bubble up and down, thins it out while it hides the avatar or the guide's way, and moves it aside from the
-/// price tags and the guide's chevrons and pointer.
+/// price tags, the guide's chevrons and pointer, and the HUD.
 class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
@@ -73,7 +93,11 @@ public:
         if (!home)
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
-        const Vec2 way = WayOffTags(*camera, *home, kTagClearance, GuideArrowOnScreen(*camera)) / pixels - aside_;
+        std::vector<Rect> others = GuideArrowOnScreen(*camera);
+        // One out of sight is cut by nothing, and stays out there.
+        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
+            std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));
+        const Vec2 way = WayOffTags(*camera, *home, kTagClearance, others) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
         ShiftOnScreen(*camera, sign, aside_ * pixels);
@@ -96,10 +120,11 @@ public:
     }
 
 private:
-    bool HidesAvatar() const {
+    // Anywhere from the bottom to the top of its bob, so that it does not blink as it bobs on and off her hat.
+    bool HidesAvatar() {
         const Ref<Camera> camera = Camera::Main();
-        const auto drawn = camera ? DrawnOnScreen(*camera, fade->GetObject()) : std::nullopt;
-        return drawn && Content::HidesAvatar(*camera, *drawn);
+        const auto reach = camera ? Reach(*camera) : std::nullopt;
+        return reach && HidesAvatarFromAbove(*camera, *reach);
     }
 
     // Where it can move no farther off the guide's chevrons or pointer, as over the lane that leads to its own gate's

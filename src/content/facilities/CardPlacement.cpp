@@ -8,6 +8,7 @@
 #include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,6 +55,7 @@ constexpr float kGlideSpeed = 1400;   // units a second, so that a card never ju
 constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over the avatar
 /// What passes over a sign for a moment: the sign reads through it as it goes on.
 constexpr float kThinnedPassing = 0.3f;
+constexpr float kThinningSpeed = 8; // alpha a second: thin before a face that pops up over the avatar has grown
 /// Under which a card, faded under a dialog or not yet popped up, hides nothing.
 constexpr float kFadedAway = 0.1f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
@@ -821,6 +823,36 @@ bool HidesAvatar(const Camera& camera, const Rect& rect) {
 bool HidesAvatar(const Camera& camera, const TailOnScreen& tail) {
     const auto figure = FigureOnScreen(camera);
     return figure && tail.Meets(*figure);
+}
+
+std::optional<Rect> BoundsOnScreen(const Camera& camera, const Bounds& bounds) {
+    if (bounds.IsEmpty())
+        return std::nullopt;
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = {corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+            corner & 4 ? bounds.max.z : bounds.min.z};
+    }
+    return Projected(camera, corners);
+}
+
+bool HidesAvatarFromAbove(const Camera& camera, const Rect& rect) {
+    const auto figure = AvatarOnScreen(camera);
+    if (!figure)
+        return false;
+    const Vec2 inset = figure->Size() * kFigureInset;
+    const Rect headToKnees{{figure->min.x + inset.x, figure->min.y + inset.y}, {figure->max.x - inset.x, figure->max.y}};
+    return !rect.Intersection(headToKnees).IsEmpty();
+}
+
+void ThinOverAvatar::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    for (ParticleEffect* effect : GetObject().GetAllInChildren<ParticleEffect>()) {
+        const auto onScreen = camera ? BoundsOnScreen(*camera, effect->DrawnBounds()) : std::nullopt;
+        const bool overAvatar = onScreen && HidesAvatarFromAbove(*camera, *onScreen);
+        effect->settings.alpha = MoveTowards(effect->settings.alpha, overAvatar ? kThinnedPassing : 1,
+            Time::Delta() * kThinningSpeed);
+    }
 }
 
 void ClearOfAvatar::LateUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
@@ -68,6 +69,8 @@ std::vector<SightOnScreen> SightsOnScreen(const Engine::Camera& camera, bool tag
 std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 /// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
 std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
+/// Where a box in the world is drawn on the screen, in pixels, if it is not empty and in front of the camera.
+std::optional<Engine::Rect> BoundsOnScreen(const Engine::Camera& camera, const Engine::Bounds& bounds);
 /// Where the models under `root` are drawn on the screen, in pixels, if any show.
 std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, const Engine::Object& root);
 
@@ -131,6 +134,9 @@ std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 /// empty corners of the box round it.
 bool HidesAvatar(const Engine::Camera& camera, const Engine::Rect& rect);
 bool HidesAvatar(const Engine::Camera& camera, const TailOnScreen& tail);
+/// The same for what floats over the park, such as a bubble over a nest or a face over a visitor's head: it meets the
+/// avatar from above, where her hat and head stand up to the top of the box round her, which counts to its top.
+bool HidesAvatarFromAbove(const Engine::Camera& camera, const Engine::Rect& rect);
 
 /// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
 /// off the avatar, the price tags and the pads on offer, beside the avatar or above its head but never down over its feet, and stays on
@@ -177,6 +183,13 @@ private:
 /// way is set: each of them thins out while it is drawn over a price tag or a building's card, so that what the player
 /// reads there shows through.
 class ThinOverSigns : public Engine::Component {
+public:
+    void LateUpdate() override;
+};
+
+/// On what pops up over a head for a moment, such as the faces over a visitor's: each particle effect at or below its
+/// object thins out while its particles are drawn over the avatar, who shows through.
+class ThinOverAvatar : public Engine::Component {
 public:
     void LateUpdate() override;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "hud/main/HidableButtonPresenter.h"
 
@@ -22,8 +23,10 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kFadeSpeed = 8;      // alpha a second: gone before the dialog has faded in
-constexpr float kThinnedTab = 0.35f; // a tab over a roof's giant: the giant shows through, and the tab is still seen
+constexpr float kFadeSpeed = 8; // alpha a second: gone before the dialog has faded in
+// A tab over a roof's giant: the giant shows through its plate, while its picture, its text and its badge stay solid, so
+// that it still reads as a button that can be pressed.
+constexpr float kThinnedPlate = 0.45f;
 /// The HUD's buttons in the bottom corners of the screen, which thin out as the tabs do.
 constexpr std::array kCornerButtons{"DinoMapButton", "Map"};
 
@@ -97,13 +100,16 @@ void UnderDialogs::LateUpdate() {
     Fade<CanvasGroup>(banners, banners_, [](CanvasGroup& group) -> float& { return group.alpha; });
 
     // A tab at the side of the screen goes beside a dialog's close button or its panel. It and the buttons in the
-    // bottom corners thin out over the giant on a shop's roof, which is what the player knows the shop by, over a pad
-    // on offer or what the guide points at, where the player is to walk, and over a building's card that has found no
-    // better place, which is then read through them; they can still be pressed.
-    std::erase_if(tabs_, [](const Ref<CanvasGroup>& tab) { return !tab; });
+    // bottom corners thin their plates over the giant on a shop's roof, which is what the player knows the shop by,
+    // over a pad on offer or what the guide points at, where the player is to walk, and over a building's card that
+    // has found no better place, which is then read through them; they can still be pressed, and their pictures say
+    // so.
+    std::erase_if(tabs_, [](const Tab& tab) { return !tab.fade || !tab.plate; });
     if (tabs_.empty()) {
         const auto keep = [this](Object& button) {
-            tabs_.emplace_back(button.Get<CanvasGroup>() ? *button.Get<CanvasGroup>() : button.Add<CanvasGroup>());
+            CanvasGroup& fade = button.Get<CanvasGroup>() ? *button.Get<CanvasGroup>() : button.Add<CanvasGroup>();
+            if (ImageView* plate = button.Get<ImageView>())
+                tabs_.push_back({fade, *plate});
         };
         for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>())
             keep(tab->GetObject());
@@ -121,17 +127,22 @@ void UnderDialogs::LateUpdate() {
         std::ranges::copy(CardsOnScreen(*camera), std::back_inserter(seenThrough));
     }
     const float step = kFadeSpeed * Time::Delta();
-    for (const Ref<CanvasGroup>& tab : tabs_) {
-        if (!tab || !tab->GetObject().IsActive())
+    for (const Tab& tab : tabs_) {
+        if (!tab.fade->GetObject().IsActive())
             continue;
-        const Rect drawn = Widget::Of(tab->GetObject()).ScreenRect();
+        const Rect drawn = Widget::Of(tab.fade->GetObject()).ScreenRect();
         const bool overSomething = std::ranges::any_of(seenThrough, [&](const Rect& each) {
             return !drawn.Intersection(each).IsEmpty();
         });
-        tab->alpha = MoveTowards(tab->alpha, isCovered(drawn) ? 0 : overSomething ? kThinnedTab
-                                                                                  : 1,
-            step);
+        tab.fade->alpha = MoveTowards(tab.fade->alpha, isCovered(drawn) ? 0 : 1, step);
+        tab.plate->SetAlpha(MoveTowards(tab.plate->color.a, overSomething ? kThinnedPlate : 1, step));
     }
+}
+
+bool UnderDialogs::IsThinned(const Object& button) {
+    const auto* fade = button.Get<CanvasGroup>();
+    const auto* plate = button.Get<ImageView>();
+    return (fade && fade->alpha < 0.5f) || (plate && plate->color.a < 0.5f);
 }
 
 } // namespace Content

@@ -8,6 +8,8 @@
 
 namespace Engine {
 class CanvasGroup;
+class ImageView;
+class Object;
 class WorldCanvas;
 } // namespace Engine
 
@@ -17,7 +19,8 @@ namespace Content {
 /// in part fade away, so that none peeks out beside its panel or its ribbon as if it were a piece of it, or lies half
 /// under the buttons that it offers; so do the tabs at the side of the screen beside its close button, and the guide's
 /// banner where its ribbon would cut across it. They come back as it closes. A tab at the side also thins out while
-/// it is drawn over the giant on a shop's roof, or over a building's card.
+/// it is drawn over the giant on a shop's roof, a pad on offer, what the guide points at, or a building's card: its
+/// plate does, and its picture, text and badge stay solid, so that it still reads as a button that can be pressed.
 class UnderDialogs : public Engine::Component {
 public:
     /// Canvas units round a dialog's panel, its ribbon and its buttons, within which nothing over the park is left.
@@ -28,10 +31,19 @@ public:
 
     void LateUpdate() override;
 
+    /// Whether a tab at the side, or a button in a bottom corner, lets what lies under it show through: faded beside a
+    /// dialog, or with its plate thinned.
+    static bool IsThinned(const Engine::Object& button);
+
 private:
+    struct Tab {
+        Engine::Ref<Engine::CanvasGroup> fade; ///< the whole of it, beside a dialog
+        Engine::Ref<Engine::ImageView> plate;  ///< its backdrop, over what shows through it
+    };
+
     std::vector<Engine::Ref<Engine::WorldCanvas>> canvases_;
     std::vector<Engine::Ref<Engine::CanvasGroup>> banners_;
-    std::vector<Engine::Ref<Engine::CanvasGroup>> tabs_; ///< at the side of the screen
+    std::vector<Tab> tabs_; ///< at the side of the screen, and the buttons in the bottom corners
 };
 
 } // namespace Content

@@ -91,6 +91,8 @@ NPCUIPresenter& AddOverhead(Object& visitor) {
     overhead.angry = AddParticles(object, "Angry", Particles::Anger);
     overhead.wtf = AddParticles(object, "Puzzled", Particles::Question);
     overhead.delight = AddParticles(object, "Delight", Particles::Hearts);
+    // A face over a visitor who walks by the avatar would hide hers.
+    object.Add<ThinOverAvatar>();
     return overhead;
 }
 

@@ -50,6 +50,7 @@ constexpr float kMarkGap = 4;         // between a tag and another board's pad, 
 constexpr float kLeanSpeed = 900;     // units a second, so that a tag glides aside
 constexpr float kKeepLeaning = 0.25f; // of the way between where it leans and a new lean, that a new lean costs more
 constexpr float kPointersOwn = 2.5f;  // how near the guide's goal a board is when the goal is its own, in the park
+constexpr float kGoalRoom = 80;       // canvas units across the place that the guide points at, as a dig's ring
 constexpr int kPlacingPasses = 24; // each halves what is left of an overlap that the HUD or the edge holds on one side
 constexpr int kTailSamples = 16;   // points along the way from a tag's tail to its pad, tested against what lies there
 constexpr float kTailCornerShare = 0.18f; // of a tag's width, how near a corner its tail hangs at the most
@@ -312,14 +313,19 @@ void PriceTagMotion::OnDisable() {
 
 void PriceTagMotion::Update() {
     lift_ = MoveTowards(lift_, isStoodOn_ ? 1.0f : 0.0f, Time::Delta() / kLiftSeconds);
-    const float height = Lerp(kRestHeight, kLiftedHeight, ApplyEase(Ease::InOutSine, lift_));
+    const float lifted = ApplyEase(Ease::InOutSine, lift_);
+    const float height = Lerp(kRestHeight, kLiftedHeight, lifted);
     // Where the board lies sets its phase, so that neighbours do not bob in step.
     const auto bob = static_cast<float>(std::sin(Time::Now() * kBobSpeed + GetObject().Position().x));
-    tag_->SetLocalPosition(kUp * (height + kBobHeight * bob));
+    if (isStoodOn_ && avatar_ && tag_->Parent())
+        overAvatar_ = Flat(Vec3(glm::inverse(tag_->Parent()->WorldMatrix()) * Vec4(avatar_->Position(), 1)));
+    tag_->SetLocalPosition(overAvatar_ * lifted + kUp * (height + kBobHeight * bob));
     KeepClearOfHud(tag_->Position());
     // A board that came under the standing avatar shows no price until the avatar has stepped, as it takes nothing
     // till then.
-    const float alpha = Waits() ? 0 : HidesAvatar() ? kThinnedAlpha : 1;
+    // Nor where it can slide no way clear of the HUD, which would cut its price or its level, as by a board under a
+    // button in a corner of the screen.
+    const float alpha = Waits() || isHemmedUnderHud_ ? 0 : HidesAvatar() || HidesTheGoal() ? kThinnedAlpha : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
 }
 
@@ -355,7 +361,13 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
         for (const Rect& rect : HudRects(true))
             kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
-        aim = ClearSlide({shown->min / pixels, shown->max / pixels}, kept, screen, slid_, othersMarks_);
+        const Rect rest{shown->min / pixels, shown->max / pixels};
+        aim = ClearSlide(rest, kept, screen, slid_, othersMarks_);
+        const Rect slid = Moved(rest, aim);
+        isHemmedUnderHud_ = std::ranges::any_of(
+            kept, [&](const Rect& rect) { return Overlap(slid, rect.Expanded(-kHudRoom)) > kLeftOver; });
+    } else {
+        isHemmedUnderHud_ = false;
     }
     slid_ = Vec2(MoveTowards(Vec3(slid_, 0), Vec3(aim, 0), kSlideSpeed * Time::Delta()));
     if (slid_ == Vec2(0))
@@ -876,6 +888,19 @@ Object& PriceTagMotion::Canvas() const {
 std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {
     const Sight* sight = fade_->GetObject().Get<Sight>();
     return sight && GetObject().IsActive() ? sight->OnScreen(camera) : std::nullopt;
+}
+
+bool PriceTagMotion::HidesTheGoal() const {
+    const Ref<Camera> camera = Camera::Main();
+    const auto* guide = TWGame::ArrowGuiderPresenter::Find();
+    const auto target = guide ? guide->Target() : std::nullopt;
+    if (!camera || !target || !tag_->Parent() || glm::length(Flat(tag_->Parent()->Position() - *target)) < kPointersOwn)
+        return false;
+    const Vec3 goal = camera->WorldToScreen(*target);
+    const auto drawn = DrawnOnScreen(*camera, fade_->GetObject());
+    return goal.z > camera->nearPlane && drawn &&
+           !drawn->Intersection(Rect::FromCenter(Vec2(goal), Vec2(kGoalRoom * ScreenCanvas::PixelsPerUnit())))
+                .IsEmpty();
 }
 
 bool PriceTagMotion::HidesAvatar() const {

@@ -18,12 +18,12 @@ class CanvasGroup;
 namespace Content {
 
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
-/// avatar that steps on the board, and thins it out while it is drawn over the avatar anywhere else. Where the board
-/// comes near an edge of the screen, the tag slides aside, as little as it can, so that no counter or button of the HUD
-/// or the guide's text line covers it and the edge does not cut it; and it leans away from a neighbour's tag that it
-/// would overlap on the screen, from one lifted over the avatar, from the guide's pointer, and from other boards' pads,
-/// doorsteps, roof giants and what can be dug, with its tail too. Wherever it has moved to, its tail points back at its
-/// own pad.
+/// avatar that steps on the board, wherever on it she stands, and thins it out while it is drawn over the avatar
+/// anywhere else, or over the place that the guide points at. Where the board comes near an edge of the screen, the tag
+/// slides aside, as little as it can, so that no counter or button of the HUD or the guide's text line covers it and
+/// the edge does not cut it; and it leans away from a neighbour's tag that it would overlap on the screen, from one
+/// lifted over the avatar, from the guide's pointer, and from other boards' pads, doorsteps, roof giants and what can
+/// be dug, with its tail too. Wherever it has moved to, its tail points back at its own pad.
 class PriceTagMotion : public Engine::Component {
 public:
     PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
@@ -46,6 +46,9 @@ public:
 
 private:
     bool HidesAvatar() const;
+    /// Whether it is drawn over the place that the guide points at, where that is not its own board, as over a mound
+    /// to dig that it could not lean off: the player is sent there.
+    bool HidesTheGoal() const;
     /// Whether its board came under the standing avatar and takes nothing until the avatar has stepped.
     bool Waits() const;
     void KeepClearOfHud(Engine::Vec3 resting);
@@ -63,13 +66,17 @@ private:
     bool isTailAimed_ = false;
     std::optional<Engine::Rect> ownPad_; ///< canvas units on the screen, where its board's pad is drawn
     std::vector<Engine::Rect>
-        othersMarks_;      ///< canvas units on the screen, what it keeps off but its own pad, as last placed
-    float lift_ = 0;       ///< 0 at rest, 1 over the avatar
+        othersMarks_; ///< canvas units on the screen, what it keeps off but its own pad, as last placed
+    float lift_ = 0;  ///< 0 at rest, 1 over the avatar
+    /// Where the avatar stands, from the board, level with it: a tag is lifted over her head wherever on the board's
+    /// volume she pays, also at its rim, and not over the middle of the pad, which lies well behind her there.
+    Engine::Vec3 overAvatar_{0};
     Engine::Vec2 slid_{0}; ///< canvas units on the screen, out of the HUD's way
     Engine::Vec2 lean_{0}; ///< canvas units on the screen, away from neighbouring tags
     Engine::Vec2 aim_{0};  ///< the lean it glides to
     bool isPlaced_ = false;
     bool isStoodOn_ = false;
+    bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
 };
 
 /// On something drawn in the park that the price tags keep off, as they keep off each other: a doorstep, or a mound

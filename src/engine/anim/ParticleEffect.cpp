@@ -157,11 +157,28 @@ float ParticleEffect::BirthScale() const {
     return settings.followsEmitter ? 1 : std::abs(GetObject().WorldScale().x);
 }
 
+Mat4 ParticleEffect::ToWorld() const {
+    return settings.followsEmitter ? GetObject().WorldMatrix() : Mat4(1);
+}
+
+Bounds ParticleEffect::DrawnBounds() const {
+    const Mat4 toWorld = ToWorld();
+    const float scale = glm::length(Vec3(toWorld[0]));
+    Bounds bounds;
+    for (const Particle& particle : particles_) {
+        const Vec3 position = toWorld * Vec4(particle.position, 1);
+        const Vec3 half(particle.size * scale * settings.sizeOverLife.At(particle.age / particle.lifetime) / 2);
+        bounds.Include(position - half);
+        bounds.Include(position + half);
+    }
+    return bounds;
+}
+
 void ParticleEffect::Draw(DrawList& list) {
     if (particles_.empty()) {
         return;
     }
-    const Mat4 toWorld = settings.followsEmitter ? GetObject().WorldMatrix() : Mat4(1);
+    const Mat4 toWorld = ToWorld();
     const float scale = glm::length(Vec3(toWorld[0]));
     const Vec3 viewForward = glm::cross(list.viewRight, list.viewUp);
     const Quat facingViewer = LookRotation(viewForward, list.viewUp);
@@ -169,7 +186,7 @@ void ParticleEffect::Draw(DrawList& list) {
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
         const Vec4 tint = settings.colorOverLife.At(life);
-        const Color color = particle.color * Color{tint.r, tint.g, tint.b, tint.a};
+        const Color color = particle.color * Color{tint.r, tint.g, tint.b, tint.a * settings.alpha};
         const Vec3 position = toWorld * Vec4(particle.position, 1);
         const Vec3 size(particle.size * scale * settings.sizeOverLife.At(life));
         if (settings.mesh) {

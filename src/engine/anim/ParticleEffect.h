@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationRoster.h"
 #include "engine/anim/ParticleSettings.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Drawable.h"
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
     /// True until the run is over and its last particle has gone.
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
     std::size_t ParticleCount() const { return particles_.size(); }
+    /// The box in the world round the particles in the air, each as large as it is drawn now; empty without any.
+    Bounds DrawnBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,6 +59,8 @@ private:
     float Pick(Between range);
     /// From the emitter's lengths to those of the space that the particles live in.
     float BirthScale() const;
+    /// From the space that the particles live in to the world's.
+    Mat4 ToWorld() const;
 
     std::vector<Particle> particles_;
     std::minstd_rand chance_;

@@ -50,6 +50,7 @@ struct ParticleSettings {
     /// alpha).
     Curve<float> sizeOverLife{{0, 1}};
     Curve<Vec4> colorOverLife{{0.6f, Vec4(1)}, {1, Vec4(1, 1, 1, 0)}};
+    float alpha = 1; ///< Multiplies the opacity of every particle, those in the air too.
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "app/Tags.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "economy/collection/CountTip.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,8 @@
 #include "support/UiTest.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace Engine;
@@ -581,6 +584,72 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleDrawnOverTheAvatarThinsOutUntilTheAvatarHas
         avatar.Destroy();
         Run(0.05);
     }
+}
+
+// A nest's "hungry" bubble sat on the avatar's hat and head, and a visitor's angry face over her face: what floats over
+// the park meets her from above, and thins out there too, where it is drawn over no more than her hat.
+TEST_F(ClearOfTagsTest, ABubbleOrAFaceThatComesDownOverTheAvatarsHatThinsOut) {
+    MainCamera();
+    Object& nest = Object::Create("Nest").SetPosition({-8, 0, kDistance});
+    Object& bubble = AddBobbingBubble(nest, "leaf", Element().Size(80, 80)).SetActive(true);
+    const CanvasGroup& fade = *bubble.GetInChildren<CanvasGroup>();
+    Object& visitor = Object::Create("Visitor").SetPosition({8, 0, kDistance});
+    auto& face = visitor.AddChild("Angry").Add<ParticleEffect>(ParticleSettings{.rate = 4,
+                                                                                .loops = true,
+                                                                                .playsWhenEnabled = true,
+                                                                                .followsEmitter = true,
+                                                                                .speed = {0, 0},
+                                                                                .size = {1.4f, 1.4f},
+                                                                                .colorOverLife = {{0, Vec4(1)}}});
+    visitor.Add<ThinOverAvatar>();
+    struct Case {
+        const char* what;
+        Object& over; // where it is drawn
+        std::function<float()> alpha;
+        std::function<std::optional<Rect>()> drawn;
+    };
+    for (const Case& each : {Case{"a bubble", nest, [&] { return fade.alpha; },
+                                  [&] { return DrawnOnScreen(*Camera::Main(), fade.GetObject()); }},
+                             Case{"a face", visitor, [&] { return face.settings.alpha; },
+                                  [&] { return BoundsOnScreen(*Camera::Main(), face.DrawnBounds()); }}}) {
+        SCOPED_TRACE(each.what);
+        Run(1);
+        // From far below, up until the top of her hat comes under it.
+        Vec3 feet = each.over.Position() - Vec3(0, 12, -1);
+        Object& avatar = Avatar(feet);
+        while (!HidesAvatarFromAbove(*Camera::Main(), each.drawn().value()) && feet.y < each.over.Position().y) {
+            feet.y += 0.05f;
+            avatar.SetPosition(feet);
+        }
+        ASSERT_FALSE(HidesAvatar(*Camera::Main(), each.drawn().value())) << "no more than her hat";
+        Run(1);
+        EXPECT_LT(each.alpha(), 0.5f);
+        avatar.SetPosition(feet + Vec3(5, 0, 0));
+        Run(1);
+        EXPECT_EQ(each.alpha(), 1);
+        avatar.Destroy();
+        Run(0.05);
+    }
+}
+
+// The avatar paid from the rim of a board, well off its middle: its tag hung over the middle, far from her, out over
+// the sea. It is lifted over her head wherever on the board she stands.
+TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStands) {
+    MainCamera();
+    const Vec3 feet{0, -3, kDistance};
+    Board board(feet + Vec3(2.5f, 0, 0));
+    Object& avatar = Avatar(feet);
+    Run(0.5);
+    Collider& collider = avatar.Add<Collider>(BoxShape{Vec3(0.5f)}, Vec3(0), Collider::Kind::Trigger);
+    board.volume->Get<PriceTagMotion>()->OnTriggerEnter(collider);
+    Run(1);
+    const Rect lifted = Drawn(*board.canvas);
+    EXPECT_NEAR(lifted.Center().x, Figure().Center().x, 1) << "over her";
+    EXPECT_GE(lifted.min.y, Figure().max.y) << "over her head";
+    board.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
+    Run(1);
+    EXPECT_NEAR(Drawn(*board.canvas).Center().x, Camera::Main()->WorldToScreen(board.board->Position()).x, 1)
+        << "and back over its board once she has left";
 }
 
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {

@@ -4,6 +4,7 @@
 #include "app/NotificationCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
@@ -38,6 +40,36 @@ Engine::WorldCanvas& TagAt(Vec2 pixels) {
     tag.SetRotation(camera.GetObject().Rotation());
     Content::Element().Size(150, 64).BuildOn(tag);
     return tag.Add<Engine::WorldCanvas>();
+}
+
+/// How much of the HUD's button shows: its plate, and the whole of it with its picture, text and badge.
+struct ButtonSeen {
+    float plate = 1;
+    float whole = 1;
+};
+
+ButtonSeen SeenOf(const Object& button) {
+    ButtonSeen seen;
+    if (const auto* plate = button.Get<Engine::ImageView>())
+        seen.plate = plate->color.a;
+    if (const auto* group = button.Get<CanvasGroup>())
+        seen.whole = group->alpha;
+    return seen;
+}
+
+/// What shows through the button, while it still reads as one that can be pressed: a button thinned out whole, as a
+/// disabled one is, was taken for one.
+void ExpectSeenThrough(const Object& button) {
+    const ButtonSeen seen = SeenOf(button);
+    EXPECT_LT(seen.plate, 0.5f) << "what is under its plate shows through";
+    EXPECT_GT(seen.plate, 0.2f) << "and the plate is still seen";
+    EXPECT_EQ(seen.whole, 1) << "its picture, text and badge stay solid";
+}
+
+void ExpectSolid(const Object& button) {
+    const ButtonSeen seen = SeenOf(button);
+    EXPECT_EQ(seen.plate, 1);
+    EXPECT_EQ(seen.whole, 1);
 }
 
 TEST_F(UnderDialogsTest, TagsBesideTheRibbonFadeWhileTheDialogIsUpAndThoseClearOfItStay) {
@@ -102,8 +134,8 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
 
 // The orange tab at the right stood over the giant on the juice shop's roof, and hid all of it but an edge; the green
 // one, which never leaves the screen, does as well.
-// What the player knows a shop by, and where the player is to walk, show through the HUD's buttons at the sides and
-// in the corners; the buttons come back once it has passed.
+// What the player knows a shop by, and where the player is to walk, show through the plates of the HUD's buttons at
+// the sides and in the corners, whose pictures stay solid; the plates come back once it has passed.
 TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndComeBackOnceItHasPassed) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
@@ -123,26 +155,22 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
     for (const Case& each : {Case{"DoubleNPC", giant}, Case{"Map", pad}}) {
         SCOPED_TRACE(each.button);
         Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(each.button));
-        const auto alpha = [&button] {
-            const auto* group = button.Get<CanvasGroup>();
-            return group ? group->alpha : 1.0f;
-        };
         const Rect screen{Vec2(0), Service<Screen>().Size()};
         const Rect shown = Widget::Of(button).ScreenRect().Intersection(screen);
         ASSERT_FALSE(shown.IsEmpty());
 
         ShowAt(each.under, shown.Center());
         Run(0.5);
-        EXPECT_LT(alpha(), 0.5f) << "what is under it shows through";
-        EXPECT_GT(alpha(), 0.2f) << "and the button is still seen";
+        ExpectSeenThrough(button);
         ShowAt(each.under, screen.Center());
         Run(0.5);
-        EXPECT_EQ(alpha(), 1);
+        ExpectSolid(button);
     }
 }
 
 // The burger stand's card lay under the tab at the right, which cut it ("25 per visito"), and another under the
-// collection button. Where a card finds no place clear of them, they thin out over it; once it has gone they come back.
+// collection button. Where a card finds no place clear of them, their plates thin out over it; once it has gone they
+// come back.
 TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
     EnterPark();
     Run(1);
@@ -161,16 +189,42 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
         Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(name));
         const Rect shown = Widget::Of(button).ScreenRect().Intersection(screen);
         ASSERT_FALSE(shown.Intersection(drawn).IsEmpty()) << "the card lies under it";
-        const auto* group = button.Get<CanvasGroup>();
-        ASSERT_TRUE(group);
-        EXPECT_LT(group->alpha, 0.5f) << "the card reads through it";
-        EXPECT_GT(group->alpha, 0.2f) << "and it is still seen";
+        ExpectSeenThrough(button);
     }
     card.Destroy();
     Run(0.5);
-    for (const char* name : {"DoubleNPC", "Map"})
-        EXPECT_EQ(Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(name))->Get<CanvasGroup>()->alpha, 1)
-            << name;
+    for (const char* name : {"DoubleNPC", "Map"}) {
+        SCOPED_TRACE(name);
+        ExpectSolid(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(name)));
+    }
+}
+
+// The protoceratops nest's bubble lay half under the visitors' tab at the right, which cut it. A bubble glides out
+// from under the HUD onto the screen, rather than out of it.
+TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
+    EnterPark();
+    Run(1);
+    Object& nest = Object::Create("Nest");
+    Object& bubble = Content::AddBobbingBubble(nest, "coins", Content::Element().Size(80, 80)).SetActive(true);
+    Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const Rect tab = Widget::Of(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC")))
+                         .ScreenRect()
+                         .Intersection(screen);
+    // Wholly on the screen, by its edge, under the tab.
+    ShowAt(nest.Position(), tab.Center());
+    Run(0.05);
+    const Rect resting = Content::RestingOnScreen(*Camera::Main(), drawn).value();
+    const Vec2 under{screen.max.x - resting.Size().x / 2 - 2, tab.Center().y};
+    ShowAt(nest.Position(), tab.Center() + under - resting.Center());
+    Run(0.05);
+    const Rect rest = Content::RestingOnScreen(*Camera::Main(), drawn).value();
+    ASSERT_FALSE(rest.Intersection(tab).IsEmpty());
+    ASSERT_EQ(rest.Intersection(screen), rest);
+    Run(1);
+    const Rect now = Content::DrawnOnScreen(*Camera::Main(), drawn).value();
+    EXPECT_TRUE(now.Intersection(tab).IsEmpty()) << "clear of the tab";
+    EXPECT_EQ(now.Intersection(screen), now) << "and on the screen";
 }
 
 // The tab at the right stood over the ice-cream cart's doorstep while the guide pointed at it.
@@ -185,15 +239,10 @@ TEST_F(UnderDialogsTest, ATabThinsOutOverTheDoorstepThatTheGuidePointsAt) {
     const Vec3 doorstep = ViewPart("Ground_2_0", "Surface/Level2/nest_1").Position();
     ASSERT_EQ(ArrowGuiderPresenter::Find()->Target(), doorstep);
     Object& tab = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("DoubleNPC"));
-    const auto alpha = [&tab] {
-        const auto* group = tab.Get<CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     const Rect screen{Vec2(0), Service<Screen>().Size()};
     ShowAt(doorstep, Widget::Of(tab).ScreenRect().Intersection(screen).Center());
     Run(0.5);
-    EXPECT_LT(alpha(), 0.5f) << "where the player is sent shows through";
-    EXPECT_GT(alpha(), 0.2f);
+    ExpectSeenThrough(tab); // where the player is sent
 }
 
 } // namespace

@@ -2,17 +2,19 @@
 // minutes of a game. At every frame: no two price tags overlap, no tag, nor its tail, covers another board's pad on
 // offer, a doorstep, a shop's roof giant or what can be dug, nor lays its tail over another tag, nor leans far from its
 // own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or "+count" a pad on offer,
-// the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no
+// the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no tag
+// lies under the HUD nor over the place that the guide points at, but its own, no
 // bubble lies over the guide's chevrons or its pointer, no building's card lies under the guide's banner, over the
 // avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail over the avatar, a tag or a pad on
 // offer, nor stands away from its building with its tail pointing at nothing, and none is cut by the screen's edge, no
 // tab at the side of the screen stands unthinned over a roof giant, nor a tab or a button in a bottom corner over a
 // card, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
 // over the avatar, or under a tab at the side of the screen, nor a price tag or a bubble that has not thinned out to
-// let it show through. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no
-// dialog is up, nor the star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either,
-// nor an unthinned coin flying to the HUD; no tag, wherever it stands, lifted or hemmed in, is nearer another board's
-// pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
+// let it show through, not even over her hat, nor a face over a visitor's head; no bubble is cut by the HUD. Nor does a
+// "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the star toast
+// over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin flying to
+// the HUD; no tag, wherever it stands, lifted or hemmed in, is nearer another board's pad than its own, and the buttons
+// in the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -35,6 +37,7 @@
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -98,6 +101,12 @@ bool Shows(Object& object) {
     return true;
 }
 
+/// Whether a tab at the side of the screen, or a button in a bottom corner, stands over what lies under it without
+/// letting it show through.
+bool HidesUnder(Object& button) {
+    return Shows(button) && !Content::UnderDialogs::IsThinned(button);
+}
+
 std::optional<Vec3> ArrowTarget() {
     return Ref(ArrowGuiderPresenter::Find())->Target();
 }
@@ -124,6 +133,16 @@ bool PointerOnAnotherTag(const Camera& camera, Object& park) {
             return true;
     }
     return false;
+}
+
+/// Whether a price tag drawn at `tag`, of `board`, covers the place that the guide points at, where that is not its own
+/// board's: what the player is sent to, such as a mound to dig, is hidden under another's price or lock.
+bool OverTheGoal(const Camera& camera, const Rect& tag, const Object& board) {
+    const auto target = ArrowTarget();
+    if (!target || glm::length(Flat(board.Position() - *target)) < kOwnTag)
+        return false;
+    const Vec3 goal = camera.WorldToScreen(*target);
+    return goal.z > camera.nearPlane && tag.Expanded(-kLeast).Contains(Vec2(goal));
 }
 
 /// The screen's rectangle round the guide's pointer, where it shows one.
@@ -432,7 +451,7 @@ struct Overlaps {
                 continue;
             const Rect drawn = Widget::Of(*corner).ScreenRect();
             if (std::ranges::any_of(pads, [&](const Rect& pad) { return Covers(drawn, pad); }))
-                Shows(*corner) ? Count("button-over-pad") : Note("button-thinned");
+                HidesUnder(*corner) ? Count("button-over-pad") : Note("button-thinned");
         }
     }
 
@@ -484,6 +503,11 @@ struct Overlaps {
             const auto tag = Content::DrawnOnScreen(*camera, canvas);
             if (tag && Content::HidesAvatar(*camera, *tag))
                 Count("tag-over-avatar");
+            // The HUD is drawn over the park: a tag under a counter or a button is cut by it, its level or its price.
+            if (tag && std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(*tag, hud); }))
+                Count("tag-under-hud");
+            if (tag && canvas.Parent() && canvas.Parent()->Parent() && OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
+                Count("tag-over-goal");
         }
         for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
             Object& canvas = sight->GetObject();
@@ -501,10 +525,23 @@ struct Overlaps {
             const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
             if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
                 Count("bubble-over-tag");
-            if (bubble && Content::HidesAvatar(*camera, *bubble))
+            // It floats down onto her hat and head.
+            if (bubble && Content::HidesAvatarFromAbove(*camera, *bubble))
                 Count("bubble-over-avatar");
             if (bubble && std::ranges::any_of(guide, [&](const Rect& each) { return Covers(*bubble, each); }))
                 Count("bubble-over-guide");
+            // The HUD is drawn over the park, and cuts what passes under it.
+            if (bubble &&
+                std::ranges::any_of(Content::HudRects(), [&](const Rect& hud) { return Covers(*bubble, hud); }))
+                Count("bubble-under-hud");
+        }
+        // The faces that pop up over the visitors' heads.
+        for (const NPCUIPresenter* visitor : park->GetAllInChildren<NPCUIPresenter>()) {
+            for (const Ref<ParticleEffect>& face : {visitor->angry, visitor->wtf, visitor->delight}) {
+                const auto drawn = face ? Content::BoundsOnScreen(*camera, face->DrawnBounds()) : std::nullopt;
+                if (drawn && Content::HidesAvatarFromAbove(*camera, *drawn))
+                    face->settings.alpha < 0.5f ? Note("face-thinned") : Count("face-over-avatar");
+            }
         }
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             const Object* parent = canvas->GetObject().Parent();
@@ -512,7 +549,7 @@ struct Overlaps {
                 Shows(canvas->GetObject()))
                 continue;
             if (const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
-                bubble && Content::HidesAvatar(*camera, *bubble))
+                bubble && Content::HidesAvatarFromAbove(*camera, *bubble))
                 Note("bubble-thinned");
             const auto home = Content::RestingOnScreen(*camera, canvas->GetObject());
             if (home && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*home, tag); }))
@@ -620,7 +657,7 @@ struct Overlaps {
         }
         for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
             if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))
-                Shows(tab->GetObject()) ? Count("tab-over-giant") : Note("tab-thinned");
+                HidesUnder(tab->GetObject()) ? Count("tab-over-giant") : Note("tab-thinned");
         }
         // The HUD is drawn over the park: a card under a tab or a corner button is cut by it unless it thins out.
         std::vector<Object*> overThePark;
@@ -633,7 +670,7 @@ struct Overlaps {
         for (Object* button : overThePark) {
             const Rect drawn = Widget::Of(*button).ScreenRect();
             if (button->IsActive() && std::ranges::any_of(cards, [&](const Rect& card) { return Covers(drawn, card); }))
-                Shows(*button) ? Count("button-over-card") : Note("button-thinned-over-card");
+                HidesUnder(*button) ? Count("button-over-card") : Note("button-thinned-over-card");
         }
         for (const NPCUIPresenter* visitor : park->GetAllInChildren<NPCUIPresenter>()) {
             Object& ring = *visitor->progressBarGO;
