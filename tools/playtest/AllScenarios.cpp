@@ -4,6 +4,7 @@ namespace Playtest {
 
 void PlayBuild(Player& player);
 void PlayGuide(Player& player);
+void PlayChevrons(Player& player);
 void PlayCare(Player& player);
 void PlayCareer(Player& player);
 void PlayKills(Player& player);
@@ -39,6 +40,7 @@ std::span<const Scenario> AllScenarios() {
         {"offers", PlayOffers},
         {"visitors", PlayVisitors},
         {"guide", PlayGuide},
+        {"chevrons", PlayChevrons, true},
         {"overlays", PlayOverlays},
         {"career", PlayCareer, true},
         {"monkey", PlayMonkey},
