@@ -186,17 +186,17 @@ TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
                 return DrawVertex{.position = {x, 0, z}, .color = kGreen};
             };
             constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
-            list.Triangles(std::array{corner(-9, -1), corner(-9, 1), corner(9, -1), corner(9, 1)}, kQuad);
+            list.Triangles(std::array{corner(-3, -1), corner(-3, 1), corner(9, -1), corner(9, 1)}, kQuad);
         }
     };
     Object::Create("Mark").Add<Mark>().alwaysOnTop = true;
-    Place({-6, 2, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
-    Place({-6, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true}));
+    Place({5, 2, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
+    Place({5, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true}));
     Place({0, 2, 0}, Plain(kRed));
     const Image picture = display.Screenshot();
     const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
-    EXPECT_EQ(seen({-6, 0, 0}).g, 0) << "stands over it";
-    EXPECT_EQ(seen({-8.5f, 0, 0}), kGreenPixel) << "beside it";
+    EXPECT_EQ(seen({5, 0, 0}).g, 0) << "stands over it";
+    EXPECT_EQ(seen({2.5f, 0, 0}), kGreenPixel) << "beside it";
     EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "does not stand over it";
 }
 

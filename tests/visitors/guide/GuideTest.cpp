@@ -549,13 +549,14 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         {"out of the nest to the cheapest land", at(NestDoorstep() + kForward * 3.0f), [] { return Board("Right"); }},
         {"through the gate to the nest", at(NestDoorstep() - kForward * 20.5f + kRight * 3.0f), toTheNest},
         {"between the gate's readers to the nest", at(lane), toTheNest, std::nullopt, false},
-        {"north through the gate's middle lane",
-         at(southOfTheReaders),
-         toThePlace(northOfTheReaders),
-         std::nullopt,
-         false,
-         {},
-         true},
+        {"onto the gate's doorstep, on to the nest", at(gateDoorstep - kForward * 4.0f), toTheNest, gateDoorstep,
+         false},
+        {"from the gate's pad past its doorstep to the land beyond", padOf(kGate),
+         [] { return ViewPart("Ground_1_0", "PriceBoards/Up").Position(); }, std::nullopt, true, enterAfterTheGate},
+        {"from the east gate's pad through its lanes to the ice cream cart", padOf("Constructions_gate_2"),
+         toTheBoard("Constructions_ice_cream_1"), std::nullopt, true, enterPastTheEastGate},
+        {"north through the gate's middle lane", at(southOfTheReaders), toThePlace(northOfTheReaders), std::nullopt,
+         false, [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }, true},
         {"south through the gate's middle lane",
          at(northOfTheReaders),
          toThePlace(southOfTheReaders),
@@ -563,12 +564,6 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
          false,
          {},
          true},
-        {"onto the gate's doorstep, on to the nest", at(gateDoorstep - kForward * 4.0f), toTheNest, gateDoorstep,
-         false},
-        {"from the gate's pad past its doorstep to the land beyond", padOf(kGate),
-         [] { return ViewPart("Ground_1_0", "PriceBoards/Up").Position(); }, std::nullopt, true, enterAfterTheGate},
-        {"from the east gate's pad through its lanes to the ice cream cart", padOf("Constructions_gate_2"),
-         toTheBoard("Constructions_ice_cream_1"), std::nullopt, true, enterPastTheEastGate},
     };
     for (const auto& [name, from, sendTo, then, isRoundAbout, enter, isStraight] : cases) {
         SCOPED_TRACE(name);
@@ -589,8 +584,11 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         EXPECT_LT(glm::distance(Flat(trail.back()), Flat(goal)), 0.01f) << "all the way";
         EXPECT_THAT(blocked(trail, goal), testing::IsEmpty());
         EXPECT_LE(sharpestTurn(trail), kSharpestTurn);
-        if (isStraight)
-            EXPECT_EQ(trail.size(), 2U) << "straight there";
+        if (isStraight) {
+            for (const Vec3& corner : trail)
+                EXPECT_LT(glm::length(glm::cross(Normalized(Flat(goal - feet)), Flat(corner - feet))), 0.05f)
+                    << "straight there, with no corner at " << corner.x << ", " << corner.z;
+        }
     }
 }
 
