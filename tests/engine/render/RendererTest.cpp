@@ -182,9 +182,7 @@ TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
     // A translucent square over the one that stands over it does not let the mark through.
     struct Mark : Drawable {
         void Draw(DrawList& list) override {
-            const auto corner = [](float x, float z) {
-                return DrawVertex{.position = {x, 0, z}, .color = kGreen};
-            };
+            const auto corner = [](float x, float z) { return DrawVertex{.position = {x, 0, z}, .color = kGreen}; };
             constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
             list.Triangles(std::array{corner(-3, -1), corner(-3, 1), corner(9, -1), corner(9, 1)}, kQuad);
         }
