@@ -4,6 +4,7 @@ namespace Playtest {
 
 void PlayBuild(Player& player);
 void PlayGuide(Player& player);
+void PlayChevrons(Player& player);
 void PlayCare(Player& player);
 void PlayCareer(Player& player);
 void PlayKills(Player& player);
@@ -28,29 +29,18 @@ void PlayVisitors(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
-        {"stroll", PlayStroll},
-        {"tour", PlayTour},
-        {"egg", PlayEgg},
-        {"dinosaurs", PlayDinosaurs},
-        {"takings", PlayTakings},
-        {"build", PlayBuild},
-        {"nests", PlayNests},
-        {"care", PlayCare},
-        {"offers", PlayOffers},
-        {"visitors", PlayVisitors},
-        {"guide", PlayGuide},
-        {"overlays", PlayOverlays},
-        {"career", PlayCareer, true},
-        {"monkey", PlayMonkey},
-        {"soak", PlaySoak},
-        {"kills", PlayKills},
-        {"launches", PlayLaunches, true},
-        {"spend", PlaySpend, true},
-        {"screens", PlayScreens},
-        {"views", PlayViews},
-        {"gallery", PlayGallery, true},
-        {"pads", PlayPads},
-        {"sightlines", PlaySightlines},
+        {"stroll", PlayStroll},     {"tour", PlayTour},
+        {"egg", PlayEgg},           {"dinosaurs", PlayDinosaurs},
+        {"takings", PlayTakings},   {"build", PlayBuild},
+        {"nests", PlayNests},       {"care", PlayCare},
+        {"offers", PlayOffers},     {"visitors", PlayVisitors},
+        {"guide", PlayGuide},       {"chevrons", PlayChevrons, true},
+        {"overlays", PlayOverlays}, {"career", PlayCareer, true},
+        {"monkey", PlayMonkey},     {"soak", PlaySoak},
+        {"kills", PlayKills},       {"launches", PlayLaunches, true},
+        {"spend", PlaySpend, true}, {"screens", PlayScreens},
+        {"views", PlayViews},       {"gallery", PlayGallery, true},
+        {"pads", PlayPads},         {"sightlines", PlaySightlines},
     };
     return kScenarios;
 }

@@ -95,6 +95,10 @@ public:
     /// Holds the joystick one way, whatever is there, for that long or until `done` holds: x east, y north.
     void Push(Engine::Vec2 direction, double seconds, const Condition& done = {});
 
+    /// Holds the joystick the way that `way` gives on each frame, as a finger follows what it sees, for that long,
+    /// until `done` holds or until `way` gives none.
+    void Follow(const std::function<std::optional<Engine::Vec2>()>& way, double seconds, const Condition& done = {});
+
     /// Called again and again while a walk is held up because the park takes no touches.
     std::function<void()> onInterruption = [this] { CloseTopDialog(); };
 

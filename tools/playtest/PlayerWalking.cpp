@@ -78,6 +78,16 @@ void Player::Push(Vec2 direction, double seconds, const Condition& done) {
     LetGo();
 }
 
+void Player::Follow(const std::function<std::optional<Vec2>()>& way, double seconds, const Condition& done) {
+    for (const double until = secondsPlayed_ + seconds; secondsPlayed_ < until && !(done && done()); Step()) {
+        const std::optional<Vec2> direction = way();
+        if (!direction || glm::length(*direction) <= 0)
+            break;
+        Steer(*direction);
+    }
+    LetGo();
+}
+
 void Player::Walk(const Goal& goal, float reach, const Condition& done) {
     const auto isWithin = [&](float distance) {
         const std::optional<Vec3> point = goal();

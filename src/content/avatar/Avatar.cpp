@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "visitors/avatar/NormalCharacterController.h"
 #include "visitors/avatar/PlayerPresenter.h"
 #include "world/joystick/TouchController.h"
@@ -78,6 +79,8 @@ void AddCharacter(Object& root) {
     character.SetLocalEuler(kUp * kFacingTheCamera);
     Object& figure = Instantiate("Models/Avatar", &character).SetLocalPosition(-character.LocalPosition());
     Object& car = Instantiate("Models/BalanceCar", &character).SetLocalPosition(-kUp * kCarDepth).SetActive(false);
+    StandOverMarks(figure);
+    StandOverMarks(car);
     // No building's card covers the avatar, on foot or riding.
     figure.Add<Sight>().weight = Sight::kStandingWeight;
     car.Add<Sight>().weight = Sight::kStandingWeight;
@@ -99,6 +102,11 @@ void AddCharacter(Object& root) {
 }
 
 } // namespace
+
+void StandOverMarks(Object& figure) {
+    for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>())
+        renderer->standsOverMarks = true;
+}
 
 void SetAvatarPace(BaseCharacterController& controller) {
     controller.moveSpeedMultiplier = kSpeedMultiplier;

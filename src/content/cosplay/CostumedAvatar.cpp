@@ -97,6 +97,7 @@ ParticleSettings ConfettiTrail() {
 
 Animator& AddSuit(Object& root, const char* model) {
     Object& suit = Instantiate(model, &root).SetActive(false).SetLocalScale(kSuitScale);
+    StandOverMarks(suit);
     return suit.SetLocalPosition(-kUp * BaseCharacterController::kStandingHeight).Require<Animator>();
 }
 

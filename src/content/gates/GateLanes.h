@@ -21,8 +21,11 @@ struct GatePlan {
 };
 
 /// The ticket reader on each post, across and from south to north, and the middle of it south of the post: the rope
-/// behind it is low and slack, and the avatar steps over it.
-inline constexpr Vec2 kReaderFoot{0.46f, 1.1f};
+/// behind it is low and slack, and the avatar steps over it. It is slim, so that between two readers the main gate's
+/// middle lane is wide enough for the way that the guide's chevrons show, which keeps the avatar's whole body clear of
+/// them, rounded out to the navigation cells: with wider readers it closed, and the chevrons led round by the next lane
+/// from an avatar that stood in it, first back the way she came.
+inline constexpr Vec2 kReaderFoot{0.3f, 1.1f};
 inline constexpr float kReaderOffset = -0.4f;
 
 /// A carpet with arrows for each lane, and for the way out.

@@ -109,6 +109,7 @@ private:
         placed.bounds = renderer.LocalBounds().Transformed(placed.matrix);
         const MaterialPtr& material = renderer.materials.front();
         placed.castsShadow = renderer.castsShadow && !(material && material->translucent);
+        placed.standsOverMarks = renderer.standsOverMarks;
         if (jointed) {
             const float reach = glm::length(placed.bounds.Size()) * kLimbReach;
             if (!MaySeeShadow({placed.bounds.min - reach, placed.bounds.max + reach}))

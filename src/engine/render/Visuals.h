@@ -30,6 +30,7 @@ struct PlacedMesh {
     bool inView = true;       // false for one that is kept only for its shadow
     bool castsShadow = true;
     bool shadowInView = true;
+    bool standsOverMarks = false;   // see `MeshRenderer`
     MeshRenderer* source = nullptr; // the renderer that it comes from
 };
 

@@ -2,6 +2,7 @@
 #include "engine/display/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/ModelIcon.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Sea.h"
 #include "engine/render/SightLines.h"
 #include "support/EngineTest.h"
+
+#include <array>
 
 using namespace Engine;
 
@@ -182,6 +185,27 @@ TEST_F(RendererTest, FlatThingsOfAKindShareACallUnlessThatWouldChangeWhatCoversW
     EXPECT_EQ(PixelAt(picture, {85, 5}), kGreenPixel);
     EXPECT_EQ(PixelAt(picture, {105, 25}), kRedPixel);
     EXPECT_EQ(display.Stats().drawCalls, 4) << "the world, the boxes, the quads and the box on top";
+}
+
+TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
+    // A green mark on the ground, drawn over everything, under a red square that stands over it and one that does not.
+    // A translucent square over the one that stands over it does not let the mark through.
+    struct Mark : Drawable {
+        void Draw(DrawList& list) override {
+            const auto corner = [](float x, float z) { return DrawVertex{.position = {x, 0, z}, .color = kGreen}; };
+            constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
+            list.Triangles(std::array{corner(-3, -1), corner(-3, 1), corner(9, -1), corner(9, 1)}, kQuad);
+        }
+    };
+    Object::Create("Mark").Add<Mark>().alwaysOnTop = true;
+    Place({5, 2, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
+    Place({5, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true}));
+    Place({0, 2, 0}, Plain(kRed));
+    const Image picture = display.Screenshot();
+    const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
+    EXPECT_EQ(seen({5, 0, 0}).g, 0) << "stands over it";
+    EXPECT_EQ(seen({2.5f, 0, 0}), kGreenPixel) << "beside it";
+    EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "does not stand over it";
 }
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {

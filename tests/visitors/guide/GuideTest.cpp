@@ -504,6 +504,16 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         };
     };
     const auto at = [](Vec3 place) { return [place] { return place; }; };
+    const auto toThePlace = [](Vec3 place) {
+        return [place] {
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(place);
+            return place;
+        };
+    };
+    // The readers stand across the gate in a row, and the middle lane runs between them, from the queue to the plaza.
+    const Vec3 southOfTheReaders = lane - kForward * 2.5f;
+    const Vec3 northOfTheReaders = lane + kForward * 3.5f;
     // A newcomer's park just after the gate is bought, where the guide points on to the land beyond it past the gate's
     // doorstep; and one with the land east of the plaza open and its gate bought, where the straight way from that
     // gate's pad to the ice cream cart's runs by the end of its lanes, between its arch and a post, and the avatar
@@ -534,6 +544,7 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         std::optional<Vec3> then;         ///< where the avatar steps once the way is found
         bool isRoundAbout = true;         ///< where the straight way is blocked
         std::function<void()> enter = {}; ///< another park, entered first
+        bool isStraight = false;          ///< the way runs straight there, with nothing to go round
     } cases[] = {
         {"out of the nest to the cheapest land", at(NestDoorstep() + kForward * 3.0f), [] { return Board("Right"); }},
         {"through the gate to the nest", at(NestDoorstep() - kForward * 20.5f + kRight * 3.0f), toTheNest},
@@ -544,8 +555,17 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
          [] { return ViewPart("Ground_1_0", "PriceBoards/Up").Position(); }, std::nullopt, true, enterAfterTheGate},
         {"from the east gate's pad through its lanes to the ice cream cart", padOf("Constructions_gate_2"),
          toTheBoard("Constructions_ice_cream_1"), std::nullopt, true, enterPastTheEastGate},
+        {"north through the gate's middle lane", at(southOfTheReaders), toThePlace(northOfTheReaders), std::nullopt,
+         false, [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }, true},
+        {"south through the gate's middle lane",
+         at(northOfTheReaders),
+         toThePlace(southOfTheReaders),
+         std::nullopt,
+         false,
+         {},
+         true},
     };
-    for (const auto& [name, from, sendTo, then, isRoundAbout, enter] : cases) {
+    for (const auto& [name, from, sendTo, then, isRoundAbout, enter, isStraight] : cases) {
         SCOPED_TRACE(name);
         if (enter)
             enter();
@@ -564,6 +584,11 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         EXPECT_LT(glm::distance(Flat(trail.back()), Flat(goal)), 0.01f) << "all the way";
         EXPECT_THAT(blocked(trail, goal), testing::IsEmpty());
         EXPECT_LE(sharpestTurn(trail), kSharpestTurn);
+        if (isStraight) {
+            for (const Vec3& corner : trail)
+                EXPECT_LT(glm::length(glm::cross(Normalized(Flat(goal - feet)), Flat(corner - feet))), 0.05f)
+                    << "straight there, with no corner at " << corner.x << ", " << corner.z;
+        }
     }
 }
 

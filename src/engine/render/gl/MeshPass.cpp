@@ -196,6 +196,7 @@ void MeshPass::Draw(std::span<const Section> copies) {
         device_.Bind(material.texture);
     }
     SetFaces(section.mirrored, material.twoSided);
+    SetStencil(section.placed->standsOverMarks ? Stencil::Mark : Stencil::Ignore);
     device_.Bind(section.placed->mesh);
     device_.DrawTriangles(section.range, static_cast<int>(copies.size()));
 }

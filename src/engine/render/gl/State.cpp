@@ -10,6 +10,20 @@ void Apply(const State& state) {
     const GLenum keep = state.blending == Blending::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
     glBlendFuncSeparate(GL_ONE, keep, state.keepSharp ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
+    SetStencil(state.stencil);
+}
+
+void SetStencil(Stencil stencil) {
+    Switch(GL_STENCIL_TEST, stencil != Stencil::Ignore);
+    if (stencil == Stencil::Mark) {
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0xFF);
+    } else {
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilMask(0);
+    }
 }
 
 void Switch(GLenum capability, bool on) {
@@ -32,13 +46,17 @@ void SetScissor(const std::optional<Rect>& pixels) {
 
 void ClearDepth() {
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Clear(Color color) {
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void BindTexture(Unit unit, GLuint texture) {

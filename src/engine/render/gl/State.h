@@ -17,19 +17,25 @@ enum class Unit { Picture, StillShadows, MovingShadows, Ripples, Shore };
 
 enum class Depth { Ignore, Test, TestAndWrite };
 enum class Blending { None, Over, Add }; // colours are always multiplied by their alpha
+// A mesh that stands over the marks drawn on top (`MeshRenderer::standsOverMarks`) marks where it shows, and those
+// marks are drawn only where nothing is marked.
+enum class Stencil { Ignore, Mark, Unmarked };
 
 struct State {
     Depth depth = Depth::Ignore;
     Blending blending = Blending::None;
+    Stencil stencil = Stencil::Ignore;
     // Takes alpha out of the picture, which tells the edge filter to leave lettering sharp.
     bool keepSharp = false;
 };
 
 void Apply(const State& state);
+void SetStencil(Stencil stencil);
 void Switch(GLenum capability, bool on);
 void SetScissor(const std::optional<Rect>& pixels);
+// And the marks of the stencil.
 void ClearDepth();
-// The depths too.
+// The depths and the marks too.
 void Clear(Color color);
 
 void BindTexture(Unit unit, GLuint texture);

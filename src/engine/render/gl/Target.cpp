@@ -64,7 +64,7 @@ void Target::Allocate() {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
-    attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
+    attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8);
     if (samples_ > 0) {
         attach(GL_COLOR_ATTACHMENT0, sampledColor_, GL_RGBA8);
     } else {

@@ -16,7 +16,8 @@ struct Output {
     void Begin() const;
 };
 
-// A picture off the screen to draw into, with a depth buffer, and with several samples to a pixel if asked.
+// A picture off the screen to draw into, with a depth buffer and a stencil, and with several samples to a pixel if
+// asked.
 class Target {
 public:
     // Makes it the place drawn to. A change of size or samples loses the picture.

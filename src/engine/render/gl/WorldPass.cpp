@@ -37,7 +37,7 @@ void WorldPass::Draw(const Shot& shot) {
     meshes.DrawClear();
     DrawFlat(shot.inDepth, shot, Depth::Test);
     meshes.DrawGhosts();
-    DrawFlat(shot.onTop, shot, Depth::Ignore);
+    DrawFlat(shot.onTop, shot, Depth::Ignore, 1, Stencil::Unmarked);
 }
 
 void WorldPass::DrawMeshes(const Shot& shot) {
@@ -52,12 +52,13 @@ void WorldPass::DrawDrawables(const Shot& shot, float alpha) {
     DrawFlat(shot.onTop, shot, Depth::Ignore, alpha);
 }
 
-void WorldPass::DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha) {
+void WorldPass::DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha, Stencil stencil) {
     if (list.Indices().empty())
         return;
     flat_.Load(list);
     for (const DrawList::Batch& batch : list.Batches())
-        flat_.Draw(batch, shot.lighting.view.worldToClip, {.depth = depth, .keepSharp = shot.isFiltered}, alpha);
+        flat_.Draw(batch, shot.lighting.view.worldToClip,
+                   {.depth = depth, .stencil = stencil, .keepSharp = shot.isFiltered}, alpha);
 }
 
 } // namespace Engine::Gl

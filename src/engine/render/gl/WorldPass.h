@@ -35,7 +35,8 @@ public:
     void DrawDrawables(const Shot& shot, float alpha);
 
 private:
-    void DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha = 1);
+    void DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha = 1,
+                  Stencil stencil = Stencil::Ignore);
 
     Device& device_;
     BackdropPass backdrop_;
