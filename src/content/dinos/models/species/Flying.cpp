@@ -21,7 +21,7 @@ Model Pteranodon() {
 }
 
 Model Dimorphodon() {
-    Animal dino({.coat = {Purple, Ice, Plum, Markings::Stripes},
+    Animal dino({.coat = {Charcoal, White, Ink, Markings::Stripes},
                  .torso = {1.1f, {0.5f, 0.5f}, 2, 2.2f, 0.9f},
                  .neck = {.forward = 0.6f, .up = 0.4f, .baseRadius = 0.36f, .topRadius = 0.34f},
                  .tail = {.length = 2.3f, .radius = 0.18f, .lift = 0.4f},
