@@ -246,16 +246,17 @@ Model PlatedArch() {
         back.push_back({OnArch(t), PlatedGirth(t)});
     }
     const auto hide = [](int band, int side) {
-        const bool belly = side >= 3 && side <= 6;
+        const bool belly = side == kSides / 2 - 1 || side == kSides / 2;
         const bool saddle = band == kRings / 2 - 1 || band == kRings / 2;
         const bool saddleHem = band == kRings / 2 - 2 || band == kRings / 2 + 1;
+        const bool flank = side == kSides / 2 - 2 || side == kSides / 2 + 1; // either side of the belly
         if (belly)
             return kPlatedBelly;
         if (saddle)
-            return side == 2 || side == 7 ? Gold : Red;
-        if (saddleHem && (side <= 1 || side >= 8))
+            return flank ? Gold : Red;
+        if (saddleHem && !flank)
             return Gold;
-        return band % 3 == 1 && (side <= 1 || side >= 9) ? kPlatedStripe : kPlatedHide;
+        return band % 3 == 1 ? kPlatedStripe : kPlatedHide;
     };
     model.Loft(back, hide, kSides);
 
