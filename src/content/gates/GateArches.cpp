@@ -137,7 +137,7 @@ constexpr float kPlatedPlinthHeight = 0.55f;
 /// Each leg from the middle of its pillar's plinth, to the south and the north.
 constexpr float kPlatedLegApart = 0.55f;
 constexpr float kPlatedHeadScale = 1.35f;
-constexpr Vec3 kPlatedHead{-kSideGateHalfSpan - 0.55f, kPillarHeight + 2.3f, -2.1f};
+constexpr Vec3 kPlatedHead{-kSideGateHalfSpan + 0.1f, kPillarHeight + 2.3f, -2.1f};
 constexpr float kPlateRowApart = 0.26f;
 const std::vector<Vec2> kPlateOutline{{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}};
 
@@ -262,11 +262,11 @@ Model PlatedArch() {
 
     // The neck rises from the forelegs towards the camera, with a collar like the main gate's statues wear.
     const Vec3 shoulder = OnArch(-1);
-    const std::vector<Vec3> neck{shoulder, shoulder + Vec3(-0.35f, 0.9f, -0.7f), shoulder + Vec3(-0.4f, 1.6f, -1.5f)};
+    const std::vector<Vec3> neck{shoulder, shoulder + Vec3(0.05f, 0.9f, -0.7f), shoulder + Vec3(0.15f, 1.6f, -1.5f)};
     model.Tube(neck, 0.82f, 0.58f, kPlatedHide, 8);
     model.Torus(0.7f, 0.16f, Red, 8, 4).Aim(neck[2] - neck[1]).At(glm::mix(neck[1], neck[2], 0.35f));
     model.Ball(0.24f, Gold, 6).At(glm::mix(neck[1], neck[2], 0.35f) + Vec3(0, -0.45f, -0.55f));
-    Carvings::Head(model, kPlatedHide).Scale(kPlatedHeadScale).Turn(10, -12, 0).At(kPlatedHead);
+    Carvings::Head(model, kPlatedHide).Scale(kPlatedHeadScale).Turn(10, -8, 0).At(kPlatedHead);
 
     // The tail curls up behind the hind legs and ends in four spikes.
     const Vec3 hip = OnArch(1);
@@ -328,7 +328,7 @@ std::vector<Model (*)()> PlatedGrandeur() {
             // A crown for the head, gold rings round the ankles and a gilded girth along the flank.
             Model model;
             Crown(model, 0.42f * kPlatedHeadScale)
-                .Turn(10, -12, 0)
+                .Turn(10, -8, 0)
                 .At(kPlatedHead + Vec3(0, 0.7f * kPlatedHeadScale, 0.1f));
             model.Torus(0.56f, 0.12f, Gold, 8, 4)
                 .At(kSideGateHalfSpan, kPlatedPlinthHeight + 0.75f, kPlatedLegApart)
