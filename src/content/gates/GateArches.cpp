@@ -151,8 +151,8 @@ Shape PlatedLeg(Model& model) {
     return model.Group([&] {
         model.Ellipsoid({0.7f, 0.38f, 0.8f}, kPlatedHide, 8).At(0, 0.1f, -0.12f);
         model.Ball(0.16f, Cream, 5).At(0, 0.12f, -0.88f).Repeat(3, {0.3f, 0, 0}).At(-0.3f, 0, 0);
-        model.Lathe({{0.6f, 0}, {0.5f, 1.2f}, {0.56f, 2.1f}, {0.72f, kPillarHeight - kPlatedPlinthHeight}},
-                    kPlatedHide, 8);
+        model.Lathe({{0.6f, 0}, {0.5f, 1.2f}, {0.56f, 2.1f}, {0.72f, kPillarHeight - kPlatedPlinthHeight}}, kPlatedHide,
+                    8);
         model.Torus(0.52f, 0.1f, kPlatedStripe, 8, 4).At(0, 1.6f, 0);
     });
 }
@@ -270,11 +270,12 @@ Model PlatedArch() {
 
     // The tail curls up behind the hind legs and ends in four spikes.
     const Vec3 hip = OnArch(1);
-    const std::vector<Vec3> tail{hip, hip + Vec3(0.6f, 0.1f, 0.6f), hip + Vec3(1, 0.8f, 1.3f), hip + Vec3(1.1f, 1.8f, 1.6f)};
+    const std::vector<Vec3> tail{hip, hip + Vec3(0.6f, 0.1f, 0.6f), hip + Vec3(1, 0.8f, 1.3f),
+                                 hip + Vec3(1.1f, 1.8f, 1.6f)};
     model.Tube(tail, 0.7f, 0.22f, kPlatedHide, 7);
     model.Ball(0.3f, kPlatedStripe, 6).At(tail.back());
-    for (const Vec3& tip : {Vec3(1.1f, 0.7f, -0.6f), Vec3(0.9f, 0.9f, 0.7f), Vec3(-0.2f, 1.1f, -0.8f),
-                            Vec3(-0.3f, 1, 0.8f)})
+    for (const Vec3& tip :
+         {Vec3(1.1f, 0.7f, -0.6f), Vec3(0.9f, 0.9f, 0.7f), Vec3(-0.2f, 1.1f, -0.8f), Vec3(-0.3f, 1, 0.8f)})
         model.Spike(tail.back(), tail.back() + tip, 0.22f, Cream, 5);
     return model;
 }
