@@ -139,7 +139,6 @@ constexpr float kPlatedLegApart = 0.55f;
 constexpr float kPlatedHeadScale = 1.35f;
 constexpr Vec3 kPlatedHead{-kSideGateHalfSpan + 0.1f, kPillarHeight + 2.3f, -2.1f};
 constexpr float kPlateRowApart = 0.26f;
-const std::vector<Vec2> kPlateOutline{{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}};
 
 /// Across and up, the half-thickness of the plated dinosaur's back at `t` along its arch: fullest over the lanes.
 Vec2 PlatedGirth(float t) {
@@ -284,6 +283,7 @@ Model PlatedCrest() {
     Model model;
     // Two staggered rows of plates, large over the lanes and small towards the head and tail, leaving the saddle bare.
     constexpr int kPlates = 7;
+    const std::vector<Vec2> plate{{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}};
     for (int i = -kPlates; i <= kPlates; ++i) {
         if (std::abs(i) < 2)
             continue;
@@ -293,8 +293,8 @@ Model PlatedCrest() {
         const float row = i % 2 ? kPlateRowApart : -kPlateRowApart;
         model
             .Group([&] {
-                model.Extrude(kPlateOutline, 0.22f, i % 2 ? Orange : Amber);
-                model.Extrude(kPlateOutline, 0.3f, Yellow).Scale(0.55f).At(0, 0.25f, 0);
+                model.Extrude(plate, 0.22f, i % 2 ? Orange : Amber);
+                model.Extrude(plate, 0.3f, Yellow).Scale(0.55f).At(0, 0.25f, 0);
             })
             .Scale(size)
             .Turn(i % 2 ? -8.0f : 8.0f, 0, glm::degrees(std::atan2(-out.x, out.y)))
