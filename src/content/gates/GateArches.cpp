@@ -283,9 +283,10 @@ Model PlatedCrest() {
     Model model;
     // Two staggered rows of plates, large over the lanes and small towards the head and tail, leaving the saddle bare.
     constexpr int kPlates = 7;
+    constexpr int kSaddleWidth = 1; // in plates either side of the middle
     const std::vector<Vec2> plate{{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}};
     for (int i = -kPlates; i <= kPlates; ++i) {
-        if (std::abs(i) < 2)
+        if (std::abs(i) <= kSaddleWidth)
             continue;
         const float t = static_cast<float>(i) / (kPlates + 1);
         const Vec3 out = ArchNormal(t);
