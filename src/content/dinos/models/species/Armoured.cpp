@@ -25,7 +25,7 @@ Model Stegosaurus() {
 }
 
 Model Kentrosaurus() {
-    Animal dino({.coat = {Purple, Lavender, Plum, Markings::Saddle},
+    Animal dino({.coat = {Purple, Lavender, Plum, Markings::Stripes},
                  .torso = {2, {0.95f, 1}, 1.9f, 1.5f, 0.72f, 0.15f},
                  .neck = {.forward = 1.3f, .up = 0.55f, .baseRadius = 0.52f, .topRadius = 0.38f},
                  .tail = {.length = 3.2f, .radius = 0.66f, .lift = 0.5f, .sag = 0.3f},

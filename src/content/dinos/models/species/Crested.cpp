@@ -65,7 +65,7 @@ Model Iguanodon() {
 }
 
 Model Corythosaurus() {
-    Animal dino({.coat = {Pink, White, Rose, Markings::Saddle},
+    Animal dino({.coat = {Pink, White, Rose, Markings::Spots},
                  .torso = {2, {0.95f, 1.2f}, 2.3f, 2.2f, 0.72f, 0.25f},
                  .neck = {.forward = 1.15f, .up = 1.5f, .baseRadius = 0.6f, .topRadius = 0.4f, .bow = 0.45f},
                  .tail = {.length = 3.3f, .radius = 0.85f, .lift = 0.3f, .sag = 0.25f},

@@ -22,7 +22,7 @@ Model Diplodocus() {
 }
 
 Model Amargasaurus() {
-    Animal dino({.coat = {Lemon, White, Brick, Markings::Saddle},
+    Animal dino({.coat = {Lemon, White, Brick, Markings::Stripes},
                  .torso = {2.3f, {1.15f, 1.2f}, 2.15f, 2.05f},
                  .neck = {.forward = 3, .up = 1.7f, .baseRadius = 0.68f, .topRadius = 0.36f, .bow = 0.2f},
                  .tail = {.length = 4, .radius = 0.75f, .lift = 0.1f, .sag = 0.4f},
