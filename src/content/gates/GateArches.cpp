@@ -131,7 +131,7 @@ Shape Turret(Model& model, float height, Color wall, Color roof) {
 }
 
 constexpr Color kPlatedHide = Green;
-constexpr Color kPlatedBelly = Lemon;
+constexpr Color kPlatedBelly = Lime;
 constexpr Color kPlatedStripe = LeafDark;
 constexpr float kPlatedPlinthHeight = 0.55f;
 /// Each leg from the middle of its pillar's plinth, to the south and the north.
