@@ -130,6 +130,32 @@ Shape Turret(Model& model, float height, Color wall, Color roof) {
     });
 }
 
+constexpr Color kPlatedHide = Green;
+constexpr Color kPlatedBelly = Lime;
+constexpr Color kPlatedStripe = LeafDark;
+constexpr float kPlatedPlinthHeight = 0.55f;
+/// Each leg from the middle of its pillar's plinth, to the south and the north.
+constexpr float kPlatedLegApart = 0.55f;
+constexpr float kPlatedHeadScale = 1.35f;
+constexpr Vec3 kPlatedHead{-kSideGateHalfSpan + 0.1f, kPillarHeight + 2.3f, -2.1f};
+constexpr float kPlateRowApart = 0.26f;
+
+/// Across and up, the half-thickness of the plated dinosaur's back at `t` along its arch: fullest over the lanes.
+Vec2 PlatedGirth(float t) {
+    return {1.05f - 0.3f * t * t, 0.95f - 0.22f * t * t};
+}
+
+/// A stout leg that stands on its plinth and carries the back, with a knee stripe and three toes.
+Shape PlatedLeg(Model& model) {
+    return model.Group([&] {
+        model.Ellipsoid({0.7f, 0.38f, 0.8f}, kPlatedHide, 8).At(0, 0.1f, -0.12f);
+        model.Ball(0.16f, Cream, 5).At(0, 0.12f, -0.88f).Repeat(3, {0.3f, 0, 0}).At(-0.3f, 0, 0);
+        model.Lathe({{0.6f, 0}, {0.5f, 1.2f}, {0.56f, 2.1f}, {0.72f, kPillarHeight - kPlatedPlinthHeight}}, kPlatedHide,
+                    8);
+        model.Torus(0.52f, 0.1f, kPlatedStripe, 8, 4).At(0, 1.6f, 0);
+    });
+}
+
 } // namespace
 
 std::vector<Model (*)()> LongNeckGrandeur() {
@@ -198,77 +224,144 @@ Model ParkSign() {
 }
 
 Model PlatedArch() {
-    constexpr int kRings = 12;
     Model model;
     model
         .Group([&] {
-            model.Box({1.9f, 0.5f, 2.3f}, Stone, 0.1f);
-            model.Box({1.5f, kPillarHeight - 0.6f, 1.8f}, Cream, 0.12f);
-            model.Box({1.58f, 0.35f, 1.88f}, Blue).At(0, 1.2f, 0).Repeat(2, {0, 1.1f, 0});
-            model.Box({1.9f, 0.5f, 2.2f}, SandDark, 0.1f).At(0, kPillarHeight - 0.7f, 0);
-            Ferns(model).At(0.6f, 0.1f, -1.6f);
+            model.Box({2.3f, 0.3f, 2.6f}, Stone, 0.08f);
+            model.Box({1.95f, kPlatedPlinthHeight, 2.25f}, Sand, 0.12f).Top(Grass);
+            PlatedLeg(model).At(0, kPlatedPlinthHeight, kPlatedLegApart).MirrorZ();
+            Ferns(model).At(0.75f, 0.1f, -1.5f);
         })
         .At(kSideGateHalfSpan, 0, 0)
         .Mirror();
 
+    // The back bends over the lanes from the forelegs in the west to the hind legs in the east, with a saddle cloth
+    // at its top for what the last level seats there.
+    constexpr int kRings = 16;
+    constexpr int kSides = 10;
     std::vector<Ring> back;
     for (int i = 0; i <= kRings; ++i) {
         const float t = 2.0f * static_cast<float>(i) / kRings - 1;
-        back.push_back({OnArch(t), Vec2(0.72f - 0.3f * t * t)});
+        back.push_back({OnArch(t), PlatedGirth(t)});
     }
-    model.Loft(back, Green);
-    Carvings::Head(model, Green).Turn(5, -15, 0).At(-kSideGateHalfSpan, kPillarHeight + 0.6f, -0.5f);
-    for (const Vec3& tip : {Vec3(1.2f, 1.3f, -0.5f), Vec3(0.5f, 1.9f, 0.3f), Vec3(0.2f, 0.9f, -1.5f)})
-        model.Spike(OnArch(1), OnArch(1) + tip, 0.26f, Cream, 5);
+    const auto hide = [](int band, int side) {
+        const bool belly = side == kSides / 2 - 1 || side == kSides / 2;
+        const bool saddle = band == kRings / 2 - 1 || band == kRings / 2;
+        const bool saddleHem = band == kRings / 2 - 2 || band == kRings / 2 + 1;
+        const bool flank = side == kSides / 2 - 2 || side == kSides / 2 + 1; // either side of the belly
+        if (belly)
+            return kPlatedBelly;
+        if (saddle)
+            return flank ? Gold : Red;
+        if (saddleHem && !flank)
+            return Gold;
+        return band % 3 == 1 ? kPlatedStripe : kPlatedHide;
+    };
+    model.Loft(back, hide, kSides);
+
+    // The neck rises from the forelegs towards the camera, with a collar like the main gate's statues wear.
+    const Vec3 shoulder = OnArch(-1);
+    const std::vector<Vec3> neck{shoulder, shoulder + Vec3(0.05f, 0.9f, -0.7f), shoulder + Vec3(0.15f, 1.6f, -1.5f)};
+    model.Tube(neck, 0.82f, 0.58f, kPlatedHide, 8);
+    model.Torus(0.7f, 0.16f, Red, 8, 4).Aim(neck[2] - neck[1]).At(glm::mix(neck[1], neck[2], 0.35f));
+    model.Ball(0.24f, Gold, 6).At(glm::mix(neck[1], neck[2], 0.35f) + Vec3(0, -0.45f, -0.55f));
+    Carvings::Head(model, kPlatedHide).Scale(kPlatedHeadScale).Turn(10, -8, 0).At(kPlatedHead);
+
+    // The tail curls up behind the hind legs and ends in four spikes.
+    const Vec3 hip = OnArch(1);
+    const std::vector<Vec3> tail{hip, hip + Vec3(0.6f, 0.1f, 0.6f), hip + Vec3(1, 0.8f, 1.3f),
+                                 hip + Vec3(1.1f, 1.8f, 1.6f)};
+    model.Tube(tail, 0.7f, 0.22f, kPlatedHide, 7);
+    model.Ball(0.3f, kPlatedStripe, 6).At(tail.back());
+    for (const Vec3& tip :
+         {Vec3(1.1f, 0.7f, -0.6f), Vec3(0.9f, 0.9f, 0.7f), Vec3(-0.2f, 1.1f, -0.8f), Vec3(-0.3f, 1, 0.8f)})
+        model.Spike(tail.back(), tail.back() + tip, 0.22f, Cream, 5);
     return model;
 }
 
 Model PlatedCrest() {
     Model model;
-    for (int i = -4; i <= 4; ++i) {
-        const float t = 0.175f * static_cast<float>(i);
+    // Two staggered rows of plates, large over the lanes and small towards the head and tail, leaving the saddle bare.
+    constexpr int kPlates = 7;
+    constexpr int kSaddleWidth = 1; // in plates either side of the middle
+    const std::vector<Vec2> plate{{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}};
+    for (int i = -kPlates; i <= kPlates; ++i) {
+        if (std::abs(i) <= kSaddleWidth)
+            continue;
+        const float t = static_cast<float>(i) / (kPlates + 1);
         const Vec3 out = ArchNormal(t);
-        model.Extrude({{-0.4f, 0}, {-0.65f, 0.9f}, {0, 1.75f}, {0.65f, 0.9f}, {0.4f, 0}}, 0.22f, i % 2 ? Amber : Coral)
-            .Scale(1.1f - 0.6f * std::abs(t))
-            .Turn(0, 0, glm::degrees(std::atan2(-out.x, out.y)))
-            .At(OnArch(t) + out * 0.35f);
+        const float size = 1.45f - 0.75f * std::abs(t);
+        const float row = i % 2 ? kPlateRowApart : -kPlateRowApart;
+        model
+            .Group([&] {
+                model.Extrude(plate, 0.22f, i % 2 ? Orange : Amber);
+                model.Extrude(plate, 0.3f, Yellow).Scale(0.55f).At(0, 0.25f, 0);
+            })
+            .Scale(size)
+            .Turn(i % 2 ? -8.0f : 8.0f, 0, glm::degrees(std::atan2(-out.x, out.y)))
+            .At(OnArch(t) + out * (PlatedGirth(t).y - 0.25f) + Vec3(0, 0, row));
     }
-    Ticket(model).Turn(kSignLean, 0, 0).At(OnArch(0) + Vec3(0, -0.2f, -0.95f));
+    // A badge on the flank, under the saddle, that holds the gate's golden ticket.
+    model
+        .Group([&] {
+            RoundedBoard(model, {2.2f, 1.05f}, 0.2f, Gold);
+            RoundedBoard(model, {2, 0.85f}, 0.26f, Blue);
+            Ticket(model).Scale(0.7f).At(0, 0.05f, -0.2f);
+            Star(model, 0.45f, Lemon).At(1.55f, 0, -0.18f).Mirror();
+        })
+        .Turn(kSignLean, 0, 0)
+        .At(OnArch(0) + Vec3(0, -0.35f, -PlatedGirth(0).x - 0.15f));
     return model;
 }
 
 std::vector<Model (*)()> PlatedGrandeur() {
     return {
         [] {
+            // Banners behind the legs and lanterns before them, on the outer corners of the plinths.
             Model model;
-            Banner(model, 5.5f, Blue, White)
+            Banner(model, 7, Blue, White)
                 .Scale(-1, 1, 1)
-                .At(kSideGateHalfSpan + 0.75f, kPillarHeight - 0.45f, 0.8f)
+                .At(kSideGateHalfSpan + 0.8f, kPlatedPlinthHeight, 0.95f)
                 .Mirror();
-            Lantern(model, Navy).Scale(0.7f).At(kSideGateHalfSpan, kPillarHeight - 0.45f, -0.7f).Mirror();
+            Lantern(model, Navy).Scale(0.8f).At(kSideGateHalfSpan + 0.75f, kPlatedPlinthHeight, -0.95f).Mirror();
             return model;
         },
         [] {
+            // A crown for the head, gold rings round the ankles and a gilded girth along the flank.
             Model model;
-            Crown(model, 0.42f).Turn(5, 15, 0).At(-kSideGateHalfSpan, kPillarHeight + 1.3f, -0.5f);
-            model.Box({1.66f, 0.2f, 1.96f}, Gold).At(kSideGateHalfSpan, 2.85f, 0).Mirror();
-            // A gilded rim along the arch's front, studded with gold.
-            std::vector<Vec3> rim;
+            Crown(model, 0.42f * kPlatedHeadScale)
+                .Turn(10, -8, 0)
+                .At(kPlatedHead + Vec3(0, 0.7f * kPlatedHeadScale, 0.1f));
+            model.Torus(0.56f, 0.12f, Gold, 8, 4)
+                .At(kSideGateHalfSpan, kPlatedPlinthHeight + 0.75f, kPlatedLegApart)
+                .MirrorZ()
+                .Mirror();
+            std::vector<Vec3> girth;
             for (int i = -10; i <= 10; ++i) {
                 const float t = 0.095f * static_cast<float>(i);
-                rim.push_back(OnArch(t) - ArchNormal(t) * (0.1f + 0.3f * t * t) + Vec3(0, 0, -0.62f + 0.25f * t * t));
+                girth.push_back(OnArch(t) - ArchNormal(t) * (0.35f * PlatedGirth(t).y) +
+                                Vec3(0, 0, -0.92f * PlatedGirth(t).x));
             }
-            model.Tube(rim, 0.14f, 0.14f, Gold, 5);
-            for (std::size_t i = 1; i < rim.size(); i += 3)
-                model.Ball(0.24f, Lemon, 5).At(rim[i] + Vec3(0, 0, -0.08f));
+            model.Tube(girth, 0.13f, 0.13f, Gold, 5);
+            for (std::size_t i = 1; i < girth.size(); i += 3)
+                model.Ball(0.22f, Lemon, 5).At(girth[i] + Vec3(0, 0, -0.08f));
             return model;
         },
         [] {
+            // A roofed pavilion rides in the saddle.
             Model model;
-            Turret(model, 8, White, Blue)
-                .Scale(0.8f)
-                .At(kSideGateHalfSpan + 0.1f, kPillarHeight - 0.45f, 0.9f)
-                .Mirror();
+            model
+                .Group([&] {
+                    model.Box({1.7f, 0.25f, 1.9f}, Red, 0.06f);
+                    model.Box({1.8f, 0.1f, 2}, Gold).At(0, 0.25f, 0);
+                    model.Cylinder(0.09f, 1.5f, WoodLight, 5).At(0.72f, 0.35f, 0.82f).Mirror().MirrorZ();
+                    model.Box({1.55f, 0.35f, 0.08f}, Gold, 0.03f).At(0, 0.35f, -0.82f).MirrorZ();
+                    model.Cylinder(1.05f, 0.2f, Gold, 8).At(0, 1.85f, 0);
+                    model.Cone(1.25f, 1.5f, Blue, 8).At(0, 2.05f, 0);
+                    model.Ball(0.2f, Gold, 5).At(0, 3.55f, 0);
+                    Carvings::Pennant(model, 1.3f, Red).At(0, 3.55f, 0);
+                })
+                .At(OnArch(0) + Vec3(0, PlatedGirth(0).y - 0.15f, 0));
             return model;
         },
     };

@@ -24,7 +24,8 @@ Model ParkSign();
 /// What the gate's second, third and fourth levels add: lanterns and flags, crowns and gold, then towers.
 std::vector<Model (*)()> LongNeckGrandeur();
 
-/// The east gate: the back of a plated dinosaur, from its head on one pillar to its tail on the other.
+/// The east gate: a plated dinosaur that stands over the lanes on its four legs, its back the arch, its head over the
+/// west pillar and its tail over the east.
 Model PlatedArch();
 Model PlatedCrest();
 std::vector<Model (*)()> PlatedGrandeur();

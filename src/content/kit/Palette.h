@@ -75,6 +75,7 @@ inline constexpr Engine::Color Navy = Engine::Color::Hex(0x2F4F96);
 inline constexpr Engine::Color Lavender = Engine::Color::Hex(0xBFA8F0);
 inline constexpr Engine::Color Purple = Engine::Color::Hex(0x8D62D1);
 inline constexpr Engine::Color Plum = Engine::Color::Hex(0x623F91);
+inline constexpr Engine::Color Magenta = Engine::Color::Hex(0xD65BC2);
 inline constexpr Engine::Color Pink = Engine::Color::Hex(0xFF9EC0);
 inline constexpr Engine::Color Rose = Engine::Color::Hex(0xE85C8F);
 inline constexpr Engine::Color Tan = Engine::Color::Hex(0xD9A871);

@@ -11,12 +11,48 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace Engine;
 using namespace Content::Dinos;
 
 namespace {
+
+/// The colour that covers most of a model as the camera, which looks down, sees it: what a player knows it by at a
+/// glance.
+Color BodyColor(const Content::Model& model) {
+    std::map<std::tuple<float, float, float>, float> areas;
+    for (const Content::Model::Triangle& triangle : model.Triangles()) {
+        const auto& [a, b, c] = triangle.corners;
+        const float seenFromAbove = std::max(0.0f, glm::cross(b.position - a.position, c.position - a.position).y) / 2;
+        areas[{triangle.color.r, triangle.color.g, triangle.color.b}] += seenFromAbove;
+    }
+    const auto& rgb = std::ranges::max_element(areas, {}, [](const auto& entry) { return entry.second; })->first;
+    return {std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb)};
+}
+
+/// How far apart two colours look to the eye: the distance between them in CIE L*a*b*.
+float Difference(Color one, Color other) {
+    const auto lab = [](Color color) {
+        const auto linear = [](float c) { return c > 0.04045f ? std::pow((c + 0.055f) / 1.055f, 2.4f) : c / 12.92f; };
+        const Vec3 rgb(linear(color.r), linear(color.g), linear(color.b));
+        const Vec3 xyz = Vec3(glm::dot(Vec3(0.4124f, 0.3576f, 0.1805f), rgb) / 0.95047f,
+                              glm::dot(Vec3(0.2126f, 0.7152f, 0.0722f), rgb),
+                              glm::dot(Vec3(0.0193f, 0.1192f, 0.9505f), rgb) / 1.08883f);
+        const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+        return Vec3(116 * f(xyz.y) - 16, 500 * (f(xyz.x) - f(xyz.y)), 200 * (f(xyz.y) - f(xyz.z)));
+    };
+    return glm::distance(lab(one), lab(other));
+}
+
+/// Walkers, flyers and swimmers: species of one way of moving are alike in outline.
+int WayOfMoving(Gait gait) {
+    return Walks(gait) ? 0 : gait == Gait::Wings ? 1 : 2;
+}
 
 class DinoModelsTest : public EngineTest {
 protected:
@@ -58,6 +94,27 @@ TEST_F(DinoModelsTest, WalkersStandOnTheGroundAndNobodyIsUnderIt) {
         const float lowest = species.Build().Extent()[0].y / species.length;
         EXPECT_GT(lowest, -0.02f) << species.id;
         EXPECT_TRUE(!Walks(species.gait) || lowest < 0.005f) << species.id;
+    }
+}
+
+// Twenty-nine species share one palette. As the camera sees them, those that move alike are told apart by the colour
+// that covers most of them, and no one colour covers more than two species.
+TEST_F(DinoModelsTest, SpeciesAreToldApartByTheColourThatCoversMostOfThem) {
+    // Closer than this, two colours are shades of one, as coral and brick, or gold and yellow, are.
+    constexpr float kToldApart = 15;
+    constexpr std::ptrdiff_t kMostInOneColour = 2;
+    std::vector<Color> bodies;
+    for (const Species& species : AllSpecies())
+        bodies.push_back(BodyColor(species.Build()));
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Species& species = AllSpecies()[i];
+        EXPECT_LE(std::ranges::count(bodies, bodies[i]), kMostInOneColour) << species.id;
+        for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+            const Species& other = AllSpecies()[j];
+            if (WayOfMoving(species.gait) == WayOfMoving(other.gait)) {
+                EXPECT_GE(Difference(bodies[i], bodies[j]), kToldApart) << species.id << " and " << other.id;
+            }
+        }
     }
 }
 

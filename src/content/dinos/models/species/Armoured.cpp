@@ -25,7 +25,7 @@ Model Stegosaurus() {
 }
 
 Model Kentrosaurus() {
-    Animal dino({.coat = {Coral, Cream, RedDark, Markings::Saddle},
+    Animal dino({.coat = {Purple, Lavender, Plum, Markings::Stripes},
                  .torso = {2, {0.95f, 1}, 1.9f, 1.5f, 0.72f, 0.15f},
                  .neck = {.forward = 1.3f, .up = 0.55f, .baseRadius = 0.52f, .topRadius = 0.38f},
                  .tail = {.length = 3.2f, .radius = 0.66f, .lift = 0.5f, .sag = 0.3f},
@@ -33,7 +33,7 @@ Model Kentrosaurus() {
     Model& model = dino.model;
     AddFourLegs(dino, 0.4f, 0.3f);
     dino.Along({.from = 0.5f, .to = 1.45f, .count = 4, .around = 16, .endScale = 0.7f},
-               [&] { Blade(model, 0.75f, 0.55f, Plum, Lavender); });
+               [&] { Blade(model, 0.75f, 0.55f, Yellow, Lemon); });
     dino.Along({.from = -0.88f, .to = 0.18f, .count = 6, .around = 26, .endScale = 0.85f},
                [&] { model.Spike({0, -0.1f, 0}, {0, 1.3f, -0.55f}, 0.2f, Amber); });
     dino.Along({.from = 0.85f, .to = 0.85f, .count = 1, .around = 68},
@@ -50,7 +50,7 @@ Model Ankylosaurus() {
     Model& model = dino.model;
     AddFourLegs(dino, 0.44f, 0.4f);
     dino.OnSpine(0.5f, [&] {
-        model.Dome({1.72f, 1.1f, 2.15f}, Plum, 10).Dapple(0.1f).At(0, 0.12f, 0);
+        model.Dome({1.72f, 1.1f, 2.15f}, TealDark, 10).Dapple(0.1f).At(0, 0.12f, 0);
         for (const float angle : {35.0f, 62.0f, 90.0f, 118.0f, 145.0f}) {
             const Vec3 out = Engine::Euler(0, angle, 0) * Engine::kForward * Vec3(1.55f, 0, 1.95f);
             model.Spike(out + Vec3(0, 0.3f, 0), 1.45f * out + Vec3(0, 0.45f, -0.25f), 0.26f, White).Mirror();
@@ -59,7 +59,7 @@ Model Ankylosaurus() {
     const auto stud = [&] { model.Cone(0.3f, 0.52f, Yellow, 4); };
     dino.Along({.from = 0.1f, .to = 0.9f, .count = 4, .around = 14, .endScale = 0.9f}, stud);
     dino.Along({.from = 0.2f, .to = 0.8f, .count = 3, .around = 44, .endScale = 0.9f}, stud);
-    dino.OnSpine(-0.95f, [&] { model.Ellipsoid({0.42f, 0.38f, 0.55f}, Plum, 6).At(0.28f, 0, 0).Mirror(); });
+    dino.OnSpine(-0.95f, [&] { model.Ellipsoid({0.42f, 0.38f, 0.55f}, TealDark, 6).At(0.28f, 0, 0).Mirror(); });
     dino.OnHead([&] { model.Spike({0.45f, 0.35f, -0.2f}, {0.95f, 0.8f, -0.65f}, 0.22f, White).Mirror(); });
     return dino.model;
 }

@@ -10,7 +10,7 @@ using namespace Palette;
 namespace {
 
 Model Parasaurolophus() {
-    Animal dino({.coat = {Amber, White, TealDark, Markings::Stripes},
+    Animal dino({.coat = {Mint, White, TealDark, Markings::Stripes},
                  .torso = {2.2f, {1, 1.2f}, 2.5f, 2.35f, 0.7f, 0.15f},
                  .neck = {.forward = 1.3f, .up = 1.7f, .baseRadius = 0.62f, .topRadius = 0.4f, .bow = 0.4f},
                  .tail = {.length = 3.7f, .radius = 0.85f, .lift = -0.2f, .sag = 0.1f},
@@ -31,7 +31,7 @@ Model Parasaurolophus() {
 }
 
 Model Pachycephalosaurus() {
-    Animal dino({.coat = {Purple, Peach, Plum, Markings::Stripes},
+    Animal dino({.coat = {Magenta, Pink, Plum, Markings::Stripes},
                  .torso = {1.4f, {0.85f, 0.92f}, 2, 2.35f},
                  .neck = {.forward = 0.8f, .up = 0.9f, .baseRadius = 0.55f, .topRadius = 0.45f},
                  .tail = {.length = 2.9f, .radius = 0.65f, .lift = 0.1f, .sag = 0.15f},
@@ -52,7 +52,7 @@ Model Pachycephalosaurus() {
 }
 
 Model Iguanodon() {
-    Animal dino({.coat = {Moss, Lemon, GoldDark, Markings::Spots},
+    Animal dino({.coat = {Navy, Ice, Sky, Markings::Spots},
                  .torso = {1.6f, {1.1f, 1.15f}, 2, 3.05f, 0.78f},
                  .neck = {.forward = 0.75f, .up = 1.35f, .baseRadius = 0.68f, .topRadius = 0.48f},
                  .tail = {.length = 3.4f, .radius = 0.9f, .lift = -0.9f, .sag = 0.55f},
@@ -60,12 +60,12 @@ Model Iguanodon() {
     AddTwoLegs(dino, 0.68f, 0.33f);
     const Vec3 wrist = AddArms(dino, {.length = 1.7f, .radius = 0.24f, .claw = 0.35f, .fingers = 3});
     dino.model.Spike(wrist, wrist + Vec3(0.1f, 0.95f, 0.1f), 0.22f, Orange, 5).On("HandR").Mirror();
-    AddRidge(dino, {.from = -0.75f, .to = 1.7f, .count = 11, .endScale = 0.6f}, 0.28f, Olive);
+    AddRidge(dino, {.from = -0.75f, .to = 1.7f, .count = 11, .endScale = 0.6f}, 0.28f, Sky);
     return dino.model;
 }
 
 Model Corythosaurus() {
-    Animal dino({.coat = {Pink, White, Rose, Markings::Saddle},
+    Animal dino({.coat = {Pink, White, Rose, Markings::Spots},
                  .torso = {2, {0.95f, 1.2f}, 2.3f, 2.2f, 0.72f, 0.25f},
                  .neck = {.forward = 1.15f, .up = 1.5f, .baseRadius = 0.6f, .topRadius = 0.4f, .bow = 0.45f},
                  .tail = {.length = 3.3f, .radius = 0.85f, .lift = 0.3f, .sag = 0.25f},

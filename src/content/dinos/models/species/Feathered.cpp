@@ -10,7 +10,7 @@ using namespace Palette;
 namespace {
 
 Model Gallimimus() {
-    Animal dino({.coat = {Red, White, Plum, Markings::Saddle},
+    Animal dino({.coat = {LeafDark, White, Mint, Markings::Saddle},
                  .torso = {1.3f, {0.82f, 0.78f}, 2.6f, 2.75f, 0.75f},
                  .neck = {.forward = 0.95f, .up = 2.1f, .baseRadius = 0.32f, .topRadius = 0.2f, .bow = 0.55f},
                  .tail = {.length = 2.7f, .radius = 0.42f, .lift = 0.2f},
@@ -18,8 +18,8 @@ Model Gallimimus() {
     Model& model = dino.model;
     AddTwoLegs(dino, 0.42f, 0.14f);
     AddArms(dino, {.length = 1, .radius = 0.09f});
-    AddArmFeathers(dino, 4, 0.95f, Plum, White);
-    dino.OnHead([&] { Plume(model, 3, 60, 0.5f, Plum, Yellow).Turn(-20, 0, 0).At(0, 0.35f, -0.05f); });
+    AddArmFeathers(dino, 4, 0.95f, Yellow, White);
+    dino.OnHead([&] { Plume(model, 3, 60, 0.5f, Red, Yellow).Turn(-20, 0, 0).At(0, 0.35f, -0.05f); });
     return dino.model;
 }
 

@@ -10,7 +10,7 @@ using namespace Palette;
 namespace {
 
 Model Carnotaurus() {
-    Animal dino({.coat = {Amber, Cream, Charcoal, Markings::Stripes},
+    Animal dino({.coat = {Lime, Cream, LeafDark, Markings::Stripes},
                  .torso = {1.7f, {0.88f, 0.98f}, 2.4f, 2.65f, 0.85f},
                  .neck = {.forward = 1, .up = 0.9f, .baseRadius = 0.68f, .topRadius = 0.58f},
                  .tail = {.length = 3.5f, .radius = 0.72f, .lift = 0.3f, .sag = 0.1f},

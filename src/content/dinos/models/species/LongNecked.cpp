@@ -10,19 +10,19 @@ using namespace Palette;
 namespace {
 
 Model Diplodocus() {
-    Animal dino({.coat = {Purple, Cream, Lavender, Markings::Stripes},
+    Animal dino({.coat = {Sky, White, Blue, Markings::Stripes},
                  .torso = {2.7f, {1.6f, 1.6f}, 2.8f, 2.6f, 0.85f, 0.15f},
                  .neck = {.forward = 3.9f, .up = 2.5f, .baseRadius = 0.98f, .topRadius = 0.44f, .bow = 0.4f},
                  .tail = {.length = 5.2f, .radius = 1.05f, .lift = 1.3f, .sag = 0.7f},
                  .head = {1.45f, {0.74f, 0.68f}, {0.6f, 0.42f}, 0.36f}});
     AddFourLegs(dino, 0.66f, 0.58f);
-    AddRidge(dino, {.from = -0.7f, .to = -0.08f, .count = 6, .endScale = 0.7f}, 0.45f, Amber);
-    AddRidge(dino, {.from = 0.1f, .to = 1.1f, .count = 5, .endScale = 0.8f}, 0.62f, Amber);
+    AddRidge(dino, {.from = -0.7f, .to = -0.08f, .count = 6, .endScale = 0.7f}, 0.45f, Yellow);
+    AddRidge(dino, {.from = 0.1f, .to = 1.1f, .count = 5, .endScale = 0.8f}, 0.62f, Yellow);
     return dino.model;
 }
 
 Model Amargasaurus() {
-    Animal dino({.coat = {Amber, Cream, Brick, Markings::Saddle},
+    Animal dino({.coat = {Lemon, White, Brick, Markings::Stripes},
                  .torso = {2.3f, {1.15f, 1.2f}, 2.15f, 2.05f},
                  .neck = {.forward = 3, .up = 1.7f, .baseRadius = 0.68f, .topRadius = 0.36f, .bow = 0.2f},
                  .tail = {.length = 4, .radius = 0.75f, .lift = 0.1f, .sag = 0.4f},

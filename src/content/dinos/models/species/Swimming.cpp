@@ -10,7 +10,7 @@ using namespace Palette;
 namespace {
 
 Model Ichthyosaurus() {
-    Animal dino({.coat = {Rose, White, Plum, Markings::Saddle},
+    Animal dino({.coat = {Peach, White, Orange, Markings::Saddle},
                  .torso = {1.7f, {0.85f, 0.95f}, 1.4f, 1.45f, 0.85f},
                  .neck = {.forward = 0.7f, .up = 0.1f, .baseRadius = 0.72f, .topRadius = 0.62f},
                  .tail = {.length = 2.3f, .radius = 0.7f, .lift = 0.1f},
@@ -18,17 +18,17 @@ Model Ichthyosaurus() {
     Model& model = dino.model;
     AddFlippers(dino, 1.5f, 0.8f);
     dino.Along({.from = 0.45f, .to = 0.45f, .count = 1}, [&] {
-        Fin(model, {{0.6f, -0.1f}, {0.1f, 0.75f}, {-0.65f, 1.15f}, {-0.45f, 0.5f}, {-0.6f, -0.1f}}, 0.16f, Plum);
+        Fin(model, {{0.6f, -0.1f}, {0.1f, 0.75f}, {-0.65f, 1.15f}, {-0.45f, 0.5f}, {-0.6f, -0.1f}}, 0.16f, Orange);
     });
     dino.OnSpine(-0.92f, [&] {
         Fin(model, {{0.3f, 0}, {-0.15f, 0.8f}, {-0.95f, 1.35f}, {-0.45f, 0}, {-0.9f, -1.1f}, {-0.15f, -0.7f}}, 0.16f,
-            Plum);
+            Orange);
     });
     return dino.model;
 }
 
 Model Archelon() {
-    Animal dino({.coat = {Lime, Lemon, Olive},
+    Animal dino({.coat = {Olive, Lemon, LeafDark},
                  .torso = {2, {1.3f, 0.6f}, 1.05f, 1.05f},
                  .neck = {.forward = 1.3f, .up = 0.65f, .baseRadius = 0.45f, .topRadius = 0.4f},
                  .tail = {.length = 1.4f, .radius = 0.35f},
@@ -47,7 +47,7 @@ Model Archelon() {
 }
 
 Model Elasmosaurus() {
-    Animal dino({.coat = {Purple, Ice, Pink, Markings::Spots},
+    Animal dino({.coat = {Yellow, White, Orange, Markings::Spots},
                  .torso = {2.2f, {1.25f, 0.95f}, 1.05f, 1.1f, 0.72f},
                  .neck = {.forward = 2.5f, .up = 3.7f, .baseRadius = 0.55f, .topRadius = 0.3f, .bow = 1.1f},
                  .tail = {.length = 2.2f, .radius = 0.6f, .lift = 0.2f},
@@ -57,7 +57,7 @@ Model Elasmosaurus() {
 }
 
 Model Mosasaurus() {
-    Animal dino({.coat = {TealDark, Mint, Ink, Markings::Stripes},
+    Animal dino({.coat = {Blue, Ice, Navy, Markings::Stripes},
                  .torso = {2.6f, {0.98f, 0.95f}, 1.05f, 1.1f, 0.88f},
                  .neck = {.forward = 1, .up = 0.55f, .baseRadius = 0.78f, .topRadius = 0.68f},
                  .tail = {.length = 3.7f, .radius = 0.8f, .lift = 0.2f},
