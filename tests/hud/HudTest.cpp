@@ -161,17 +161,21 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAnd
 
 class HudCountersTest : public ParkTest, public testing::WithParamInterface<std::string> {};
 
-// The widest amounts of the first hours: "99,9 тыс." coins and four digits of diamonds, in every language.
-TEST_P(HudCountersTest, TheWidestEarlyAmountsReadAtTheirSetSize) {
+// The widest amount of each unit, from "99,9K" to "99,9B" coins and up to "999K" diamonds, reads at the counters' one
+// size in every language.
+TEST_P(HudCountersTest, TheWidestAmountsReadAtTheirSetSize) {
+    constexpr std::int64_t kMostDiamonds = 999'999; // they come by the handful
     EnterPark([] {
         dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
         SaveLedger(0, 12);
     });
     const UIPanelPresenter& hud = UIPanelPresenter::Current();
     std::vector<std::string> shrunk;
-    for (const std::int64_t coins : {9'999, 99'949, 999'999, 9'900'000}) {
-        Park().coinManage->IncreaseCoin(coins - Coins());
-        Park().diamondManager->IncreaseDiamond(9'999 - Park().diamondManager->Diamond());
+    for (const std::int64_t amount :
+         std::initializer_list<std::int64_t>{9'999, 99'949, 999'999, 99'949'999, 999'949'999, 99'949'999'999}) {
+        Park().coinManage->IncreaseCoin(amount - Coins());
+        Park().diamondManager->IncreaseDiamond(std::min<std::int64_t>(amount, kMostDiamonds) -
+                                               Park().diamondManager->Diamond());
         Run(1);
         for (Engine::Text* text :
              {hud.coinText.Get(), hud.diamondText.Get(), hud.lvText.Get(), hud.touristCount.Get()}) {
@@ -193,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest,
 
 class HudExperienceTest : public ParkTest, public testing::WithParamInterface<std::string> {};
 
-// The level gauge's two amounts read at every level up to the last: those of the first hours at their set size, and
-// the late ones, in words in some languages ("249,9 млн/250 млн"), still at most of it.
+// The level gauge's two amounts read at their set size at every level up to the last, in every language.
 TEST_P(HudExperienceTest, TheExperienceReadsAtEveryLevel) {
     EnterPark([] {
         dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
@@ -203,22 +206,20 @@ TEST_P(HudExperienceTest, TheExperienceReadsAtEveryLevel) {
     const UIPanelPresenter& hud = UIPanelPresenter::Current();
     Text& text = *hud.expText;
     std::vector<std::string> small;
-    const auto shows = [&](std::int64_t exp, std::int64_t max, float share) {
-        hud.UpdateExp(exp, max);
-        Run(1);
-        if (text.FittedSize() < text.Format().size * share)
-            small.push_back(
-                fmt::format("\"{}\" at {:.1f} of {:.0f}", text.GetText(), text.FittedSize(), text.Format().size));
-    };
-    shows(43, 45, 0.95f);
-    shows(888, 890, 0.95f);
-    for (const auto& [exp, max] : std::vector<std::pair<std::int64_t, std::int64_t>>{{12'345, 13'000},
+    for (const auto& [exp, max] : std::vector<std::pair<std::int64_t, std::int64_t>>{{43, 45},
+                                                                                     {888, 890},
+                                                                                     {12'345, 13'000},
                                                                                      {96'949, 97'000},
                                                                                      {759'000, 760'000},
                                                                                      {2'349'000, 6'700'000},
                                                                                      {99'949'999, 120'000'000},
-                                                                                     {249'949'999, 250'000'000}})
-        shows(exp, max, 0.8f);
+                                                                                     {249'949'999, 250'000'000}}) {
+        hud.UpdateExp(exp, max);
+        Run(1);
+        if (text.FittedSize() < text.Format().size * 0.95f)
+            small.push_back(
+                fmt::format("\"{}\" at {:.1f} of {:.0f}", text.GetText(), text.FittedSize(), text.Format().size));
+    }
     EXPECT_THAT(small, testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "viewer/ContactSheet.h"
 
+#include "viewer/Lettering.h"
+
 #include "content/buildings/Grandeur.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
@@ -10,7 +12,6 @@
 #include "engine/render/Visuals.h"
 
 #include <fmt/format.h>
-#include <stb/stb_easy_font.h>
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,18 @@ namespace Viewer {
 namespace {
 
 constexpr Color kGround = Color::Hex(0xD9E4C4);
+/// How far the ground reaches each way, in the model's diagonals: past the corners of every picture, which look far out
+/// to the sides above a tall, narrow model, and no sky shows over it.
+constexpr float kGroundReach = 16;
 constexpr double kFrame = 1.0 / 60;
+/// A caption is as large on its picture as a card's name is on the screen.
+constexpr float kCaptionEmsPerCell = 1.0F / 12;
+constexpr int kCaptionLines = 2;
+constexpr float kCaptionMarginsPerCell = 1.0F / 50;
+
+int CaptionMargin(const SheetOptions& options) {
+    return static_cast<int>(std::lround(static_cast<float>(options.cellSize) * kCaptionMarginsPerCell));
+}
 
 std::vector<std::string> ExpandKeys(const std::vector<std::string>& patterns) {
     const Assets& assets = Service<Assets>();
@@ -65,7 +77,7 @@ Object& MakeGround(const Bounds& model, bool onSea) {
     ground.Add<MeshRenderer>(std::make_shared<Mesh>(square), MakeMaterial({.tint = kGround})).castsShadow = false;
     const float size = glm::length(model.Size());
     ground.SetPosition({model.Center().x, std::min(model.min.y, 0.0F) - size / 1000, model.Center().z});
-    return ground.SetLocalScale(size * 4);
+    return ground.SetLocalScale(size * kGroundReach);
 }
 
 // "name=value", or the name of a trigger.
@@ -91,49 +103,18 @@ void Animate(Object& model, const std::string& state, const std::vector<std::str
         animator->ApplyPose();
 }
 
-/// The little font has only plain letters, so an accented one loses its accent and any other is left out.
-std::string Plain(std::string_view text) {
-    constexpr std::string_view kAccented[] = {"àáâäå", "çć", "èéêë", "ìíîï", "ñ", "òóôöø", "ùúûü"};
-    constexpr std::string_view kBare = "aceinou";
-    std::string plain;
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string_view letter = text.substr(at, length);
-        at += length;
-        if (length == 1) {
-            plain += letter;
-            continue;
-        }
-        for (size_t family = 0; family < kBare.size(); ++family) {
-            if (kAccented[family].find(letter) != std::string_view::npos)
-                plain += kBare[family];
-        }
+/// What is written over a picture: its name, then the state and time that it shows, where the sheet chose them.
+std::string Caption(const std::string& name, const std::string& state, float seconds) {
+    std::string caption = name;
+    for (const std::string& part : {state, seconds > 0 ? fmt::format("{}s", seconds) : std::string()}) {
+        if (!part.empty())
+            caption += " " + part;
     }
-    return plain;
-}
-
-void Label(Image& picture, std::string text) {
-    struct Corner {
-        Vec3 position;
-        uint32_t color;
-    };
-    constexpr int kMargin = 4;
-    std::vector<std::array<Corner, 4>> quads(text.size() * 16);
-    quads.resize(stb_easy_font_print(0, 0, text.data(), nullptr, quads.data(), std::span(quads).size_bytes()));
-    const int scale = stb_easy_font_width(text.data()) * 2 < picture.width ? 2 : 1;
-    for (const auto& quad : quads) {
-        const glm::ivec2 corner = glm::ivec2(quad[0].position) * scale + kMargin;
-        const glm::ivec2 size = glm::ivec2(quad[2].position - quad[0].position) * scale;
-        Image stroke(size.x, size.y);
-        for (size_t alpha = 3; alpha < stroke.pixels.size(); alpha += 4)
-            stroke.pixels[alpha] = 255;
-        picture.Paste(stroke, corner.x, corner.y);
-    }
+    return caption;
 }
 
 void Photograph(const std::string& key, const std::string& state, float seconds, const SheetOptions& options,
-                std::vector<Image>& pictures) {
+                const Lettering& lettering, std::vector<Image>& pictures) {
     // "Models/Constructions/gate_1#2" is the gate dressed for its third level.
     const std::size_t mark = key.find('#');
     Object& model = Instantiate(key.substr(0, mark));
@@ -150,8 +131,8 @@ void Photograph(const std::string& key, const std::string& state, float seconds,
     for (const float yaw : options.yaws) {
         photo.yaw = yaw;
         pictures.push_back(Service<Display>().Photograph(model, photo));
-        const std::string name = options.caption ? Plain(options.caption(key)) : model.Name();
-        Label(pictures.back(), fmt::format("{} {} {}", name, state, seconds > 0 ? fmt::format("{}s", seconds) : ""));
+        const std::string name = options.caption ? options.caption(key) : model.Name();
+        lettering.Write(pictures.back(), Caption(name, state, seconds), CaptionMargin(options));
     }
     photo.scenery->Destroy();
     model.Destroy();
@@ -177,11 +158,12 @@ Image LayOut(const std::vector<Image>& pictures, const SheetOptions& options) {
 } // namespace
 
 Image DrawSheet(const SheetOptions& options) {
+    const Lettering lettering(static_cast<float>(options.cellSize) * kCaptionEmsPerCell, kCaptionLines);
     std::vector<Image> pictures;
     for (const std::string& key : ExpandKeys(options.keys)) {
         for (const std::string& state : options.states) {
             for (const float seconds : options.times)
-                Photograph(key, state, seconds, options, pictures);
+                Photograph(key, state, seconds, options, lettering, pictures);
         }
     }
     return LayOut(pictures, options);

@@ -16,7 +16,8 @@ constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // How a language writes a shortened amount: its decimal mark and its words for thousands, millions and billions, or,
 // for a language that counts by ten thousands, its words for ten thousands and hundred millions. A word that starts
-// with a space stands apart from the amount, by a space that never breaks.
+// with a space stands apart from the amount, by a space that never breaks. A letter that stands for a word sticks to
+// the amount, as games write them, so that the widest amounts still fit the counters at their size.
 struct Shortening {
     char decimalMark = '.';
     std::string_view thousands;
@@ -36,9 +37,11 @@ const Shortening& ShorteningOf(Lang lang) {
         {.tenThousands = "万", .hundredMillions = "億"},
         {.tenThousands = "만", .hundredMillions = "억"},
         {.tenThousands = "萬", .hundredMillions = "億"},
-        {.decimalMark = ',', .thousands = " тыс.", .millions = " млн", .billions = " млрд"},
-        {.decimalMark = ',', .thousands = " mil", .millions = " M", .billions = " mil M"},
-        {.decimalMark = ',', .thousands = " mil", .millions = " mi", .billions = " bi"},
+        // Cyrillic letters; for a thousand million no letter reads at a glance.
+        {.decimalMark = ',', .thousands = "К", .millions = "М", .billions = " млрд"},
+        // A billón is a million millions.
+        {.decimalMark = ',', .thousands = "K", .millions = "M", .billions = " mil M"},
+        {.decimalMark = ',', .thousands = "K", .millions = "M", .billions = "B"},
     };
     const auto index = static_cast<std::size_t>(lang);
     return kShortenings[index < std::size(kShortenings) ? index : 0];

@@ -16,15 +16,9 @@ TEST(TwHelper, DisplaysAmountsAsEachLanguageWritesThem) {
     constexpr std::int64_t kAmounts[] = {-5, 9'999, 12'345, 15'000, 99'999, 190'000, 999'999, 1'250'000, 2'500'000'000};
     const std::pair<Lang, std::array<std::string_view, std::size(kAmounts)>> cases[] = {
         {Lang::EN, {"-5", "9999", "12.3K", "15K", "100K", "190K", "999K", "1.2M", "2.5B"}},
-        {Lang::RU,
-         {"-5", "9999", "12,3\u00A0тыс.", "15\u00A0тыс.", "100\u00A0тыс.", "190\u00A0тыс.", "999\u00A0тыс.",
-          "1,2\u00A0млн", "2,5\u00A0млрд"}},
-        {Lang::ES,
-         {"-5", "9999", "12,3\u00A0mil", "15\u00A0mil", "100\u00A0mil", "190\u00A0mil", "999\u00A0mil", "1,2\u00A0M",
-          "2,5\u00A0mil M"}},
-        {Lang::PT,
-         {"-5", "9999", "12,3\u00A0mil", "15\u00A0mil", "100\u00A0mil", "190\u00A0mil", "999\u00A0mil", "1,2\u00A0mi",
-          "2,5\u00A0bi"}},
+        {Lang::RU, {"-5", "9999", "12,3К", "15К", "100К", "190К", "999К", "1,2М", "2,5\u00A0млрд"}},
+        {Lang::ES, {"-5", "9999", "12,3K", "15K", "100K", "190K", "999K", "1,2M", "2,5\u00A0mil M"}},
+        {Lang::PT, {"-5", "9999", "12,3K", "15K", "100K", "190K", "999K", "1,2M", "2,5B"}},
         // Counted by ten thousands, the amounts stay those shown in English: 12.3K is 1.23 ten thousands.
         {Lang::ZH, {"-5", "9999", "1.23万", "1.5万", "10万", "19万", "99.9万", "120万", "25亿"}},
         {Lang::ZH_HANT, {"-5", "9999", "1.23萬", "1.5萬", "10萬", "19萬", "99.9萬", "120萬", "25億"}},

@@ -36,9 +36,9 @@ constexpr Vec2 kCornerIconPlace{0, 14};
 /// not, so that none is covered by it, nor has to jump aside each time it pops.
 constexpr float kNewcomersRoom = 104;
 constexpr Vec2 kLevelGaugeSize{210, 92};
-// The gauge's two amounts sit under it, as wide as it is: the late ones, in words ("249,9 млн/250 млн"), did not read
-// in the stretch of the bar that the badge leaves. Their plate lies over the tip of the badge, so that it ends above
-// the guide's banner beside it.
+// The gauge's two amounts sit under it, as wide as it is: the late ones ("249,9M/250M") did not read in the stretch of
+// the bar that the badge leaves. Their plate lies over the tip of the badge, so that it ends above the guide's banner
+// beside it.
 constexpr float kAmountsHeight = 30;
 constexpr float kAmountsRise = 12; // over the foot of the gauge
 constexpr float kAmountsTextSize = 23;
@@ -75,13 +75,13 @@ Element LevelGauge(UIPanelPresenter& hud) {
 }
 
 Element TopBar(UIPanelPresenter& hud) {
-    // The coins get the most room: shortened, they are the longest number ("10,4 тыс."), while the diamonds of the
-    // first hours run to four digits.
+    // The coins get the most room: they run to the widest amounts ("99,9 mil M"), while the diamonds stop short of a
+    // million ("99.9万").
     return Row({.gap = 6},
         LevelGauge(hud),
         Spacer(),
-        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 248),
-        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 150),
+        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 232),
+        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 166),
         RoundButton(Tone::Teal, hud.settingButton, "gear").Named("Settings"))
         .Named("TopBar")
         .Do(KeptInSight)
