@@ -21,11 +21,8 @@ constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade j
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
-// Nor what lies this close before a figure along the line of sight: a wall that it stands against, or the horn or the
-// tail of a dinosaur beside it or behind it that touches its hand or the brim of its hat, hides too little of it.
-constexpr float kLeansOn = 0.25F;
-constexpr int kCells = 64;        // across a figure's view and up it, where its depth is known
-constexpr float kNearest = 1e-3F; // from the eye, along the view: what is nearer is not seen in it
+constexpr int kCells = 64;            // across a figure's view and up it, where its depth is known
+constexpr float kNearest = 1e-3F;     // from the eye, along the view: what is nearer is not seen in it
 constexpr float kEdgeOn = 0.01F; // the sine of the angle at which a figure's triangle is seen: lower, it covers nothing
 
 // Plane normals and offsets: a point p lies beyond one where dot(normal, p) > offset.
@@ -67,10 +64,10 @@ Vec4 Outward(Vec3 normal, Vec3 on, Vec3 within) {
 }
 
 // What is drawn of a figure, as the depth of its nearest surface seen from the eye in each cell of a fine grid across
-// its view: a triangle drawn over the figure lies nearer than that in a cell, by more than `kLeansOn`. So what lies
-// behind the figure's body, and before only what the body hides of it, as a tail behind its legs and before its pack,
-// is not drawn over it. All is measured from the eye, in the view's own slopes, so that a small triangle far off keeps
-// its shape.
+// its view: a triangle drawn over the figure lies nearer than that in a cell, by more than what only touches it. So
+// what lies behind the figure's body, and before only what the body hides of it, as a tail behind its legs and before
+// its pack, is not drawn over it. All is measured from the eye, in the view's own slopes, so that a small triangle far
+// off keeps its shape.
 class Figure {
 public:
     Figure(Vec3 eye, std::span<const Vec3> triangles) : eye_(eye), depths_(size_t{kCells} * kCells, kFar) {
@@ -113,7 +110,7 @@ public:
         for (size_t i = 1; i + 1 < count; ++i) {
             const std::array<Vec3, 3> corners{polygon[0], polygon[i], polygon[i + 1]};
             const bool isOver = IsSeen(corners) && ForEachCellOver(corners, [&](size_t cell, float depth) {
-                                    return depths_[cell] < kFar && depth < depths_[cell] - kLeansOn;
+                                    return depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching;
                                 });
             if (isOver)
                 return true;

@@ -5,6 +5,7 @@
 // may anything built and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its
 // corners, where one is on the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or a
 // visitor, walks off by itself.
+#include "engine/render/SightLines.h"
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
@@ -269,8 +270,8 @@ std::vector<float> Rows(float knees, float head) {
     return heights;
 }
 
-/// The way from the eye to where it first sees the figure on its way to the point, if it does: only what lies on it is
-/// drawn over the figure there.
+/// The way from the eye to where it first sees the figure on its way to the point, if it does, short of the figure by
+/// what only touches it: what lies on it is drawn over the figure there.
 std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point) {
     const Line line{eye, point};
     std::optional<float> nearest;
@@ -285,7 +286,8 @@ std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye
     }
     if (!nearest)
         return std::nullopt;
-    return Line{eye, glm::mix(eye, point, *nearest)};
+    const Vec3 seen = glm::mix(eye, point, *nearest);
+    return Line{eye, seen - (glm::normalize(seen - eye) * SightLines::kTouching)};
 }
 
 /// What the main camera draws solid and unfaded in the way to the avatar's head or feet, or to the face of a pad that
