@@ -43,6 +43,11 @@ constexpr float kChevronHalfWidth = 1.15f;
 // The face kept in sight over them stands this far above the ground, so that a kerb or a hummock beside them does not
 // fade the ground, while what stands tall in the way of them, a tree, a sign or a neck, does fade.
 constexpr float kOverTheChevrons = 0.4f;
+// Of the trail, only its middle is kept in sight: the way that the avatar walks, which keeps clear of what it would
+// bump into. So what stands tall over the way fades, but not a wall, a kiosk or a tree beside it that the chevrons'
+// arms only reach to the foot of.
+constexpr float kKeptWayHalfWidth = 0.35f;
+constexpr float kKeptWayStep = 0.1f; // along the trail, in looking for where the chevrons are drawn
 constexpr float kTrailLength = 12;
 constexpr float kTrailSpeed = 3;     // units a second
 constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
@@ -265,9 +270,9 @@ public:
         DrawMirrored(list, pointer, kPointerFace, kFace);
     }
 
-    /// The faces over the ground that the chevrons sweep over, a stretch of the trail each.
+    /// The faces over the middle of the trail where the chevrons are drawn, a stretch of it each.
     void AppendFaces(std::vector<Camera::Sight>& faces) const {
-        for (Camera::Sight face : TrailStretches()) {
+        for (Camera::Sight face : KeptWay()) {
             face.from += kUp * kOverTheChevrons;
             face.to += kUp * kOverTheChevrons;
             faces.push_back(face);
@@ -631,6 +636,37 @@ private:
                                  .to = stop + ahead * kChevronAhead,
                                  .subject = GetObject(),
                                  .across = glm::cross(kUp, ahead) * kChevronHalfWidth});
+        }
+        return stretches;
+    }
+
+    /// The middle of each stretch of the trail, from where chevrons are first drawn on it to where they are last: none
+    /// on the patch of ground that the avatar is seen against, which is kept in sight with the avatar.
+    std::vector<Camera::Sight> KeptWay() const {
+        std::vector<Camera::Sight> stretches;
+        const float end = TrailEnd();
+        for (float from = 0; from < end; from += kChevronGap) {
+            const float to = std::min(from + kChevronGap, end);
+            std::optional<float> first;
+            float last = from;
+            for (float along = from;; along = std::min(along + kKeptWayStep, to)) {
+                if (ChevronSize(along, end) > 0) {
+                    first = first.value_or(along);
+                    last = along;
+                }
+                if (along >= to)
+                    break;
+            }
+            if (!first)
+                continue;
+            const Vec3 start = trail_.At(*first);
+            const Vec3 stop = trail_.At(last);
+            if (glm::length(Flat(stop - start)) < kKeptWayStep / 2)
+                continue;
+            stretches.push_back({.from = start,
+                                 .to = stop,
+                                 .subject = GetObject(),
+                                 .across = glm::cross(kUp, Normalized(Flat(stop - start))) * kKeptWayHalfWidth});
         }
         return stretches;
     }

@@ -71,10 +71,6 @@ bool PadOnOffer::Holds(Vec3 point) const {
     return BeyondTheRim(point) == Vec2(0);
 }
 
-bool PadOnOffer::IsNear(Vec3 point) const {
-    return glm::length(BeyondTheRim(point)) <= kNearReach;
-}
-
 void PadOnOffer::OnEnable() {
     PadsShown().emplace_back(*this);
 }
@@ -251,13 +247,13 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
 }
 
 // A pad is kept by the whole of its face: what is built over any of it on the screen, its corners and rim too, fades.
-// Only the pad that a mark lies on, the guide's goal, and those that a figure watched is near are kept: the others show
-// their price tags over everything, and a neck or a roof giant before one of them far from the avatar stays whole.
+// Only the pad that a mark lies on, the guide's goal, is kept: the others show their price tags over everything, and a
+// neck, a kiosk or a tree before one of them stays whole, also while the avatar walks up to it or stands on it. What is
+// drawn over the avatar there fades for the avatar.
 void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
     const auto isKept = [this](const PadOnOffer& pad) {
         return std::ranges::any_of(watched_, [&](const Watched& watched) {
-            const Vec3 at = watched.subject->Position();
-            return watched.subject->IsActive() && (watched.isMark ? pad.Holds(at) : pad.IsNear(at));
+            return watched.isMark && watched.subject->IsActive() && pad.Holds(watched.subject->Position());
         });
     };
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {

@@ -12,18 +12,16 @@
 namespace Content {
 
 /// On a price board's pad while it asks for coins. A camera that keeps things in sight keeps the pad that the guide
-/// points at, and one that the avatar is about to step on, so that no neck, roof giant or tree hides it. Others show
-/// their price tags over everything, and what stands before them stays whole.
+/// points at, so that no neck, roof giant or tree hides it. Others show their price tags over everything, and what
+/// stands before them stays whole, as does what stands beside the avatar or behind it on its way to one.
 class PadOnOffer : public Engine::Component {
 public:
-    static constexpr float kTop = 0.25f;      ///< above the board: its face
-    static constexpr float kNearReach = 3.0f; ///< beyond its rim, flat: an avatar this near is about to step on it
+    static constexpr float kTop = 0.25f; ///< above the board: its face
 
     float halfWidth = 1.6f; ///< of the square that is drawn, to its rim: all of it is kept in sight
 
-    /// Whether the point lies over the square that is drawn; or within `kNearReach` of its rim, flat.
+    /// Whether the point lies over the square that is drawn.
     bool Holds(Engine::Vec3 point) const;
-    bool IsNear(Engine::Vec3 point) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,7 +54,7 @@ public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
     /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, also along its sides, as
     /// far to its left and right on the screen, and from its knees up the whole of it as the camera sees it: what
-    /// covers only a side of a figure, an arm or the brim of a hat, fades too. So do the pads on offer near it.
+    /// covers only a side of a figure, an arm or the brim of a hat, fades too.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;

@@ -21,8 +21,7 @@ constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade j
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
-constexpr float kLeansOn = 0.02F;     // nor what lies this close before a figure, as a wall that it stands against
-constexpr int kCells = 16;            // across a figure's view and up it, to sort its triangles by where they are drawn
+constexpr int kCells = 64;            // across a figure's view and up it, where its depth is known
 constexpr float kNearest = 1e-3F;     // from the eye, along the view: what is nearer is not seen in it
 constexpr float kEdgeOn = 0.01F; // the sine of the angle at which a figure's triangle is seen: lower, it covers nothing
 
@@ -64,13 +63,14 @@ Vec4 Outward(Vec3 normal, Vec3 on, Vec3 within) {
     return {normal, glm::dot(normal, on)};
 }
 
-// What is drawn of a figure, as the pyramid from the eye to each of its triangles, cut off just before it: whatever
-// lies inside one is drawn over the figure there. All is measured from the eye, where the pyramids meet, so that a
-// small triangle far off keeps its shape. They are sorted into cells of the view, so that a triangle that may stand in
-// the way is held only against those of the figure drawn about where it is.
+// What is drawn of a figure, as the depth of its nearest surface seen from the eye in each cell of a fine grid across
+// its view: a triangle drawn over the figure lies nearer than that in a cell, by more than what only touches it. So
+// what lies behind the figure's body, and before only what the body hides of it, as a tail behind its legs and before
+// its pack, is not drawn over it. All is measured from the eye, in the view's own slopes, so that a small triangle far
+// off keeps its shape.
 class Figure {
 public:
-    Figure(Vec3 eye, std::span<const Vec3> triangles) : eye_(eye) {
+    Figure(Vec3 eye, std::span<const Vec3> triangles) : eye_(eye), depths_(size_t{kCells} * kCells, kFar) {
         Vec3 middle{0};
         for (const Vec3& corner : triangles)
             middle += (corner - eye) / static_cast<float>(triangles.size());
@@ -80,116 +80,126 @@ public:
         const Vec3 side = glm::cross(kUp, forward_);
         right_ = glm::length(side) > kNearest ? glm::normalize(side) : glm::normalize(glm::cross(kForward, forward_));
         up_ = glm::cross(forward_, right_);
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-            AddCone({triangles[i] - eye, triangles[i + 1] - eye, triangles[i + 2] - eye});
-        for (Cone& cone : cones_) {
-            cone.firstCell = CellOf(cone.low);
-            const glm::ivec2 lastCell = CellOf(cone.high);
-            for (int y = cone.firstCell.y; y <= lastCell.y; ++y) {
-                for (int x = cone.firstCell.x; x <= lastCell.x; ++x)
-                    cells_[(y * kCells) + x].push_back(static_cast<uint32_t>(&cone - cones_.data()));
+        std::vector<std::array<Vec3, 3>> seen;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const std::array<Vec3, 3> corners{triangles[i] - eye, triangles[i + 1] - eye, triangles[i + 2] - eye};
+            if (IsSeen(corners))
+                seen.push_back(corners);
+        }
+        if (seen.empty())
+            return;
+        low_ = high_ = Seen(seen.front()[0]);
+        for (const std::array<Vec3, 3>& corners : seen) {
+            for (const Vec3& corner : corners) {
+                low_ = glm::min(low_, Seen(corner));
+                high_ = glm::max(high_, Seen(corner));
             }
+        }
+        for (const std::array<Vec3, 3>& corners : seen) {
+            ForEachCellOver(corners, [&](size_t cell, float depth) {
+                depths_[cell] = std::min(depths_[cell], depth);
+                return false;
+            });
         }
     }
 
     // Whether any of the triangle, in the world, is drawn over the figure.
     bool IsOver(Vec3 a, Vec3 b, Vec3 c) const {
-        if (cones_.empty())
-            return false;
-        const std::array<Vec3, 3> corners{a - eye_, b - eye_, c - eye_};
-        Vec2 low{std::numeric_limits<float>::max()};
-        Vec2 high{std::numeric_limits<float>::lowest()};
-        float nearest = std::numeric_limits<float>::max();
-        for (const Vec3& corner : corners) {
-            const float depth = glm::dot(corner, forward_);
-            nearest = std::min(nearest, depth);
-            if (depth < kNearest) {
-                // It reaches past the eye: it may be drawn anywhere.
-                low = low_;
-                high = high_;
-                break;
-            }
-            low = glm::min(low, Seen(corner));
-            high = glm::max(high, Seen(corner));
-        }
-        if (glm::any(glm::lessThan(high, low_)) || glm::any(glm::greaterThan(low, high_)))
-            return false;
-        const glm::ivec2 first = CellOf(low);
-        const glm::ivec2 last = CellOf(high);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) {
-                for (const uint32_t index : cells_[(y * kCells) + x]) {
-                    const Cone& cone = cones_[index];
-                    // Each cone is held against it once, in the first cell that both lie over.
-                    const bool isFirstMet =
-                        x == std::max(first.x, cone.firstCell.x) && y == std::max(first.y, cone.firstCell.y);
-                    if (isFirstMet && nearest < cone.deepest && !glm::any(glm::lessThan(high, cone.low)) &&
-                        !glm::any(glm::greaterThan(low, cone.high)) &&
-                        AnyInside(cone.planes, corners[0], corners[1], corners[2]))
-                        return true;
-                }
-            }
+        std::array<Vec3, kMostCorners> polygon{a - eye_, b - eye_, c - eye_};
+        const size_t count = BeforeTheEye(polygon);
+        for (size_t i = 1; i + 1 < count; ++i) {
+            const std::array<Vec3, 3> corners{polygon[0], polygon[i], polygon[i + 1]};
+            const bool isOver = IsSeen(corners) && ForEachCellOver(corners, [&](size_t cell, float depth) {
+                                    return depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching;
+                                });
+            if (isOver)
+                return true;
         }
         return false;
     }
 
 private:
-    struct Cone {
-        // Along its three edges, its triangle's, moved a little towards the eye, and across the view at its deepest.
-        std::array<Vec4, 5> planes;
-        float deepest = 0; // of its corners along the view
-        Vec2 low;          // of where it is drawn in the view
-        Vec2 high;
-        glm::ivec2 firstCell{0};
-    };
+    static constexpr size_t kMostCorners = 4; // of a triangle cut by one plane
+    static constexpr float kFar = std::numeric_limits<float>::max();
 
     // Where a point, from the eye, is drawn in the view.
     Vec2 Seen(Vec3 along) const {
         return Vec2(glm::dot(along, right_), glm::dot(along, up_)) / glm::dot(along, forward_);
     }
-    glm::ivec2 CellOf(Vec2 seen) const {
-        const Vec2 share = glm::clamp((seen - low_) / glm::max(high_ - low_, Vec2(1e-6F)), 0.0F, 1.0F);
-        return glm::min(glm::ivec2(share * static_cast<float>(kCells)), glm::ivec2(kCells - 1));
+
+    // Before the eye and not seen edge on: only then does a triangle cover anything.
+    bool IsSeen(const std::array<Vec3, 3>& corners) const {
+        if (std::ranges::any_of(corners, [&](Vec3 corner) { return glm::dot(corner, forward_) < kNearest; }))
+            return false;
+        const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0F;
+        return glm::length(normal) >= 1e-12F &&
+               std::abs(glm::dot(glm::normalize(normal), glm::normalize(middle))) >= kEdgeOn;
     }
 
-    // Corners from the eye. Seen edge on, or reaching past the eye, a triangle covers nothing.
-    void AddCone(const std::array<Vec3, 3>& corners) {
-        const auto& [a, b, c] = corners;
-        if (std::ranges::any_of(corners, [&](Vec3 corner) { return glm::dot(corner, forward_) < kNearest; }))
-            return;
-        const Vec3 normal = glm::cross(b - a, c - a);
-        const Vec3 middle = (a + b + c) / 3.0F;
-        if (glm::length(normal) < 1e-12F ||
-            std::abs(glm::dot(glm::normalize(normal), glm::normalize(middle))) < kEdgeOn)
-            return;
-        const Vec3 within = middle / 2.0F;
-        Cone cone;
-        for (size_t i = 0; i < 3; ++i)
-            cone.planes[i] = Outward(glm::cross(corners[i], corners[(i + 1) % 3] - corners[i]), Vec3(0), within);
-        cone.planes[3] = Outward(normal, a, within);
-        cone.planes[3].w -= kLeansOn * glm::length(normal);
-        cone.low = Seen(a);
-        cone.high = Seen(a);
-        for (const Vec3& corner : corners) {
-            cone.deepest = std::max(cone.deepest, glm::dot(corner, forward_));
-            cone.low = glm::min(cone.low, Seen(corner));
-            cone.high = glm::max(cone.high, Seen(corner));
+    // What of the polygon, from the eye, lies before it by at least `kNearest`, as a polygon again.
+    size_t BeforeTheEye(std::array<Vec3, kMostCorners>& polygon) const {
+        std::array<Vec3, kMostCorners> cut{};
+        size_t kept = 0;
+        constexpr size_t kCorners = 3;
+        for (size_t i = 0; i < kCorners; ++i) {
+            const Vec3 here = polygon[i];
+            const Vec3 next = polygon[(i + 1) % kCorners];
+            const float hereDepth = glm::dot(here, forward_) - kNearest;
+            const float nextDepth = glm::dot(next, forward_) - kNearest;
+            if (hereDepth >= 0)
+                cut[kept++] = here;
+            if ((hereDepth >= 0) != (nextDepth >= 0))
+                cut[kept++] = glm::mix(here, next, hereDepth / (hereDepth - nextDepth));
         }
-        // Nothing of it lies deeper than its corners, however it is seen.
-        cone.planes[4] = Vec4(forward_, cone.deepest);
-        low_ = cones_.empty() ? cone.low : glm::min(low_, cone.low);
-        high_ = cones_.empty() ? cone.high : glm::max(high_, cone.high);
-        cones_.push_back(cone);
+        polygon = cut;
+        return kept;
     }
+
+    // Calls `each` with every cell of the grid whose middle the triangle is drawn over, and the triangle's depth
+    // there, until it returns true; and says whether it did.
+    template <typename Each>
+    bool ForEachCellOver(const std::array<Vec3, 3>& corners, Each each) const {
+        if (high_.x <= low_.x || high_.y <= low_.y)
+            return false;
+        const std::array<Vec2, 3> seen{Seen(corners[0]), Seen(corners[1]), Seen(corners[2])};
+        const Vec2 low = glm::min(seen[0], glm::min(seen[1], seen[2]));
+        const Vec2 high = glm::max(seen[0], glm::max(seen[1], seen[2]));
+        if (glm::any(glm::lessThan(high, low_)) || glm::any(glm::greaterThan(low, high_)))
+            return false;
+        const Vec2 cellSize = (high_ - low_) / static_cast<float>(kCells);
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - low_) / cellSize - 0.5F)), glm::ivec2(0));
+        const glm::ivec2 last =
+            glm::min(glm::ivec2(glm::ceil((high - low_) / cellSize - 0.5F)), glm::ivec2(kCells - 1));
+        const float area = Cross(seen[1] - seen[0], seen[2] - seen[0]);
+        const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const Vec2 middle = low_ + (Vec2(x, y) + 0.5F) * cellSize;
+                const bool isInside = std::ranges::all_of(std::array{0, 1, 2}, [&](int i) {
+                    return Cross(seen[(i + 1) % 3] - seen[i], middle - seen[i]) * area >= 0;
+                });
+                if (!isInside)
+                    continue;
+                // Along the ray through the middle of the cell, measured along the view.
+                const Vec3 ray = forward_ + right_ * middle.x + up_ * middle.y;
+                const float depth = glm::dot(normal, corners[0]) / glm::dot(normal, ray);
+                if (each(static_cast<size_t>((y * kCells) + x), depth))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static float Cross(Vec2 a, Vec2 b) { return (a.x * b.y) - (a.y * b.x); }
 
     Vec3 eye_;
     Vec3 forward_{0, 0, 1};
     Vec3 right_{1, 0, 0};
     Vec3 up_{0, 1, 0};
-    std::vector<Cone> cones_;
     Vec2 low_{0};
     Vec2 high_{0};
-    std::array<std::vector<uint32_t>, size_t{kCells} * kCells> cells_;
+    std::vector<float> depths_; // of the figure in each cell, along the view: kFar where it is not drawn
 };
 
 // The line down through a figure's foot to what it stands on, in the world.

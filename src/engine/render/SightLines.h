@@ -23,6 +23,10 @@ class SightLines {
 public:
     static constexpr float kFadedOpacity = 0.4F;
     static constexpr float kFadePerSecond = 4;
+    // What lies no farther than this before a figure along the line of sight hides too little of it to fade: a wall
+    // that it stands against, or the horn or the tail of a dinosaur beside it or behind it that touches its hand or the
+    // brim of its hat.
+    static constexpr float kTouching = 0.25F;
     // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
     // as through one at `kFadedOpacity`.
     static float StackedOpacity(int stacked);

@@ -16,7 +16,10 @@
 #include "world/constructions/ConstructionItemPresenter.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
+#include <span>
 #include <vector>
 
 using namespace TWGame;
@@ -27,13 +30,17 @@ constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kCart[] = "Constructions_ice_cream_1";
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
-// A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back.
-constexpr float kBesideTheAvatar = 2.5f;
-constexpr float kBehindTheAvatar = 2.3f;
+// A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back; and where, turned
+// to the side, its tail reaches behind the avatar's legs.
+constexpr float kBesideTheAvatar = 2.2f;
+constexpr float kBehindTheAvatar = 2.2f;
+constexpr float kAStepBehind = 1;
+constexpr float kTailsLength = 3;
 // A wall as high as the avatar's shoulders, just behind its hands: only the brim of its hat reaches back over it.
 constexpr float kWallBehind = 1.15f; // of the avatar's middle
 constexpr float kWallHalfWidth = 3;
 constexpr float kWallHeight = 2.2f;
+constexpr float kWallBefore = 2; // of the avatar's middle, towards the camera
 // A ground no wider than a building, so one part, with a cliff that rises from it along the camera's view through the
 // avatar's right arm: the arm reaches into it, as a hand that swings into a cliff beside the road.
 constexpr float kGroundHalfWidth = 3;
@@ -44,7 +51,31 @@ constexpr float kCliffHeight = 4;
 constexpr float kSouthOfTheGoal = 9;
 constexpr float kWallBeforeTheGoal = 2.5f;
 constexpr float kGoalWallHeight = 3;
+// Across the view from the guide's goal, so that the chevrons run across it too; on their way, a wall beyond it as far
+// aside as the chevrons' arms reach, where they are drawn, and a post standing on it farther on.
+constexpr float kBesideTheGoal = 10;
+constexpr float kToTheWall = 5.5f;
+constexpr float kWallLength = 1.5f;
+constexpr float kBesideTheWay = 0.9f;
+constexpr float kToThePost = 7;
+constexpr float kPostHalfWidth = 0.2f;
+constexpr float kAcrossTheView = 0.8f; // of the side of the way, along the view
+// Before the corner of the pad that the avatar stands on, beside the avatar.
+constexpr float kBesideThePad = 1.9f;
+constexpr float kBeforeThePad = 2.2f;
+constexpr float kPadWallHalfWidth = 0.5f;
 constexpr double kGuideShows = 5; // seconds, at most, before the guide points at the first pad in a new game
+
+/// The point that far along the line through the points, flat.
+Vec3 Along(std::span<const Vec3> points, float distance) {
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float length = glm::length(Flat(points[i] - points[i - 1]));
+        if (distance <= length)
+            return glm::mix(points[i - 1], points[i], distance / length);
+        distance -= length;
+    }
+    return points.back();
+}
 
 /// The ring round the guide's goal, while it is shown.
 const Object* GuidesRing() {
@@ -53,10 +84,13 @@ const Object* GuidesRing() {
     return ring && ring->IsActive() ? ring : nullptr;
 }
 
-/// Every corner of the avatar's figure as it is posed now.
-std::vector<Vec3> FigureCorners(const Object& avatar) {
-    std::vector<Vec3> corners;
+using Triangle = std::array<Vec3, 3>;
+
+/// Every triangle of the avatar's figure as it is posed now.
+std::vector<Triangle> FigureTriangles(const Object& avatar) {
+    std::vector<Triangle> triangles;
     std::vector<Mat4> pose;
+    std::vector<Vec3> corners;
     for (const MeshRenderer* renderer : avatar.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsRunning() || !renderer->mesh)
             continue;
@@ -64,13 +98,48 @@ std::vector<Vec3> FigureCorners(const Object& avatar) {
         if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
             figure->AppendPose(pose);
         const Mesh& mesh = *renderer->mesh;
+        corners.clear();
         for (size_t i = 0; i < mesh.positions.size(); ++i) {
             const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
             corners.emplace_back((posed ? pose[mesh.joints[i]] : renderer->GetObject().WorldMatrix()) *
                                  Vec4(mesh.positions[i], 1));
         }
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+            triangles.push_back({corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]});
     }
-    return corners;
+    return triangles;
+}
+
+/// Whether the line from the eye to the point meets the triangle short of the point.
+bool IsBefore(Vec3 eye, Vec3 point, const Triangle& triangle) {
+    constexpr float kShort = 0.999f; // of the way: the triangle that the point lies on does not hide it
+    const Vec3 along = point - eye;
+    const Vec3 ab = triangle[1] - triangle[0];
+    const Vec3 ac = triangle[2] - triangle[0];
+    const Vec3 p = glm::cross(along, ac);
+    const float determinant = glm::dot(ab, p);
+    if (std::abs(determinant) < 1e-12f)
+        return false;
+    const Vec3 fromA = eye - triangle[0];
+    const float u = glm::dot(fromA, p) / determinant;
+    const Vec3 q = glm::cross(fromA, ab);
+    const float v = glm::dot(along, q) / determinant;
+    const float share = glm::dot(ac, q) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && share > 0 && share < kShort;
+}
+
+/// The point of the figure's surface that is seen farthest from the camera above its knees: the middle of a triangle
+/// that nothing else of the figure is drawn before.
+Vec3 FarthestSeen(std::span<const Triangle> figure, Vec3 eye, Vec3 foot, Vec3 forward) {
+    const auto depthOf = [&](Vec3 point) { return glm::dot(point - eye, forward); };
+    Vec3 farthest = foot;
+    for (const Triangle& triangle : figure) {
+        const Vec3 middle = (triangle[0] + triangle[1] + triangle[2]) / 3.0f;
+        if (middle.y > foot.y + kAboveTheKnees && depthOf(middle) > depthOf(farthest) &&
+            std::ranges::none_of(figure, [&](const Triangle& other) { return IsBefore(eye, middle, other); }))
+            farthest = middle;
+    }
+    return farthest;
 }
 
 class AvatarInSightTest : public NestTest {
@@ -91,12 +160,16 @@ protected:
     /// As Look, for what keeps the avatar in sight only: no pad on offer about it.
     void LookAtTheAvatar(SightLines& sightLines, double seconds) {
         const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+        LookFor(sightLines, seconds, [&](const Camera::Sight& sight) { return sight.subject.Get() == avatar; });
+    }
+
+    /// As Look, for the sights that are taken only.
+    void LookFor(SightLines& sightLines, double seconds, const std::function<bool(const Camera::Sight&)>& takes) {
         for (double now = 0; now < seconds; now += 0.05) {
             Step();
             const Camera& camera = *Camera::Main();
             std::vector<Camera::Sight> sights;
-            std::ranges::copy_if(camera.keepInSight, std::back_inserter(sights),
-                                 [&](const Camera::Sight& sight) { return sight.subject.Get() == avatar; });
+            std::ranges::copy_if(camera.keepInSight, std::back_inserter(sights), takes);
             const Vec3 eye = camera.GetObject().Position();
             const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
                             .eye = eye};
@@ -148,6 +221,16 @@ protected:
             std::make_shared<Mesh>(Mesh{
                 .positions = {{-halfWidth, 0, 0}, {-halfWidth, height, 0}, {halfWidth, 0, 0}, {halfWidth, height, 0}},
                 .indices = {0, 1, 2, 2, 1, 3}}),
+            MakeMaterial({}));
+        return wall;
+    }
+
+    /// An upright oblong from one foot to the other.
+    static Object& Wall(Vec3 from, Vec3 to, float height) {
+        Object& wall = Object::Create("Wall");
+        wall.Add<MeshRenderer>(
+            std::make_shared<Mesh>(Mesh{.positions = {from, from + kUp * height, to, to + kUp * height},
+                                        .indices = {0, 1, 2, 2, 1, 3, 0, 2, 1, 2, 3, 1}}),
             MakeMaterial({}));
         return wall;
     }
@@ -211,8 +294,8 @@ TEST_F(AvatarInSightTest, ABuildingShowsWholeWhileItArrives) {
     EXPECT_TRUE(IsAnyFaded(*arriving_));
 }
 
-// The brim of the hat reaches back beyond the avatar's middle, as a hand may. A chip in the way to the back of the
-// brim, behind the middle but before the brim, is drawn over the figure and fades.
+// The brim of the hat reaches back beyond the avatar's middle, as a hand may. A chip in the way to the farthest part of
+// the figure that is seen, behind its middle but before that part, is drawn over the figure and fades.
 TEST_F(AvatarInSightTest, WhatIsDrawnOverAPartThatReachesBackFades) {
     EnterPark();
     Step();
@@ -221,11 +304,7 @@ TEST_F(AvatarInSightTest, WhatIsDrawnOverAPartThatReachesBackFades) {
     const Vec3 foot = avatar.Position();
     const Vec3 forward = glm::normalize(Flat(foot - eye));
     const auto depthOf = [&](Vec3 point) { return glm::dot(point - eye, forward); };
-    Vec3 back = foot;
-    for (const Vec3& corner : FigureCorners(avatar)) {
-        if (corner.y > foot.y + kAboveTheKnees && depthOf(corner) > depthOf(back))
-            back = corner;
-    }
+    const Vec3 back = FarthestSeen(FigureTriangles(avatar), eye, foot, forward);
     ASSERT_GT(depthOf(back), depthOf(foot));
     const float halfway = (depthOf(foot) + depthOf(back)) / 2;
     Object& chip = Object::Create("Chip").SetPosition(eye + (back - eye) * (halfway / depthOf(back)));
@@ -256,9 +335,10 @@ TEST_F(AvatarInSightTest, NothingFadesForTheAvatarWhileACloseUpLeavesItOut) {
     EXPECT_FALSE(IsAnyFaded(cart));
 }
 
-// Only what is drawn over the avatar fades: a triceratops that the player walks up to, beside the avatar or just
-// behind it, stays whole, where the figure's arms and hat leave room on the screen or its front is drawn over the
-// dinosaur; so does a wall at its back. One that stands between the camera and the avatar fades.
+// Only what is drawn over the avatar fades: a triceratops that the player walks up to, beside the avatar or a step
+// behind it, stays whole, where the figure's arms and hat leave room on the screen, or its front is drawn over the
+// dinosaur, or the dinosaur only lies before what the figure's body hides of it, as a tail behind its legs, or touches
+// its hand; so does a wall at its back. A triceratops or a wall that stands between the camera and the avatar fades.
 TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
     EnterPark();
     Step();
@@ -270,16 +350,19 @@ TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
         const char* where;
         float across; // of the triceratops' middle from the avatar's, to the right on the screen
         float behind; // and away from the camera
-        bool facesAway;
+        Vec3 facing;
         bool fades;
     };
-    for (const auto& [where, across, behind, facesAway, fades] :
-         {Case{"beside the avatar", kBesideTheAvatar, 0, true, false},
-          Case{"behind the avatar", 0, kBehindTheAvatar, false, false},
-          Case{"between the camera and the avatar", 0, -kBehindTheAvatar, false, true}}) {
+    for (const auto& [where, across, behind, facing, fades] :
+         {Case{"beside the avatar", kBesideTheAvatar, 0, forward, false},
+          Case{"behind the avatar", 0, kBehindTheAvatar, right, false},
+          Case{"its tail behind the avatar's legs", kTailsLength, kAStepBehind, right, false},
+          Case{"beside the avatar, a step behind", -kBesideTheAvatar, kAStepBehind, forward, false},
+          Case{"behind the avatar's left", -kBesideTheAvatar, kBehindTheAvatar, right, false},
+          Case{"between the camera and the avatar", 0, -kBehindTheAvatar, right, true}}) {
         Object& dino = Instantiate("Dinos/triceratops", nullptr, [&](Object& placed) {
             placed.SetPosition(foot + right * across + forward * behind);
-            placed.SetLocalRotation(LookRotation(facesAway ? forward : right));
+            placed.SetLocalRotation(LookRotation(facing));
         });
         SightLines sightLines;
         LookAtTheAvatar(sightLines, 0.5);
@@ -287,10 +370,21 @@ TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
         dino.Destroy();
         Step();
     }
-    Object& wall = Wall(foot + forward * kWallBehind, kWallHalfWidth, kWallHeight);
-    SightLines sightLines;
-    LookAtTheAvatar(sightLines, 0.5);
-    EXPECT_FALSE(IsFaded(wall)) << "a wall at the avatar's back";
+    struct WallCase {
+        const char* where;
+        float behind; // of the avatar's middle, away from the camera
+        bool fades;
+    };
+    for (const auto& [where, behind, fades] :
+         {WallCase{"a wall at the avatar's back", kWallBehind, false},
+          WallCase{"a wall between the camera and the avatar", -kWallBefore, true}}) {
+        Object& wall = Wall(foot + forward * behind, kWallHalfWidth, kWallHeight);
+        SightLines sightLines;
+        LookAtTheAvatar(sightLines, 0.5);
+        EXPECT_EQ(IsFaded(wall), fades) << where;
+        wall.Destroy();
+        Step();
+    }
 }
 
 // The guide keeps its goal and its way in sight against what is built: a wall before the pad that it points at fades,
@@ -321,6 +415,61 @@ TEST_F(AvatarInSightTest, OnlyWhatIsBuiltFadesBeforeTheGuidesGoalAndItsWay) {
     EXPECT_FALSE(IsAnyFaded(visitor)) << "a visitor on the chevrons";
 }
 
+// The guide keeps the middle of its way in sight where its chevrons are drawn, which keeps clear of what the avatar
+// would bump into: a post that stands on the way fades, but a wall beside it, as the front of a shop that the chevrons
+// run along, stays whole, though their arms reach to its foot.
+TEST_F(AvatarInSightTest, OnlyWhatStandsOnTheGuidesWayFadesForIt) {
+    EnterPark();
+    for (double waited = 0; waited < kGuideShows && !GuidesRing(); waited += 0.1)
+        Run(0.1);
+    const Object* ring = GuidesRing();
+    ASSERT_NE(ring, nullptr);
+    const Vec3 goal = ring->Position();
+    const Vec3 forward = glm::normalize(Flat(goal - Camera::Main()->GetObject().Position()));
+    StandAt(goal + glm::cross(kUp, forward) * kBesideTheGoal);
+    Step(3);
+    const std::vector<Vec3> way = Content::GuideTrail();
+    ASSERT_FALSE(way.empty()) << "the chevrons run to the goal";
+    const Vec3 from = Along(way, kToTheWall);
+    const Vec3 to = Along(way, kToTheWall + kWallLength);
+    Vec3 aside = glm::cross(kUp, glm::normalize(Flat(to - from)));
+    aside *= glm::dot(aside, forward) < 0 ? -1.0f : 1.0f;
+    ASSERT_GT(glm::dot(aside, forward), kAcrossTheView) << "the way runs across the view, the wall beyond it";
+    Object& wall = Wall(from + aside * kBesideTheWay, to + aside * kBesideTheWay, kWallHeight);
+    Object& post = Wall(Along(way, kToThePost), kPostHalfWidth, kGoalWallHeight);
+    const Object* arrow = GuidesRing()->Parent();
+    SightLines sightLines;
+    LookFor(sightLines, 0.5, [&](const Camera::Sight& sight) { return sight.subject.Get() == arrow; });
+    EXPECT_FALSE(IsFaded(wall)) << "a wall beside the way";
+    EXPECT_TRUE(IsFaded(post)) << "a post on the way";
+}
+
+// Only the pad that the guide points at is kept in sight: on another pad on offer, a tree or a wall before its corner,
+// beside the avatar and not drawn over it, stays whole.
+TEST_F(AvatarInSightTest, APadThatTheGuideDoesNotPointAtKeepsNothingInSight) {
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0"});
+        SaveBuildings({kGate});
+    });
+    Run(kGuideShows);
+    const Object* ring = GuidesRing();
+    const auto other = std::ranges::find_if(Content::PadOnOffer::Shown(),
+                                            [&](const auto& pad) { return !ring || !pad->Holds(ring->Position()); });
+    ASSERT_NE(other, Content::PadOnOffer::Shown().end()) << "a pad on offer that the guide does not point at";
+    const Vec3 pad = (*other)->GetObject().Position();
+    StandAt(pad);
+    Step(3);
+    const Vec3 foot = Ref(Object::FindWithTag(TWConstant::PLAYER_TAG))->Position();
+    const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
+    const Vec3 right = glm::cross(kUp, forward);
+    Object& wall = Wall(foot - right * kBesideThePad - forward * kBeforeThePad, kPadWallHalfWidth, kGoalWallHeight);
+    // Not the guide's chevrons, which may run by the wall from the avatar's feet.
+    const Object* arrow = ring ? ring->Parent() : nullptr;
+    SightLines sightLines;
+    LookFor(sightLines, 0.5, [&](const Camera::Sight& sight) { return sight.subject.Get() != arrow; });
+    EXPECT_FALSE(IsFaded(wall));
+}
+
 // The ground under the avatar never fades for what of the figure a cliff of it is drawn over, as over a hand that
 // reaches into the cliff; the same cliff standing apart fades.
 TEST_F(AvatarInSightTest, TheGroundUnderTheAvatarStaysWholeBesideACliffOfIt) {
@@ -331,9 +480,11 @@ TEST_F(AvatarInSightTest, TheGroundUnderTheAvatarStaysWholeBesideACliffOfIt) {
     const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
     const Vec3 right = glm::cross(kUp, forward);
     float reach = 0;
-    for (const Vec3& corner : FigureCorners(avatar)) {
-        if (corner.y > foot.y + kAboveTheKnees)
-            reach = std::max(reach, glm::dot(corner - foot, right));
+    for (const Triangle& triangle : FigureTriangles(avatar)) {
+        for (const Vec3& corner : triangle) {
+            if (corner.y > foot.y + kAboveTheKnees)
+                reach = std::max(reach, glm::dot(corner - foot, right));
+        }
     }
     ASSERT_GT(reach, 0);
     const Vec3 cliffFoot = foot + right * (reach / 2);

@@ -3,13 +3,13 @@
 // a nest just raised. At every step, whatever solid the camera draws between itself and the avatar's head or feet, or
 // over any of its figure from its knees to its head, must have faded, and the floor under its feet must not have. Nor
 // may anything built and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its
-// corners, where one is on the screen and the guide points at it or the avatar is about to step on it. A figure that
-// stands on such a pad, a dinosaur or a visitor, walks off by itself.
+// corners, where one is on the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or a
+// visitor, walks off by itself.
+#include "engine/render/SightLines.h"
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "content/island/IslandPlan.h"
-#include "content/scene/KeepInSight.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
 #include "engine/render/Camera.h"
@@ -41,21 +41,20 @@ using namespace TWGame;
 
 namespace {
 
-constexpr double kFrameSeconds = 0.1;   // every frame is drawn, so fewer and longer ones
-constexpr float kBelowTheTop = 0.3f;    // the avatar's head, from the top of its figure as it is posed
-constexpr float kAnkles = 0.5f;         // its feet, above where it stands: a kerb is not in the way
-constexpr float kFigureReach = 2;       // what is drawn this near the avatar's middle is part of it
-constexpr float kKnees = 1;             // above where it stands: lower, a kerb beside the feet is drawn over them
-constexpr float kRowGap = 0.3f;         // between the heights at which the figure is looked at across
-constexpr int kStepsAcross = 6;         // between its far left and right at each
-constexpr float kSlab = 0.15f;          // of the figure, above and below a height: its outline there
-constexpr float kInside = 0.1f;         // the points tested on its sides, in from its outline
-constexpr float kBeyond = 0.05f;        // of a line to a side: the figure may be met a little past its point
-constexpr float kFloorDepth = 0.5f;     // below where the avatar stands: the floor under it
-constexpr float kLevel = 0.9f;          // of a unit normal, up: what is walked on lies level
-constexpr float kPadRim = 0.94f;        // of a pad's half width: its rim, from the middle
-constexpr float kPadCorner = 0.82f;     // and its rounded corners, along each axis
-constexpr float kWalkedInAFrame = 0.6f; // by the avatar: a pad that it has only just come near is kept from the next
+constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and longer ones
+constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
+constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
+constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
+constexpr float kKnees = 1;           // above where it stands: lower, a kerb beside the feet is drawn over them
+constexpr float kRowGap = 0.3f;       // between the heights at which the figure is looked at across
+constexpr int kStepsAcross = 6;       // between its far left and right at each
+constexpr float kSlab = 0.15f;        // of the figure, above and below a height: its outline there
+constexpr float kInside = 0.1f;       // the points tested on its sides, in from its outline
+constexpr float kBeyond = 0.05f;      // of a line to a side: the figure may be met a little past its point
+constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
+constexpr float kLevel = 0.9f;        // of a unit normal, up: what is walked on lies level
+constexpr float kPadRim = 0.94f;      // of a pad's half width: its rim, from the middle
+constexpr float kPadCorner = 0.82f;   // and its rounded corners, along each axis
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
 // first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
@@ -187,19 +186,16 @@ std::optional<Vec3> GuidesGoal() {
     return ring->Position();
 }
 
-/// Whether a pad, by the box round what is drawn of it, is the one that the guide points at or one that the avatar
-/// standing there is about to step on.
-bool IsKept(const Bounds& pad, Vec3 avatar, std::optional<Vec3> goal) {
-    const auto beyond = [&](Vec3 point) {
-        return glm::length(glm::max(glm::max(Flat(pad.min - point), Flat(point - pad.max)), Vec3(0)));
-    };
-    return beyond(avatar) <= Content::PadOnOffer::kNearReach - kWalkedInAFrame || (goal && beyond(*goal) == 0);
+/// Whether a pad, by the box round what is drawn of it, is the one that the guide points at.
+bool IsKept(const Bounds& pad, std::optional<Vec3> goal) {
+    return goal && glm::all(glm::lessThanEqual(Flat(pad.min), Flat(*goal))) &&
+           glm::all(glm::lessThanEqual(Flat(*goal), Flat(pad.max)));
 }
 
 /// The boards that show a price, as their presenters have them, with the face of each pad that is kept where it is on
 /// the screen. `goal` is where the guide pointed a frame before: what the game keeps is settled before the guide
 /// turns to another goal.
-std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip, Vec3 avatar, std::optional<Vec3> goal) {
+std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip, std::optional<Vec3> goal) {
     std::vector<const Object*> boards;
     for (const PriceBoardPresenter* board : Service<World>().FindAll<PriceBoardPresenter>()) {
         const bool asksForCoins = (board->coinSprite && board->coinSprite->IsActive()) ||
@@ -220,7 +216,7 @@ std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip, Vec3 avatar, std::o
                 continue;
             const Bounds bounds = pad->LocalBounds().Transformed(pad->GetObject().WorldMatrix());
             const Vec3 middle{bounds.Center().x, bounds.max.y, bounds.Center().z};
-            if (!onScreen(middle) || !IsKept(bounds, avatar, goal))
+            if (!onScreen(middle) || !IsKept(bounds, goal))
                 continue;
             PadOnOffer& offer = pads.emplace_back(board, pad->GetObject().Path());
             const Bounds local = pad->LocalBounds();
@@ -274,8 +270,8 @@ std::vector<float> Rows(float knees, float head) {
     return heights;
 }
 
-/// The way from the eye to where it first sees the figure on its way to the point, if it does: only what lies on it is
-/// drawn over the figure there.
+/// The way from the eye to where it first sees the figure on its way to the point, if it does, short of the figure by
+/// what only touches it: what lies on it is drawn over the figure there.
 std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point) {
     const Line line{eye, point};
     std::optional<float> nearest;
@@ -290,7 +286,8 @@ std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye
     }
     if (!nearest)
         return std::nullopt;
-    return Line{eye, glm::mix(eye, point, *nearest)};
+    const Vec3 seen = glm::mix(eye, point, *nearest);
+    return Line{eye, seen - (glm::normalize(seen - eye) * SightLines::kTouching)};
 }
 
 /// What the main camera draws solid and unfaded in the way to the avatar's head or feet, or to the face of a pad that
@@ -323,7 +320,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
 
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     const View view{.worldToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix(), .eye = eye};
-    const std::vector<PadOnOffer> pads = PadsOnOffer(view.worldToClip, middle, goal);
+    const std::vector<PadOnOffer> pads = PadsOnOffer(view.worldToClip, goal);
     padsSeen += static_cast<int>(pads.size());
     std::vector<std::string> found;
     for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
