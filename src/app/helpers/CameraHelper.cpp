@@ -21,6 +21,10 @@ void ReturnBehindAvatar(float seconds) {
         .Join(Tweens::LocalRotate(camera, kUsualEuler, seconds));
 }
 
+bool IsCloseUp() {
+    return !Camera::Main();
+}
+
 void SmoothnessChangeCamera(Object& fromCamera, Object& toCamera, float duration) {
     // A camera that is still gliding would take a point on its way for its own place, and stay there for good.
     Tween& glide = Service<Glides>().byCamera[&toCamera];

@@ -11,6 +11,9 @@ inline constexpr Vec3 kUsualEuler{40, 0, 0};
 /// Glides the main camera back to its usual pose.
 void ReturnBehindAvatar(float seconds);
 
+/// Whether another camera, such as a mini game's close-up, has taken over from the main one.
+bool IsCloseUp();
+
 /// Switches from one camera's object to another's, which glides from the first one's view to its own.
 void SmoothnessChangeCamera(Object& fromCamera, Object& toCamera, float duration = 1);
 

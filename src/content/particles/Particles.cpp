@@ -74,6 +74,24 @@ ParticleSettings Emote(const std::string& icon, int count, float size) {
             .colorOverLife = kOpaque};
 }
 
+/// Icons that go on rising for a moment, well over a head, so that they are seen from the park's camera.
+ParticleSettings Cheering(const std::string& icon, float rate) {
+    return {.burst = 2,
+            .rate = rate,
+            .duration = 1.4f,
+            .followsEmitter = true,
+            .lifetime = {1.4f, 1.8f},
+            .speed = {3, 4.5f},
+            .size = {1.3f, 1.8f},
+            .spread = 35,
+            .area = {1.2f, 0.3f, 1.2f},
+            .gravity = {0, 1.5f, 0},
+            .drag = 0.8f,
+            .sprite = IconSprite(icon),
+            .sizeOverLife = kPopUp,
+            .colorOverLife = kOpaque};
+}
+
 /// Icons that keep rising while their object is on.
 ParticleSettings Rising(const std::string& icon, float rate) {
     return {.rate = rate,
@@ -163,6 +181,8 @@ Layers LayersOf(Particles kind) {
         return {Emote("heart", 5, 1.2f)};
     case Particles::Stars:
         return {Emote("star", 6, 1.2f), Sparks(12, 9, 0.9f, ParticleShape::Sparkle)};
+    case Particles::Cheer:
+        return {Cheering("star", 7), Cheering("heart", 4), Sparks(16, 10, 1, ParticleShape::Sparkle)};
     case Particles::Anger:
         return {Cloud(8, 1.2f, {Palette::White, Palette::Silver}), Emote("mood_angry", 1, 1.4f)};
     case Particles::Question:

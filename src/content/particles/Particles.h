@@ -15,6 +15,7 @@ enum class Particles {
     Payment,  ///< A fountain of coins; set `settings.mesh` for another treasure.
     Hearts,   ///< Content.
     Stars,    ///< In high spirits.
+    Cheer,    ///< Cheered up: stars and hearts that keep rising high over it for a moment, to be seen from afar.
     Anger,    ///< An angry face over puffs of steam.
     Question, ///< Puzzled.
     // Played once inside a dialog, in canvas units.

@@ -14,6 +14,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace TWGame {
 namespace {
@@ -139,30 +142,77 @@ void StrokeDinoGamePresenter::ShowTip() const {
         .Loops(kForever);
 }
 
-// Whatever stands between the close-up and the dinosaur, a gatepost, a tree or a nest mate, fades while the game
-// runs, as it does between the park's camera and the avatar: the whole body, face and all, is kept in sight.
+// Whatever stands before the dinosaur in the close-up, a gatepost, a bush or a nest mate, is not drawn while the game
+// runs: seen through, it would leave the animal looking half there. What only stands beside the animal on the screen,
+// or behind it, stays, as what is held against is the animal's figure as it is drawn: its triangles, on a face at its
+// back that all of them are seen through.
 void StrokeDinoGamePresenter::KeepDinoInSight() const {
     std::vector<Camera::Sight>& sights = miniGameCamera->keepInSight;
     sights.clear();
     if (!dino_)
         return;
+    const Object& eye = miniGameCamera->GetObject();
+    std::vector<Vec3> drawn = DrawnAboveItsFeet(dino_->GetObject());
+    if (drawn.empty())
+        return;
+    const Vec3 forward = eye.Forward();
+    const Vec3 right = eye.Rotation() * kRight;
+    const Vec3 up = eye.Rotation() * kUp;
+    const auto depth = [&](Vec3 corner) { return glm::dot(corner - eye.Position(), forward); };
+    if (std::ranges::any_of(drawn, [&](Vec3 corner) { return depth(corner) <= 0; }))
+        return;
+    const float back = depth(*std::ranges::max_element(drawn, {}, depth));
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : drawn) {
+        const Vec3 seen = (corner - eye.Position()) * (back / depth(corner));
+        low = glm::min(low, Vec2(glm::dot(seen, right), glm::dot(seen, up)));
+        high = glm::max(high, Vec2(glm::dot(seen, right), glm::dot(seen, up)));
+    }
+    const Vec2 middle = (low + high) / 2.0f;
+    const Vec3 centre = eye.Position() + forward * back + right * middle.x + up * middle.y;
+    const Vec3 halfHeight = up * ((high.y - low.y) / 2);
+    sights.push_back({.from = centre - halfHeight,
+                      .to = centre + halfHeight,
+                      .subject = dino_->GetObject(),
+                      .across = right * ((high.x - low.x) / 2),
+                      .drawn = std::move(drawn),
+                      .clears = true});
+}
+
+// The triangles of its figure as they are posed now, in the world, but for its feet and what may stand about them.
+std::vector<Vec3> StrokeDinoGamePresenter::DrawnAboveItsFeet(const Object& dino) {
     Bounds body;
-    for (const MeshRenderer* renderer : dino_->GetObject().GetAllInChildren<MeshRenderer>()) {
+    for (const MeshRenderer* renderer : dino.GetAllInChildren<MeshRenderer>()) {
         if (renderer->IsRunning() && renderer->mesh)
             body.Include(renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix()));
     }
     if (body.IsEmpty())
-        return;
-    const Vec3 across = Flat(miniGameCamera->GetObject().Rotation() * kRight);
-    if (glm::length(across) < 1e-3f)
-        return;
-    const Vec3 right = glm::normalize(across);
-    const Vec3 middle = body.Center();
-    const float halfWidth = glm::dot(glm::abs(right), body.Size() * 0.5f);
-    sights.push_back({.from = {middle.x, body.min.y + kSightFromShare * body.Size().y, middle.z},
-                      .to = {middle.x, body.max.y, middle.z},
-                      .subject = dino_->GetObject(),
-                      .across = right * halfWidth});
+        return {};
+    const float feet = body.min.y + kSightFromShare * body.Size().y;
+    std::vector<Vec3> drawn;
+    std::vector<Mat4> pose;
+    std::vector<Vec3> placed;
+    for (const MeshRenderer* renderer : dino.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsRunning() || !renderer->mesh)
+            continue;
+        pose.clear();
+        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
+            figure->AppendPose(pose);
+        const Mesh& mesh = *renderer->mesh;
+        const Mat4& matrix = renderer->GetObject().WorldMatrix();
+        placed.clear();
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
+            placed.emplace_back((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
+        }
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::array corners{placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]]};
+            if (std::ranges::all_of(corners, [feet](Vec3 corner) { return corner.y >= feet; }))
+                drawn.insert(drawn.end(), corners.begin(), corners.end());
+        }
+    }
+    return drawn;
 }
 
 void StrokeDinoGamePresenter::HandleFingerTap() {

@@ -4,6 +4,7 @@
 #include "dinos/registry/DinoMetadataModel.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -49,6 +50,7 @@ private:
     void StartGame();
     void ShowTip() const;
     void KeepDinoInSight() const;
+    static std::vector<Vec3> DrawnAboveItsFeet(const Object& dino);
 
     void HandleFingerTap();
     void HandleFingerDown(const Touch& finger);

@@ -79,19 +79,32 @@ void NestPresenter::Start() {
     });
     Bus().AddObserver(*this, Notification::DinoSettledNest,
                       [this](const NotificationCenter::Args& args) { ReceivedDinoSettled(args.Get<DinoModelPtr>()); });
-    After(*this, kResidentsDelaySeconds, [this] { PlaceResidents(); });
+    After(*this, kResidentsDelaySeconds, [this] {
+        residentsAreDue_ = true;
+        PlaceResidents();
+    });
     RefreshNav();
+}
+
+void NestPresenter::OnEnable() {
+    if (residentsAreDue_)
+        PlaceResidents();
 }
 
 void NestPresenter::ReceivedDinoSettled(const DinoModelPtr& model) {
     if (model->nestedID != nestID)
         return;
     RefreshNav();
-    GenDinoObj(model, true);
+    if (!navPointObjs_.empty())
+        GenDinoObj(model, true);
 }
 
+// The nest stands on the second level of its grounds, which may also show for a moment as the preview of that level,
+// and hide again before this is due. Hidden, it has no points to put anyone on: its residents wait until it shows.
 void NestPresenter::PlaceResidents() {
     RefreshNavPositions();
+    if (navPointObjs_.empty())
+        return;
     for (const DinoModelPtr& model : NestedDinoModelsWithNestID()) {
         // One that has settled within the first second is on its way already.
         if (std::ranges::none_of(dinos_, [&](const auto& dino) { return dino && dino->CurrentModel() == model; }))

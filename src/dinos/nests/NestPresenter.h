@@ -39,6 +39,7 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
     void ReceivedDinoSettled(const DinoModelPtr& model);
     void PlaceResidents();
     void RefreshNav();
@@ -48,6 +49,7 @@ private:
 
     std::vector<Ref<Object>> navPointObjs_;
     std::vector<Ref<DinoPresenter>> dinos_;
+    bool residentsAreDue_ = false; ///< once the nest's other grounds are in place
 };
 
 } // namespace TWGame

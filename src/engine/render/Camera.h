@@ -45,7 +45,8 @@ public:
     // figure may say what of the figure is drawn within it, in the world and three corners to a triangle: then only
     // what is drawn over one of those triangles fades, and not what shows beside the figure, nor what stands behind it.
     // Without `fadesFigures`, a figure in the way (a JointedRenderer, and what hangs from its joints) stays whole: one
-    // walks off by itself, so a mark on the ground is kept in sight against what is built only.
+    // walks off by itself, so a mark on the ground is kept in sight against what is built only. With `clears`, what
+    // is in the way is not drawn at all, as for a close-up, where a bush half seen through would half hide the subject.
     struct Sight {
         Vec3 from{0};
         Vec3 to{0};
@@ -53,6 +54,7 @@ public:
         Vec3 across{0};
         std::vector<Vec3> drawn{};
         bool fadesFigures = true;
+        bool clears = false;
     };
     std::vector<Sight> keepInSight;
 

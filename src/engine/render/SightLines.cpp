@@ -535,9 +535,12 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
     // does not stand before what stands over the other.
     std::array<int, 64> stacked{};
     SightMask faces = 0;
+    SightMask clearing = 0;
     for (size_t sight = 0; sight < sights.size(); ++sight) {
         if (sights[sight].across != Vec3(0))
             faces |= BitOf(sight);
+        if (sights[sight].clears)
+            clearing |= BitOf(sight);
     }
     for (const Fading& fading : fading_) {
         for (const Part& part : fading.of) {
@@ -552,7 +555,10 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 if (((part.inTheWayOf & ~faces) >> bit) & 1)
                     deepest = std::max(deepest, stacked[bit]);
             }
-            part.goal = deepest > 0 ? StackedOpacity(deepest) : 1;
+            if ((part.inTheWayOf & clearing) != 0)
+                part.goal = 0;
+            else
+                part.goal = deepest > 0 ? StackedOpacity(deepest) : 1;
         }
         Fade(fading, step);
     }

@@ -2,6 +2,7 @@
 
 #include "app/GameCenter.h"
 #include "app/Layers.h"
+#include "app/helpers/CameraHelper.h"
 #include "economy/gates/GatePresenter.h"
 #include "engine/anim/KeyframeClip.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,7 +67,9 @@ void ConstructionItemPresenter::RefreshCurrentObjStatus() {
     const auto status = Park().constructionManager->GetSingleConstructionIDStatus(ConstructionID());
     const bool stands = status == ConstructionStatus::UnlockedAndDisplaying;
     const bool onOffer = status == ConstructionStatus::TriggerEnabled;
-    const bool previewed = onOffer && isTranslucent_;
+    wantsPreview_ = onOffer && isTranslucent_;
+    const bool previewed = wantsPreview_ && !CameraHelper::IsCloseUp();
+    isPreviewShown_ = previewed;
     if (previewed)
         BeginPreview();
     ConstructionContainer().SetActive(stands || previewed);
@@ -75,6 +78,12 @@ void ConstructionItemPresenter::RefreshCurrentObjStatus() {
     if (Object* functionTriggers = FunctionTriggerContainer())
         functionTriggers->SetActive(stands);
     TriggerContainer().SetActive(onOffer);
+}
+
+// A close-up shows what is there: the ghost of a building on offer by what it looks at waits until it is over.
+void ConstructionItemPresenter::LateUpdate() {
+    if (wantsPreview_ && isPreviewShown_ == CameraHelper::IsCloseUp())
+        RefreshCurrentObjStatus();
 }
 
 void ConstructionItemPresenter::BeginPreview() {

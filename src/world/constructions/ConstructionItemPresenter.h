@@ -24,6 +24,7 @@ public:
     };
 
     void Start() override { RefreshStatus(); }
+    void LateUpdate() override;
 
     const std::string& ConstructionID() const { return GetObject().Name(); }
     Object& ConstructionContainer() const { return GetObject().Child(Keys::CONSTRUCTION_CONTAINER); }
@@ -49,7 +50,9 @@ private:
     void AnimationFinished();
 
     TranslucentPreview preview_;
-    bool isTranslucent_ = false; ///< the avatar stands in the preview volume
+    bool isTranslucent_ = false;  ///< the avatar stands in the preview volume
+    bool wantsPreview_ = false;   ///< while it is on offer and the avatar stands in the preview volume
+    bool isPreviewShown_ = false; ///< which a close-up hides
 };
 
 } // namespace TWGame

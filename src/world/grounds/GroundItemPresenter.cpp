@@ -2,6 +2,7 @@
 
 #include "app/GameCenter.h"
 #include "app/NotificationCenter.h"
+#include "app/helpers/CameraHelper.h"
 #include "engine/anim/KeyframeClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -150,12 +151,19 @@ void GroundItemPresenter::TryDealUnlockLv2TriggerActiveStatus(bool active) {
 void GroundItemPresenter::ChangePreviewStatus(bool isPreview) {
     const bool isComplete = ItemModel().Level() >= ItemModel().MaxLevel;
     isPreviewing_ = isPreview && !isComplete;
+    isPreviewShown_ = isPreviewing_ && !CameraHelper::IsCloseUp();
     Object& level2 = Surface(LEVEL2);
-    if (isPreviewing_)
+    if (isPreviewShown_)
         preview_.Begin(level2, [&level2](const MeshRenderer& renderer) { return KeepsItsLook(level2, renderer); });
-    level2.SetLocalPosition({0, isPreviewing_ ? -kPreviewSink : 0, 0}).SetActive(isComplete || isPreviewing_);
-    if (!isPreviewing_)
+    level2.SetLocalPosition({0, isPreviewShown_ ? -kPreviewSink : 0, 0}).SetActive(isComplete || isPreviewShown_);
+    if (!isPreviewShown_)
         preview_.End();
+}
+
+// The avatar that stands by the board as a close-up begins, of an egg she dug up beside it, is still there.
+void GroundItemPresenter::LateUpdate() {
+    if (isPreviewing_ && isPreviewShown_ == CameraHelper::IsCloseUp())
+        ChangePreviewStatus(true);
 }
 
 void GroundItemPresenter::ReceivedGroundUpgraded(const std::string& groundID) {

@@ -36,6 +36,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     const std::string& GroundID() const { return GetObject().Name(); }
     /// From the start of an animation until the frame after its end.
@@ -49,7 +50,8 @@ public:
     void RefreshStatus();
     void RefreshPriceBoardStatus();
     void TryDealUnlockLv2TriggerActiveStatus(bool active);
-    /// Shows the second level as a ghost, or stops that. A ground at its highest level ignores it.
+    /// Shows the second level as a ghost, or stops that. A ground at its highest level ignores it, and a close-up
+    /// shows no ghost until the park's own camera is back.
     void ChangePreviewStatus(bool isPreview);
 
     void DealUnlockedGroundAnimation(std::function<void()> completionHandler);
@@ -72,6 +74,7 @@ private:
     long animationEndFrame_ = -1;
     bool isAnimating_ = false;
     bool isPreviewing_ = false;
+    bool isPreviewShown_ = false;
 };
 
 } // namespace TWGame

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -209,9 +210,10 @@ TEST_F(DinoCareTest, OnlyAFullBarReachesTheHeart) {
     EXPECT_GE(reach(1), heart.min.x - 1) << "a full bar meets the heart";
 }
 
-// While the camera is close, whatever stands between it and the dinosaur fades: the whole of the animal as the camera
-// sees it, face and all, is what it keeps in sight.
-TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSight) {
+// While the camera is close, what is drawn over the dinosaur is left out: the whole of the animal as the camera sees
+// it, head, back and all, is what it keeps in sight, by its figure rather than by its box, whose corners reach far
+// past it on the screen and took a bush beside it along.
+TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSightByItsFigure) {
     EnterNest({{"triceratops", 60}});
     const Ref<StrokeDinoGamePresenter> stroking = BeginStroking();
     Run(1.2);
@@ -221,23 +223,39 @@ TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSight) {
     ASSERT_EQ(camera.keepInSight.size(), 1U);
     const Camera::Sight& sight = camera.keepInSight[0];
     EXPECT_EQ(sight.subject.Get(), &dino);
+    EXPECT_TRUE(sight.clears);
 
     Bounds face;
     for (const Vec3& corner :
          {sight.from - sight.across, sight.from + sight.across, sight.to - sight.across, sight.to + sight.across})
         face.Include(camera.WorldToViewport(corner));
-    Bounds body;
-    const Bounds drawn = Ref(dino.GetInChildren<MeshRenderer>())->LocalBounds();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
-                      corner & 4 ? drawn.max.z : drawn.min.z};
-        body.Include(camera.WorldToViewport(dino.GetInChildren<MeshRenderer>()->GetObject().ToWorld(at)));
+    // Where its upper half is drawn, as it is posed.
+    std::vector<Vec3> corners;
+    for (const MeshRenderer* renderer : dino.GetAllInChildren<MeshRenderer>()) {
+        std::vector<Mat4> pose;
+        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
+            figure->AppendPose(pose);
+        const Mesh& mesh = *renderer->mesh;
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
+            corners.emplace_back((posed ? pose[mesh.joints[i]] : renderer->GetObject().WorldMatrix()) *
+                                 Vec4(mesh.positions[i], 1));
+        }
     }
-    // As wide as the animal on the screen, and from above its feet to the top of its head.
-    EXPECT_LT(face.min.x, body.min.x + 0.1f * (body.max.x - body.min.x));
-    EXPECT_GT(face.max.x, body.max.x - 0.1f * (body.max.x - body.min.x));
-    EXPECT_GT(face.max.y, body.Center().y + 0.3f * (body.max.y - body.min.y));
-    EXPECT_LT(face.min.y, body.Center().y);
+    Bounds body;
+    for (const Vec3& corner : corners)
+        body.Include(corner);
+    Bounds upper;
+    for (const Vec3& corner : corners) {
+        if (corner.y >= body.Center().y)
+            upper.Include(camera.WorldToViewport(corner));
+    }
+    constexpr float kEdge = 0.01f; // of the picture
+    EXPECT_LE(face.min.x, upper.min.x + kEdge);
+    EXPECT_GE(face.max.x, upper.max.x - kEdge);
+    EXPECT_GE(face.max.y, upper.max.y - kEdge);
+    EXPECT_LT(face.min.y, upper.min.y);
+    EXPECT_LT(face.max.x - face.min.x, 1.2f * (upper.max.x - upper.min.x)) << "as wide as the animal, not its box";
 }
 
 // The mood that a stroke gave rises over the animal once the camera is back with the avatar, and stays for as long as

@@ -118,6 +118,34 @@ TEST_F(NestPresenterTest, ANestBuiltInPlayOpensAndItsDinosaurSpreadsOntoEachNewG
     EXPECT_TRUE(RunUntil(isOnTheSecondGround, 60));
 }
 
+// The nest stands on its ground's second level, which the avatar passing the board shows for a moment as a preview. A
+// dinosaur already living there, as in a park whose nest's ground is still to raise, was put on points that had gone
+// with the preview; it waits instead until the nest stands.
+TEST_F(NestPresenterTest, ResidentsWaitForANestThatShowedOnlyAsAPreview) {
+    EnterPark([] {
+        Table<GroundItemModel::RestrictionModel> progress;
+        for (const char* id : {"Ground_1_0", "Ground_2_0", "Ground_2_1"})
+            progress[id].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+        DinoModel dino("triceratops");
+        dino.unlocked = true;
+        dino.nestedID = kNest;
+        Saved::Write(DinoManager::Keys::DinoSavedKey, std::vector{dino});
+    });
+    const Vec3 board = ViewPart("Ground_2_0", "Surface/Level1/UnlockToLv2").Position();
+    const Object& nest = ViewPart("Ground_2_0", "Surface/Level2");
+    StandAt(board + kRight * 3.5f); // beside the pad, where the preview shows but nothing is paid
+    ASSERT_TRUE(nest.IsActive()) << "no preview";
+    StandAt({0, 3, 0});
+    ASSERT_FALSE(nest.IsActive());
+    Run(1.5);
+    EXPECT_TRUE(Views().empty());
+
+    StandAt(board);
+    EXPECT_TRUE(RunUntil([] { return Views().size() == 1; }));
+    EXPECT_EQ(Views().at(0)->CurrentModel()->nestedID, kNest);
+}
+
 TEST_F(NestPresenterTest, DronesDeliverNewcomersAndGiveTheCameraBackEvenWhenTheyOverlap) {
     EnterNest();
     const Object& camera = Camera::Main()->GetObject();

@@ -1,5 +1,6 @@
 #include "app/GameCenter.h"
 #include "app/Tags.h"
+#include "app/storage/Saved.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "world/grounds/GroundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,9 @@ namespace {
 
 constexpr char kEgg[] = "relic_2_0";
 constexpr char kFossil[] = "relic_3_1";
+// Beside the board that raises the nest of its ground, within the reach where that shows as a ghost.
+constexpr char kEggByABoard[] = "relic_4_-2";
+constexpr char kNestToRaise[] = "Ground_4_-2";
 
 /// Where its object was on the screen when it went.
 class LastSeen : public Component {
@@ -40,7 +45,13 @@ private:
 class RelicTest : public ParkTest {
 protected:
     void SetUp() override {
-        EnterPark([] { SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_3_1"}); });
+        EnterPark([] {
+            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_3_1"});
+            auto progress =
+                Saved::Read<Table<GroundItemModel::RestrictionModel>>(GroundManager::Keys::RESTRICTION_MODELS_KEY);
+            progress[kNestToRaise].level = GroundLevel::Level1;
+            Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+        });
         Run(1);
     }
 
@@ -48,7 +59,9 @@ protected:
         return ViewPart("Ground" + id.substr(id.find('_')), "Surface/Relic/" + id);
     }
     static bool IsOpened(const char* id) { return Park().relicManager->IsRelicOpened(id); }
-    static SmashEggGamePresenter* EggGame() { return Relic(kEgg).Parent()->GetInChildren<SmashEggGamePresenter>(); }
+    static SmashEggGamePresenter* EggGame(const char* egg = kEgg) {
+        return Relic(egg).Parent()->GetInChildren<SmashEggGamePresenter>();
+    }
 
     SmashEggGamePresenter& DigOutEgg() {
         StandAt(Relic(kEgg).Position());
@@ -150,6 +163,19 @@ TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {
         EXPECT_TRUE(Park().characterManager->IsTouchActive());
     }
     EXPECT_TRUE(Park().dinoManager->UnlockedDinoModels.empty());
+}
+
+// The close-up shows the egg as it lies: the ghost of the nest that may be raised about it, fences, trees and all,
+// waits until the park's camera is back.
+TEST_F(RelicTest, TheEggsCloseUpShowsNoGhostOfWhatMayBeBuiltBesideIt) {
+    const Object& ghost = ViewPart(kNestToRaise, "Surface/Level2");
+    StandAt(Relic(kEggByABoard).Position());
+    ASSERT_TRUE(RunUntil([] { return EggGame(kEggByABoard) != nullptr; }, 4));
+    Run(1.2);
+    EXPECT_FALSE(ghost.IsActive());
+    EggGame(kEggByABoard)->closeButton->Click();
+    Run(1.2);
+    EXPECT_TRUE(ghost.IsActive()) << "the avatar still stands within its reach";
 }
 
 TEST_F(RelicTest, EveryFossilBurstScattersItsOwnWay) {

@@ -354,6 +354,23 @@ TEST_F(RendererTest, TwoThingsInTheWayOfOneSightFadeDeeperSoItShowsAsThroughOne)
     EXPECT_NEAR(through.r, 102, 3);
 }
 
+TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsStillFade) {
+    // A close-up: the bush before the animal goes, so that the animal shows whole, not as through a pale bush.
+    const Vec3 animal{0.4F, 0.5F, 0.3F};
+    const Vec3 other{-6, 0.5F, 6};
+    Place({}, Plain(kGreen)).SetLocalScale(10);
+    Object& bush = Place({0, 10, 0}, Plain(kRed));
+    Object& roof = Place({-3, 15, 3}, Plain(kRed));
+    camera.keepInSight = {{.from = animal, .to = animal, .clears = true}, {.from = other, .to = other}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    EXPECT_EQ(bush.Require<MeshRenderer>().OpacityOf(0), 0);
+    EXPECT_EQ(Seen({animal.x, 0, animal.z}), kGreenPixel);
+    EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
+}
+
 TEST_F(RendererTest, WhatCoversAnyOfAFaceKeptInSightFadesToItsCorners) {
     // A face four by four, half a unit up, seen from thirty up: at ten up its sight reaches about 1.36 each way.
     const Vec3 middle{0, 0.5F, 0};

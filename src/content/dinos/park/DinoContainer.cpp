@@ -82,7 +82,8 @@ void BuildDinoContainer(Object& root) {
 
     figure.face = root.AddChild("Face");
     dino.satisfy = AddParticles(*figure.face, "Satisfy", Particles::Hearts, kUp);
-    dino.highSpirits = AddParticles(*figure.face, "HighSpirits", Particles::Stars, kUp);
+    // The mood's tip is up for under a second: these go on rising over the animal, and over the avatar before it.
+    dino.highSpirits = AddParticles(*figure.face, "HighSpirits", Particles::Cheer, kUp);
     figure.dust = root.AddChild("Dust", {0, 0.3f, -0.5f}).Add<ParticleEffect>(Dust());
     figure.wake =
         root.AddChild("Wake", kUp * (Island::kPoolDepth + 0.15f)).SetActive(false).Add<ParticleEffect>(Wake());
