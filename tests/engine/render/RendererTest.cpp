@@ -486,13 +486,13 @@ TEST_F(RendererTest, WhatAFigureStandsOnFadesOnlyForTheLinesToItsFeetAndHead) {
     }
 }
 
-// The top rail of a fence beside a figure, one mesh with the floor: it lies just above the lowest of the figure that is
-// kept, its knees, and is drawn over the figure there.
+// The top rail of a fence beside a figure, one mesh with the floor: it lies above the lowest of the figure that is
+// kept, its knees, by a little more than what only touches the figure, and is drawn over the figure there.
 TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
     const float knees = 1;
     Mesh fence;
     AddSquare(fence, {0, 0, 0}, {8, 8});
-    AddSquare(fence, {0, knees + 0.1F, 0}, {0.2F, 8});
+    AddSquare(fence, {0, knees + SightLines::kTouching + 0.1F, 0}, {0.2F, 8});
     Object& placed = Object::Create("Fence");
     placed.Add<MeshRenderer>(std::make_shared<Mesh>(fence), Plain(kGreen));
     Object& figure = Object::Create("Figure");
