@@ -16,7 +16,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kKneeShare = 0.25f;  // of a figure's height above where it is kept: its knees
+constexpr float kKneeShare = 0.1f;   // of a figure's height above where it is kept: its knees, as its hands hang lower
 constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevrons and a costume's rings lie farther
 
 std::vector<Ref<const PadOnOffer>>& PadsShown() {
