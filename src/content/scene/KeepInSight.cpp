@@ -189,7 +189,6 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
     };
     std::vector<Vec3> drawn;
     std::vector<Vec3> placed;
-    std::vector<Mat4> pose;
     for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsRunning() || !renderer->mesh)
             continue;
@@ -197,17 +196,9 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
             renderer->materials, [](const MaterialPtr& material) { return !material || !material->translucent; });
         if (!isSolid)
             continue;
-        pose.clear();
-        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
-            figure->AppendPose(pose);
         const Mesh& mesh = *renderer->mesh;
-        const Mat4& matrix = renderer->GetObject().WorldMatrix();
-        const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
-        placed.clear();
-        for (size_t i = 0; i < mesh.positions.size(); ++i) {
-            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
-            placed.emplace_back((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
-        }
+        const bool isMirrored = glm::determinant(glm::mat3(renderer->GetObject().WorldMatrix())) < 0;
+        PlaceVertices(*renderer, placed);
         size_t section = 0;
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             while (section < mesh.sectionStarts.size() && mesh.sectionStarts[section] <= i)

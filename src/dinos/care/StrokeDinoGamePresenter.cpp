@@ -191,21 +191,12 @@ std::vector<Vec3> StrokeDinoGamePresenter::DrawnAboveItsFeet(const Object& dino)
         return {};
     const float feet = body.min.y + kSightFromShare * body.Size().y;
     std::vector<Vec3> drawn;
-    std::vector<Mat4> pose;
     std::vector<Vec3> placed;
     for (const MeshRenderer* renderer : dino.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsRunning() || !renderer->mesh)
             continue;
-        pose.clear();
-        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
-            figure->AppendPose(pose);
         const Mesh& mesh = *renderer->mesh;
-        const Mat4& matrix = renderer->GetObject().WorldMatrix();
-        placed.clear();
-        for (size_t i = 0; i < mesh.positions.size(); ++i) {
-            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
-            placed.emplace_back((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
-        }
+        PlaceVertices(*renderer, placed);
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             const std::array corners{placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]]};
             if (std::ranges::all_of(corners, [feet](Vec3 corner) { return corner.y >= feet; }))

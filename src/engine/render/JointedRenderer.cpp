@@ -46,6 +46,19 @@ void JointedRenderer::AppendPose(std::vector<Mat4>& pose) const {
     }
 }
 
+void PlaceVertices(const MeshRenderer& renderer, std::vector<Vec3>& placed) {
+    std::vector<Mat4> pose;
+    if (const auto* figure = dynamic_cast<const JointedRenderer*>(&renderer))
+        figure->AppendPose(pose);
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4& matrix = renderer.GetObject().WorldMatrix();
+    placed.clear();
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
+        placed.emplace_back((posed ? pose[mesh.joints[i]] : matrix) * Vec4(mesh.positions[i], 1));
+    }
+}
+
 Bounds JointedRenderer::PosedBounds(std::span<const Mat4> pose) const {
     if (limbsOf_ != mesh || limbs_.size() != pose.size()) {
         limbsOf_ = mesh;

@@ -39,6 +39,10 @@ private:
     mutable std::vector<Bounds> limbs_; // the box around the vertices of each joint
 };
 
+// Where each vertex of the renderer's mesh is drawn now, in the world, its figure's pose followed: fills `placed` in
+// the order of Mesh::positions.
+void PlaceVertices(const MeshRenderer& renderer, std::vector<Vec3>& placed);
+
 // Whether the object belongs to a figure: it carries a JointedRenderer, or hangs from the joints of one, as a phone in
 // a hand.
 bool IsOfAFigure(const Object& object);

@@ -89,21 +89,12 @@ using Triangle = std::array<Vec3, 3>;
 /// Every triangle of the avatar's figure as it is posed now.
 std::vector<Triangle> FigureTriangles(const Object& avatar) {
     std::vector<Triangle> triangles;
-    std::vector<Mat4> pose;
     std::vector<Vec3> corners;
     for (const MeshRenderer* renderer : avatar.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsRunning() || !renderer->mesh)
             continue;
-        pose.clear();
-        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
-            figure->AppendPose(pose);
         const Mesh& mesh = *renderer->mesh;
-        corners.clear();
-        for (size_t i = 0; i < mesh.positions.size(); ++i) {
-            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
-            corners.emplace_back((posed ? pose[mesh.joints[i]] : renderer->GetObject().WorldMatrix()) *
-                                 Vec4(mesh.positions[i], 1));
-        }
+        PlaceVertices(*renderer, corners);
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
             triangles.push_back({corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]});
     }

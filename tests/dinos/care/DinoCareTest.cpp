@@ -231,16 +231,10 @@ TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSightByItsFigure) {
         face.Include(camera.WorldToViewport(corner));
     // Where its upper half is drawn, as it is posed.
     std::vector<Vec3> corners;
+    std::vector<Vec3> placed;
     for (const MeshRenderer* renderer : dino.GetAllInChildren<MeshRenderer>()) {
-        std::vector<Mat4> pose;
-        if (const auto* figure = dynamic_cast<const JointedRenderer*>(renderer))
-            figure->AppendPose(pose);
-        const Mesh& mesh = *renderer->mesh;
-        for (size_t i = 0; i < mesh.positions.size(); ++i) {
-            const bool posed = i < mesh.joints.size() && mesh.joints[i] < pose.size();
-            corners.emplace_back((posed ? pose[mesh.joints[i]] : renderer->GetObject().WorldMatrix()) *
-                                 Vec4(mesh.positions[i], 1));
-        }
+        PlaceVertices(*renderer, placed);
+        corners.insert(corners.end(), placed.begin(), placed.end());
     }
     Bounds body;
     for (const Vec3& corner : corners)
