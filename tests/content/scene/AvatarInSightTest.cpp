@@ -4,6 +4,7 @@
 #include "content/gates/GateLanes.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,8 @@
 #include "engine/render/Visuals.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/avatar/NormalCharacterController.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 
 #include <algorithm>
@@ -93,6 +96,11 @@ constexpr float kRailsTo = 1.4f;
 constexpr float kBeforeTheAvatar = 1; // along the fence, either way of the avatar
 constexpr float kABayAlong = 3.5f;    // from the avatar to where a bay that is not before it begins
 constexpr float kBayLength = 2;       // of what is looked at of that bay
+// Beside the avatar on the hired board, as far as its wheel, and before that: high enough to be drawn over the top of
+// the wheel.
+constexpr float kBoardsWheel = 1;
+constexpr float kBeforeTheWheel = 0.8f;
+constexpr float kOverTheWheel = 1.6f;
 
 /// The point that far along the line through the points, flat.
 Vec3 Along(std::span<const Vec3> points, float distance) {
@@ -409,6 +417,23 @@ TEST_F(AvatarInSightTest, OnlyTheBayOfAFenceBeforeTheAvatarFades) {
     const Fades along = fence(kABayAlong, kABayAlong + kBayLength);
     ASSERT_GT(along.whole, 0);
     EXPECT_EQ(along.faded, 0);
+}
+
+// Riding the hired board, the avatar stands on it: a post before one of the board's wheels, beside the avatar and not
+// drawn over it, stays whole.
+TEST_F(AvatarInSightTest, WhatStandsBeforeOnlyTheBoardThatTheAvatarRidesStaysWhole) {
+    EnterPark();
+    TWGame::NormalCharacterController& rider = Park().characterManager->CurrentNormalCharacterController();
+    rider.StartDriving();
+    Step(3);
+    ASSERT_TRUE(rider.balanceCarAnimator->GetObject().IsActive()) << "the board shows";
+    const Vec3 foot = Ref(Object::FindWithTag(TWConstant::PLAYER_TAG))->Position();
+    const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
+    const Vec3 right = glm::cross(kUp, forward);
+    Object& post = Wall(foot - right * kBoardsWheel - forward * kBeforeTheWheel, kPostHalfWidth, kOverTheWheel);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    EXPECT_FALSE(IsFaded(post));
 }
 
 // The ice cream cart makes its entrance with the avatar just behind it, where the cart stands in the way to the
