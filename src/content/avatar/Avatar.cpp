@@ -126,7 +126,9 @@ Object& AddAvatar(Object& parent) {
 
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
-    camera.Add<KeepInSight>().Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
+    auto& sight = camera.Add<KeepInSight>();
+    sight.Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
+    sight.LeaveOut(root, root.GetInChildren<NormalCharacterController>()->balanceCarAnimator->GetObject());
     camera.Add<UnderDialogs>();
     return root;
 }

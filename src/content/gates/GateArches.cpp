@@ -20,6 +20,9 @@ constexpr float kPillarHeight = 4.4f;
 constexpr float kArchRise = 3.6f;
 constexpr float kSignLean = 28; // degrees, to face the camera
 constexpr Vec3 kSignCenter{0, 8.1f, -0.9f};
+// Up a long-necked statue, above its tail and the collar of its neck, where its neck starts to bend over the lanes:
+// what lies higher is its head.
+constexpr float kHeadsFrom = 7;
 
 /// Along a side gate's arch, from -1 on the west pillar to 1 on the east.
 Vec3 OnArch(float t) {
@@ -198,11 +201,27 @@ std::vector<Model (*)()> LongNeckGrandeur() {
     };
 }
 
-Model LongNeckArch() {
+Model LongNeckStatues() {
     Model model;
     LongNeckStatue(model, Teal).At(kMainGateHalfSpan, 0, 0);
     LongNeckStatue(model, Orange).At(kMainGateHalfSpan, 0, 0).Scale(-1, 1, 1);
+    return model;
+}
+
+bool IsOfTheHead(const Model::Triangle& triangle) {
+    return triangle.Center().y > kHeadsFrom;
+}
+
+Model LongNeckArch() {
+    Model model;
+    model.Add(LongNeckStatues(), [](const Model::Triangle& triangle) { return !IsOfTheHead(triangle); });
     Ferns(model).At(kMainGateHalfSpan + 1.3f, 0.1f, -2).Mirror();
+    return model;
+}
+
+Model LongNeckHeads() {
+    Model model;
+    model.Add(LongNeckStatues(), IsOfTheHead);
     return model;
 }
 

@@ -18,8 +18,11 @@ inline constexpr Engine::Vec2 kLongNeckPlinth{2, 3.9f};
 inline constexpr Engine::Vec2 kLongNeckTower{kMainGateHalfSpan + 0.2f, 2.9f};
 inline constexpr float kTowerRadius = 0.55f;
 
-/// The main gate: two long-necked statues, which hold the park's name between them.
+/// The main gate: two long-necked statues, which hold the park's name between them. Their heads, with the tops of the
+/// necks that bend over the lanes, are a model apart: drawn over the avatar beside the gate or beyond it, or over the
+/// pad that the guide points at, they fade, and the statues' feet stay whole.
 Model LongNeckArch();
+Model LongNeckHeads();
 Model ParkSign();
 /// What the gate's second, third and fourth levels add: lanterns and flags, crowns and gold, then towers.
 std::vector<Model (*)()> LongNeckGrandeur();

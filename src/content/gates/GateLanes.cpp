@@ -60,9 +60,14 @@ Model GateFloor(const GatePlan& plan) {
 
 Model GateBarriers(const GatePlan& plan) {
     Model model;
-    Booth(model, plan.color).At(plan.booth.x, 0, plan.booth.y);
     for (const float x : plan.posts)
         Post(model, plan.color).At(x, 0, 0);
+    return model;
+}
+
+Model GateBooth(const GatePlan& plan) {
+    Model model;
+    Booth(model, plan.color).At(plan.booth.x, 0, plan.booth.y);
     return model;
 }
 

@@ -30,7 +30,10 @@ inline constexpr float kReaderOffset = -0.4f;
 
 /// A carpet with arrows for each lane, and for the way out.
 Model GateFloor(const GatePlan& plan);
-/// The ticket booth, at `booth`, and the posts.
+/// The posts between the lanes.
 Model GateBarriers(const GatePlan& plan);
+/// The ticket booth, at `booth`. It is a model of its own, so that it stays whole while a post before the guide's way
+/// through a lane fades.
+Model GateBooth(const GatePlan& plan);
 
 } // namespace Content

@@ -44,6 +44,7 @@ struct GateDesign {
     Vec2 pillarFoot = kRoundFoot;      ///< across and from south to north, as drawn
     std::vector<Model (*)()> grandeur; ///< what each level past the first adds
     std::vector<Vec2> towers;          ///< the feet of the round towers of the last of them, which stand on the floor
+    Model (*heads)() = nullptr;        ///< what leans over the lanes from the arch, a model apart that fades by itself
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -70,8 +71,11 @@ void BuildGate(Object& root, const GateDesign& gate) {
     };
     addPart("Floor", [&plan] { return GateFloor(plan); }).castsShadow = false;
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
+    Object& booth = addPart("Booth", [&plan] { return GateBooth(plan); }).GetObject();
     Object& arch = addPart("Arch", gate.arch).GetObject();
     addPart("Crest", gate.crest);
+    if (gate.heads)
+        addPart("Heads", gate.heads);
     for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
         Object& dressing = addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject();
         dressing.SetActive(false);
@@ -82,7 +86,7 @@ void BuildGate(Object& root, const GateDesign& gate) {
         }
     }
 
-    AddColumn(barriers, plan.booth, kBoothRadius);
+    AddColumn(booth, plan.booth, kBoothRadius);
     for (const float x : plan.posts)
         AddPillar(barriers, {x, kReaderOffset}, kReaderFoot);
     AddPillar(arch, {-plan.halfSpan, 0}, gate.pillarFoot);
@@ -107,7 +111,8 @@ std::vector<GateDesign> Designs() {
                             .color = Palette::Red};
     const std::vector<Vec2> mainGateTowers{kLongNeckTower, {-kLongNeckTower.x, kLongNeckTower.y}};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(), mainGateTowers},
+        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(), mainGateTowers,
+         LongNeckHeads},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
     };

@@ -124,9 +124,13 @@ Shape BuildFence(Model& model, Span span, float height, const FenceColors& color
         model.Lathe({{girth, 0}, {girth, height}, {0, height + girth}}, capped, 4)
             .At(span.from, 0, 0)
             .Repeat(bays + 1, {length / static_cast<float>(bays), 0, 0});
-        model.Box({length, height * 0.16F, girth * 0.6F}, colors.rail)
-            .At(span.from + length / 2, height * 0.3F, 0)
-            .Repeat(2, {0, height * 0.38F, 0});
+        // Each bay's rails end inside its posts, apart from the next bay's, so that a fence drawn over the avatar fades
+        // by the bay and not along the whole of its side.
+        const float bay = length / static_cast<float>(bays);
+        model.Box({bay - girth, height * 0.16F, girth * 0.6F}, colors.rail)
+            .At(span.from + bay / 2, height * 0.3F, 0)
+            .Repeat(2, {0, height * 0.38F, 0})
+            .Repeat(bays, {bay, 0, 0});
     });
 }
 

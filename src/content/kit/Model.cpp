@@ -45,8 +45,14 @@ Shape Model::Group(const std::function<void()>& build) {
 }
 
 Shape Model::Add(const Model& other) {
+    return Add(other, [](const Triangle&) { return true; });
+}
+
+Shape Model::Add(const Model& other, const std::function<bool(const Triangle&)>& keeps) {
     const Shape shape = Begin();
     for (Triangle triangle : other.triangles_) {
+        if (!keeps(triangle))
+            continue;
         for (Corner& corner : triangle.corners) {
             corner.joint = kNoJoint;
         }

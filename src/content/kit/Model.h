@@ -110,6 +110,8 @@ public:
     Shape Group(const std::function<void()>& build);
     /// A copy of another model's triangles, without its joints.
     Shape Add(const Model& other);
+    /// The same of those that `keeps`, such as what rises above a height: a model cut in two drawn as two meshes.
+    Shape Add(const Model& other, const std::function<bool(const Triangle&)>& keeps);
 
     /// Adds a joint that turns about `pivot`; an empty parent is the model itself. Joints rest unturned.
     void Joint(const std::string& name, std::string_view parent, Vec3 pivot);

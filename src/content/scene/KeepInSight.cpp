@@ -107,6 +107,18 @@ void KeepInSight::Watch(const Object& subject, float low, float high, float half
     watched_.push_back({subject, low, high, halfWidth});
 }
 
+void KeepInSight::LeaveOut(const Object& subject, const Object& part) {
+    for (Watched& watched : watched_) {
+        if (watched.subject.Get() == &subject)
+            watched.leftOut.emplace_back(part);
+    }
+}
+
+bool KeepInSight::Watched::LeavesOut(const MeshRenderer& renderer) const {
+    return std::ranges::any_of(
+        leftOut, [&](const Ref<const Object>& part) { return part && renderer.GetObject().IsWithin(*part); });
+}
+
 void KeepInSight::WatchMark(const Object& subject) {
     watched_.push_back({.subject = subject, .isMark = true});
 }
@@ -121,7 +133,7 @@ float KeepInSight::TopOf(const Watched& watched) {
         return top;
     const float foot = watched.subject->Position().y;
     for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
-        if (renderer->IsRunning() && renderer->mesh)
+        if (renderer->IsRunning() && renderer->mesh && !watched.LeavesOut(*renderer))
             top = std::max(top, renderer->LocalBounds().Transformed(renderer->GetObject().WorldMatrix()).max.y - foot);
     }
     return top;
@@ -190,7 +202,7 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
     std::vector<Vec3> drawn;
     std::vector<Vec3> placed;
     for (const MeshRenderer* renderer : watched.subject->GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->IsRunning() || !renderer->mesh)
+        if (!renderer->IsRunning() || !renderer->mesh || watched.LeavesOut(*renderer))
             continue;
         const bool isSolid = std::ranges::any_of(
             renderer->materials, [](const MaterialPtr& material) { return !material || !material->translucent; });

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class MeshRenderer;
+}
+
 namespace Content {
 
 /// On a price board's pad while it asks for coins. A camera that keeps things in sight keeps the pad that the guide
@@ -61,9 +65,17 @@ public:
         float high = 0;
         float halfWidth = 0;
         bool isMark = false; ///< on the ground, kept against what is built only
+        std::vector<Engine::Ref<const Engine::Object>> leftOut{};
+
+        /// Whether it is drawn by what is left out of it.
+        bool LeavesOut(const Engine::MeshRenderer& renderer) const;
     };
 
     void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0);
+
+    /// Leaves a part of what is watched out of what is kept of its figure, such as the board that the avatar rides: a
+    /// tree or a wall before only that, beside the rider, stays whole.
+    void LeaveOut(const Engine::Object& subject, const Engine::Object& part);
 
     /// Keeps a mark on the ground in sight while it is active, such as the ring round the guide's goal, and the pad on
     /// offer that it lies on: whatever is built in the way fades, but not a figure that stands on it, who walks off by

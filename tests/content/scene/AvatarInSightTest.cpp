@@ -1,7 +1,10 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/gates/GateArches.h"
+#include "content/gates/GateLanes.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
@@ -13,6 +16,8 @@
 #include "engine/render/Visuals.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
+#include "visitors/avatar/CharacterManager.h"
+#include "visitors/avatar/NormalCharacterController.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 
 #include <algorithm>
@@ -65,6 +70,37 @@ constexpr float kBesideThePad = 1.9f;
 constexpr float kBeforeThePad = 2.2f;
 constexpr float kPadWallHalfWidth = 0.5f;
 constexpr double kGuideShows = 5; // seconds, at most, before the guide points at the first pad in a new game
+// In the main gate's own space: about the foot of each long-necked statue, from its plinth up past its body, and about
+// its head, which leans over the lanes.
+constexpr float kStatueFootReach = 1.6f;
+constexpr float kStatueFootHeight = 4.5f;
+constexpr float kStatueHeadFrom = 9; // up
+constexpr float kStatueHeadTop = 13;
+constexpr float kStatueHeadLean = 2; // at least, from the middle of its foot towards the lanes
+// About the gate's ticket booth, south-east of its lanes, and about the ticket reader east of the middle lane, whose
+// top a mark on the guide's way behind it is seen past.
+constexpr Vec3 kBooth{Content::kMainGateHalfSpan - 0.3f, 0, -3.6f};
+constexpr float kEastReader = 4.95f;
+constexpr float kBoothReach = 1.1f;
+constexpr float kBoothHeight = 4.5f;
+constexpr float kReaderReach = 0.5f;
+constexpr float kReaderTop = 1.3f;
+constexpr float kMarkHeight = 0.1f;
+// Inside the first nest, north of the west end of its south fence, by its doorstep: the fence there runs in bays from
+// the corner to the gateway, and a bay along it from the one before the avatar stands well aside.
+constexpr Vec3 kByTheSouthFence{-7, 0, -0.6f};
+constexpr float kToTheFence = 1.46f; // south of the doorstep
+constexpr float kFenceReach = 0.35f; // across the fence line
+constexpr float kRailsFrom = 0.35f;  // above the doorstep, below which the turf and its tufts lie
+constexpr float kRailsTo = 1.4f;
+constexpr float kBeforeTheAvatar = 1; // along the fence, either way of the avatar
+constexpr float kABayAlong = 3.5f;    // from the avatar to where a bay that is not before it begins
+constexpr float kBayLength = 2;       // of what is looked at of that bay
+// Beside the avatar on the hired board, as far as its wheel, and before that: high enough to be drawn over the top of
+// the wheel.
+constexpr float kBoardsWheel = 1;
+constexpr float kBeforeTheWheel = 0.8f;
+constexpr float kOverTheWheel = 1.6f;
 
 /// The point that far along the line through the points, flat.
 Vec3 Along(std::span<const Vec3> points, float distance) {
@@ -75,6 +111,40 @@ Vec3 Along(std::span<const Vec3> points, float distance) {
         distance -= length;
     }
     return points.back();
+}
+
+/// Of some triangles, how many are drawn faded and how many whole.
+struct Fades {
+    int faded = 0;
+    int whole = 0;
+};
+
+/// Those drawn under `root` whose middles lie in the box, which is given in the space that `into` takes the world to.
+Fades FadesWithin(const Object& root, const Bounds& box, const Mat4& into = Mat4(1)) {
+    Fades fades;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsRunning() || !renderer->mesh)
+            continue;
+        const Mesh& mesh = *renderer->mesh;
+        const Mat4 toSpace = into * renderer->GetObject().WorldMatrix();
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vec3 middle = (mesh.positions[mesh.indices[i]] + mesh.positions[mesh.indices[i + 1]] +
+                                 mesh.positions[mesh.indices[i + 2]]) /
+                                3.0f;
+            const Vec3 at(toSpace * Vec4(middle, 1));
+            if (glm::any(glm::lessThan(at, box.min)) || glm::any(glm::greaterThan(at, box.max)))
+                continue;
+            ++(renderer->OpacityOf(i / 3) < 1 ? fades.faded : fades.whole);
+        }
+    }
+    return fades;
+}
+
+Bounds Box(Vec3 min, Vec3 max) {
+    Bounds box;
+    box.Include(min);
+    box.Include(max);
+    return box;
 }
 
 /// The ring round the guide's goal, while it is shown.
@@ -169,6 +239,19 @@ protected:
         }
     }
 
+    /// As Look, for the sights given only.
+    void LookAt(SightLines& sightLines, double seconds, const std::vector<Camera::Sight>& sights) {
+        for (double now = 0; now < seconds; now += 0.05) {
+            Step();
+            const Camera& camera = *Camera::Main();
+            const Vec3 eye = camera.GetObject().Position();
+            const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                            .eye = eye};
+            Visuals visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+            sightLines.Apply(visuals, eye, sights, looked_ += 0.05);
+        }
+    }
+
     /// As Look, once, with a second fader that is given the sights but for those that keep only what they name.
     void LookBoth(SightLines& kept, SightLines& unkept) {
         Step();
@@ -236,27 +319,121 @@ private:
 };
 
 // South of the first nest's doorstep the heads of the gate's long-necked statues are drawn over the avatar's arm and
-// the brim of its hat, not over its middle; on the doorstep nothing of the gate is drawn over it.
-TEST_F(AvatarInSightTest, TheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAvatarsSide) {
+// the brim of its hat, not over its middle: only the heads fade there, with the tops of the necks that lean over the
+// lanes, and the statues' feet stay whole. On the doorstep nothing of the gate is drawn over the avatar.
+TEST_F(AvatarInSightTest, OnlyTheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAvatarsSide) {
     EnterPark([] {
         SaveNest({{"triceratops"}});
         SaveBuildings({kGate});
     });
-    const Object& statues = ViewPart(kGate, "BuildingContainer/gate_1/Arch");
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
     const Vec3 doorstep = Playtest::NestDoorstep(kNest);
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    // The statues, not the name that they hold, nor its bunting.
+    const auto ofTheStatues = [&](const Bounds& box) {
+        Fades fades = FadesWithin(gate.Child("Arch"), box, intoTheGate);
+        if (const Object* heads = gate.Find("Heads")) {
+            const Fades more = FadesWithin(*heads, box, intoTheGate);
+            fades = {fades.faded + more.faded, fades.whole + more.whole};
+        }
+        return fades;
+    };
+    const auto statue = [&](float east) {
+        const float x = east * Content::kMainGateHalfSpan;
+        const float leansTo = east * (Content::kMainGateHalfSpan - kStatueHeadLean);
+        return std::pair{
+            ofTheStatues(Box({x - kStatueFootReach, 0, -kStatueFootReach},
+                             {x + kStatueFootReach, kStatueFootHeight, kStatueFootReach})),
+            ofTheStatues(Box({0, kStatueHeadFrom, -kStatueFootReach}, {leansTo, kStatueHeadTop, kStatueFootReach}))};
+    };
     SightLines sightLines;
     struct Case {
         const char* where;
         Vec3 offset;
-        bool fades;
+        float east; // the statue whose head is drawn over the avatar: 1 for the teal one, -1 for the orange
     };
-    for (const auto& [where, offset, fades] :
-         {Case{"under the teal head", {2.5f, 0, -5.5f}, true}, Case{"under the orange head", {-2.5f, 0, -6}, true},
-          Case{"on the doorstep", {0, 0, 0}, false}}) {
+    for (const auto& [where, offset, east] :
+         {Case{"under the teal head", {2.5f, 0, -5.5f}, 1}, Case{"under the orange head", {-2.5f, 0, -6}, -1},
+          Case{"on the doorstep", {0, 0, 0}, 0}}) {
         StandAt(doorstep + offset);
         Look(sightLines, 0.5);
-        EXPECT_EQ(IsFaded(statues), fades) << where;
+        for (const float side : {1.0f, -1.0f}) {
+            const auto [foot, head] = statue(side);
+            ASSERT_GT(foot.whole + foot.faded, 0) << where;
+            ASSERT_GT(head.whole + head.faded, 0) << where;
+            EXPECT_EQ(foot.faded, 0) << where << ": the foot of the statue " << (side > 0 ? "east" : "west");
+            EXPECT_EQ(head.faded > 0, side == east)
+                << where << ": the head of the statue " << (side > 0 ? "east" : "west");
+        }
     }
+}
+
+// The guide's chevrons run north through the gate's middle lane, behind the ticket readers beside it: a reader that
+// stands before them fades, and the ticket booth by the lanes stays whole.
+TEST_F(AvatarInSightTest, AReaderBeforeTheGuidesWayFadesWithoutTheGatesBooth) {
+    constexpr Vec3 kSouthOfTheLanes{4, 0, -8};
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0"});
+        SaveBuildings({kGate});
+    });
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
+    StandAt(gate.Position() + kSouthOfTheLanes);
+    const Vec3 reader{kEastReader, 0, Content::kReaderOffset};
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    const Vec3 top(gate.WorldMatrix() * Vec4(reader + kUp * kReaderTop, 1));
+    const float floor = gate.Position().y + kMarkHeight;
+    const Vec3 mark = eye + (top - eye) * ((eye.y - floor) / (eye.y - top.y));
+    SightLines sightLines;
+    LookAt(sightLines, 0.5, {Camera::Sight{.from = mark, .to = mark, .fadesFigures = false}});
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    const Fades readers = FadesWithin(
+        gate, Box(reader - Vec3(kReaderReach, 0, kReaderReach), reader + Vec3(kReaderReach, kReaderTop, kReaderReach)),
+        intoTheGate);
+    const Fades booths = FadesWithin(
+        gate, Box(kBooth - Vec3(kBoothReach, 0, kBoothReach), kBooth + Vec3(kBoothReach, kBoothHeight, kBoothReach)),
+        intoTheGate);
+    ASSERT_GT(readers.faded, 0) << "the reader stands before the mark";
+    ASSERT_GT(booths.whole, 0);
+    EXPECT_EQ(booths.faded, 0);
+}
+
+// Inside the first nest, north of its south fence, the bay of the fence before the avatar's feet fades, and the fence
+// a bay along it stays whole, up to the gateway.
+TEST_F(AvatarInSightTest, OnlyTheBayOfAFenceBeforeTheAvatarFades) {
+    EnterPark([] { SaveNest({{"triceratops"}}); });
+    const Vec3 doorstep = Playtest::NestDoorstep(kNest);
+    const Vec3 foot = doorstep + kByTheSouthFence;
+    StandAt(foot);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    const Object& nest = ViewPart("Ground_2_0", "Surface");
+    const auto fence = [&](float from, float to) {
+        const Vec3 line{foot.x, doorstep.y, doorstep.z - kToTheFence};
+        return FadesWithin(nest,
+                           Box(line + Vec3(from, kRailsFrom, -kFenceReach), line + Vec3(to, kRailsTo, kFenceReach)));
+    };
+    const Fades before = fence(-kBeforeTheAvatar, kBeforeTheAvatar);
+    ASSERT_GT(before.faded, 0) << "the fence before the avatar's feet";
+    const Fades along = fence(kABayAlong, kABayAlong + kBayLength);
+    ASSERT_GT(along.whole, 0);
+    EXPECT_EQ(along.faded, 0);
+}
+
+// Riding the hired board, the avatar stands on it: a post before one of the board's wheels, beside the avatar and not
+// drawn over it, stays whole.
+TEST_F(AvatarInSightTest, WhatStandsBeforeOnlyTheBoardThatTheAvatarRidesStaysWhole) {
+    EnterPark();
+    TWGame::NormalCharacterController& rider = Park().characterManager->CurrentNormalCharacterController();
+    rider.StartDriving();
+    Step(3);
+    ASSERT_TRUE(rider.balanceCarAnimator->GetObject().IsActive()) << "the board shows";
+    const Vec3 foot = Ref(Object::FindWithTag(TWConstant::PLAYER_TAG))->Position();
+    const Vec3 forward = glm::normalize(Flat(foot - Camera::Main()->GetObject().Position()));
+    const Vec3 right = glm::cross(kUp, forward);
+    Object& post = Wall(foot - right * kBoardsWheel - forward * kBeforeTheWheel, kPostHalfWidth, kOverTheWheel);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    EXPECT_FALSE(IsFaded(post));
 }
 
 // The ice cream cart makes its entrance with the avatar just behind it, where the cart stands in the way to the
