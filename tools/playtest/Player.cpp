@@ -61,6 +61,10 @@ void Player::Launch(std::function<void()> prepare) {
     AwaitPark();
 }
 
+bool Player::HasDisplay() const {
+    return drawsEveryFrame || options_.hasDisplay || !options_.shotsFolder.empty();
+}
+
 void Player::Start(std::function<void()> prepare) {
     Quit();
     const auto setUp = [&] {
@@ -68,13 +72,13 @@ void Player::Start(std::function<void()> prepare) {
         if (prepare)
             prepare();
     };
-    const bool draws = drawsEveryFrame || options_.hasDisplay || !options_.shotsFolder.empty();
-    game_.emplace(Launch::LaunchOptions{.display = draws ? Launch::DisplayKind::Offscreen : Launch::DisplayKind::None,
-                                        .screenSize = options_.screenSize,
-                                        .seed = options_.seed + launches_++,
-                                        .startTimeMs = clockMs_,
-                                        .dataFolder = options_.dataFolder,
-                                        .prepare = setUp});
+    game_.emplace(
+        Launch::LaunchOptions{.display = HasDisplay() ? Launch::DisplayKind::Offscreen : Launch::DisplayKind::None,
+                              .screenSize = options_.screenSize,
+                              .seed = options_.seed + launches_++,
+                              .startTimeMs = clockMs_,
+                              .dataFolder = options_.dataFolder,
+                              .prepare = setUp});
     if (drawsEveryFrame)
         Runtime::Current().On(Phase::Draw, [] { Service<Display>().DrawFrame(); });
     KeepOffTheDesktop();
@@ -142,6 +146,14 @@ void Player::Idle(double seconds, const Condition& done) {
     constexpr double kLongFrame = 0.1;
     for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end && !(done && done());)
         Step(kLongFrame);
+}
+
+void Player::PlayDrawn(double seconds) {
+    for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end;) {
+        Step();
+        if (HasDisplay() && !drawsEveryFrame)
+            Service<Display>().DrawFrame();
+    }
 }
 
 void Player::Shot(std::string_view name) {

@@ -80,6 +80,9 @@ public:
     bool Await(const Condition& condition, double seconds);
     /// For minutes on end: waits in long frames, which is several times quicker, or until `done` holds.
     void Idle(double seconds, const Condition& done = {});
+    /// Plays on for `seconds`, drawing every frame as the window would where pictures are taken. What changes only as
+    /// it is drawn, such as what fades before the avatar, has then come as far as a player would see it.
+    void PlayDrawn(double seconds);
 
     // Walking.
 
@@ -135,6 +138,7 @@ private:
     using Goal = std::function<std::optional<Engine::Vec3>()>;
 
     [[noreturn]] void Fail(std::string_view what) const;
+    bool HasDisplay() const;
     void Step() { Step(frameSeconds); }
     void Step(double seconds);
 

@@ -2,7 +2,9 @@
 
 #include "app/GameCenter.h"
 #include "app/storage/Saved.h"
+#include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/revenue/Accrual.h"
 #include "playtest/Player.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "world/constructions/ConstructionManager.h"
@@ -39,10 +41,15 @@ void SaveLevel(int level, std::int64_t experience) {
     Saved::SetInt64(LevelManager::Keys::EXP_KEY, experience);
 }
 
-void ExpectLevelFits(const Player& player) {
+void ExpectSavedAmountsFit(const Player& player) {
     const LevelManager& levels = *Park().levelManager;
     player.Expect(levels.Exp() < levels.CurrentLvMaxExp(),
                   fmt::format("{} experience to be less than level {} asks for", levels.Exp(), levels.Level()));
+    const std::int64_t coins = Park().coinManage->CurrentCoin();
+    const std::int64_t aMinute = ParkCoinsPerMin();
+    player.Expect(
+        coins >= aMinute,
+        fmt::format("{} coins in hand to be at least the {} that the park makes in a minute", coins, aMinute));
 }
 
 } // namespace Playtest

@@ -16,7 +16,9 @@ void SaveGroundsUpToLevel(int level);
 void SaveLevel(int level, std::int64_t experience);
 
 class Player;
-/// Once the park is up: the saved experience was less than the level table asks of its level.
-void ExpectLevelFits(const Player& player);
+/// Once the park is up: the saved experience was less than the level table asks of its level, and the coins in hand
+/// are at least what the park makes in a minute, as a player's would be, so that no gift of a few minutes' takings
+/// dwarfs them.
+void ExpectSavedAmountsFit(const Player& player);
 
 } // namespace Playtest

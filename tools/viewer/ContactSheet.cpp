@@ -31,6 +31,9 @@ constexpr double kFrame = 1.0 / 60;
 constexpr float kCaptionEmsPerCell = 1.0F / 12;
 constexpr int kCaptionLines = 2;
 constexpr float kCaptionMarginsPerCell = 1.0F / 50;
+/// A model is framed this much of its height lower than in the middle, so that the top of a tall one stands clear of
+/// the caption over it.
+constexpr float kBelowCaption = 0.05F;
 
 int CaptionMargin(const SheetOptions& options) {
     return static_cast<int>(std::lround(static_cast<float>(options.cellSize) * kCaptionMarginsPerCell));
@@ -125,7 +128,10 @@ void Photograph(const std::string& key, const std::string& state, float seconds,
     fmt::print("{:<44} {:6} triangles  {:5.1f} x {:4.1f} x {:4.1f}\n", key, CountTriangles(model), bounds.Size().x,
                bounds.Size().y, bounds.Size().z);
 
-    Photo photo{.size = glm::ivec2(options.cellSize), .pitch = options.pitch, .zoom = options.zoom * 0.95F};
+    Photo photo{.size = glm::ivec2(options.cellSize),
+                .pitch = options.pitch,
+                .zoom = options.zoom * 0.95F,
+                .focus = {0.5F, 0.5F + kBelowCaption}};
     photo.background = Environment{}.horizon;
     photo.scenery = &MakeGround(bounds, options.onSea);
     for (const float yaw : options.yaws) {

@@ -1,7 +1,6 @@
 #include "dinos/collection/DinoMapRowCellView.h"
 
 #include "app/helpers/GameHelper.h"
-#include "app/i18n/I18N.h"
 #include "app/telemetry/Tracker.h"
 #include "app/ui/DialogManager.h"
 #include "dinos/collection/DinoInfoDialog.h"
@@ -49,7 +48,7 @@ void DinoMapRowCellView::ShowFossil(const FossilMetaModel& fossil) const {
     bgImage->SetSkin(bgImages[Homeless]);
     icon->SetSprite(FossilIcon(fossil));
     icon->color = kWhite;
-    nameText->SetText(I18N::Text("fossil"));
+    nameText->SetText(FossilName(fossil));
 }
 
 void DinoMapRowCellView::OnClickDinoButton() const {

@@ -1,6 +1,7 @@
 #include "dinos/research/FossilDisplay.h"
 
 #include "app/Prelude.h"
+#include "app/i18n/I18N.h"
 #include "dinos/research/ResearchCreatureManager.h"
 #include "engine/assets/Assets.h"
 
@@ -19,6 +20,10 @@ SpritePtr FossilIcon(const FossilMetaModel& kind) {
 SpritePtr FossilIcon(const FossilModel& fossil) {
     const FossilMetaModel* kind = Research().KindOf(fossil);
     return kind ? FossilIcon(*kind) : nullptr;
+}
+
+std::string FossilName(const FossilMetaModel& kind) {
+    return I18N::OptionalText("fossil_" + kind.ID).value_or(I18N::Text("fossil"));
 }
 
 std::string CloningTimeText(std::int64_t milliseconds) {

@@ -67,9 +67,12 @@ TEST_F(BuildingsTest, EveryBuildingHasACheapModelThatStandsOnItsPlot) {
 }
 
 // A building that is upgraded in place is known by the giant on its roof, which must look plainly grander at each
-// level: taller and wider, not the same thing in new colours, nor more of it squeezed into the old room.
+// level: taller and wider, not the same thing in new colours, nor more of it squeezed into the old room. The building
+// grows taller too, so the giant must also take more of its height: where a picture shows the whole building, as a
+// sheet of them or its card does, a giant that only keeps pace with it looks the same size at every level.
 TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
     constexpr float kPlainlyLarger = 1.15f;
+    constexpr float kLargerShare = 1.05f;
     RegisterBuildings();
     // Its levels stand in one place and are named alike but for the number at the end, by which they sort.
     std::map<std::tuple<float, float, std::string>, std::set<std::string>> upgrades;
@@ -81,18 +84,23 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
     int compared = 0;
     for (const auto& [building, levels] : upgrades) {
         std::optional<Bounds> last;
+        float lastShare = 0;
         for (const std::string& level : levels) {
-            Object* crown = Instantiate(kBuildingModels + level).FindDescendant("Crown");
+            Object& model = Instantiate(kBuildingModels + level);
+            Object* crown = model.FindDescendant("Crown");
             if (!crown)
                 break;
             const Bounds giant = BoundsBelow(*crown);
+            const float share = giant.Size().y / BoundsBelow(model).Size().y;
             if (last) {
                 SCOPED_TRACE(level);
                 EXPECT_GE(giant.Size().y, last->Size().y * kPlainlyLarger);
                 EXPECT_GE(giant.Size().x, last->Size().x * kPlainlyLarger);
+                EXPECT_GE(share, lastShare * kLargerShare) << "of the building's height";
                 ++compared;
             }
             last = giant;
+            lastShare = share;
         }
     }
     EXPECT_GT(compared, 0);

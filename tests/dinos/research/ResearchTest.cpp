@@ -1,4 +1,5 @@
 #include "app/GameCenter.h"
+#include "app/i18n/I18N.h"
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
 #include "dinos/registry/DinoManager.h"
@@ -18,6 +19,8 @@
 #include "visitors/avatar/CharacterManager.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace TWGame;
 using namespace std::chrono_literals;
@@ -81,6 +84,18 @@ TEST_F(ResearchTest, SpeedingUpCostsByTheTimeLeft) {
         EXPECT_EQ(ResearchCreatureManager::TrySpeedUpFossil(fossil), price == 0) << "with no diamonds, at " << left;
     }
     EXPECT_EQ(CloningTimeText(25 * 3'600'000 + 61'999), "01:01:01");
+}
+
+// The collection lists each kind under its own name, so that five tiles do not all read "Fossil".
+TEST_F(ResearchTest, EveryKindOfFossilHasANameOfItsOwn) {
+    EnterPark();
+    std::set<std::string> names;
+    for (const auto& [id, kind] : Research().FossilsMetaDataDict) {
+        const std::string name = FossilName(kind);
+        EXPECT_NE(name, I18N::Text("fossil")) << id;
+        EXPECT_TRUE(names.insert(name).second) << id << " is named as another kind is: " << name;
+    }
+    EXPECT_EQ(FossilName(FossilMetaModel{.ID = "unheard_of"}), I18N::Text("fossil"));
 }
 
 TEST_F(ResearchTest, ADrawSkipsMissingSpeciesAndAFossilThatYieldsNothingStays) {

@@ -93,7 +93,7 @@ void PlayViews(Player& player) {
         Saved::SetInt64(CoinManager::Keys::COIN_KEY, kCoins);
         Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, kDiamonds);
     });
-    ExpectLevelFits(player);
+    ExpectSavedAmountsFit(player);
     const Gallery::Exhibition show(player);
     show.DismissWalkingHint();
     show.StandAside();

@@ -89,12 +89,12 @@ void GiantTeddy(Model& m, int level) {
         .At(0.5f, 0.35f, 0.3f)
         .Mirror();
     m.Rod({0.7f, 1.55f, 0}, {1.5f, 1.3f, 0.5f}, 0.32f, fur).Mirror();
-    m.Spike({0.6f, 1.65f, 0.8f}, {-0.05f, 1.65f, 0.85f}, 0.3f, Red, 3).Mirror();
+    m.Spike({0.6f, 1.65f, 0.8f}, {-0.05f, 1.65f, 0.85f}, 0.3f, level > 2 ? Gold : Red, 3).Mirror();
     if (level > 1)
-        ToyBlock(m, 1, Green).Turn(0, 15, 0).At(1.75f, -0.05f, 0);
+        ToyBlock(m, 1, Green).Turn(0, 15, 0).At(1.5f, -0.05f, 0.1f);
     if (level > 2) {
-        m.Lathe({{0.3f, 0}, {0.7f, 0.35f}, {0.7f, 0.85f}, {0, 1.3f}}, Striped(Red, White), 6).At(-1.8f, -0.05f, 0.1f);
-        m.Cone(0.4f, 0.7f, Rose, 5).At(0, 3.3f, 0.1f);
+        m.Lathe({{0.3f, 0}, {0.7f, 0.35f}, {0.7f, 0.85f}, {0, 1.3f}}, Striped(Red, White), 6).At(-1.55f, -0.05f, 0.2f);
+        m.Cone(0.3f, 0.42f, Rose, 5).At(0, 3.22f, 0.1f);
     }
 }
 

@@ -25,9 +25,11 @@ void GiantPopcorn(Model& m, int level) {
     PopcornTub(m, Red);
     Star(m, 0.6f, Gold).Turn(10, 0, 0).At(0, 1.1f, 1.2f);
     if (level > 1)
-        Kernel(m, White).Scale(0.8f).At(1.4f, 3.1f, 0.2f).Mirror();
-    if (level > 2)
-        Kernel(m, Yellow).Scale(0.9f).At(1.5f, 0.2f, 0.5f).Repeat(2, {0.6f, 1.8f, -0.3f}).Mirror();
+        Kernel(m, White).Scale(0.8f).At(1.05f, 2.75f, 0.35f).Mirror();
+    if (level > 2) {
+        Kernel(m, Yellow).Scale(0.85f).At(1.2f, 0.35f, 0.75f).Repeat(2, {0.25f, 1.3f, -0.25f}).Mirror();
+        m.Torus(1.22f, 0.09f, Gold, 12, 3).At(0, 1.75f, 0);
+    }
 }
 
 void CornSack(Model& m) {
@@ -48,10 +50,11 @@ Shape TopHat(Model& m, Color felt, Color band, int sides) {
                    Banded({felt, felt, band, felt, Shade(felt, 1.15f)}), sides);
 }
 
-/// At the top level the hats are trimmed in gold and jewels, and grow no taller.
+/// From the second level the top hat sits in the brim of a sun hat, which widens it without lifting it, so that it
+/// grows with the room; at the top level both are trimmed in gold and jewels.
 void GiantHats(Model& m, int level) {
     if (level > 1)
-        SunHat(m, Coral, level > 2 ? Gold : White, 12).Scale(1.2f, 0.9f, 1.05f);
+        SunHat(m, Coral, level > 2 ? Gold : White, 12).Scale(0.95f, 0.6f, 0.9f);
     m.Group([&] {
          TopHat(m, Purple, Gold, 10);
          m.Ellipsoid({0.38f, 1.15f, 0.12f}, Rose, 5).At(0, 1.1f, 0).Turn(0, 0, -22).At(0.7f, 0.4f, 0.9f);
@@ -62,7 +65,7 @@ void GiantHats(Model& m, int level) {
          }
      })
         .Turn(-6, 0, 8)
-        .At(0, level > 1 ? 0.85f : 0.1f, 0);
+        .At(0, level > 1 ? 0.3f : 0.1f, 0);
 }
 
 void HatStand(Model& m) {
@@ -167,12 +170,12 @@ Shape Donut(Model& m, Color icing) {
 
 /// Those behind the first peep out at its shoulders, so that it grows with each of them.
 void GiantDonuts(Model& m, int level) {
-    constexpr float kAside = 0.85f;
+    constexpr float kAside = 0.7f;
     Donut(m, Rose).At(0, 0, 0.3f);
     if (level > 1)
-        Donut(m, Mud).Scale(0.7f).Turn(0, 0, 20).At(-kAside, 0, -0.6f);
+        Donut(m, Mud).Scale(0.65f).Turn(0, 0, 20).At(-kAside, 0, -0.6f);
     if (level > 2)
-        Donut(m, Mint).Scale(0.7f).Turn(0, 0, -20).At(kAside, 0, -0.6f);
+        Donut(m, Mint).Scale(0.65f).Turn(0, 0, -20).At(kAside, 0, -0.6f);
 }
 
 void DonutPeg(Model& m) {

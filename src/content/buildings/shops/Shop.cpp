@@ -17,11 +17,11 @@ constexpr Vec2 kPlot{7.8f, 6.2f};
 constexpr float kHallHeight = 3.1f;
 /// At the top level the hall has an upper floor under a lower roof, which leaves the giant room to grow.
 constexpr float kGrandHallHeight = 4.15f;
-constexpr float kGrandRoofShare = 0.55f;
+constexpr float kGrandRoofShare = 0.3f;
 constexpr Vec3 kFrontCorner{3.05f, kFloor, 2.3f};
 /// The room the giant is fitted to at each level: up to its top, and across. Each level's is plainly larger than the
 /// last's, so that the giant grows with the shop however its shape changes.
-constexpr std::array<float, kLevels> kHeights{7.6f, 8.7f, 10.1f};
+constexpr std::array<float, kLevels> kHeights{7.0f, 8.7f, 10.1f};
 constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.7f, 6.6f};
 
 /// Builds one level of one kind of shop.

@@ -18,8 +18,10 @@ constexpr char kBeachTemplate[] = "Prefabs/MiniMap/GroundBg";
 constexpr char kTileTemplate[] = "Prefabs/MiniMap/GroundFront";
 
 constexpr float kTile = MinimapPresenter::SINGLE_GROUND_WIDTH;
-constexpr float kZoom = 1.6f;
-constexpr Vec2 kIslandMiddle{0.5f, 5.5f}; ///< column and row
+/// The map is framed on the land that is open or for sale, and the ship at the quay: as large as fits the chart with
+/// this much sea round it, and no larger than so many times its size, where the new park's few grounds lie.
+constexpr float kSeaAround = 0.6f; ///< grounds
+constexpr float kLargestZoom = 2.6f;
 constexpr Vec2 kChartSize{650, 960};
 constexpr Skin kSea{.top = Color::Hex(0x2AA6E0), .bottom = Color::Hex(0x45D0E2), .radius = 34};
 constexpr Color kBeach = Color::Hex(0xF8E2A6);
@@ -77,6 +79,27 @@ Element ShipAtQuay() {
     return Element("Ship").Size(1, 1).With(std::move(wake)).With(Icon("ship", kShipSize).At(Anchor::kCenter)).Floating(Anchor::kCenter, kShipAtQuay * kTile);
 }
 
+/// Frames the island on what the map has drawn of it, once it is drawn.
+class FramedOnLand : public Component {
+public:
+    Ref<const MinimapPresenter> map;
+
+    void Start() override {
+        Vec2 low = kShipAtQuay;
+        Vec2 high = kShipAtQuay;
+        for (const Object* tile : map->groundFrontContainer->Children()) {
+            const Vec2 place = tile->Require<Widget>().AnchoredPosition() / kTile;
+            low = glm::min(low, place);
+            high = glm::max(high, place);
+        }
+        const Vec2 across = high - low + Vec2(1 + 2 * kSeaAround);
+        const Vec2 fits = kChartSize / (across * kTile);
+        const float zoom = std::min({fits.x, fits.y, kLargestZoom});
+        GetObject().SetLocalScale(zoom);
+        GetObject().Require<Widget>().SetAnchoredPosition(-(low + high) / 2.0f * kTile * zoom);
+    }
+};
+
 void Colour(MinimapPresenter& map) {
     map.singularGroundColor = map.dualGroundColor = Color::Hex(0x86D553);
     map.normalSingularNestColor = map.normalDualNestColor = Color::Hex(0xEDB765);
@@ -100,8 +123,8 @@ void BuildMinimap(Object& root) {
                                    Element("Tiles").Bind(map.groundFrontContainer),
                                    Patch(ShadesOf(Tone::Red).base.WithAlpha(0.4f), 17, Skins::kRound).Bind(map.currentUserImageBgShadowObj),
                                    Element("Avatar").Size(1, 1).With(Icon("pin", 36).At(Anchor::kCenter, {0, 16})).Bind(map.currentUserImageObj))
-                               .Floating(Anchor::kCenter, -kIslandMiddle * kTile * kZoom)
-                               .Do([](Object& object) { object.SetLocalScale(kZoom); });
+                               .Floating(Anchor::kCenter)
+                               .Do([&map](Object& object) { object.Add<FramedOnLand>().map = map; });
 
     ScreenLayer(SortOrder::kDialog)
         .With(Backdrop(),

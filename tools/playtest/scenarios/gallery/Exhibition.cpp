@@ -28,6 +28,7 @@ constexpr Vec3 kStreet{9, 3, 49};
 constexpr Vec3 kPromenade{-9, 3, 21};
 constexpr double kLingerSeconds = 0.9;
 constexpr double kClosingSeconds = 0.3;
+constexpr double kFadingSeconds = 0.4;
 constexpr int kGloomyMood = 60;
 
 /// The highland is still to be bought, so that there are price boards, and species to discover.
@@ -38,7 +39,7 @@ void SavePark() {
     SaveGuideDone();
     Saved::SetInt(ScoringDilaog::Keys::IS_USER_SCORED_KEY, 1);
     SaveLevel(21, 2'345'600);
-    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 888'800);
+    Saved::SetInt64(CoinManager::Keys::COIN_KEY, 14'200'000);
     Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 2'480);
 }
 
@@ -62,7 +63,7 @@ void ShowBareLand(const Exhibition& show) {
         Saved::SetInt64(CoinManager::Keys::COIN_KEY, 46'000);
         Saved::SetInt64(DiamondManager::Keys::DIAMOND_KEY, 85);
     });
-    ExpectLevelFits(show.player);
+    ExpectSavedAmountsFit(show.player);
     show.DismissWalkingHint();
     show.StandAt(FirstNestDoorstep());
     show.Present("empty-nest", 1);
@@ -118,6 +119,8 @@ void Exhibition::DismissWalkingHint() const {
 
 void Exhibition::StandAt(Vec3 place) const {
     Park().PlayerObject()->SetPosition(place);
+    // Whatever now stands before her fades as it is drawn, and a picture is only one frame.
+    player.PlayDrawn(kFadingSeconds);
 }
 
 void Exhibition::StandAside() const {
@@ -131,7 +134,7 @@ void ShowScreens(const Exhibition& show) {
     ShowBareLand(show);
     show.player.Forget();
     show.player.Launch(SavePark);
-    ExpectLevelFits(show.player);
+    ExpectSavedAmountsFit(show.player);
     show.DismissWalkingHint();
     show.StandAside();
     TipDialog& tip = Dialogs().GetTipDialog();

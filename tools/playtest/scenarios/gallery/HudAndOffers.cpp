@@ -25,6 +25,10 @@
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/npc/NPCManager.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace Playtest::Gallery {
 
 using namespace TWGame;
@@ -106,11 +110,24 @@ void ShowFinds(const Exhibition& show) {
     show.StandAside();
 }
 
+/// The park rises through the next levels as a player's does, so that the HUD behind each celebration shows the level
+/// that it celebrates, until it has shown a reward of each kind.
 void ShowLevelRewards(const Exhibition& show) {
-    const auto levels = LoadTable<LevelInfoModel>("Data/Level");
-    for (const auto& [level, reward] : {std::pair{"2", "coins"}, {"3", "dinosaur"}, {"4", "diamonds"}}) {
-        Dialogs().GetLevelUpDialog().Celebrate(levels.at(level));
-        show.Present(fmt::format("level-up-{}", reward), Dialogs().GetLevelUpDialog(), kCelebrationSeconds);
+    const std::map<std::string, std::string> shotOfReward{
+        {"coin", "coins"}, {"dino", "dinosaur"}, {"diamond", "diamonds"}};
+    LevelManager& levels = *Park().levelManager;
+    std::set<std::string> shown;
+    while (shown.size() < shotOfReward.size()) {
+        const LevelInfoModel* next = levels.LevelInfo(levels.Level() + 1);
+        show.player.Expect(next != nullptr, "a level of each reward to follow the park's");
+        if (!next)
+            return;
+        levels.IncreaseExp(levels.CurrentLvMaxExp() - levels.Exp());
+        const auto shot = shotOfReward.find(next->rewardType);
+        if (shot != shotOfReward.end() && shown.insert(shot->second).second)
+            show.Present("level-up-" + shot->second, Dialogs().GetLevelUpDialog(), kCelebrationSeconds);
+        else
+            Dialogs().GetLevelUpDialog().Dismiss();
     }
 }
 
