@@ -36,6 +36,9 @@ constexpr Vec2 kCornerIconPlace{0, 14};
 /// not, so that none is covered by it, nor has to jump aside each time it pops.
 constexpr float kNewcomersRoom = 104;
 constexpr Vec2 kLevelGaugeSize{210, 92};
+constexpr float kTopBarGap = 4;
+/// Drawn wider than a finger, as the rim of its disc reads a little smaller than the disc.
+constexpr float kGearSize = 94;
 // The gauge's two amounts sit under it, as wide as it is: the late ones ("249,9M/250M") did not read in the stretch of
 // the bar that the badge leaves. Their plate lies over the tip of the badge, so that it ends above the guide's banner
 // beside it.
@@ -76,13 +79,13 @@ Element LevelGauge(UIPanelPresenter& hud) {
 
 Element TopBar(UIPanelPresenter& hud) {
     // The coins get the most room: they run to the widest amounts ("99,9 mil M"), while the diamonds stop short of a
-    // million ("99.9万").
-    return Row({.gap = 6},
+    // million ("99.9万"). On the narrowest screen they fill the row.
+    return Row({.gap = kTopBarGap},
         LevelGauge(hud),
         Spacer(),
         Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 232),
         Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 166),
-        RoundButton(Tone::Teal, hud.settingButton, "gear").Named("Settings"))
+        RoundButton(Tone::Teal, hud.settingButton, "gear", kGearSize).Named("Settings"))
         .Named("TopBar")
         .Do(KeptInSight)
         .Do([](Object& object) {
