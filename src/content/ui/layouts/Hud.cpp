@@ -218,7 +218,37 @@ void BuildHud(Object& root) {
     }
 }
 
+/// Where a widget of the HUD is on the screen, in pixels, while it shows.
+std::optional<Rect> ShownOnScreen(Object* object) {
+    if (!object || !object->IsActive())
+        return std::nullopt;
+    if (const CanvasGroup* fade = object->Get<CanvasGroup>(); fade && fade->alpha < 0.1f)
+        return std::nullopt;
+    const Rect rect = Widget::Of(*object).ScreenRect().Intersection(Rect{Vec2(0), Service<Screen>().Size()});
+    return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+}
+
+/// The counters along the top, the gear, and the visitors' counter below them.
+std::vector<Rect> CountersOnScreen(const Object& canvas) {
+    std::vector<Rect> counters;
+    if (Object* top = canvas.Find("TopBar")) {
+        for (Object* each : top->Children()) {
+            if (each->Name() != "Spacer")
+                if (const auto rect = ShownOnScreen(each))
+                    counters.push_back(*rect);
+        }
+    }
+    if (const auto counter = ShownOnScreen(canvas.Find("Visitors/Counter")))
+        counters.push_back(*counter);
+    return counters;
+}
+
 } // namespace
+
+std::vector<Rect> HudCounters() {
+    Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    return canvas ? CountersOnScreen(*canvas) : std::vector<Rect>{};
+}
 
 std::vector<Rect> HudRects(bool withGuideText) {
     // Asked for by every sign over the park on every frame.
@@ -230,36 +260,27 @@ std::vector<Rect> HudRects(bool withGuideText) {
         rects.clear();
         withText.clear();
         const Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
-        const Rect screen{Vec2(0), Service<Screen>().Size()};
-        const auto shown = [&](Object* object) -> std::optional<Rect> {
-            if (!object || !object->IsActive())
-                return std::nullopt;
-            if (const CanvasGroup* fade = object->Get<CanvasGroup>(); fade && fade->alpha < 0.1f)
-                return std::nullopt;
-            const Rect rect = Widget::Of(*object).ScreenRect().Intersection(screen);
-            return rect.IsEmpty() ? std::nullopt : std::optional(rect);
-        };
         if (canvas) {
             if (Object* top = canvas->Find("TopBar")) {
                 for (Object* each : top->Children()) {
                     if (each->Name() != "Spacer")
-                        if (const auto rect = shown(each))
+                        if (const auto rect = ShownOnScreen(each))
                             rects.push_back(*rect);
                 }
             }
             constexpr std::array<std::string_view, 9> kOthers{"TopBar/Level/Amounts", "Visitors/Counter", "DinoMapButton",
                 "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
             for (const std::string_view path : kOthers) {
-                if (const auto rect = shown(canvas->Find(path)))
+                if (const auto rect = ShownOnScreen(canvas->Find(path)))
                     rects.push_back(*rect);
             }
-            if (const auto counter = shown(canvas->Find("Visitors/Counter"))) {
+            if (const auto counter = ShownOnScreen(canvas->Find("Visitors/Counter"))) {
                 const float room = kNewcomersRoom * ScreenCanvas::PixelsPerUnit();
                 rects.push_back({{counter->max.x, counter->min.y}, {counter->max.x + room, counter->max.y}});
             }
             withText = rects;
-            if (Object* banner = canvas->Find("GuideBanner"); shown(banner))
-                if (const auto rect = shown(banner->Find("GuideText")))
+            if (Object* banner = canvas->Find("GuideBanner"); ShownOnScreen(banner))
+                if (const auto rect = ShownOnScreen(banner->Find("GuideText")))
                     withText.push_back(*rect);
         }
     }
