@@ -619,7 +619,8 @@ void CardPlacement::LateUpdate() {
     // It is seen only where it stays: out of sight, it goes at once where it is to show, and while it fades away,
     // under a dialog or for want of a clear place, it stays where it was seen, rather than glide off as a ghost.
     const float opacity = OpacityOf(card, *canvas, hiding_.Get());
-    const bool fadesAway = opacity < opacity_;
+    // Not as it settles from growing past its full strength, as it pops up.
+    const bool fadesAway = opacity < opacity_ && opacity < 1;
     opacity_ = opacity;
     // Off the avatar it hurries, so that it is not seen to slide across it.
     const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
