@@ -5,6 +5,7 @@
 #include "app/helpers/CameraHelper.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/UnderDialogs.h"
+#include "content/kit/Models.h"
 #include "content/kit/Palette.h"
 #include "content/scene/KeepInSight.h"
 #include "engine/anim/Animator.h"
@@ -102,11 +103,6 @@ void AddCharacter(Object& root) {
 }
 
 } // namespace
-
-void StandOverMarks(Object& figure) {
-    for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>())
-        renderer->standsOverMarks = true;
-}
 
 void SetAvatarPace(BaseCharacterController& controller) {
     controller.moveSpeedMultiplier = kSpeedMultiplier;

@@ -17,10 +17,6 @@ inline constexpr float kAvatarRadius = 0.7f;
 /// tagged "Player". For use while `parent` is being built.
 Engine::Object& AddAvatar(Engine::Object& parent);
 
-/// Draws the avatar's figure, as it is now, over the guide's chevrons, which lie on the ground under it and are drawn
-/// over everything else.
-void StandOverMarks(Engine::Object& figure);
-
 /// How the avatar walks and turns, whatever it wears.
 void SetAvatarPace(TWGame::BaseCharacterController& controller);
 

@@ -55,7 +55,8 @@ constexpr float kGlideSpeed = 1400;   // units a second, so that a card never ju
 constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over the avatar
 /// What passes over a sign for a moment: the sign reads through it as it goes on.
 constexpr float kThinnedPassing = 0.3f;
-constexpr float kThinningSpeed = 8; // alpha a second: thin before a face that pops up over the avatar has grown
+constexpr float kThinningSpeed = 8;     // alpha a second: thin before a face that pops up over the avatar has grown
+constexpr float kRingThinningSpeed = 5; // alpha a second, of a visitor's ring that has shown for a while
 /// Under which a card, faded under a dialog or not yet popped up, hides nothing.
 constexpr float kFadedAway = 0.1f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
@@ -65,6 +66,8 @@ constexpr float kHidingSpeed = 8;
 constexpr float kClearBeforeReturning = 0.5f;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
+/// Of the HUD, under what pops up on the screen for a moment: worse than covering a price or a card.
+constexpr float kOverHudWeight = 2 * Sight::kPriceWeight;
 /// Of what a popup acts on, which it stands beside.
 constexpr float kSubjectWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
@@ -248,6 +251,25 @@ Placing LeastCovered(const Rect& home, std::span<const Kept> kept, Vec2 now, Rea
         }
     }
     return best;
+}
+
+/// How much of a building's card shows: its canvas, faded under a dialog, its group, and its bubble, hidden for want of
+/// a clear place.
+float OpacityOf(const Object& card, const WorldCanvas& canvas, const CanvasGroup* hiding) {
+    const CanvasGroup* fade = card.Get<CanvasGroup>();
+    return canvas.alpha * (fade ? fade->alpha : 1) * (hiding ? hiding->alpha : 1);
+}
+
+/// What passes by the avatar in the park for a moment, thinned to `alpha`.
+std::vector<MaterialPtr> Thinned(const std::vector<MaterialPtr>& materials, float alpha) {
+    std::vector<MaterialPtr> thinned;
+    for (const MaterialPtr& material : materials) {
+        Material thin = material ? *material : *Material::Default();
+        thin.tint.a *= alpha;
+        thin.translucent = true;
+        thinned.push_back(MakeMaterial(std::move(thin)));
+    }
+    return thinned;
 }
 
 /// Moves `shift` towards `best`, at once when it was not shown.
@@ -517,6 +539,7 @@ float CardPlacement::Seen() const {
 }
 
 void CardPlacement::OnEnable() {
+    opacity_ = 0;
     std::erase_if(Cards(), [this](const Ref<CardPlacement>& card) { return !card || card == this; });
     Cards().emplace_back(*this);
 }
@@ -593,9 +616,18 @@ void CardPlacement::LateUpdate() {
         const float seen = isHiding_ ? 0 : 1;
         hiding_->alpha = isShown_ ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta()) : seen;
     }
+    // It is seen only where it stays: out of sight, it goes at once where it is to show, and while it fades away,
+    // under a dialog or for want of a clear place, it stays where it was seen, rather than glide off as a ghost.
+    const float opacity = OpacityOf(card, *canvas, hiding_.Get());
+    // Not as it settles from growing past its full strength, as it pops up.
+    const bool fadesAway = opacity < opacity_ && opacity < 1;
+    opacity_ = opacity;
     // Off the avatar it hurries, so that it is not seen to slide across it.
     const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
-    Glide(shift_, best.shift, isShown_, HidesAvatar(*camera, now) ? kGlideSpeed * kHurryOffAvatar : kGlideSpeed);
+    if (opacity < kFadedAway)
+        shift_ = best.shift;
+    else if (!fadesAway)
+        Glide(shift_, best.shift, isShown_, HidesAvatar(*camera, now) ? kGlideSpeed * kHurryOffAvatar : kGlideSpeed);
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));
 
@@ -855,6 +887,37 @@ void ThinOverAvatar::LateUpdate() {
     }
 }
 
+void ModelsThinOverAvatar::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<MeshRenderer*> renderers = GetObject().GetAllInChildren<MeshRenderer>();
+    if (own_.size() != renderers.size()) {
+        own_.clear();
+        for (const MeshRenderer* renderer : renderers)
+            own_.push_back(renderer->materials);
+    }
+    const auto drawn = camera ? ModelsDrawnOnScreen(*camera, GetObject()) : std::nullopt;
+    // It flies by fast, as the pictures that fly to the HUD do: thin while over her, and only then.
+    const bool isThin = drawn && HidesAvatarFromAbove(*camera, *drawn);
+    if (isThin == isThin_)
+        return;
+    isThin_ = isThin;
+    for (std::size_t each = 0; each < renderers.size(); ++each)
+        renderers[each]->materials = isThin ? Thinned(own_[each], kThinnedPassing) : own_[each];
+}
+
+void UnderTags::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const auto drawn = camera ? DrawnOnScreen(*camera, GetObject()) : std::nullopt;
+    const bool overTag = drawn && std::ranges::any_of(SightsOnScreen(*camera, true), [&](const SightOnScreen& tag) {
+        return !drawn->Intersection(tag.rect).IsEmpty();
+    });
+    const bool overAvatar = drawn && HidesAvatarFromAbove(*camera, *drawn);
+    const float alpha = overTag || overAvatar ? kThinnedPassing : 1;
+    // As it pops up over a tag or the avatar, it is thin at once.
+    fade->alpha = isShown_ ? MoveTowards(fade->alpha, alpha, Time::Delta() * kRingThinningSpeed) : alpha;
+    isShown_ = true;
+}
+
 void ClearOfAvatar::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
@@ -943,6 +1006,9 @@ void ClearOfSights::LateUpdate() {
         kept.push_back({card, Sight::kPriceWeight});
     for (const Rect& panel : PanelsOnScreen(others))
         kept.push_back({panel, Sight::kPriceWeight});
+    // Over the HUD's counters, as a dialog below takes the middle of the screen, it reads as a fault of the screen.
+    for (const Rect& counter : HudCounters())
+        kept.push_back({counter, kOverHudWeight});
 
     float best = 0;
     float bestCost = std::numeric_limits<float>::max();
@@ -976,7 +1042,7 @@ void ThinOverSigns::LateUpdate() {
         const Rect drawn = Widget::Of(*each).ScreenRect();
         const bool overASign =
             std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
-        picture->SetAlpha(overASign ? kThinnedPassing : 1);
+        picture->SetAlpha(overASign || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -181,7 +182,7 @@ private:
 
 /// On a screen layer of pictures that pass over the park for a moment, such as the goods that fly to the HUD, whose
 /// way is set: each of them thins out while it is drawn over a price tag or a building's card, so that what the player
-/// reads there shows through.
+/// reads there shows through, or over the avatar, her hat and head too.
 class ThinOverSigns : public Engine::Component {
 public:
     void LateUpdate() override;
@@ -192,6 +193,30 @@ public:
 class ThinOverAvatar : public Engine::Component {
 public:
     void LateUpdate() override;
+};
+
+/// On a piece that bursts from the avatar and flies past her for a moment, such as a diamond on its way to the HUD:
+/// while its models are drawn over her, her hat and head too, they thin out, and she shows through.
+class ModelsThinOverAvatar : public Engine::Component {
+public:
+    void LateUpdate() override;
+
+private:
+    bool isThin_ = false;
+    std::vector<std::vector<Engine::MaterialPtr>> own_; ///< each renderer's materials, as the piece was made
+};
+
+/// On a visitor's ring: it lies under the price tags, and thins out while it is drawn over one, so that the tag's
+/// number reads through it, and while it floats over the avatar, her hat and head too, who shows through.
+class UnderTags : public Engine::Component {
+public:
+    Engine::Ref<Engine::CanvasGroup> fade;
+
+    void OnEnable() override { isShown_ = false; }
+    void LateUpdate() override;
+
+private:
+    bool isShown_ = false;
 };
 
 /// On the world canvas of a building's card: it rests where it was put, and moves as little as it can so as to cover
@@ -221,6 +246,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> hiding_; ///< on its bubble
     bool isHiding_ = false;                   ///< for want of a clear place by its building
     float clearFor_ = 0;                      ///< seconds that one has been clear while it hides
+    float opacity_ = 0;                       ///< how much of it showed in the last frame
     bool isShown_ = false;
 };
 

@@ -57,6 +57,7 @@ void AddPieceTemplate(Assets& assets, const std::string& key, const ModelRecipe&
     assets.AddTemplate(key, [key, recipe, icon](Object& root) {
         AttachModel(root, key, recipe);
         root.Add<CollectionPiece>().sprite = IconSprite(icon);
+        root.Add<ModelsThinOverAvatar>();
     });
 }
 

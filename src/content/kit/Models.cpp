@@ -86,6 +86,11 @@ MeshRenderer& AttachModel(Object& object, const std::string& key, const ModelRec
     return renderer;
 }
 
+void StandOverMarks(Object& figure) {
+    for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>())
+        renderer->standsOverMarks = true;
+}
+
 void AddModelTemplate(const std::string& key, ModelRecipe recipe) {
     Service<Assets>().AddTemplate(key,
                                   [key, recipe = std::move(recipe)](Object& root) { AttachModel(root, key, recipe); });

@@ -28,4 +28,8 @@ Engine::MeshRenderer& AttachModel(Engine::Object& object, const std::string& key
 /// Registers a template that is nothing but the model.
 void AddModelTemplate(const std::string& key, ModelRecipe recipe);
 
+/// Draws a figure that walks the park, as it is now, over the guide's chevrons, which lie on the ground under it and
+/// are drawn over everything else: the avatar, and the visitors and dinosaurs that cross the way she is led.
+void StandOverMarks(Engine::Object& figure);
+
 } // namespace Content

@@ -52,32 +52,6 @@ constexpr Vec3 kAirspace{0, -0.5f, 0}; // so that the skids come to rest on the 
 constexpr float kRingSize = 44;        // canvas units
 constexpr std::uint32_t kPhoneCases[] = {0x3A4252, 0xF4F1EA, 0xF4574A, 0x3FB6F5, 0xFFCB2E, 0xB07CF2};
 
-/// On a visitor's ring: it lies under the price tags, and thins out while it is drawn over one, so that the tag's
-/// number reads through it.
-class UnderTags : public Component {
-public:
-    Ref<CanvasGroup> fade;
-
-    void OnEnable() override { isShown_ = false; }
-
-    void LateUpdate() override {
-        constexpr float kThinnedAlpha = 0.3f;
-        constexpr float kFadeSpeed = 5; // alpha a second
-        const Ref<Camera> camera = Camera::Main();
-        const auto drawn = camera ? DrawnOnScreen(*camera, GetObject()) : std::nullopt;
-        const bool overTag = drawn && std::ranges::any_of(SightsOnScreen(*camera, true), [&](const auto& tag) {
-                                 return !drawn->Intersection(tag.rect).IsEmpty();
-                             });
-        const float alpha = overTag ? kThinnedAlpha : 1;
-        // As it pops up over a tag, it is thin at once.
-        fade->alpha = isShown_ ? MoveTowards(fade->alpha, alpha, Time::Delta() * kFadeSpeed) : alpha;
-        isShown_ = true;
-    }
-
-private:
-    bool isShown_ = false;
-};
-
 NPCUIPresenter& AddOverhead(Object& visitor) {
     Object& object = visitor.AddChild("Overhead", kOverhead);
     auto& overhead = object.Add<NPCUIPresenter>();

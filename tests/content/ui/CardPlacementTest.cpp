@@ -54,6 +54,37 @@ TEST_F(CardPlacementTest, ACardMovesOffAPriceTagAndBackOnceItHasGone) {
     EXPECT_LT(glm::length(card.Position() - Vec3(0, 0, kDistance)), 0.01f);
 }
 
+// Faded under a dialog, a card glided on unseen, and came back as a ghost where it had got to, gliding home across the
+// HUD. While it fades away it stays where it was seen; out of sight it goes at once to where it is to show, and it
+// comes back there.
+TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
+    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr Vec2 kTag{120, 60};
+    constexpr float kFadeStep = 0.125f; // of its opacity, a frame, as a dialog comes up over it
+    Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+    card.Add<CardPlacement>();
+    WorldCanvas& canvas = card.Require<WorldCanvas>();
+    Run(0.5);
+    const Vec3 home = card.Position();
+    Object& tag = Sign("Tag", {0, 0.5f, kDistance}, kTag);
+    tag.Add<Sight>();
+    for (float alpha = 1 - kFadeStep; alpha > kFadeStep / 2; alpha -= kFadeStep) {
+        canvas.alpha = alpha;
+        Step();
+        EXPECT_EQ(card.Position(), home) << "fading away, at " << alpha;
+    }
+    canvas.alpha = 0;
+    Step();
+    const Vec3 aside = card.Position();
+    EXPECT_TRUE(Extent(card, kCard).Intersection(Extent(tag, kTag)).IsEmpty()) << "out of sight, it went at once";
+    for (float alpha = kFadeStep; alpha <= 1; alpha += kFadeStep) {
+        canvas.alpha = alpha;
+        Step();
+        EXPECT_LT(glm::distance(card.Position(), aside), 0.01f) << "coming back, at " << alpha;
+    }
+}
+
 TEST_F(CardPlacementTest, ACardLeavesTheDoorstepOfItsBuildingInSight) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
     constexpr Vec2 kCard{260, 120};

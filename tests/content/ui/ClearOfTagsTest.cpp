@@ -3,6 +3,7 @@
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/ui/Frames.h"
+#include "content/ui/layouts/Hud.h"
 #include "content/world/PriceTagMotion.h"
 
 #include "app/Tags.h"
@@ -558,20 +559,26 @@ TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
     }
 }
 
-// Where the avatar walks behind a price board or under a building's bubble, it shows through; elsewhere the tag's
-// number reads in full.
+// Where the avatar walks behind a price board, under a building's bubble or a visitor's ring, she shows through;
+// elsewhere the tag's number reads in full.
 TEST_F(ClearOfTagsTest, ATagOrABubbleDrawnOverTheAvatarThinsOutUntilTheAvatarHasLeft) {
     MainCamera();
     Board board({0, 0, kDistance});
     Object& shop = Object::Create("Shop").SetPosition({-8, 0, kDistance});
     Object& bubble = AddBobbingBubble(shop, "coins", Element().Size(80, 80)).SetActive(true);
+    // A visitor's ring, as it counts down by a till that she walks past.
+    Object& ring = Object::Create("Visitor").SetPosition({8, 0, kDistance}).AddChild("Ring");
+    Element().Size(52, 52).BuildOn(ring);
+    ring.Add<WorldCanvas>();
+    ring.Add<UnderTags>().fade = ring.Add<CanvasGroup>();
     struct Case {
         const char* what;
         CanvasGroup* fade;
         Vec3 feet; // of the avatar behind it, where it is drawn under it
     };
     for (const Case& each : {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 0.3f, kDistance + 1}},
-                             Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}}}) {
+                             Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}},
+                             Case{"a visitor's ring", ring.Get<CanvasGroup>(), {8, -1, kDistance + 1}}}) {
         SCOPED_TRACE(each.what);
         Object& avatar = Avatar(each.feet);
         Run(1);
@@ -685,6 +692,37 @@ TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWo
     Run(0.1);
     ASSERT_TRUE(Overlap(free, Drawn(tag)));
     EXPECT_FALSE(Overlap(risen(), Drawn(tag)));
+}
+
+// As the nest's dialog came up under the stars of a nest just built, their toast rose clear of its panel, over the
+// HUD's counters, where the player saw its title fade out across the coins. Where it must cover something, it covers
+// what lies in the middle of the screen rather than the counters.
+TEST_F(ClearOfTagsTest, AToastRisesOverWhatItMustRatherThanOverTheHudsCounters) {
+    MainCamera();
+    constexpr Vec2 kToast{560, 200};
+    constexpr float kLift = 200;
+    const auto kept = [](float weight) { return [weight](Object& object) { object.Add<Sight>().weight = weight; }; };
+    // A dialog's panel from the bottom of the screen to just over where the toast would rise to, and the counters over
+    // all of the screen above.
+    Object& hud = ScreenLayer(100)
+                      .With(Element("TopBar").Size(750, 300).At(Anchor::kTop).With(Element("Coins").Size(750, 300)),
+                            Element("Panel").Size(750, 990).At(Anchor::kBottom).Do(kept(Sight::kPriceWeight)))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Ref<Object> content;
+    ScreenLayer(300)
+        .With(Element("Frame").With(Element("Toast").Size(kToast.x, kToast.y).Bind(content)))
+        .Build(Object::Create("Root"));
+    auto& clear = content->Parent()->Add<ClearOfSights>();
+    clear.content = content;
+    clear.lift = kLift;
+    Run(0.1);
+    content->SetLocalPosition({0, kLift, 0});
+    const Rect risen = Widget::Of(*content).ScreenRect();
+    const Rect counters = Widget::Of(*hud.Find("TopBar/Coins")).ScreenRect();
+    ASSERT_EQ(HudCounters().size(), 1U);
+    EXPECT_FALSE(Overlap(risen, counters))
+        << risen.min.y << " to " << risen.max.y << ", the counters from " << counters.min.y;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "economy/collection/CostAnimatorPresenter.h"
 #include "economy/collection/CountTip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -137,6 +138,42 @@ TEST_F(FlyingGoodsTest, APieceFlyingToTheHudThinsOutOverAPriceTag) {
     tag.SetActive(false);
     RunUntil([] { return CollectionInfoManager::Instance().FlightCanvas().Children().empty(); });
     EXPECT_EQ(alphaInFlight(), 1);
+}
+
+// After a level-up's claim, the diamonds burst from the avatar's head and crossed her hat and face on their way to the
+// HUD: every piece, as a model in the park and as a picture on its way, thins out while it is drawn over her; the
+// models show whole beside her (the pictures also thin out over the price tags that they pass).
+TEST_F(FlyingGoodsTest, PiecesThatBurstFromTheAvatarThinOutOverHer) {
+    const Camera& camera = *Camera::Main();
+    Object& avatar = *Park().PlayerObject();
+    avatar.Child("ExpAnimator/CollectionAnimation")
+        .Require<CollectionAnimationPresenter>()
+        .PlayToHud(Type::Diamond, 20);
+    Object& flights = CollectionInfoManager::Instance().FlightCanvas();
+    int overHer = 0;
+    int besideHer = 0;
+    const auto judge = [&](const Rect& drawn, float alpha, bool isModel) {
+        if (Content::HidesAvatarFromAbove(camera, drawn)) {
+            ++overHer;
+            EXPECT_LT(alpha, 0.5f) << (isModel ? "a model" : "a picture") << " over her";
+        } else if (isModel) {
+            ++besideHer;
+            EXPECT_EQ(alpha, 1) << "a model beside her";
+        }
+    };
+    ASSERT_TRUE(RunUntil([] { return Pieces() > 0; }));
+    RunUntil([&] {
+        for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
+            const Object& model = piece->GetObject();
+            if (const auto drawn = Content::ModelsDrawnOnScreen(camera, model); drawn && model.IsActive())
+                judge(*drawn, model.GetInChildren<MeshRenderer>()->materials.front()->tint.a, true);
+        }
+        for (Object* picture : flights.Children())
+            judge(Widget::Of(*picture).ScreenRect(), picture->Require<ImageView>().color.a, false);
+        return Pieces() == 0 && flights.Children().empty();
+    });
+    EXPECT_GT(overHer, 0);
+    EXPECT_GT(besideHer, 0);
 }
 
 TEST_F(FlyingGoodsTest, PiecesOutliveTheirSource) {

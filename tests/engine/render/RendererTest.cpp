@@ -201,11 +201,18 @@ TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
     Place({5, 2, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
     Place({5, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true}));
     Place({0, 2, 0}, Plain(kRed));
+    // Copies of one mesh in one material, as a crowd of visitors are, one drawn before another that stands over it.
+    const MeshPtr figure = Square();
+    const MaterialPtr clothes = Plain(kRed);
+    Place({-2, 2, 0}, clothes, figure);
+    Place({7.5f, 2, 0}, clothes, figure).Require<MeshRenderer>().standsOverMarks = true;
     const Image picture = display.Screenshot();
     const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
     EXPECT_EQ(seen({5, 0, 0}).g, 0) << "stands over it";
     EXPECT_EQ(seen({2.5f, 0, 0}), kGreenPixel) << "beside it";
     EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "does not stand over it";
+    EXPECT_EQ(seen({-2, 0, 0}), kGreenPixel) << "a copy that does not stand over it";
+    EXPECT_EQ(seen({7.5f, 0, 0}).g, 0) << "a copy that stands over it";
 }
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {

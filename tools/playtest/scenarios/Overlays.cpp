@@ -13,8 +13,8 @@
 // let it show through, not even over her hat, nor a face over a visitor's head; no bubble is cut by the HUD. Nor does a
 // "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the star toast
 // over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin flying to
-// the HUD; no tag, wherever it stands, lifted or hemmed in, is nearer another board's pad than its own, and the buttons
-// in the bottom corners thin out over a pad on offer.
+// the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted or hemmed
+// in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -39,6 +39,7 @@
 #include "economy/ledger/LevelManager.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -85,6 +86,19 @@ constexpr float kFarFromPad = 0.1f; // of the screen's width, past where it rest
 constexpr float kFadedOut = 0.01f;  // of a text's opacity: what no eye tells from nothing
 constexpr float kTailReach = 0.6f;  // of a card's height: how far from its foot's place its tail reaches
 constexpr float kTailAskew = 35;    // degrees off the way to where a card rests: its tail points elsewhere
+constexpr float kFaint = 0.08f;     // of a card's opacity: what is first seen of it
+constexpr float kGhostly = 0.6f;    // of a card's opacity: below it, the card is seen as a ghost of itself
+constexpr float kGhostStep = 6;     // pixels a frame, of a card that glides
+
+/// How opaque a world canvas is drawn, with the groups that it lies in.
+float Opacity(Object& canvas) {
+    float opacity = canvas.Get<WorldCanvas>() ? canvas.Get<WorldCanvas>()->alpha : 1;
+    for (const Object* at = &canvas; at; at = at->Parent()) {
+        if (const auto* fade = at->Get<CanvasGroup>())
+            opacity *= fade->alpha;
+    }
+    return opacity;
+}
 
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -400,6 +414,7 @@ struct Overlaps {
     std::map<std::string, int> running; ///< frames on end, up to this one
     std::set<std::string> seen;         ///< on this frame
     std::set<std::string> shot;
+    std::map<const Content::CardPlacement*, Vec2> ghostShifts; ///< how far each card that shows stood from its rest
 
     /// A picture of something that had to give way, once it has.
     void Note(const std::string& what) {
@@ -440,10 +455,25 @@ struct Overlaps {
         }
         // Each piece flies by for a moment, but a stream of them stands over what it passes.
         Object& flights = CollectionInfoManager::Instance().FlightCanvas();
+        const Ref<Camera> camera = Camera::Main();
         for (Object* piece : std::vector(flights.Children())) {
-            if (Shows(*piece) && piece->Get<ImageView>() && piece->Get<ImageView>()->color.a > 0.5f &&
-                onACardOrTag(Widget::Of(*piece).ScreenRect()))
+            if (!Shows(*piece) || !piece->Get<ImageView>() || piece->Get<ImageView>()->color.a <= 0.5f)
+                continue;
+            const Rect drawn = Widget::Of(*piece).ScreenRect();
+            if (onACardOrTag(drawn))
                 Count("piece-over-card-or-tag");
+            if (camera && Content::HidesAvatarFromAbove(*camera, drawn))
+                Count("piece-over-avatar");
+        }
+        // Before that, they burst from the avatar as models in the park.
+        for (Object* piece : std::vector(CollectionInfoManager::Instance().GetObject().Children())) {
+            const MeshRenderer* model = piece->GetInChildren<MeshRenderer>();
+            if (!camera || !piece->IsActive() || !model || model->materials.empty() ||
+                model->materials.front()->tint.a <= 0.5f)
+                continue;
+            if (const auto drawn = Content::ModelsDrawnOnScreen(*camera, *piece);
+                drawn && Content::HidesAvatarFromAbove(*camera, *drawn))
+                Count("piece-over-avatar");
         }
         for (const char* button : {"DinoMapButton", "Map"}) {
             Object* corner = hud.Find(button);
@@ -453,6 +483,31 @@ struct Overlaps {
             if (std::ranges::any_of(pads, [&](const Rect& pad) { return Covers(drawn, pad); }))
                 HidesUnder(*corner) ? Count("button-over-pad") : Note("button-thinned");
         }
+    }
+
+    /// A card seen faintly, as it fades in or away, is a ghost of itself: it may not lie over the HUD's counters, as
+    /// the tabs and corner buttons thin out over a card, nor glide off the place where it was seen so.
+    void MeasureGhosts(const Camera& camera, Object& park) {
+        const std::vector<Rect> counters = Content::HudCounters();
+        std::map<const Content::CardPlacement*, Vec2> shifts;
+        for (const Content::CardPlacement* card : park.GetAllInChildren<Content::CardPlacement>()) {
+            Object& shown = card->GetObject();
+            const float opacity = Opacity(shown) * card->Seen();
+            const auto drawn = Content::DrawnOnScreen(camera, shown);
+            const auto resting = Content::RestingOnScreen(camera, shown);
+            if (!shown.IsActive() || opacity < kFaint || !drawn || !resting)
+                continue;
+            const Vec2 shift = drawn->Center() - resting->Center();
+            shifts[card] = shift;
+            if (opacity > kGhostly)
+                continue;
+            if (std::ranges::any_of(counters, [&](const Rect& each) { return Covers(*drawn, each); }))
+                Count("card-ghost-over-hud", 1);
+            const auto before = ghostShifts.find(card);
+            if (before != ghostShifts.end() && glm::length(shift - before->second) > kGhostStep)
+                Count("card-ghost-glides", 1);
+        }
+        ghostShifts = std::move(shifts);
     }
 
     void Measure() {
@@ -634,6 +689,7 @@ struct Overlaps {
         const auto onAGiant = [&](const Rect& rect) {
             return std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(rect, giant); });
         };
+        MeasureGhosts(*camera, *park);
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()) || card->Seen() < 0.5f)
                 continue;
@@ -677,9 +733,18 @@ struct Overlaps {
             const auto drawn = ring.IsActive() ? Content::DrawnOnScreen(*camera, ring) : std::nullopt;
             if (drawn && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*drawn, tag); }))
                 Shows(ring) ? Count("ring-over-tag") : Note("ring-thinned");
+            // It floats over a head, as a bubble does, and meets the avatar's hat too.
+            if (drawn && Content::HidesAvatarFromAbove(*camera, *drawn))
+                Shows(ring) ? Count("ring-over-avatar") : Note("ring-thinned-over-avatar");
         }
         MeasureTheScreen(*hud, onACardOrTag, pads);
         DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
+        // Also as it fades away.
+        if (toast.canvas->IsActive() && toast.canvasGroup->alpha > kFaint && toast.bgImageRect->LocalScale().x > 0.9f &&
+            std::ranges::any_of(Content::HudCounters(), [&](const Rect& counter) {
+                return Covers(Widget::Of(*toast.bgImageRect).ScreenRect(), counter);
+            }))
+            Count("toast-over-hud", 1);
         if (toast.IsShowing() && toast.bgImageRect->LocalScale().x > 0.9f) {
             const Rect drawn = Widget::Of(*toast.bgImageRect).ScreenRect();
             if (std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(drawn, tag); }))

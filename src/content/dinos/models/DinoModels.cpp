@@ -47,6 +47,7 @@ const char* GrowlOf(const Species& species) {
 
 void BuildAnimal(Object& root, const Species& species) {
     AttachModel(root.AddChild("Figure").AddChild("Skin"), species.Key(), [&] { return species.Build(); });
+    StandOverMarks(root);
     AddSound(root, GrowlOf(species));
 }
 

@@ -49,7 +49,10 @@ void BuildPhone(Object& root) {
 void RegisterVisitors(Assets& assets) {
     for (const auto& kinds : {DayTrippers(), SeniorGuests()}) {
         for (const VisitorKind& kind : kinds) {
-            AddAnimatedTemplate(kind.id, kind.build, VisitorMotion());
+            assets.AddTemplate(kind.id, [kind](Object& root) {
+                AttachAnimatedModel(root, kind.id, kind.build, VisitorMotion());
+                StandOverMarks(root);
+            });
             assets.Add<const Sprite>(kIconSheet + kind.id, [id = kind.id] { return MakeModelIcon(id, kIconView); });
         }
     }

@@ -36,6 +36,9 @@ constexpr Vec2 kCornerIconPlace{0, 14};
 /// not, so that none is covered by it, nor has to jump aside each time it pops.
 constexpr float kNewcomersRoom = 104;
 constexpr Vec2 kLevelGaugeSize{210, 92};
+constexpr float kTopBarGap = 4;
+/// Drawn wider than a finger, as the rim of its disc reads a little smaller than the disc.
+constexpr float kGearSize = 94;
 // The gauge's two amounts sit under it, as wide as it is: the late ones ("249,9M/250M") did not read in the stretch of
 // the bar that the badge leaves. Their plate lies over the tip of the badge, so that it ends above the guide's banner
 // beside it.
@@ -76,13 +79,13 @@ Element LevelGauge(UIPanelPresenter& hud) {
 
 Element TopBar(UIPanelPresenter& hud) {
     // The coins get the most room: they run to the widest amounts ("99,9 mil M"), while the diamonds stop short of a
-    // million ("99.9万").
-    return Row({.gap = 6},
+    // million ("99.9万"). On the narrowest screen they fill the row.
+    return Row({.gap = kTopBarGap},
         LevelGauge(hud),
         Spacer(),
         Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 232),
         Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 166),
-        RoundButton(Tone::Teal, hud.settingButton, "gear").Named("Settings"))
+        RoundButton(Tone::Teal, hud.settingButton, "gear", kGearSize).Named("Settings"))
         .Named("TopBar")
         .Do(KeptInSight)
         .Do([](Object& object) {
@@ -215,7 +218,37 @@ void BuildHud(Object& root) {
     }
 }
 
+/// Where a widget of the HUD is on the screen, in pixels, while it shows.
+std::optional<Rect> ShownOnScreen(Object* object) {
+    if (!object || !object->IsActive())
+        return std::nullopt;
+    if (const CanvasGroup* fade = object->Get<CanvasGroup>(); fade && fade->alpha < 0.1f)
+        return std::nullopt;
+    const Rect rect = Widget::Of(*object).ScreenRect().Intersection(Rect{Vec2(0), Service<Screen>().Size()});
+    return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+}
+
+/// The counters along the top, the gear, and the visitors' counter below them.
+std::vector<Rect> CountersOnScreen(const Object& canvas) {
+    std::vector<Rect> counters;
+    if (Object* top = canvas.Find("TopBar")) {
+        for (Object* each : top->Children()) {
+            if (each->Name() != "Spacer")
+                if (const auto rect = ShownOnScreen(each))
+                    counters.push_back(*rect);
+        }
+    }
+    if (const auto counter = ShownOnScreen(canvas.Find("Visitors/Counter")))
+        counters.push_back(*counter);
+    return counters;
+}
+
 } // namespace
+
+std::vector<Rect> HudCounters() {
+    Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    return canvas ? CountersOnScreen(*canvas) : std::vector<Rect>{};
+}
 
 std::vector<Rect> HudRects(bool withGuideText) {
     // Asked for by every sign over the park on every frame.
@@ -227,36 +260,27 @@ std::vector<Rect> HudRects(bool withGuideText) {
         rects.clear();
         withText.clear();
         const Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
-        const Rect screen{Vec2(0), Service<Screen>().Size()};
-        const auto shown = [&](Object* object) -> std::optional<Rect> {
-            if (!object || !object->IsActive())
-                return std::nullopt;
-            if (const CanvasGroup* fade = object->Get<CanvasGroup>(); fade && fade->alpha < 0.1f)
-                return std::nullopt;
-            const Rect rect = Widget::Of(*object).ScreenRect().Intersection(screen);
-            return rect.IsEmpty() ? std::nullopt : std::optional(rect);
-        };
         if (canvas) {
             if (Object* top = canvas->Find("TopBar")) {
                 for (Object* each : top->Children()) {
                     if (each->Name() != "Spacer")
-                        if (const auto rect = shown(each))
+                        if (const auto rect = ShownOnScreen(each))
                             rects.push_back(*rect);
                 }
             }
             constexpr std::array<std::string_view, 9> kOthers{"TopBar/Level/Amounts", "Visitors/Counter", "DinoMapButton",
                 "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
             for (const std::string_view path : kOthers) {
-                if (const auto rect = shown(canvas->Find(path)))
+                if (const auto rect = ShownOnScreen(canvas->Find(path)))
                     rects.push_back(*rect);
             }
-            if (const auto counter = shown(canvas->Find("Visitors/Counter"))) {
+            if (const auto counter = ShownOnScreen(canvas->Find("Visitors/Counter"))) {
                 const float room = kNewcomersRoom * ScreenCanvas::PixelsPerUnit();
                 rects.push_back({{counter->max.x, counter->min.y}, {counter->max.x + room, counter->max.y}});
             }
             withText = rects;
-            if (Object* banner = canvas->Find("GuideBanner"); shown(banner))
-                if (const auto rect = shown(banner->Find("GuideText")))
+            if (Object* banner = canvas->Find("GuideBanner"); ShownOnScreen(banner))
+                if (const auto rect = ShownOnScreen(banner->Find("GuideText")))
                     withText.push_back(*rect);
         }
     }

@@ -14,6 +14,10 @@ void RegisterHud();
 /// clear of. `withGuideText`: the line that tells a beginner what to do next too, while it shows.
 std::vector<Engine::Rect> HudRects(bool withGuideText = false);
 
+/// Where the HUD's counters are on the screen, in pixels, while they show: what the player reads all the time, and
+/// what nothing that pops up on the screen lies over, where it can help it.
+std::vector<Engine::Rect> HudCounters();
+
 /// Where that line is on the screen, in pixels, while it has something to say, though it be faded under a dialog.
 std::optional<Engine::Rect> GuideTextRect();
 

@@ -107,7 +107,8 @@ void MeshPass::DrawSolid() {
     program_ = nullptr;
 
     InLots(
-        solid_, [](const Section& s) { return std::tuple(s.material, s.range.first, s.mirrored); },
+        solid_,
+        [](const Section& s) { return std::tuple(s.material, s.range.first, s.mirrored, s.placed->standsOverMarks); },
         [this](std::span<const Section> copies) { Draw(copies); });
 }
 
