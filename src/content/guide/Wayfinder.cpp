@@ -135,7 +135,7 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     }
     if (!path.complete) {
         if (!std::exchange(isDirectBaked_, true))
-            direct_.Rebuild(solids_);
+            direct_.Rebuild(solids_, fences_);
         path = direct_.FindPath(from, to);
     }
     if (!path.corners.empty())

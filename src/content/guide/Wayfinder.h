@@ -14,8 +14,9 @@ namespace Content {
 class Wayfinder {
 public:
     /// The avatar hops a fence, slowly. A way that is to be shown goes round fences where it can, as out of a nest by
-    /// its gate; one to be walked at once goes over them. Where no way leads to the goal, one to be shown stops where
-    /// it comes nearest, and one to be walked makes for the goal from there.
+    /// its gate, and where it cannot it hops as few as it can, as into the part of a nest not yet raised, in by the
+    /// gate and over the fence of the part beside it; one to be walked at once goes over them. Where no way leads to
+    /// the goal, one to be shown stops where it comes nearest, and one to be walked makes for the goal from there.
     explicit Wayfinder(bool isShown = false);
 
     /// The corners to make for, ending with `to` itself unless a way to be shown leads nowhere near. Where it can, the
@@ -36,7 +37,7 @@ private:
     bool isShown_;
     Engine::NavMesh careful_; ///< round solids, fences and volumes
     Engine::NavMesh fenced_;  ///< round solids and fences, baked once a way needs it
-    Engine::NavMesh direct_;  ///< round solids only, the same
+    Engine::NavMesh direct_;  ///< round solids, and over fences where it must, the same
     std::vector<Engine::Vec3> solids_;
     std::vector<Engine::Vec3> fences_;
     std::vector<Engine::Rect> avoided_; ///< the ground over which each volume kept out of holds a point
