@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace Content {
@@ -32,6 +33,11 @@ const NavAgentType kWalkingAvatar{.name = "Avatar", .clearance = 1, .headroom = 
 constexpr float kLargestAvoidedVolume = 8.5f;
 // A volume this near an end of the way counts as holding it.
 constexpr float kEndMargin = 1.2f;
+// A way shown is kept, as the avatar walks along it, until another is this much shorter: where two ways are nearly as
+// long, as through either gate, the shorter changes with every step, and the chevrons would point one way and back.
+constexpr float kKeptWayMargin = 3;
+// The way kept is rejoined at one of its next corners: the avatar may have walked past the first.
+constexpr std::size_t kCornersToRejoin = 3;
 
 // The box that a convex shape fills.
 Vec3 SizeOf(const ColliderShape& shape) {
@@ -116,7 +122,9 @@ void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
         if (collider->IsTrigger())
             avoided_.push_back(HoldingPatch(*collider));
     }
-    careful_.Rebuild(everything);
+    // What the way shown runs past may have changed.
+    if (careful_.Rebuild(everything) > 0)
+        shown_.clear();
     isFencedBaked_ = false;
     isDirectBaked_ = false;
 }
@@ -124,6 +132,7 @@ void Wayfinder::Bake(Vec3 from, Vec3 to, bool roundDinosaurs) {
 std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     // Through a volume only where there is no other way, as out of a nest by its doorstep, and over a fence only where
     // there is no way round it either.
+    const NavMesh* mesh = &careful_;
     NavPath path = careful_.FindPath(from, to);
     if (!path.complete) {
         if (!std::exchange(isFencedBaked_, true)) {
@@ -132,11 +141,19 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
             fenced_.Rebuild(fenced);
         }
         path = fenced_.FindPath(from, to);
+        mesh = &fenced_;
     }
     if (!path.complete) {
         if (!std::exchange(isDirectBaked_, true))
-            direct_.Rebuild(solids_);
+            direct_.Rebuild(solids_, fences_);
         path = direct_.FindPath(from, to);
+        mesh = &direct_;
+    }
+    if (isShown_ && path.complete) {
+        path = KeepToTheWayShown(*mesh, from, to, std::move(path));
+        shown_ = path.corners;
+        shownOn_ = mesh;
+        shownTo_ = to;
     }
     if (!path.corners.empty())
         path.corners.erase(path.corners.begin());
@@ -145,6 +162,22 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     if (path.complete || !isShown_ || path.corners.empty())
         path.corners.push_back(to);
     return path.corners;
+}
+
+NavPath Wayfinder::KeepToTheWayShown(const NavMesh& mesh, Vec3 from, Vec3 to, NavPath found) const {
+    if (shownOn_ != &mesh || shownTo_ != to || shown_.size() < 2)
+        return found;
+    std::optional<NavPath> kept;
+    for (std::size_t corner = 1; corner < std::min(shown_.size(), kCornersToRejoin + 1); ++corner) {
+        NavPath there = mesh.FindPath(from, shown_[corner]);
+        if (!there.complete)
+            continue;
+        there.corners.insert(there.corners.end(), shown_.begin() + static_cast<std::ptrdiff_t>(corner) + 1,
+                             shown_.end());
+        if (!kept || there.Length() < kept->Length())
+            kept = std::move(there);
+    }
+    return kept && kept->Length() <= found.Length() + kKeptWayMargin ? *kept : found;
 }
 
 bool Wayfinder::IsAvoiding(Vec3 point) const {

@@ -5,6 +5,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +18,15 @@ constexpr int kMaxPolygonsPerTile = 1024;
 constexpr int kMaxSearchNodes = 8192;
 constexpr float kFirstSearchRadius = 1.0f;
 constexpr float kAnyDistance = 1024.0f;
+// What a step over costly ground counts for, in steps elsewhere. A strip of it a couple of units wide then counts for
+// a walk of some two hundred, so a way goes well round to cross one strip rather than two.
+constexpr float kCostlyAreaCost = 100.0f;
+
+dtQueryFilter Filter() {
+    dtQueryFilter filter;
+    filter.setAreaCost(TileBaker::kCostlyArea, kCostlyAreaCost);
+    return filter;
+}
 
 int TileAt(float coordinate) {
     return static_cast<int>(std::floor(coordinate / TileBaker::kTileSize));
@@ -46,8 +56,8 @@ NavMesh::NavMesh(const NavAgentType& type)
 
 NavMesh::~NavMesh() = default;
 
-int NavMesh::Rebuild(std::span<const Vec3> triangles) {
-    Tiles wanted = SortIntoTiles(triangles);
+int NavMesh::Rebuild(std::span<const Vec3> triangles, std::span<const Vec3> costly) {
+    Tiles wanted = SortIntoTiles(triangles, costly);
     int changed = 0;
     for (const auto& entry : baked_) {
         if (!wanted.contains(entry.first)) {
@@ -67,24 +77,34 @@ int NavMesh::Rebuild(std::span<const Vec3> triangles) {
     return changed;
 }
 
-NavMesh::Tiles NavMesh::SortIntoTiles(std::span<const Vec3> triangles) const {
+NavMesh::Tiles NavMesh::SortIntoTiles(std::span<const Vec3> triangles, std::span<const Vec3> costly) const {
     Tiles tiles;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec3 a = triangles[i];
-        Vec3 b = triangles[i + 1];
-        Vec3 c = triangles[i + 2];
-        if (glm::cross(b - a, c - a).y < 0.0f) {
-            std::swap(b, c);
-        }
-        const Vec3 low = glm::min(a, glm::min(b, c)) - baker_.Margin();
-        const Vec3 high = glm::max(a, glm::max(b, c)) + baker_.Margin();
-        for (int z = TileAt(low.z); z <= TileAt(high.z); ++z) {
-            for (int x = TileAt(low.x); x <= TileAt(high.x); ++x) {
-                std::vector<Vec3>& points = tiles[{x, z}];
-                points.insert(points.end(), {a, b, c});
+    // Calls `add` with each tile that the triangle reaches and the triangle itself, wound to face up.
+    const auto sort = [this](std::span<const Vec3> from, const auto& add) {
+        for (std::size_t i = 0; i + 2 < from.size(); i += 3) {
+            const Vec3 a = from[i];
+            Vec3 b = from[i + 1];
+            Vec3 c = from[i + 2];
+            if (glm::cross(b - a, c - a).y < 0.0f) {
+                std::swap(b, c);
+            }
+            const Vec3 low = glm::min(a, glm::min(b, c)) - baker_.Margin();
+            const Vec3 high = glm::max(a, glm::max(b, c)) + baker_.Margin();
+            for (int z = TileAt(low.z); z <= TileAt(high.z); ++z) {
+                for (int x = TileAt(low.x); x <= TileAt(high.x); ++x) {
+                    add(TileBaker::Coord{x, z}, std::array{a, b, c});
+                }
             }
         }
-    }
+    };
+    sort(triangles, [&tiles](TileBaker::Coord tile, const std::array<Vec3, 3>& triangle) {
+        tiles[tile].floor.insert(tiles[tile].floor.end(), triangle.begin(), triangle.end());
+    });
+    // Costly ground is only marked on a floor.
+    sort(costly, [&tiles](TileBaker::Coord tile, const std::array<Vec3, 3>& triangle) {
+        if (const auto found = tiles.find(tile); found != tiles.end())
+            found->second.costly.insert(found->second.costly.end(), triangle.begin(), triangle.end());
+    });
     return tiles;
 }
 
@@ -94,8 +114,8 @@ void NavMesh::RemoveTile(TileBaker::Coord tile) {
     }
 }
 
-void NavMesh::AddTile(TileBaker::Coord tile, std::span<const Vec3> triangles) {
-    const TileBaker::Data data = baker_.Bake(tile, triangles);
+void NavMesh::AddTile(TileBaker::Coord tile, const TileTriangles& triangles) {
+    const TileBaker::Data data = baker_.Bake(tile, triangles.floor, triangles.costly);
     if (data.bytes && dtStatusFailed(mesh_->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data.bytes);
         throw std::runtime_error("The navigation mesh has no room for another tile");
@@ -126,7 +146,7 @@ std::optional<Vec3> NavMesh::Sample(Vec3 point, float maxDistance) const {
 
 NavMesh::Route NavMesh::FindRoute(const Spot& from, Vec3 to) const {
     const Spot goal = Locate(to, kAnyDistance).value_or(from);
-    const dtQueryFilter filter;
+    const dtQueryFilter filter = Filter();
     Route route{.polygons = std::vector<unsigned int>(kMaxRoutePolygons), .end = goal.point};
     int count = 0;
     query_->findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x, &filter, route.polygons.data(), &count,

@@ -44,8 +44,10 @@ public:
     explicit NavMesh(const NavAgentType& type);
     ~NavMesh();
 
-    // Takes three world points for each triangle, in either winding. Returns how many tiles had to change.
-    int Rebuild(std::span<const Vec3> triangles);
+    // Takes three world points for each triangle, in either winding. The floor under the `costly` ones, and as far
+    // round them as the walker keeps clear of a wall, counts as a long way to cross, so that a way goes well round to
+    // cross as little of it as it can. Returns how many tiles had to change.
+    int Rebuild(std::span<const Vec3> triangles, std::span<const Vec3> costly = {});
 
     // The walkable point nearest to `point`, if there is one within `maxDistance`.
     std::optional<Vec3> Sample(Vec3 point, float maxDistance) const;
@@ -60,11 +62,16 @@ public:
     dtNavMesh& Native() { return *mesh_; }
 
 private:
-    using Tiles = std::map<TileBaker::Coord, std::vector<Vec3>>;
+    struct TileTriangles {
+        std::vector<Vec3> floor;
+        std::vector<Vec3> costly;
+        bool operator==(const TileTriangles&) const = default;
+    };
+    using Tiles = std::map<TileBaker::Coord, TileTriangles>;
 
-    Tiles SortIntoTiles(std::span<const Vec3> triangles) const;
+    Tiles SortIntoTiles(std::span<const Vec3> triangles, std::span<const Vec3> costly) const;
     void RemoveTile(TileBaker::Coord tile);
-    void AddTile(TileBaker::Coord tile, std::span<const Vec3> triangles);
+    void AddTile(TileBaker::Coord tile, const TileTriangles& triangles);
 
     TileBaker baker_;
     Tiles baked_;

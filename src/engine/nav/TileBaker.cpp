@@ -5,6 +5,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -84,6 +85,31 @@ Owned<rcCompactHeightfield> FindOpenGround(rcContext& context, const rcConfig& c
     return open;
 }
 
+/// Marks the floor under each of these triangles, as far down as a walker's headroom, as costly to cross, and the
+/// floor round them as far as the walker keeps clear of a wall: a way that crosses it keeps as wide of its ends.
+void MarkCostly(rcContext& context, const rcConfig& config, std::span<const Vec3> costly, rcCompactHeightfield& open) {
+    // Each corner of a triangle grown by the offset may be bevelled into two, and the offset wants room for two more.
+    constexpr int kMostGrownCorners = 8;
+    const float clearance = static_cast<float>(config.walkableRadius) * config.cs;
+    const float headroom = static_cast<float>(config.walkableHeight) * config.ch;
+    for (std::size_t i = 0; i + 2 < costly.size(); i += 3) {
+        std::array corners{costly[i], costly[i + 1], costly[i + 2]};
+        const float facing = glm::cross(corners[1] - corners[0], corners[2] - corners[0]).y;
+        if (facing == 0.0f)
+            continue; // upright, so it covers no ground
+        // The offset grows a polygon whose corners turn the other way from one that faces up.
+        if (facing > 0.0f)
+            std::swap(corners[1], corners[2]);
+        const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](const Vec3& point) { return point.y; });
+        std::array<Vec3, kMostGrownCorners> grown{};
+        const int count = rcOffsetPoly(&corners.front().x, static_cast<int>(corners.size()), clearance,
+                                       &grown.front().x, kMostGrownCorners);
+        if (count >= 3)
+            rcMarkConvexPolyArea(&context, &grown.front().x, count, lowest.y - headroom, highest.y,
+                                 TileBaker::kCostlyArea, open);
+    }
+}
+
 Owned<rcPolyMesh> TracePolygons(rcContext& context, const rcConfig& config, rcCompactHeightfield& open) {
     constexpr int kMinRegionCells = 4;
     constexpr int kMergeRegionCells = 400;
@@ -141,10 +167,11 @@ float TileBaker::Margin() const {
     return static_cast<float>(ClearanceCells(type_) + kExtraBorderCells) * kCellSize;
 }
 
-TileBaker::Data TileBaker::Bake(Coord tile, std::span<const Vec3> triangles) const {
+TileBaker::Data TileBaker::Bake(Coord tile, std::span<const Vec3> triangles, std::span<const Vec3> costly) const {
     rcContext context(false);
     const rcConfig config = Configure(type_, tile, triangles);
     const auto open = FindOpenGround(context, config, triangles);
+    MarkCostly(context, config, costly, *open);
     const auto polygons = TracePolygons(context, config, *open);
     if (polygons->npolys == 0) {
         return {};

@@ -31,8 +31,12 @@ public:
     // How far outside a tile a triangle can lie and still shape it.
     float Margin() const;
 
-    // `triangles` holds three world points for each triangle, wound to face up.
-    Data Bake(Coord tile, std::span<const Vec3> triangles) const;
+    // The area of the ground under `costly` triangles, which a way crosses only at a cost (`NavMesh`).
+    static constexpr unsigned char kCostlyArea = 1;
+
+    // `triangles` holds three world points for each triangle, wound to face up; the ground under `costly` ones, seen
+    // from above, is marked as costly to cross.
+    Data Bake(Coord tile, std::span<const Vec3> triangles, std::span<const Vec3> costly = {}) const;
 
 private:
     NavAgentType type_;

@@ -1,5 +1,6 @@
 #include "engine/nav/Navigation.h"
 
+#include "engine/core/Rect.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavFloor.h"
 #include "engine/nav/NavMesh.h"
@@ -160,6 +161,60 @@ TEST_F(NavigationTest, EveryoneInACrowdReachesAPointWhereTheOthersStayStanding) 
         });
     }
     EXPECT_EQ(coming.size(), 0U);
+}
+
+// Ground under a fence that a walker hops: a way goes round it where it can, and over as little of it as it must.
+TEST_F(NavigationTest, AWayCrossesCostlyGroundOnlyWhereThereIsNoWayRoundAndThenAsLittleOfItAsItCan) {
+    // The tops of these rails over the floor.
+    const auto tops = [](const std::vector<Rect>& rails) {
+        std::vector<Vec3> triangles;
+        for (const Rect& area : rails) {
+            const Vec3 a(area.min.x, 4.7f, area.min.y);
+            const Vec3 b(area.max.x, 4.7f, area.min.y);
+            const Vec3 c(area.max.x, 4.7f, area.max.y);
+            const Vec3 d(area.min.x, 4.7f, area.max.y);
+            triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        }
+        return triangles;
+    };
+    const std::vector<Vec3> floor{{-20, 3, -20}, {20, 3, -20}, {20, 3, 40}, {-20, 3, -20}, {20, 3, 40}, {-20, 3, 40}};
+    // A pen across the floor, with a gate at its west end, and another rail across it further north.
+    const Rect penRail{{-14, 9.7f}, {20, 10.3f}};
+    const Rect wholeRail{{-20, 19.7f}, {20, 20.3f}};
+    const Rect northRail{{-20, 29.7f}, {20, 30.3f}};
+    const struct {
+        const char* name;
+        std::vector<Rect> rails;
+        std::vector<Rect> crossed; ///< in this order
+        Vec3 to;
+    } cases[] = {
+        {"round by the gate", {penRail}, {}, {10, 3, 15}},
+        {"over the one rail that has no gate", {wholeRail}, {wholeRail}, {10, 3, 25}},
+        {"by the gate, and over the rail beyond", {penRail, northRail}, {northRail}, {10, 3, 35}},
+    };
+    for (const auto& [name, rails, crossed, to] : cases) {
+        SCOPED_TRACE(name);
+        NavMesh mesh({.name = "Walker", .clearance = 0.7f});
+        mesh.Rebuild(floor, tops(rails));
+        const NavPath path = mesh.FindPath({10, 3, 0}, to);
+        ASSERT_TRUE(path.complete);
+        EXPECT_LT(glm::distance(path.corners.back(), to), 0.1f);
+        // The rails that the way runs over, in the order it meets them.
+        std::vector<Rect> met;
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 leg = path.corners[i] - path.corners[i - 1];
+            for (float along = 0; along <= 1; along += 0.01f) {
+                const Vec3 at = path.corners[i - 1] + leg * along;
+                for (const Rect& area : rails) {
+                    if (area.Contains({at.x, at.z}) && (met.empty() || met.back().min != area.min))
+                        met.push_back(area);
+                }
+            }
+        }
+        ASSERT_EQ(met.size(), crossed.size());
+        for (std::size_t i = 0; i < met.size(); ++i)
+            EXPECT_EQ(met[i].min, crossed[i].min);
+    }
 }
 
 } // namespace

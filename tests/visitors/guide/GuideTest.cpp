@@ -5,6 +5,7 @@
 #include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
+#include "content/island/IslandPlan.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "economy/gates/TicketGateManager.h"
@@ -20,6 +21,7 @@
 #include "visitors/guide/ArrowNavigationHelper.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -589,6 +591,101 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
                 EXPECT_LT(glm::length(glm::cross(Normalized(Flat(goal - feet)), Flat(corner - feet))), 0.05f)
                     << "straight there, with no corner at " << corner.x << ", " << corner.z;
         }
+    }
+}
+
+/// A growing park past the guide: the land of the first six levels open, and of each nest there only the ground with
+/// its gate raised and fenced, the rest still rough.
+class GrowingParkTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        EnterPark([] {
+            Table<GroundItemModel::RestrictionModel> progress;
+            Table<NestModel::StorageModel> stores;
+            const auto catalogue = GroundManagerHelper::ObtainGroundItemModels();
+            for (const Content::Island::GroundPlan& plan : Service<Content::Island::IslandPlan>().Grounds()) {
+                const GroundItemModel& ground = catalogue.at(plan.id);
+                if (ground.UnlockLevel > kLevel)
+                    continue;
+                const bool isRaised = plan.nest && plan.nest->entrance;
+                progress[plan.id].level = isRaised ? ground.MaxLevel : GroundLevel::Level1;
+                if (isRaised)
+                    stores[plan.nest->id].NestGroundCompleteCount = 1;
+            }
+            Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+            Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+            SaveBuildings({kGate});
+            SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+            SaveLedger(0, kLevel);
+        });
+        Run(1);
+    }
+
+    /// Sends the guide to the board that raises the second nest's second ground, beyond the fence of its first.
+    static Vec3 SendToTheSecondNestsBoard() {
+        const Vec3 board = ViewPart("Ground_4_-3", "Surface/Level1/UnlockToLv2").Position();
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(board);
+        return board;
+    }
+
+    static constexpr int kLevel = 6;
+};
+
+TEST_F(GrowingParkTest, IntoAPartOfANestNotYetRaisedTheChevronsGoInByItsGateAndHopOnlyTheFenceBeyond) {
+    // No way leads into that ground but over the fence from the nest's first, and the way there runs in by the nest's
+    // gate; straight from the land to the east of the nest it would hop the nest's outer fence too.
+    StandAt({-20, Park().PlayerObject()->Position().y, 78});
+    const Vec3 board = SendToTheSecondNestsBoard();
+    Run(1.5);
+    const std::vector<Vec3> trail = Content::GuideTrail();
+    ASSERT_GE(trail.size(), 2U);
+    EXPECT_LT(glm::distance(Flat(trail.back()), Flat(board)), 0.01f);
+    // The fences that the trail runs over, by the names of what holds them.
+    std::vector<std::string> hopped;
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const Vec3 way = Flat(trail[i] - trail[i - 1]);
+        if (glm::length(way) <= 0)
+            continue;
+        for (const RayHit& hit :
+             Service<Physics>().RaycastAll({trail[i - 1] + kUp * 0.5f, Normalized(way)}, glm::length(way))) {
+            if (!hit.collider->IsTrigger() && hit.collider->GetObject().Layer() == Layers::kFence)
+                hopped.push_back(hit.collider->GetObject().Parent()->Name());
+        }
+    }
+    EXPECT_THAT(hopped, testing::ElementsAre("BarrierLeft"));
+}
+
+TEST_F(GrowingParkTest, TheChevronsKeepToOneOfTwoWaysThatAreNearlyAsLong) {
+    // From the plaza by the first nest's gate the ways to the second nest, west of the first or round by its north,
+    // are nearly as long, and which is shorter changed with every step: the chevrons pointed one way and back.
+    constexpr float kStep = 0.5f;
+    constexpr float kAhead = 2; // where the chevrons point, as the eye follows them
+    constexpr int kSteps = 16;
+    StandAt({7, Park().PlayerObject()->Position().y, 24.78f});
+    SendToTheSecondNestsBoard();
+    Run(1.5);
+    const auto along = [](std::span<const Vec3> trail, float reach) {
+        for (std::size_t i = 1; i < trail.size(); ++i) {
+            const Vec3 leg = Flat(trail[i] - trail[i - 1]);
+            if (const float length = glm::length(leg); length >= reach)
+                return trail[i - 1] + leg * (reach / length);
+            else
+                reach -= length;
+        }
+        return trail.back();
+    };
+    std::optional<Vec3> pointed;
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(step);
+        const std::vector<Vec3> trail = Content::GuideTrail();
+        ASSERT_GE(trail.size(), 2U);
+        const Vec3 pointing = Normalized(Flat(along(trail, kAhead) - trail.front()));
+        if (pointed)
+            EXPECT_GT(glm::dot(pointing, *pointed), 0);
+        pointed = pointing;
+        StandAt(along(trail, kStep));
     }
 }
 
