@@ -145,6 +145,31 @@ TEST_F(OffersTest, WhatIsFoundPaysOnlyWhenItIsClaimedAndItsAdWatched) {
     EXPECT_TRUE(TakesTouches());
 }
 
+// Giving a lost property back earns nothing: what it is worth is shown on the claim that keeps it, and a vehicle, which
+// earns no coins, shows no worth at all.
+TEST_F(OffersTest, WhatAFindIsWorthIsShownOnTheClaimThatEarnsIt) {
+    EnterPark();
+    EventItemDialog& dialog = Dialogs().GetEventItemDialog();
+    const auto isOn = [](const Object& object, const Object& button) {
+        for (const Object* up = &object; up; up = up->Parent())
+            if (up == &button)
+                return true;
+        return false;
+    };
+    for (const auto kind : {PropMetaModel::RewardType::UnitProduction, PropMetaModel::RewardType::UserSpeed}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const PropModel prop{.MetaModel = {.CurrentRewardType = kind, .RewardParameter = 2, .RewardDuration = 60}};
+        Park().characterManager->TryChangeTouchActiveStatus(false);
+        dialog.Initialize(prop).Show(prop);
+        Run(0.5);
+        const Object& worth = dialog.coinText->GetObject();
+        EXPECT_TRUE(isOn(worth, dialog.adButton->GetObject()));
+        EXPECT_EQ(worth.IsActive(), kind == PropMetaModel::RewardType::UnitProduction);
+        dialog.Dismiss();
+        Run(1);
+    }
+}
+
 TEST_F(OffersTest, LevelsReachedAtOnceEachGetTheirTurnAndTheirReward) {
     EnterPark([] {
         SaveLedger(0);

@@ -38,6 +38,7 @@ EventItemDialog& EventItemDialog::Initialize(const PropModel& propModel) {
     const bool isVehicle = prop_.MetaModel.CurrentRewardType == PropMetaModel::RewardType::UserSpeed;
     event_ = isLost ? "find_lost" : isVehicle ? "find_vehicle" : "";
     lostPropertyGroup->SetActive(isLost);
+    earnings->SetActive(isLost);
     vehicleGroup->SetActive(isVehicle);
     SetTitle(I18N::Text(isVehicle ? "find_vehicle_title" : "find_lost_title"));
     closeButtonText->SetText(I18N::Text(isLost ? "give_back" : "no_thanks"));

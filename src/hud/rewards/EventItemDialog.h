@@ -22,6 +22,7 @@ public:
     Ref<Object> lostPropertyGroup;
     Ref<Text> lostText;
     Ref<Text> coinText;
+    Ref<Object> earnings; ///< the coin text and its icon, on the claim button; shown for a lost property only
     Ref<Object> vehicleGroup;
 
 private:

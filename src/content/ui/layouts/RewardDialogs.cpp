@@ -24,6 +24,11 @@ constexpr float kAdButtonY = -380;
 constexpr float kCloseY = -510;
 constexpr float kAdButtonWidth = 420;
 constexpr float kStageScale = 1.6f;
+constexpr float kEarningsIconSize = 68;
+constexpr float kEarningsTextSize = 38;
+constexpr float kEarningsIconOverlap = 14;
+constexpr Engine::Vec2 kEarningsCorner{30, 34};
+constexpr float kEarningsRoom = 30; // over the buttons, for it to hang off the text above
 
 Element AtHeight(float y, const Element& element) {
     return element.At(Anchor::kCenter, {0, y});
@@ -109,6 +114,15 @@ void BuildLevelUpDialog(Object& root) {
         confetti);
 }
 
+// What a lost property is worth hangs on the corner of the button that keeps it, as the level-up's "x3" does on its
+// claim: giving it back earns nothing.
+Element Earnings(EventItemDialog& dialog) {
+    return Row({.gap = -kEarningsIconOverlap}, Icon("coin", kEarningsIconSize),
+        Badge(Tone::Gold, TextSize(kEarningsTextSize, Label(dialog.coinText, TextStyle::Hud))))
+        .Floating(Anchor::kTopRight, kEarningsCorner)
+        .Bind(dialog.earnings);
+}
+
 // At the foot of the screen, under the close-up of what was found.
 void BuildEventItemDialog(Object& root) {
     auto& dialog = root.Add<EventItemDialog>();
@@ -116,12 +130,11 @@ void BuildEventItemDialog(Object& root) {
         AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 20},
                 Title(dialog.title),
-                Column(Label(dialog.lostText), IconLabel("coin", Label(dialog.coinText, TextStyle::Amount), 68))
-                    .Bind(dialog.lostPropertyGroup),
+                Label(dialog.lostText).Bind(dialog.lostPropertyGroup),
                 Row({.gap = 20}, Icon("clock", 84), Label("find_vehicle_description")).Bind(dialog.vehicleGroup),
-                Row({.gap = 16},
+                Row({.gap = 16, .padding = {0, kEarningsRoom, 0, 0}},
                     PlainButton(dialog.closeButton, dialog.closeButtonText).MinSize(0, 0),
-                    AdButton(dialog.adButton, dialog.adButtonText, dialog.adIcon))))));
+                    AdButton(dialog.adButton, dialog.adButtonText, dialog.adIcon).With(Earnings(dialog)))))));
 }
 
 } // namespace
