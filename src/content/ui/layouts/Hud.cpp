@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "hud/main/GuideHandPresenter.h"
 #include "hud/main/GuideTextPresenter.h"
 #include "hud/main/HidableButtonPresenter.h"
@@ -236,6 +237,20 @@ std::vector<Rect> HudRects(bool withGuideText) {
             const Rect rect = Widget::Of(*object).ScreenRect().Intersection(screen);
             return rect.IsEmpty() ? std::nullopt : std::optional(rect);
         };
+        // With what stands out of it, as the play mark over the corner of an offer's tab.
+        const auto drawn = [&](Object* object) -> std::optional<Rect> {
+            std::optional<Rect> whole = shown(object);
+            if (!whole)
+                return std::nullopt;
+            for (const Graphic* graphic : object->GetAllInChildren<Graphic>()) {
+                if (!graphic->GetObject().IsActive() || graphic->color.a <= 0)
+                    continue;
+                const Rect rect = graphic->GetWidget().ScreenRect().Intersection(screen);
+                if (!rect.IsEmpty())
+                    whole = Rect{glm::min(whole->min, rect.min), glm::max(whole->max, rect.max)};
+            }
+            return whole;
+        };
         if (canvas) {
             if (Object* top = canvas->Find("TopBar")) {
                 for (Object* each : top->Children()) {
@@ -247,7 +262,7 @@ std::vector<Rect> HudRects(bool withGuideText) {
             constexpr std::array<std::string_view, 9> kOthers{"TopBar/Level/Amounts", "Visitors/Counter", "DinoMapButton",
                 "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
             for (const std::string_view path : kOthers) {
-                if (const auto rect = shown(canvas->Find(path)))
+                if (const auto rect = drawn(canvas->Find(path)))
                     rects.push_back(*rect);
             }
             if (const auto counter = shown(canvas->Find("Visitors/Counter"))) {
