@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/kit/Models.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Content {
 
@@ -28,6 +30,7 @@ using namespace TWGame;
 
 namespace {
 
+constexpr std::string_view kCrestName = "Crest"; // the sign over the arch
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
 constexpr Vec3 kBubblePlace{2, 3, -0.5f}; // under the arch: above it they would hide price boards and a nest
@@ -71,7 +74,7 @@ void BuildGate(Object& root, const GateDesign& gate) {
     addPart("Floor", [&plan] { return GateFloor(plan); }).castsShadow = false;
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& arch = addPart("Arch", gate.arch).GetObject();
-    addPart("Crest", gate.crest);
+    addPart(std::string(kCrestName), gate.crest);
     for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
         Object& dressing = addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject();
         dressing.SetActive(false);
@@ -116,6 +119,9 @@ std::vector<GateDesign> Designs() {
 void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
+    // The gate's sign is its face: its card stands clear of it where it can.
+    if (Object* crest = building.container.FindDescendant(kCrestName))
+        billboard.billBord->canvas->Require<CardPlacement>().face = Ref<Object>(*crest);
     billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
 
