@@ -157,7 +157,7 @@ Element SideTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach r
 Element OfferTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, std::string_view icon,
     const Element& label) {
     return SideTab(field, slot, tone, reach, Icon(icon, 70), label)
-        .With(Icon("ad", 38).Named("PlayMark").At(Anchor::kTopLeft, {-10, 12}))
+        .With(Icon("ad", 38).Named("PlayMark").At(Anchor::kTopLeft, {-10, 12}).Do(KeptInSight))
         .Do([](Object& object) { object.Add<Button>(); });
 }
 
