@@ -3,11 +3,15 @@
 #include "app/helpers/GameHelper.h"
 #include "app/i18n/I18N.h"
 #include "app/ui/DialogManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace TWGame {
 namespace {
@@ -20,20 +24,31 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both.min.x < both.max.x && both.min.y < both.max.y;
 }
 
-/// The panel of the open dialog whose title or close button the toast would cover, if there is one. The toast stands
-/// above the layer of dialogs, so they are all below its parent.
-std::optional<Rect> PanelUnder(const BaseDialog& self, const Rect& toast) {
+/// What of an open dialog the toast must leave free: its title and every button on it.
+struct DialogUnder {
+    Rect panel;
+    std::vector<Rect> kept;
+};
+
+/// The open dialogs but for the toast itself, which stands above the layer of dialogs, so they are all below its
+/// parent.
+std::vector<DialogUnder> DialogsUnder(const BaseDialog& self) {
+    std::vector<DialogUnder> under;
     if (!self.GetObject().Parent())
-        return std::nullopt;
+        return under;
     for (BaseDialog* dialog : self.GetObject().Parent()->GetAllInChildren<BaseDialog>()) {
         if (dialog == &self || !dialog->IsShowing() || !dialog->bgImageRect)
             continue;
-        const auto covers = [&](Object* part) { return part && Overlap(toast, Widget::Of(*part).ScreenRect()); };
-        if (covers(dialog->title ? &dialog->title->GetObject() : nullptr) ||
-            covers(dialog->closeButton ? &dialog->closeButton->GetObject() : nullptr))
-            return Widget::Of(*dialog->bgImageRect).ScreenRect();
+        DialogUnder each{Widget::Of(*dialog->bgImageRect).ScreenRect(), {}};
+        if (dialog->title && dialog->title->GetObject().IsActive())
+            each.kept.push_back(Widget::Of(dialog->title->GetObject()).ScreenRect());
+        for (Button* button : dialog->GetObject().GetAllInChildren<Button>()) {
+            if (button->GetObject().IsActive())
+                each.kept.push_back(Widget::Of(button->GetObject()).ScreenRect());
+        }
+        under.push_back(std::move(each));
     }
-    return std::nullopt;
+    return under;
 }
 
 } // namespace
@@ -53,22 +68,55 @@ void WeakTipDialog::Show() {
     After(*this, kToastSeconds, [this] { Dismiss(); });
 }
 
+// Where it usually stands, unless that covers a dialog's title or one of its buttons, as a dialog opened after it
+// would have there: then below that dialog, or above it, or else in the nearest gap between what it must leave free.
 void WeakTipDialog::Place() {
     Widget& toast = Widget::Of(*bgImageRect);
     if (!usualPlace_)
         usualPlace_ = toast.AnchoredPosition();
     toast.SetAnchoredPosition(*usualPlace_);
     const Rect seen = toast.ScreenRect();
-    const std::optional<Rect> panel = PanelUnder(*this, seen);
-    if (!panel || seen.Size().y <= 0)
+    const std::vector<DialogUnder> dialogs = DialogsUnder(*this);
+    std::vector<Rect> kept;
+    for (const DialogUnder& dialog : dialogs)
+        kept.insert(kept.end(), dialog.kept.begin(), dialog.kept.end());
+    const auto isFree = [&](const Rect& place) {
+        return std::ranges::none_of(kept, [&](const Rect& each) { return Overlap(place, each); });
+    };
+    if (isFree(seen) || seen.Size().y <= 0)
         return;
-    // Below the dialog, clear of all its buttons; above it when the screen has no room below.
     const float pixelsPerUnit = seen.Size().y / toast.Height();
     const float gap = kGap * pixelsPerUnit;
-    float top = panel->min.y - gap;
-    if (top - seen.Size().y < gap)
-        top = panel->max.y + gap + seen.Size().y;
-    toast.SetAnchoredPosition(*usualPlace_ + Vec2(0, (top - seen.max.y) / pixelsPerUnit));
+    const float height = seen.Size().y;
+    // Tops to try, in the screen's pixels, upwards.
+    std::vector<float> tops;
+    for (const DialogUnder& dialog : dialogs) {
+        float top = dialog.panel.max.y;
+        for (const Rect& each : dialog.kept)
+            top = std::max(top, each.max.y);
+        tops.push_back(dialog.panel.min.y - gap);
+        tops.push_back(top + gap + height);
+    }
+    std::vector<float> gaps;
+    for (const Rect& each : kept) {
+        gaps.push_back(each.min.y - gap);
+        gaps.push_back(each.max.y + gap + height);
+    }
+    std::ranges::sort(gaps, {}, [&](float top) { return std::abs(top - seen.max.y); });
+    tops.insert(tops.end(), gaps.begin(), gaps.end());
+    const float screenTop = Service<Screen>().Size().y;
+    for (const float top : tops) {
+        const Rect place{{seen.min.x, top - height}, {seen.max.x, top}};
+        if (place.min.y >= gap && place.max.y <= screenTop - gap && isFree(place)) {
+            toast.SetAnchoredPosition(*usualPlace_ + Vec2(0, (top - seen.max.y) / pixelsPerUnit));
+            return;
+        }
+    }
+}
+
+void WeakTipDialog::LateUpdate() {
+    if (IsShowing())
+        Place();
 }
 
 void Refuse(std::string_view textKey) {

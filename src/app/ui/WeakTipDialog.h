@@ -9,12 +9,13 @@
 namespace TWGame {
 
 /// The toast: a line of text above all dialogs that goes away by itself. It keeps clear of an open dialog's title and
-/// close button.
+/// buttons, those of one opened after it too.
 class WeakTipDialog : public BaseDialog {
 public:
     WeakTipDialog& SetDescribe(std::string_view key);
     WeakTipDialog& SetDescribeText(std::string text);
     void Show() override;
+    void LateUpdate() override;
 
     Ref<Text> describeText;
 

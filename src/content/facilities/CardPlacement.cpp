@@ -601,6 +601,10 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
             kept.push_back(KeptWithRoom(InUnits(*rect), kClearance, Sight::kStandingWeight));
     }
+    if (face && face->IsActive()) {
+        if (const auto rect = ModelsOnScreen(*camera, *face))
+            kept.push_back({InUnits(*rect)});
+    }
     // It stands only where its tail still reaches its building, so that it is seen to be the building's.
     const std::function<bool(Vec2)> byItsBuilding = [&](Vec2 shift) {
         return !tail_ || TailTarget(half, shift * perUnit, homes).has_value();

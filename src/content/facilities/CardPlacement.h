@@ -230,6 +230,9 @@ class CardPlacement : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> building; ///< optional: the models that the card must not cover
     Engine::Ref<Engine::Object> doorstep; ///< optional: where the avatar stands to use the building, kept as it is
+    /// Optional: the models that the building is known by, as a gate's sign, which the card leaves in sight wherever
+    /// a place by its building allows.
+    Engine::Ref<Engine::Object> face;
 
     /// How much of the card shows, 0 to 1, by whether it found a place by its building.
     float Seen() const;

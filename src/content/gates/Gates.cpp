@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/kit/Models.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Content {
 
@@ -28,6 +30,7 @@ using namespace TWGame;
 
 namespace {
 
+constexpr std::string_view kCrestName = "Crest"; // the sign over the arch
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
 constexpr Vec3 kBubblePlace{2, 3, -0.5f}; // under the arch: above it they would hide price boards and a nest
@@ -73,7 +76,7 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& booth = addPart("Booth", [&plan] { return GateBooth(plan); }).GetObject();
     Object& arch = addPart("Arch", gate.arch).GetObject();
-    addPart("Crest", gate.crest);
+    addPart(std::string(kCrestName), gate.crest);
     if (gate.heads)
         addPart("Heads", gate.heads);
     for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
@@ -121,6 +124,9 @@ std::vector<GateDesign> Designs() {
 void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
+    // The gate's sign is its face: its card stands clear of it where it can.
+    if (Object* crest = building.container.FindDescendant(kCrestName))
+        billboard.billBord->canvas->Require<CardPlacement>().face = Ref<Object>(*crest);
     billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
 

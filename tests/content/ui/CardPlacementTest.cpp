@@ -85,19 +85,28 @@ TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
     }
 }
 
-TEST_F(CardPlacementTest, ACardLeavesTheDoorstepOfItsBuildingInSight) {
+// Where the avatar stands to use the building, and what it is known by, as a gate's sign.
+TEST_F(CardPlacementTest, ACardLeavesTheDoorstepAndTheFaceOfItsBuildingInSight) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
     constexpr Vec2 kCard{260, 120};
-    Object& card = Sign("Card", {0, 0, kDistance}, kCard);
     constexpr float kHalf = 0.8f;
-    Object& doorstep = Object::Create("Doorstep").SetPosition({0, 2, kDistance});
-    doorstep.Add<MeshRenderer>(std::make_shared<Mesh>(
-        Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
-             .indices = {0, 1, 2, 2, 1, 3}}));
-    card.Add<CardPlacement>().doorstep = doorstep;
-    Run(1);
-    const Rect mat{Vec2(doorstep.Position()) - kHalf, Vec2(doorstep.Position()) + kHalf};
-    EXPECT_TRUE(Extent(card, kCard).Intersection(mat).IsEmpty());
+    const std::array<std::pair<const char*, Ref<Object> CardPlacement::*>, 2> kinds{
+        {{"doorstep", &CardPlacement::doorstep}, {"face", &CardPlacement::face}}};
+    for (const auto& [name, field] : kinds) {
+        SCOPED_TRACE(name);
+        Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+        Object& kept = Object::Create(name).SetPosition({0, 2, kDistance});
+        kept.Add<MeshRenderer>(std::make_shared<Mesh>(
+            Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
+                 .indices = {0, 1, 2, 2, 1, 3}}));
+        card.Add<CardPlacement>().*field = kept;
+        Run(1);
+        const Rect mat{Vec2(kept.Position()) - kHalf, Vec2(kept.Position()) + kHalf};
+        EXPECT_TRUE(Extent(card, kCard).Intersection(mat).IsEmpty());
+        card.Destroy();
+        kept.Destroy();
+        Run(0.1);
+    }
 }
 
 // While the camera watches something else, such as a drone that brings a dinosaur, a card's anchor may lie at or past

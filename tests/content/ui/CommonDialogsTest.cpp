@@ -35,7 +35,8 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both.min.x < both.max.x && both.min.y < both.max.y;
 }
 
-TEST_F(CommonDialogsTest, AToastOverADialogLeavesItsTitleAndCloseButtonFree) {
+// Whether the toast was shown before the dialog opened, or over it.
+TEST_F(CommonDialogsTest, AToastOverADialogLeavesItsTitleAndButtonsFree) {
     Content::RegisterCommonDialogs(Service<Assets>());
     Object& layer = Object::Create("DialogLayer");
     auto& toast = Instantiate("WeakTipDialog", &layer).Require<TWGame::WeakTipDialog>();
@@ -44,16 +45,22 @@ TEST_F(CommonDialogsTest, AToastOverADialogLeavesItsTitleAndCloseButtonFree) {
     const Rect usual = Widget::Of(*toast.bgImageRect).ScreenRect();
 
     auto& settings = Instantiate("SettingDialog", &layer).Require<TWGame::BaseDialog>();
+    const auto expectFree = [&](const char* when) {
+        const Rect seen = Widget::Of(*toast.bgImageRect).ScreenRect();
+        EXPECT_FALSE(Overlap(seen, Widget::Of(settings.title->GetObject()).ScreenRect())) << when;
+        for (Button* button : settings.GetObject().GetAllInChildren<Button>())
+            EXPECT_FALSE(Overlap(seen, Widget::Of(button->GetObject()).ScreenRect()))
+                << when << ": " << button->GetObject().Name();
+        EXPECT_GE(seen.min.y, 0) << when;
+        EXPECT_EQ(seen.Size(), usual.Size()) << when;
+    };
     settings.BaseDialog::Show();
     Run(0.5);
     ASSERT_TRUE(Overlap(usual, Widget::Of(settings.title->GetObject()).ScreenRect()));
+    expectFree("opened under the toast");
     toast.Show();
     Run(0.5);
-    const Rect seen = Widget::Of(*toast.bgImageRect).ScreenRect();
-    EXPECT_FALSE(Overlap(seen, Widget::Of(settings.title->GetObject()).ScreenRect()));
-    EXPECT_FALSE(Overlap(seen, Widget::Of(settings.closeButton->GetObject()).ScreenRect()));
-    EXPECT_GE(seen.min.y, 0);
-    EXPECT_EQ(seen.Size(), usual.Size());
+    expectFree("shown over the dialog");
 
     settings.BaseDialog::Dismiss();
     Run(0.5);

@@ -8,6 +8,7 @@
 #include "hud/main/UIPanelPresenter.h"
 #include "support/NestTest.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,17 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHud) {
     ShowAt(tag.GetObject().Position(), screen.Center());
     Run(0.7);
     EXPECT_EQ(tag.Slid(), Vec2(0)) << "back over its board";
+}
+
+// The play mark of an offer's tab stands out over the tab's corner: the tags keep clear of it with its tab.
+TEST_F(PriceTagTest, WhatStandsOutOfATabOfTheHudIsKeptClearWithIt) {
+    EnterNest({{"triceratops"}});
+    const Rect screen{Vec2(0), Engine::Service<Engine::Screen>().Size()};
+    const Rect mark = HudPart("DoubleNPC/PlayMark").Intersection(screen);
+    ASSERT_FALSE(mark.IsEmpty());
+    ASSERT_FALSE(HudPart("DoubleNPC").Intersection(mark) == mark) << "it stands out of its tab";
+    const std::vector<Rect> hud = Content::HudRects();
+    EXPECT_TRUE(std::ranges::any_of(hud, [&](const Rect& each) { return each.Intersection(mark) == mark; }));
 }
 
 // A board by the screen's edge would have its tag cut there: the tag slides wholly onto the screen, near its board. A

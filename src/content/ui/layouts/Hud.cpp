@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "hud/main/GuideHandPresenter.h"
 #include "hud/main/GuideTextPresenter.h"
 #include "hud/main/HidableButtonPresenter.h"
@@ -159,7 +160,7 @@ Element SideTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach r
 Element OfferTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach reach, std::string_view icon,
     const Element& label) {
     return SideTab(field, slot, tone, reach, Icon(icon, 70), label)
-        .With(Icon("ad", 38).At(Anchor::kTopLeft, {-10, 12}))
+        .With(Icon("ad", 38).Named("PlayMark").At(Anchor::kTopLeft, {-10, 12}).Do(KeptInSight))
         .Do([](Object& object) { object.Add<Button>(); });
 }
 
@@ -228,6 +229,22 @@ std::optional<Rect> ShownOnScreen(Object* object) {
     return rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
 
+/// Where an object is shown, with what stands out of it, as the play mark over the corner of an offer's tab.
+std::optional<Rect> DrawnOnScreen(Object* object) {
+    std::optional<Rect> whole = ShownOnScreen(object);
+    if (!whole)
+        return std::nullopt;
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    for (const Graphic* graphic : object->GetAllInChildren<Graphic>()) {
+        if (!graphic->GetObject().IsActive() || graphic->color.a <= 0)
+            continue;
+        const Rect rect = graphic->GetWidget().ScreenRect().Intersection(screen);
+        if (!rect.IsEmpty())
+            whole = Rect{glm::min(whole->min, rect.min), glm::max(whole->max, rect.max)};
+    }
+    return whole;
+}
+
 /// The counters along the top, the gear, and the visitors' counter below them.
 std::vector<Rect> CountersOnScreen(const Object& canvas) {
     std::vector<Rect> counters;
@@ -271,7 +288,7 @@ std::vector<Rect> HudRects(bool withGuideText) {
             constexpr std::array<std::string_view, 9> kOthers{"TopBar/Level/Amounts", "Visitors/Counter", "DinoMapButton",
                 "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
             for (const std::string_view path : kOthers) {
-                if (const auto rect = ShownOnScreen(canvas->Find(path)))
+                if (const auto rect = DrawnOnScreen(canvas->Find(path)))
                     rects.push_back(*rect);
             }
             if (const auto counter = ShownOnScreen(canvas->Find("Visitors/Counter"))) {
