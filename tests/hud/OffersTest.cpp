@@ -2,6 +2,7 @@
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/FullScreen.h"
+#include "app/ui/SettingDialog.h"
 #include "dinos/registry/DinoManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
@@ -250,6 +251,27 @@ TEST_F(OffersTest, ALevelUpThatAnotherScreenHasCoveredShowsItsRewardAgain) {
     FullScreen::Leave();
     Run(4);
     EXPECT_EQ(Dialogs().GetLevelUpDialog().coinReward.adButton->GetObject().LocalScale(), Vec3(1));
+}
+
+// A dialog that opened while a level-up filled the screen was kept out of sight under it, and yet, as the newest, it
+// took the close away from the level-up: the player was left with nothing to press but the rewarded ad.
+TEST_F(OffersTest, ADialogThatOpensBehindALevelUpLeavesItsCloseToIt) {
+    EnterPark();
+    SettingDialog& behind = Dialogs().GetSettingDialog(); // made before, so the level-up puts it out of sight
+    Park().levelManager->IncreaseExp(Park().levelManager->CurrentLvMaxExp());
+    const LevelUpDialog& levelUp = Dialogs().GetLevelUpDialog();
+    ASSERT_TRUE(RunUntil([&] { return IsShown(levelUp.closeButton); }));
+    behind.Show();
+    Run(0.5);
+    ASSERT_FALSE(behind.GetObject().IsActive()) << "out of sight while the level-up fills the screen";
+
+    Tap(*levelUp.closeButton);
+    Run(1);
+    EXPECT_FALSE(levelUp.IsShowing());
+    ASSERT_TRUE(behind.GetObject().IsActive());
+    Tap(*behind.closeButton);
+    Run(1);
+    EXPECT_FALSE(behind.IsShowing()) << "in sight and on top, it has the close again";
 }
 
 // The avatar was walked onto a pad and the level it paid for came up under the finger, which let go over the better

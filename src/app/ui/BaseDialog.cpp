@@ -35,7 +35,8 @@ void ShowCloseButton(const BaseDialog& dialog, bool shown) {
     group->interactable = shown;
 }
 
-/// Only the dialog on top shows its close button, so that one press never closes what lies under it.
+/// Only the dialog on top shows its close button, so that one press never closes what lies under it. A dialog kept out
+/// of sight, as under a full-screen one, covers nothing until it comes back.
 void RestackCloseButtons() {
     std::vector<Ref<BaseDialog>>& stack = Stack();
     std::erase_if(stack, [](const Ref<BaseDialog>& dialog) { return !dialog || !dialog->IsShowing(); });
@@ -43,7 +44,7 @@ void RestackCloseButtons() {
     for (const Ref<BaseDialog>& dialog : stack | std::views::reverse) {
         if (dialog->closeButton) {
             ShowCloseButton(*dialog, !covered);
-            covered = true;
+            covered |= dialog->GetObject().IsActive();
         }
     }
 }
@@ -57,6 +58,14 @@ void BaseDialog::Awake() {
         closeButton->onClick.Add([this] { Dismiss(); });
     }
     Bus().AddObserver(*this, Notification::BuffStatusChanged, [this] { Refresh(); });
+}
+
+void BaseDialog::OnEnable() {
+    RestackCloseButtons();
+}
+
+void BaseDialog::OnDisable() {
+    RestackCloseButtons();
 }
 
 void BaseDialog::OnDestroy() {

@@ -48,6 +48,9 @@ protected:
     void ShowAtOnce();
     /// Closes it, taking that long.
     void FadeOut(float seconds);
+    /// Coming into sight or going out of it changes which close button is on top.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -174,6 +174,7 @@ void LevelUpDialog::Show() {
 
 // Back from under another full-screen dialog, the reward has to be revealed anew.
 void LevelUpDialog::OnEnable() {
+    BaseDialog::OnEnable();
     if (IsShowing())
         PlayIntro();
 }
