@@ -77,7 +77,7 @@ Element NormalChoice(CosplayDialog& dialog) {
 
 // Low and narrow, for the player is busy walking.
 Element WornStrip(CosplayDialog& dialog) {
-    return Row({.gap = 12, .padding = {12, 8, 10, 8}},
+    return Row({.gap = 12, .padding = {12, 12, 18, 18}},
         Portrait(kSeniorCostumeModel, 88).Bind(dialog.seniorPortrait),
         Portrait(kCostumeModel, 88).Bind(dialog.normalPortrait),
         ProgressBar(dialog.progressBar, dialog.timeLeftText, Tone::Purple, 48),
