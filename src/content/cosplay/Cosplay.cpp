@@ -1,5 +1,6 @@
 #include "content/cosplay/Cosplay.h"
 
+#include "app/helpers/TwHelper.h"
 #include "content/cosplay/CostumedAvatar.h"
 #include "content/facilities/Billboards.h"
 #include "content/ui/Ui.h"
@@ -37,7 +38,7 @@ Element CostumeCard(Tone tone, const Element& picture, std::string nameKey, cons
         picture,
         TextSize(30, Label(std::move(nameKey), TextStyle::Value)),
         Row({.gap = 16},
-            Term("coin", fmt::format("x{}", terms.payRate)),
+            Term("coin", "x" + TwHelper::DisplayDecimal(terms.payRate)),
             Term("clock", fmt::format("0:{}", terms.duration))),
         IconLabel("visitors", reach, 38),
         button.Stretch())
