@@ -87,6 +87,14 @@ std::string DisplayCoin(std::int64_t coin, Lang lang) {
     return Written(tenths / 10, word, shortening);
 }
 
+std::string DisplayDecimal(double value) {
+    return DisplayDecimal(value, ZOLT::Global::Localization::LocalizationManager::Instance().CurrentLang());
+}
+
+std::string DisplayDecimal(double value, Lang lang) {
+    return Written(value, "", ShorteningOf(lang));
+}
+
 std::int64_t OnceConsumeCoin(std::int64_t needCoin, std::int64_t totalCoin, std::int64_t deltaMS) {
     const std::int64_t base = OnceBasicConsumeCoin(needCoin);
     if (deltaMS < 500)

@@ -12,6 +12,10 @@ namespace TWGame::TwHelper {
 std::string DisplayCoin(std::int64_t coin);
 std::string DisplayCoin(std::int64_t coin, ZOLT::Global::Localization::LocalizationManager::Lang lang);
 
+/// A number with a fraction (a rate such as 2.5), with the decimal mark of the player's language.
+std::string DisplayDecimal(double value);
+std::string DisplayDecimal(double value, ZOLT::Global::Localization::LocalizationManager::Lang lang);
+
 /// What one physics step on a price board pays, given the coins still missing, the full price and how long the avatar
 /// has stood there.
 std::int64_t OnceConsumeCoin(std::int64_t needCoin, std::int64_t totalCoin, std::int64_t deltaMS);

@@ -1,5 +1,6 @@
 #include "content/cosplay/Cosplay.h"
 
+#include "app/helpers/TwHelper.h"
 #include "content/cosplay/CostumedAvatar.h"
 #include "content/facilities/Billboards.h"
 #include "content/ui/Ui.h"
@@ -37,7 +38,7 @@ Element CostumeCard(Tone tone, const Element& picture, std::string nameKey, cons
         picture,
         TextSize(30, Label(std::move(nameKey), TextStyle::Value)),
         Row({.gap = 16},
-            Term("coin", fmt::format("x{}", terms.payRate)),
+            Term("coin", "x" + TwHelper::DisplayDecimal(terms.payRate)),
             Term("clock", fmt::format("0:{}", terms.duration))),
         IconLabel("visitors", reach, 38),
         button.Stretch())
@@ -77,7 +78,7 @@ Element NormalChoice(CosplayDialog& dialog) {
 
 // Low and narrow, for the player is busy walking.
 Element WornStrip(CosplayDialog& dialog) {
-    return Row({.gap = 12, .padding = {12, 8, 10, 8}},
+    return Row({.gap = 12, .padding = {12, 12, 18, 18}},
         Portrait(kSeniorCostumeModel, 88).Bind(dialog.seniorPortrait),
         Portrait(kCostumeModel, 88).Bind(dialog.normalPortrait),
         ProgressBar(dialog.progressBar, dialog.timeLeftText, Tone::Purple, 48),

@@ -19,6 +19,7 @@ namespace {
 constexpr float kIsletTop = 1.7F;
 constexpr int kShoalPattern = 5;         ///< of every five grounds, two have a sandbank and one a reef
 constexpr float kSmallestGreenIslet = 3; ///< a smaller one is bare rock
+constexpr float kShoalOffMiddle = 0.5F;  ///< of the room a shoal has, how far it keeps from a ground's middle lines
 
 /// A row of "Data/IsletItems".
 struct Islet {
@@ -122,8 +123,11 @@ void AddShoal(Engine::Object& parent, const GroundPlan& ground) {
     const float radius = reef ? random.Range(1.2F, 1.8F) : random.Range(2.6F, 4.4F);
     const Model model =
         reef ? ReefModel(radius, ground.Seed()) : SandbankModel(radius, LandscapeNamed(ground.landscape), random);
+    // Off the ground's middle lines, on which its price boards stand and along which the guide's arrow points at
+    // them: a rock under the arrow reads as what it points at.
     const float room = kHalfTile - radius * 1.4F;
-    const Vec2 offset{random.Range(-room, room), random.Range(0.0F, room)};
+    const float side = random.Range(0, 2) == 0 ? -1.0F : 1.0F;
+    const Vec2 offset{side * random.Range(room * kShoalOffMiddle, room), random.Range(room * kShoalOffMiddle, room)};
     Engine::Object& shoal = parent.AddChild("Shoal", AtHeight(XZ(ground.Origin()) + offset, 0));
     shoal.Add<Engine::MeshRenderer>(ToMesh(model)).castsShadow = false;
     shoal.Add<Engine::Shore>(RoundOutline(radius));

@@ -36,6 +36,13 @@ TEST(TwHelper, DisplaysAmountsAsEachLanguageWritesThem) {
     EXPECT_EQ(TwHelper::DisplayCoin(123'456'789, Lang::KO), "1.235억");
 }
 
+TEST(TwHelper, ARateTakesTheDecimalMarkOfTheLanguage) {
+    using Lang = ZOLT::Global::Localization::LocalizationManager::Lang;
+    EXPECT_EQ(TwHelper::DisplayDecimal(2.5, Lang::EN), "2.5");
+    EXPECT_EQ(TwHelper::DisplayDecimal(2.5, Lang::RU), "2,5");
+    EXPECT_EQ(TwHelper::DisplayDecimal(1, Lang::RU), "1");
+}
+
 TEST(TwHelper, ABoardTakesMoreTheLongerItIsHeldAndTheMoreIsMissing) {
     EXPECT_EQ(TwHelper::OnceConsumeCoin(9'999, 50'000, 499), 2);
     EXPECT_EQ(TwHelper::OnceConsumeCoin(10'000, 50'000, 499), 200);

@@ -232,5 +232,21 @@ TEST_F(LandTest, SandbanksAreBuriedByTheGroundsThatRiseOverThem) {
     }
 }
 
+TEST_F(LandTest, ShoalsKeepOffTheMiddleLinesOfTheirGround) {
+    // The price boards stand on a ground's middle lines and the guide's arrow points along them.
+    Object& sea = Object::Create("Seascape", nullptr, AddSeascape);
+    int shoals = 0;
+    for (Object* shoal : sea.Children()) {
+        if (shoal->Name() != "Shoal")
+            continue;
+        ++shoals;
+        const Vec2 at = XZ(shoal->Position());
+        const Vec2 within = at - kTileSize * glm::round(at / kTileSize);
+        EXPECT_GT(std::abs(within.x), 1.0F) << "at " << at.x << ", " << at.y;
+        EXPECT_GT(std::abs(within.y), 1.0F) << "at " << at.x << ", " << at.y;
+    }
+    EXPECT_GT(shoals, 0);
+}
+
 } // namespace
 } // namespace Content::Island

@@ -43,9 +43,9 @@ constexpr float kGearSize = 94;
 // The gauge's two amounts sit under it, as wide as it is: the late ones ("249,9M/250M") did not read in the stretch of
 // the bar that the badge leaves. Their plate lies over the tip of the badge, so that it ends above the guide's banner
 // beside it.
-constexpr float kAmountsHeight = 30;
+constexpr float kAmountsHeight = 34;
 constexpr float kAmountsRise = 12; // over the foot of the gauge
-constexpr float kAmountsTextSize = 23;
+constexpr float kAmountsTextSize = 26;
 constexpr float kAmountsInset = 6;
 constexpr float kVisitorsTop = 110 + kAmountsHeight - kAmountsRise + 2;
 
