@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Content::Buildings {
 namespace {
@@ -23,6 +24,8 @@ constexpr Vec3 kFrontCorner{3.05f, kFloor, 2.3f};
 /// last's, so that the giant grows with the shop however its shape changes.
 constexpr std::array<float, kLevels> kHeights{7.0f, 8.7f, 10.1f};
 constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.7f, 6.6f};
+/// Between the giant and a tower that rises beside it.
+constexpr float kBesideTheTower = 0.1f;
 
 /// Builds one level of one kind of shop.
 class Shopfitter {
@@ -49,7 +52,7 @@ private:
 
     Block PlanHall() const {
         const bool grown = level_ > 1;
-        const float x = grown && kind_.growth == Growth::Tower ? -0.9f : 0;
+        const float x = !grown || kind_.growth != Growth::Tower ? 0 : IsGrand() ? -1.25f : -0.9f;
         const float height = IsGrand() ? kGrandHallHeight : kHallHeight;
         if (kind_.round) {
             const float across = grown ? 4.6f : 3.9f;
@@ -107,12 +110,29 @@ private:
         });
     }
 
+    /// Beside the hall, and taller than it. At the top level it stands farther out, and slimmer, so that the giant
+    /// grows between it and the hall's west end.
+    Block PlanTower() const {
+        if (IsGrand())
+            return {{2.8f, kFloor, 0.1f}, {1.9f, 6.6f, 1.9f}, kind_.round};
+        return {{2.55f, kFloor, 0.1f}, {2.1f, 4.3f, 2.1f}, kind_.round};
+    }
+
+    /// How far east of its middle the giant may reach, where a tower rises beside it.
+    std::optional<float> RoomBesideTheTower() const {
+        if (level_ == 1 || kind_.growth != Growth::Tower)
+            return std::nullopt;
+        const Block tower = PlanTower();
+        return tower.foot.x - tower.size.x / 2 - kBesideTheTower - hall_.foot.x;
+    }
+
     void AddGiant(Vec3 seat) {
         Model giant;
         kind_.giant(giant, level_);
         const auto [low, high] = giant.Extent();
-        const float scale =
-            std::min((kHeights[level_ - 1] - seat.y) / high.y, kGiantWidths[level_ - 1] / (high.x - low.x));
+        float scale = std::min((kHeights[level_ - 1] - seat.y) / high.y, kGiantWidths[level_ - 1] / (high.x - low.x));
+        if (const std::optional<float> room = RoomBesideTheTower())
+            scale = std::min(scale, *room / high.x);
         b_.crown.Add(giant).Scale(scale).At(seat - Vec3(0, 0.1f, 0));
     }
 
@@ -135,7 +155,7 @@ private:
                 AddAnnex({{x, kFloor, 0.5f}, {1.6f, IsGrand() ? 5.2f : 3.3f, 1.6f}, true}, true);
             break;
         case Growth::Tower:
-            AddAnnex({{2.55f, kFloor, 0.1f}, {2.1f, IsGrand() ? 6.6f : 4.3f, 2.1f}, kind_.round}, false);
+            AddAnnex(PlanTower(), false);
             break;
         case Growth::Wings:
             for (const float x : {-2.85f, 2.85f})
