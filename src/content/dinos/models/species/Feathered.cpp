@@ -24,7 +24,7 @@ Model Gallimimus() {
 }
 
 Model Oviraptor() {
-    Animal dino({.coat = {Blue, Ice, Navy, Markings::Saddle},
+    Animal dino({.coat = {OrangeDark, Cream, Brown, Markings::Stripes},
                  .torso = {1.1f, {0.8f, 0.82f}, 1.7f, 2},
                  .neck = {.forward = 0.7f, .up = 1.3f, .baseRadius = 0.42f, .topRadius = 0.3f, .bow = 0.3f},
                  .tail = {.length = 1.6f, .radius = 0.5f, .lift = 0.6f},
