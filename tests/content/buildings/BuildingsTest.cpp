@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,6 +39,11 @@ Bounds BoundsBelow(Object& root) {
     for (const Vec3& point : Visuals::Below(root).Points())
         bounds.Include(point);
     return bounds;
+}
+
+float Volume(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return size.x * size.y * size.z;
 }
 
 /// The box round the largest of the separate solids drawn below `root`: those that share no corner.
@@ -69,11 +75,7 @@ Bounds LargestPieceBelow(Object& root) {
     std::map<std::size_t, Bounds> pieces;
     for (std::size_t i = 0; i < corners.size(); ++i)
         pieces[find(i)].Include(corners[i]);
-    const auto volume = [](const auto& entry) {
-        const Vec3 size = entry.second.Size();
-        return size.x * size.y * size.z;
-    };
-    return std::ranges::max_element(pieces, {}, volume)->second;
+    return std::ranges::max_element(pieces, {}, [](const auto& entry) { return Volume(entry.second); })->second;
 }
 
 class BuildingsTest : public EngineTest {};
@@ -138,8 +140,9 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
                 EXPECT_GE(giant.Size().y, last->Size().y * kPlainlyLarger);
                 EXPECT_GE(giant.Size().x, last->Size().x * kPlainlyLarger);
                 EXPECT_GE(share, lastShare * kLargerShare) << "of the building's height";
-                // Not only what is added beside it, but the giant's own great piece.
-                EXPECT_GE(largest.Size().x, lastLargest.Size().x * kPlainlyLarger) << "its largest piece";
+                // Not only what is added beside it: the giant's own great piece grows too.
+                EXPECT_GE(std::cbrt(Volume(largest)), std::cbrt(Volume(lastLargest)) * kPlainlyLarger)
+                    << "its largest piece";
                 ++compared;
             }
             last = giant;
