@@ -24,15 +24,22 @@ constexpr Vec3 kSignCenter{0, 8.1f, -0.9f};
 // what lies higher is its head.
 constexpr float kHeadsFrom = 7;
 
-/// Along a side gate's arch, from -1 on the west pillar to 1 on the east.
-Vec3 OnArch(float t) {
-    return {kSideGateHalfSpan * std::sin(t * 1.2f) / std::sin(1.2f), kPillarHeight + kArchRise * (1 - t * t), 0};
-}
+/// A side gate's arch, from -1 on the west pillar to 1 on the east.
+struct ArchLine {
+    float springing; ///< where it leaves the pillars
+    float rise;      ///< above that, in the middle
 
-Vec3 ArchNormal(float t) {
-    const Vec3 along = OnArch(t + 0.01f) - OnArch(t - 0.01f);
-    return glm::normalize(Vec3(-along.y, along.x, 0));
-}
+    Vec3 At(float t) const {
+        return {kSideGateHalfSpan * std::sin(t * 1.2f) / std::sin(1.2f), springing + rise * (1 - t * t), 0};
+    }
+
+    Vec3 Normal(float t) const {
+        const Vec3 along = At(t + 0.01f) - At(t - 0.01f);
+        return glm::normalize(Vec3(-along.y, along.x, 0));
+    }
+};
+
+constexpr ArchLine kPlatedBack{kPillarHeight, kArchRise};
 
 Shape Ferns(Model& model) {
     return Island::Frond(model, {0.55f, 0.8f, 1.3f}, 0.45f, Leaf).Around(6);
@@ -159,6 +166,51 @@ Shape PlatedLeg(Model& model) {
     });
 }
 
+constexpr float kFossilPillarHeight = 5.3f;
+/// Higher than the east gate's back: the west gate is the grandest of the three.
+constexpr ArchLine kFossilSpine{kFossilPillarHeight + 0.2f, 4};
+constexpr int kFossilJoints = 16;
+/// Half the rock arch's depth and half its thickness.
+constexpr Vec2 kFossilRockGirth{1.15f, 0.8f};
+/// How much deeper than wide each rock is.
+constexpr float kFossilRockDepth = 1.2f;
+/// The middle of each rock, outside the foot of the arch, so that its inner face keeps off the outer lane.
+constexpr float kFossilRockOut = 0.4f;
+/// The top of the east rock's capital, in the gate's space.
+constexpr Vec3 kFossilCapital{kSideGateHalfSpan + kFossilRockOut, kFossilPillarHeight + 0.45f, 0};
+
+/// A great banded rock, with a capital for the arch to spring from and fossils in its face.
+Shape FossilRock(Model& model) {
+    return model.Group([&] {
+        model
+            .Lathe(
+                {{1.55f, 0},
+                 {1.45f, 1.2f},
+                 {1.25f, 1.45f},
+                 {1.4f, 2.7f},
+                 {1.2f, 2.95f},
+                 {1.35f, 4.2f},
+                 {1.15f, 4.45f},
+                 {1.3f, kFossilPillarHeight}},
+                [](int band, int) { return band % 2 ? Clay : Cliff; }, 8)
+            .Roughen(0.1f)
+            .Scale(1, 1, kFossilRockDepth)
+            .Dapple(0.05f);
+        model.Cylinder(1.6f, 0.45f, Sand, 8).Scale(1, 1, kFossilRockDepth).At(0, kFossilPillarHeight, 0).Dapple(0.03f);
+        model.Dome({1.35f, 0.5f, 1.35f * kFossilRockDepth}, Grass, 8).At(0, kFossilPillarHeight + 0.4f, 0);
+        // Boulders heaped at its foot, before and behind.
+        Island::Lump(model, {1.5f, 1.3f, 1.3f}, Cliff, 5, 6).At(0.35f, 0, -1.65f);
+        Island::Lump(model, {1.7f, 1.6f, 1.4f}, Clay, 6, 6).At(0.2f, 0, 1.7f);
+        Ferns(model).At(0.4f, kFossilPillarHeight + 0.6f, 0.2f);
+        model.Torus(0.32f, 0.17f, Bone, 7, 4).Turn(90, 0, 0).At(-0.2f, 2.1f, -1.55f);
+        Carvings::LongBone(model, 1.7f).Turn(0, 0, 70).At(0.25f, 3.4f, -1.5f);
+        // An ammonite and a drop of amber, as a dig would find them.
+        model.Torus(0.3f, 0.14f, Amber, 8, 4).Turn(90, 0, 0).At(0.6f, 2.3f, -1.7f);
+        model.Ball(0.16f, GoldDark, 5).At(0.6f, 2.3f, -1.8f);
+        model.Ellipsoid({0.25f, 0.32f, 0.15f}, Amber, 5).At(-0.6f, 4.0f, -1.4f);
+    });
+}
+
 } // namespace
 
 std::vector<Model (*)()> LongNeckGrandeur() {
@@ -261,7 +313,7 @@ Model PlatedArch() {
     std::vector<Ring> back;
     for (int i = 0; i <= kRings; ++i) {
         const float t = 2.0f * static_cast<float>(i) / kRings - 1;
-        back.push_back({OnArch(t), PlatedGirth(t)});
+        back.push_back({kPlatedBack.At(t), PlatedGirth(t)});
     }
     const auto hide = [](int band, int side) {
         const bool belly = side == kSides / 2 - 1 || side == kSides / 2;
@@ -279,7 +331,7 @@ Model PlatedArch() {
     model.Loft(back, hide, kSides);
 
     // The neck rises from the forelegs towards the camera, with a collar like the main gate's statues wear.
-    const Vec3 shoulder = OnArch(-1);
+    const Vec3 shoulder = kPlatedBack.At(-1);
     const std::vector<Vec3> neck{shoulder, shoulder + Vec3(0.05f, 0.9f, -0.7f), shoulder + Vec3(0.15f, 1.6f, -1.5f)};
     model.Tube(neck, 0.82f, 0.58f, kPlatedHide, 8);
     model.Torus(0.7f, 0.16f, Red, 8, 4).Aim(neck[2] - neck[1]).At(glm::mix(neck[1], neck[2], 0.35f));
@@ -287,7 +339,7 @@ Model PlatedArch() {
     Carvings::Head(model, kPlatedHide).Scale(kPlatedHeadScale).Turn(10, -8, 0).At(kPlatedHead);
 
     // The tail curls up behind the hind legs and ends in four spikes.
-    const Vec3 hip = OnArch(1);
+    const Vec3 hip = kPlatedBack.At(1);
     const std::vector<Vec3> tail{hip, hip + Vec3(0.6f, 0.1f, 0.6f), hip + Vec3(1, 0.8f, 1.3f),
                                  hip + Vec3(1.1f, 1.8f, 1.6f)};
     model.Tube(tail, 0.7f, 0.22f, kPlatedHide, 7);
@@ -308,7 +360,7 @@ Model PlatedCrest() {
         if (std::abs(i) <= kSaddleWidth)
             continue;
         const float t = static_cast<float>(i) / (kPlates + 1);
-        const Vec3 out = ArchNormal(t);
+        const Vec3 out = kPlatedBack.Normal(t);
         const float size = 1.45f - 0.75f * std::abs(t);
         const float row = i % 2 ? kPlateRowApart : -kPlateRowApart;
         model
@@ -318,7 +370,7 @@ Model PlatedCrest() {
             })
             .Scale(size)
             .Turn(i % 2 ? -8.0f : 8.0f, 0, glm::degrees(std::atan2(-out.x, out.y)))
-            .At(OnArch(t) + out * (PlatedGirth(t).y - 0.25f) + Vec3(0, 0, row));
+            .At(kPlatedBack.At(t) + out * (PlatedGirth(t).y - 0.25f) + Vec3(0, 0, row));
     }
     // A badge on the flank, under the saddle, that holds the gate's golden ticket.
     model
@@ -329,7 +381,7 @@ Model PlatedCrest() {
             Star(model, 0.45f, Lemon).At(1.55f, 0, -0.18f).Mirror();
         })
         .Turn(kSignLean, 0, 0)
-        .At(OnArch(0) + Vec3(0, -0.35f, -PlatedGirth(0).x - 0.15f));
+        .At(kPlatedBack.At(0) + Vec3(0, -0.35f, -PlatedGirth(0).x - 0.15f));
     return model;
 }
 
@@ -358,7 +410,7 @@ std::vector<Model (*)()> PlatedGrandeur() {
             std::vector<Vec3> girth;
             for (int i = -10; i <= 10; ++i) {
                 const float t = 0.095f * static_cast<float>(i);
-                girth.push_back(OnArch(t) - ArchNormal(t) * (0.35f * PlatedGirth(t).y) +
+                girth.push_back(kPlatedBack.At(t) - kPlatedBack.Normal(t) * (0.35f * PlatedGirth(t).y) +
                                 Vec3(0, 0, -0.92f * PlatedGirth(t).x));
             }
             model.Tube(girth, 0.13f, 0.13f, Gold, 5);
@@ -380,7 +432,7 @@ std::vector<Model (*)()> PlatedGrandeur() {
                     model.Ball(0.2f, Gold, 5).At(0, 3.55f, 0);
                     Carvings::Pennant(model, 1.3f, Red).At(0, 3.55f, 0);
                 })
-                .At(OnArch(0) + Vec3(0, PlatedGirth(0).y - 0.15f, 0));
+                .At(kPlatedBack.At(0) + Vec3(0, PlatedGirth(0).y - 0.15f, 0));
             return model;
         },
     };
@@ -390,41 +442,68 @@ Model FossilArch() {
     Model model;
     model
         .Group([&] {
-            model
-                .Lathe(
-                    {{1.5f, 0}, {1.35f, 1.3f}, {1.1f, 1.5f}, {1.2f, 2.8f}, {1, 3}, {1.15f, kPillarHeight}},
-                    [](int band, int) { return band % 2 ? Clay : Cliff; }, 7)
-                .Roughen(0.1f)
-                .Dapple(0.05f);
-            model.Dome({1.25f, 0.5f, 1.25f}, Grass, 7).At(0, kPillarHeight - 0.05f, 0);
-            model.Torus(0.3f, 0.16f, Bone, 7, 4).Turn(90, 0, 0).At(0, 2.2f, -1.15f);
-            Carvings::LongBone(model, 1.6f).Turn(0, 0, 70).At(0, 3.35f, -1.15f);
-            Ferns(model).At(0.6f, 0.1f, -1.5f);
-            Ferns(model).At(0.3f, kPillarHeight + 0.2f, 0);
-            // A rock buttress on the outer side, with a torch: the arch stands on heavy feet.
-            Island::Lump(model, {1.3f, 2.4f, 1.7f}, Cliff, 3, 7).At(0.9f, 0, 0.3f);
-            model.Cylinder(0.16f, 1.8f, WoodDark, 5).At(1.3f, 1.8f, -0.4f);
-            model.Cylinder(0.3f, 0.3f, GoldDark, 6).At(1.3f, 3.5f, -0.4f);
-            model.Cone(0.42f, 0.8f, Orange, 6).At(1.3f, 3.75f, -0.4f);
-            model.Cone(0.24f, 0.55f, Lemon, 5).At(1.3f, 3.85f, -0.4f);
+            FossilRock(model).At(kFossilRockOut, 0, 0);
+            // A buttress on the outer side, with a torch: the arch stands on heavy feet.
+            Island::Lump(model, {2 * kFossilButtressRadius + 0.2f, 2.8f, 2.1f}, Cliff, 3, 7)
+                .At(kFossilButtress.x, 0, kFossilButtress.y);
+            model.Cylinder(0.16f, 1.8f, WoodDark, 5).At(kFossilButtress.x + 0.35f, 1.8f, -0.55f);
+            model.Cylinder(0.3f, 0.3f, GoldDark, 6).At(kFossilButtress.x + 0.35f, 3.5f, -0.55f);
+            model.Cone(0.42f, 0.8f, Orange, 6).At(kFossilButtress.x + 0.35f, 3.75f, -0.55f);
+            model.Cone(0.24f, 0.55f, Lemon, 5).At(kFossilButtress.x + 0.35f, 3.85f, -0.55f);
+            Ferns(model).At(0.2f, 0.1f, -1.7f);
         })
         .At(kSideGateHalfSpan, 0, 0)
         .Mirror();
 
-    for (int i = -8; i < 8; ++i) {
-        const float t = 0.125f * static_cast<float>(i);
-        const Vec3 joint = OnArch(t + 0.0625f);
-        const Vec3 out = ArchNormal(t + 0.0625f);
-        model.Rod(OnArch(t), OnArch(t + 0.125f), 0.78f, Bone);
-        model.Ball(1, White, 6).Scale(1, 1, 0.9f).At(joint);
-        model.Spike(joint, joint + out * 2.1f, 0.6f, i % 2 ? Amber : Orange);
-        const float rib = 1.6f - std::abs(t + 0.0625f);
-        if (i >= -6 && i < 6) {
-            model
-                .Tube({joint, joint + Vec3(0, -0.1f, -0.9f) * rib, joint + Vec3(0, -1, -1.3f) * rib}, 0.42f, 0.2f,
-                      White, 4)
-                .MirrorZ();
-        }
+    // The rock that the backbone lies in, banded like a cliff, with amber in its face.
+    std::vector<Ring> rock;
+    for (int i = 0; i <= kFossilJoints; ++i) {
+        const float t = 2.0f * static_cast<float>(i) / kFossilJoints - 1;
+        rock.push_back({kFossilSpine.At(t), kFossilRockGirth});
+    }
+    model.Loft(rock, [](int band, int) { return band % 3 == 1 ? Clay : Cliff; }, 10).Roughen(0.06f).Dapple(0.04f);
+    for (int i = 1; i < kFossilJoints; i += 3) {
+        const float t = 2.0f * (static_cast<float>(i) + 0.5f) / kFossilJoints - 1;
+        model.Ellipsoid({0.3f, 0.4f, 0.18f}, Amber, 5).At(kFossilSpine.At(t) + Vec3(0, 0, -kFossilRockGirth.x));
+        model.Ball(0.09f, Lemon, 4).At(kFossilSpine.At(t) + Vec3(0.08f, 0.12f, -kFossilRockGirth.x - 0.15f));
+    }
+
+    // The backbone along its top: a vertebra at each joint with a spike, and ribs that hug the rock to its underside,
+    // longest over the lanes.
+    for (int i = 0; i <= kFossilJoints; ++i) {
+        const float t = 2.0f * static_cast<float>(i) / kFossilJoints - 1;
+        const Vec3 joint = kFossilSpine.At(t);
+        const Vec3 out = kFossilSpine.Normal(t);
+        const float tilt = glm::degrees(std::atan2(-out.x, out.y));
+        model.Box({0.8f, 0.7f, 1.45f}, Bone, 0.15f).Turn(0, 0, tilt).At(joint + out * kFossilRockGirth.y);
+        model.Ellipsoid({0.5f, 0.35f, 0.5f}, White, 6).Turn(0, 0, tilt).At(joint + out * (kFossilRockGirth.y + 0.4f));
+        model.Spike(joint + out * (kFossilRockGirth.y + 0.5f), joint + out * (kFossilRockGirth.y + 2.3f), 0.5f,
+                    i % 2 ? Amber : Orange);
+        if (i == 0 || i == kFossilJoints)
+            continue;
+        const float rib = 1.3f - 0.6f * std::abs(t);
+        const Vec3 front{0, 0, -1};
+        model
+            .Tube({joint + out * (kFossilRockGirth.y + 0.1f) + front * 0.6f,
+                   joint + out * 0.3f + front * (kFossilRockGirth.x + 0.2f),
+                   joint - out * (0.3f + 0.55f * rib) + front * (kFossilRockGirth.x + 0.15f),
+                   joint - out * (0.45f + 0.9f * rib) + front * (0.6f * kFossilRockGirth.x)},
+                  0.3f, 0.14f, White, 5)
+            .MirrorZ();
+    }
+
+    // The tail runs on past the west rock and curls down over its buttress to the ground.
+    const Vec3 hip = kFossilSpine.At(-1);
+    const std::vector<Vec3> tail{hip + Vec3(-0.9f, -0.1f, 0),     hip + Vec3(-1.75f, -0.75f, 0.1f),
+                                 hip + Vec3(-2.3f, -1.9f, 0.2f),  hip + Vec3(-2.55f, -3.2f, 0.3f),
+                                 hip + Vec3(-2.45f, -4.3f, 0.2f), hip + Vec3(-2, -4.95f, 0)};
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const float size = 1 - 0.12f * static_cast<float>(i);
+        model.Ball(0.62f * size, Bone, 6).Scale(1, 1, 1.3f).At(tail[i]);
+        const Vec3 out = i + 1 < tail.size()
+                             ? glm::normalize(Vec3(tail[i + 1].y - tail[i].y, tail[i].x - tail[i + 1].x, 0))
+                             : Vec3(0, 1, 0);
+        model.Spike(tail[i] - out * 0.4f, tail[i] - out * (0.4f + 1.3f * size), 0.32f * size, i % 2 ? Orange : Amber);
     }
     return model;
 }
@@ -433,20 +512,26 @@ std::vector<Model (*)()> FossilGrandeur() {
     return {
         [] {
             Model model;
-            Banner(model, 5.5f, Teal, Amber).Scale(-1, 1, 1).At(kSideGateHalfSpan + 0.9f, kPillarHeight, 0.6f).Mirror();
-            Torch(model).At(kSideGateHalfSpan - 0.9f, 0, -1.5f).Mirror();
+            Banner(model, 5.5f, Teal, Amber).Scale(-1, 1, 1).At(kFossilCapital + Vec3(0.6f, 0, 0.65f)).Mirror();
+            Torch(model).At(kSideGateHalfSpan - 0.9f, 0, -1.7f).Mirror();
             return model;
         },
         [] {
             Model model;
-            Crown(model, 0.5f).Scale(1.5f).Turn(kSignLean, 0, 0).At(OnArch(0) + Vec3(0, 2.3f, -1.4f));
-            for (int i = -7; i < 8; i += 2)
-                model.Torus(0.86f, 0.12f, Gold, 8, 4).Turn(0, 90, 0).At(OnArch(0.125f * static_cast<float>(i)));
+            Crown(model, 0.5f).Scale(1.6f).Turn(kSignLean, 0, 0).At(kFossilSpine.At(0) + Vec3(0, 3.05f, -1.65f));
+            for (int i = -7; i < 8; i += 2) {
+                const float t = 0.125f * static_cast<float>(i);
+                model.Torus(kFossilRockGirth.x + 0.05f, 0.14f, Gold, 10, 4)
+                    .Scale(1, 1, kFossilRockGirth.y / kFossilRockGirth.x)
+                    .Turn(0, 90, 0)
+                    .Turn(0, 0, glm::degrees(std::atan2(-kFossilSpine.Normal(t).x, kFossilSpine.Normal(t).y)))
+                    .At(kFossilSpine.At(t));
+            }
             return model;
         },
         [] {
             Model model;
-            Turret(model, 8, Sand, Teal).Scale(0.8f).At(kSideGateHalfSpan + 0.1f, kPillarHeight, 0.6f).Mirror();
+            Turret(model, 8, Sand, Teal).Scale(0.8f).At(kFossilCapital + Vec3(0.45f, 0, 0.55f)).Mirror();
             return model;
         },
     };
@@ -465,9 +550,9 @@ Model FossilCrest() {
             model.Spike({0.5f, 0.75f, -0.3f}, {0.95f, 1.9f, -0.9f}, 0.22f, Gold, 5).Mirror();
             model.Spike({0, -0.05f, -0.8f}, {0, 0.5f, -1.1f}, 0.16f, Gold, 5);
         })
-        .Scale(1.5f)
+        .Scale(1.6f)
         .Turn(kSignLean, 0, 0)
-        .At(OnArch(0) + Vec3(0, 0.6f, -1.7f));
+        .At(kFossilSpine.At(0) + Vec3(0, 0.7f, -kFossilRockGirth.x - 0.75f));
     return model;
 }
 

@@ -18,6 +18,13 @@ inline constexpr Engine::Vec2 kLongNeckPlinth{2, 3.9f};
 inline constexpr Engine::Vec2 kLongNeckTower{kMainGateHalfSpan + 0.2f, 2.9f};
 inline constexpr float kTowerRadius = 0.55f;
 
+/// Where the buttress stands that props each of the west gate's rocks, from the middle of the foot of the arch,
+/// outwards and to the north, and how far round it stops the avatar.
+inline constexpr Engine::Vec2 kFossilButtress{0.95f, 0.3f};
+inline constexpr float kFossilButtressRadius = 0.75f;
+/// Across and from south to north, what stops the avatar at each of its rocks.
+inline constexpr Engine::Vec2 kFossilRockFoot{2, 3.4f};
+
 /// The main gate: two long-necked statues, which hold the park's name between them. Their heads, with the tops of the
 /// necks that bend over the lanes, are a model apart: drawn over the avatar beside the gate or beyond it, or over the
 /// pad that the guide points at, they fade, and the statues' feet stay whole.
@@ -33,7 +40,8 @@ Model PlatedArch();
 Model PlatedCrest();
 std::vector<Model (*)()> PlatedGrandeur();
 
-/// The west gate: a fossil backbone between two rocks, under a skull.
+/// The west gate: a fossil backbone in a rock arch between two great rocks, under a skull, its tail curling down over
+/// the west rock. It is the last to be bought, and the grandest of the three.
 Model FossilArch();
 Model FossilCrest();
 std::vector<Model (*)()> FossilGrandeur();

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace Content {
@@ -48,6 +49,7 @@ struct GateDesign {
     std::vector<Model (*)()> grandeur; ///< what each level past the first adds
     std::vector<Vec2> towers;          ///< the feet of the round towers of the last of them, which stand on the floor
     Model (*heads)() = nullptr;        ///< what leans over the lanes from the arch, a model apart that fades by itself
+    std::optional<Vec2> buttress{};    ///< from the middle of the east foot, mirrored for the west: what props it
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -94,6 +96,10 @@ void BuildGate(Object& root, const GateDesign& gate) {
         AddPillar(barriers, {x, kReaderOffset}, kReaderFoot);
     AddPillar(arch, {-plan.halfSpan, 0}, gate.pillarFoot);
     AddPillar(arch, {plan.halfSpan, 0}, gate.pillarFoot);
+    if (gate.buttress) {
+        for (const float side : {-1.0f, 1.0f})
+            AddColumn(arch, {side * (plan.halfSpan + gate.buttress->x), gate.buttress->y}, kFossilButtressRadius);
+    }
 }
 
 std::vector<GateDesign> Designs() {
@@ -117,7 +123,15 @@ std::vector<GateDesign> Designs() {
         {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(), mainGateTowers,
          LongNeckHeads},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
-        {"gate_3", sideGate(Palette::Teal), FossilArch, FossilCrest, kRoundFoot, FossilGrandeur()},
+        {"gate_3",
+         sideGate(Palette::Teal),
+         FossilArch,
+         FossilCrest,
+         kFossilRockFoot,
+         FossilGrandeur(),
+         {},
+         nullptr,
+         kFossilButtress},
     };
 }
 

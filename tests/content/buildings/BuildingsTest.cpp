@@ -1,6 +1,7 @@
 #include "content/buildings/Buildings.h"
 
 #include "app/storage/StaticTable.h"
+#include "content/gates/Gates.h"
 #include "content/island/IslandPlan.h"
 #include "content/world/BuildingRecords.h"
 #include "engine/assets/Assets.h"
@@ -9,11 +10,14 @@
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using namespace Engine;
 using namespace Content;
@@ -35,6 +39,43 @@ Bounds BoundsBelow(Object& root) {
     for (const Vec3& point : Visuals::Below(root).Points())
         bounds.Include(point);
     return bounds;
+}
+
+float Volume(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return size.x * size.y * size.z;
+}
+
+/// The box round the largest of the separate solids drawn below `root`: those that share no corner.
+Bounds LargestPieceBelow(Object& root) {
+    constexpr float kWeld = 1e-3f;
+    std::vector<Vec3> corners;
+    std::vector<std::size_t> piece;
+    std::map<std::tuple<int, int, int>, std::size_t> welded;
+    const auto find = [&](std::size_t i) {
+        while (piece[i] != i)
+            i = piece[i] = piece[piece[i]];
+        return i;
+    };
+    for (const PlacedMesh& placed : Visuals::Below(root).meshes) {
+        const std::size_t first = corners.size();
+        for (const Vec3& position : placed.mesh->positions) {
+            const Vec3 corner(placed.matrix * Vec4(position, 1));
+            const std::size_t at = corners.size();
+            corners.push_back(corner);
+            const glm::ivec3 key(glm::round(corner / kWeld));
+            piece.push_back(welded.try_emplace({key.x, key.y, key.z}, at).first->second);
+        }
+        const std::vector<std::uint32_t>& indices = placed.mesh->indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            for (int side = 1; side < 3; ++side)
+                piece[find(first + indices[i + side])] = find(first + indices[i]);
+        }
+    }
+    std::map<std::size_t, Bounds> pieces;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        pieces[find(i)].Include(corners[i]);
+    return std::ranges::max_element(pieces, {}, [](const auto& entry) { return Volume(entry.second); })->second;
 }
 
 class BuildingsTest : public EngineTest {};
@@ -84,6 +125,7 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
     int compared = 0;
     for (const auto& [building, levels] : upgrades) {
         std::optional<Bounds> last;
+        Bounds lastLargest;
         float lastShare = 0;
         for (const std::string& level : levels) {
             Object& model = Instantiate(kBuildingModels + level);
@@ -91,19 +133,40 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
             if (!crown)
                 break;
             const Bounds giant = BoundsBelow(*crown);
+            const Bounds largest = LargestPieceBelow(*crown);
             const float share = giant.Size().y / BoundsBelow(model).Size().y;
             if (last) {
                 SCOPED_TRACE(level);
                 EXPECT_GE(giant.Size().y, last->Size().y * kPlainlyLarger);
                 EXPECT_GE(giant.Size().x, last->Size().x * kPlainlyLarger);
                 EXPECT_GE(share, lastShare * kLargerShare) << "of the building's height";
+                // Not only what is added beside it: the giant's own great piece grows too.
+                EXPECT_GE(std::cbrt(Volume(largest)), std::cbrt(Volume(lastLargest)) * kPlainlyLarger)
+                    << "its largest piece";
                 ++compared;
             }
             last = giant;
+            lastLargest = largest;
             lastShare = share;
         }
     }
     EXPECT_GT(compared, 0);
+}
+
+// The side gates open in turn, east and then west, and the last is the grandest: as wide and as tall as the one before
+// it at least, however its outline differs.
+TEST_F(BuildingsTest, EachSideGateIsAsWideAndAsTallAsTheOneBoughtBeforeIt) {
+    RegisterGates(Service<Assets>());
+    std::optional<Bounds> last;
+    for (const char* gate : {"gate_2", "gate_3"}) {
+        SCOPED_TRACE(gate);
+        const Bounds bounds = BoundsBelow(Instantiate(kBuildingModels + std::string(gate)));
+        if (last) {
+            EXPECT_GE(bounds.Size().x, last->Size().x);
+            EXPECT_GE(bounds.Size().y, last->Size().y);
+        }
+        last = bounds;
+    }
 }
 
 } // namespace

@@ -22,7 +22,9 @@ constexpr Vec2 kStageSize{3.5f, 5.4f};
 constexpr Vec3 kOtherStage{-kStage.x, 0, kStage.z};
 constexpr Vec3 kMast{4.5f, 0, 2.3f};
 constexpr float kMastHeight = 3.2f;
-constexpr Vec3 kPierCorner{3.7f, -0.05f, 3.62f};
+constexpr float kLipHeight = -0.05f;
+/// From the middle of a stage's sea edge, where its lifebuoy hangs.
+constexpr float kBuoyClearance = 0.65f;
 
 void AddStages(Model& m, Color paint, Color flag) {
     constexpr int kPlanks = 6;
@@ -41,8 +43,13 @@ void AddStages(Model& m, Color paint, Color flag) {
     Lifebuoy(m).At(kStage + Vec3(0, -0.6f, kStageSize.y / 2 + 0.12f)).Mirror();
     m.Cylinder(0.12f, kMastHeight, White, 4).At(kMast).Mirror();
     Pennant(m, 0.9f, flag).At(kMast + Vec3(0, kMastHeight, 0)).Mirror();
-    // Under the pier's edge: overhead it would hang between the camera and the avatar.
-    Bunting(m, {0, kPierCorner.y, kPierCorner.z}, kPierCorner, 6).Mirror();
+    // Under the sea edge of each stage, either side of its lifebuoy: overhead it would hang between the camera and the
+    // avatar, and across the pier it would hang from what belongs to the land.
+    const Vec3 lip = kStage + Vec3(0, kLipHeight, kStageSize.y / 2 + 0.05f);
+    const Vec3 corner{kStageSize.x / 2 - 0.1f, 0, 0};
+    const Vec3 buoy{kBuoyClearance, 0, 0};
+    Bunting(m, lip - corner, lip - buoy, 2).Mirror();
+    Bunting(m, lip + buoy, lip + corner, 2).Mirror();
 }
 
 void AddTicketOffice(Building& b, const Block& block, const Style& style) {

@@ -137,28 +137,31 @@ Shape Parcel(Model& m, Vec3 size, Color paper, Color ribbon) {
     });
 }
 
-/// At the top level a small parcel stands on the lid, and the bow is tied on top of it.
+/// From the second level parcels stand beside it, and at the top level its ribbons are gold.
 void GiantGift(Model& m, int level) {
     constexpr float kLid = 2.1f;
-    const float bow = level > 2 ? kLid + 0.95f : kLid + 0.15f;
+    constexpr float kBow = kLid + 0.15f;
+    const Color ribbon = level > 2 ? Gold : Yellow;
     m.Group([&] {
-         Parcel(m, {2.2f, 1.7f, 2.2f}, Red, Yellow);
-         Parcel(m, {2.5f, 0.5f, 2.5f}, Coral, Yellow).At(0, 1.6f, 0);
-         if (level > 2)
-             Parcel(m, {1.3f, 0.85f, 1.3f}, Teal, Gold).Turn(0, 45, 0).At(0, kLid, 0);
+         Parcel(m, {2.2f, 1.7f, 2.2f}, Red, ribbon);
+         Parcel(m, {2.5f, 0.5f, 2.5f}, Coral, ribbon).At(0, 1.6f, 0);
          m.Torus(0.45f, 0.22f, Gold, 6, 3)
              .Scale(1.3f, 1.5f, 0.9f)
              .Turn(90, 0, 0)
              .At(0.7f, 0, 0)
              .Turn(0, 0, 32)
-             .At(0, bow, 0)
+             .At(0, kBow, 0)
              .Mirror();
-         m.Ball(0.33f, GoldDark, 5).At(0, bow + 0.05f, 0);
+         m.Ball(0.33f, GoldDark, 5).At(0, kBow + 0.05f, 0);
      }).Turn(0, level == 1 ? 20 : 0, 0);
+    // What it gains stands beside it, lower than its lid: at its west side, clear of the tower that rises at its east,
+    // or before it.
     if (level > 1)
-        Parcel(m, {1.3f, 1.2f, 1.3f}, Blue, White).Turn(0, 25, -8).At(1.6f, -0.25f, 0.6f);
-    if (level > 2)
-        Parcel(m, {1.2f, 1.7f, 1.2f}, Purple, Pink).Turn(0, -20, 8).At(-1.6f, -0.25f, 0.6f);
+        Parcel(m, {1.3f, 1.2f, 1.3f}, Blue, White).Turn(0, -25, 8).At(-1.4f, -0.25f, 0.6f);
+    if (level > 2) {
+        Parcel(m, {1.2f, 1.5f, 1.2f}, Purple, Pink).Turn(0, 20, 0).At(-1.1f, -0.25f, 1.5f);
+        Parcel(m, {1.1f, 0.85f, 1.1f}, Teal, Gold).Turn(0, 45, 0).At(1, -0.25f, 1.5f);
+    }
 }
 
 void ParcelHeap(Model& m) {

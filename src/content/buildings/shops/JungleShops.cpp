@@ -93,15 +93,17 @@ Shape Maki(Model& m, Color filling) {
                    Banded({Charcoal, Charcoal, White, filling}));
 }
 
+/// From the second level a maki stands behind the nigiri and chopsticks lean over them, on a board that is little
+/// wider, so that the nigiri itself grows with the room.
 void GiantSushi(Model& m, int level) {
-    m.Box({level == 1 ? 3.5f : 5, 0.35f, 2.2f}, WoodLight);
+    m.Box({level == 1 ? 3.5f : 4, 0.35f, 2.2f}, WoodLight);
     if (level == 1) {
         Nigiri(m, Coral).At(0, 0.35f, 0);
         return;
     }
-    Maki(m, Green).At(-1.65f, 0.35f, 0.1f);
-    Nigiri(m, Coral).At(0.85f, 0.35f, 0);
-    m.Spike({-2.6f, 3.6f, -0.6f}, {0.6f, 1.4f, -0.6f}, 0.17f, Red).Repeat(2, {0.3f, 0.4f, 0});
+    Maki(m, Green).At(-1.05f, 0.35f, -0.5f);
+    Nigiri(m, Coral).At(0.4f, 0.35f, 0.2f);
+    m.Spike({-1.8f, 2.5f, -0.6f}, {0.6f, 1.2f, -0.6f}, 0.17f, Red).Repeat(2, {0.3f, 0.3f, 0});
     if (level > 2) {
         Maki(m, Orange).Turn(25, 0, 0).At(-1.5f, 1.75f, -0.2f);
         Nigiri(m, Yellow).Scale(0.85f).Turn(0, 0, -8).At(1, 1.8f, -0.1f);
@@ -137,7 +139,7 @@ void GiantCamera(Model& m, int level) {
          if (level > 1)
              Star(m, 0.85f, Yellow, 8).At(-1.25f, 2.45f, 0.2f);
          if (level > 2)
-             Snapshot(m).Turn(0, 0, -22).At(1.45f, 1.3f, -0.5f);
+             Snapshot(m).Turn(0, 0, 22).At(-0.95f, 1.9f, -0.8f);
      })
         .Turn(-18, 0, 0)
         .At(0, 0.1f, 0.4f);

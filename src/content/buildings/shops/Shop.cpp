@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Content::Buildings {
 namespace {
@@ -23,6 +24,14 @@ constexpr Vec3 kFrontCorner{3.05f, kFloor, 2.3f};
 /// last's, so that the giant grows with the shop however its shape changes.
 constexpr std::array<float, kLevels> kHeights{7.0f, 8.7f, 10.1f};
 constexpr std::array<float, kLevels> kGiantWidths{3.4f, 4.7f, 6.6f};
+/// How far the giant's foot sinks into the roof that it stands on.
+constexpr float kSunkIntoTheRoof = 0.1f;
+/// Between the giant and the wall of a tower that rises beside it, clear of the eaves.
+constexpr float kBesideTheTower = 0.3f;
+/// How much smaller the giant is tried at each step, until it keeps clear of the tower.
+constexpr float kShrinkStep = 0.98f;
+/// Of the roofs of the annexes that aren't spired.
+constexpr float kAnnexRoofRise = 0.8f;
 
 /// Builds one level of one kind of shop.
 class Shopfitter {
@@ -49,7 +58,7 @@ private:
 
     Block PlanHall() const {
         const bool grown = level_ > 1;
-        const float x = grown && kind_.growth == Growth::Tower ? -0.9f : 0;
+        const float x = !grown || kind_.growth != Growth::Tower ? 0 : IsGrand() ? -1.25f : -0.9f;
         const float height = IsGrand() ? kGrandHallHeight : kHallHeight;
         if (kind_.round) {
             const float across = grown ? 4.6f : 3.9f;
@@ -107,13 +116,45 @@ private:
         });
     }
 
+    /// Beside the hall, and taller than it. At the top level it stands farther out, and slimmer, so that the giant
+    /// grows between it and the hall's west end.
+    Block PlanTower() const {
+        if (IsGrand())
+            return {{2.8f, kFloor, 0.1f}, {1.9f, 6.6f, 1.9f}, kind_.round};
+        return {{2.55f, kFloor, 0.1f}, {2.1f, 4.3f, 2.1f}, kind_.round};
+    }
+
+    /// The scale, at most `scale`, at which what the giant holds lower than a tower's roof keeps clear of the tower
+    /// beside it. What rises above the roof may reach over it.
+    float ClearOfTheTower(const Model& giant, Vec3 seat, float scale) const {
+        if (level_ == 1 || kind_.growth != Growth::Tower)
+            return scale;
+        const Block tower = PlanTower();
+        const float wall = tower.foot.x - tower.size.x / 2 - kBesideTheTower;
+        const float roof = tower.Top().y + kAnnexRoofRise;
+        const float reach = tower.size.z / 2 + kBesideTheTower; // before it and behind it
+        const auto clashes = [&](float size) {
+            return std::ranges::any_of(giant.Triangles(), [&](const Model::Triangle& triangle) {
+                return std::ranges::any_of(triangle.corners, [&](const Model::Corner& corner) {
+                    const Vec3 at = seat + size * corner.position;
+                    return at.y < roof && at.x > wall && std::abs(at.z - tower.foot.z) < reach;
+                });
+            });
+        };
+        while (clashes(scale))
+            scale *= kShrinkStep;
+        return scale;
+    }
+
     void AddGiant(Vec3 seat) {
         Model giant;
         kind_.giant(giant, level_);
         const auto [low, high] = giant.Extent();
-        const float scale =
+        const float room =
             std::min((kHeights[level_ - 1] - seat.y) / high.y, kGiantWidths[level_ - 1] / (high.x - low.x));
-        b_.crown.Add(giant).Scale(scale).At(seat - Vec3(0, 0.1f, 0));
+        seat.y -= kSunkIntoTheRoof;
+        const float scale = ClearOfTheTower(giant, seat, room);
+        b_.crown.Add(giant).Scale(scale).At(seat);
     }
 
     void AddAnnex(const Block& block, bool spired) {
@@ -123,7 +164,8 @@ private:
         ArchedWindow(b_.body, window, style_.trim, Pane())
             .At(block.Front() + Vec3(0, 0.9f, 0))
             .Repeat(storeys, {0, 2, 0});
-        const Vec3 top = spired ? AddSpire(b_.roof, block, style_, 1.7f) : AddRoof(b_.roof, block, style_, 0.8f);
+        const Vec3 top =
+            spired ? AddSpire(b_.roof, block, style_, 1.7f) : AddRoof(b_.roof, block, style_, kAnnexRoofRise);
         if (IsGrand())
             Pennant(b_.roof, 1.1f, kind_.accent).At(top - Vec3(0, 0.25f, 0));
     }
@@ -135,7 +177,7 @@ private:
                 AddAnnex({{x, kFloor, 0.5f}, {1.6f, IsGrand() ? 5.2f : 3.3f, 1.6f}, true}, true);
             break;
         case Growth::Tower:
-            AddAnnex({{2.55f, kFloor, 0.1f}, {2.1f, IsGrand() ? 6.6f : 4.3f, 2.1f}, kind_.round}, false);
+            AddAnnex(PlanTower(), false);
             break;
         case Growth::Wings:
             for (const float x : {-2.85f, 2.85f})

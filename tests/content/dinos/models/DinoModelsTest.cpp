@@ -49,11 +49,6 @@ float Difference(Color one, Color other) {
     return glm::distance(lab(one), lab(other));
 }
 
-/// Walkers, flyers and swimmers: species of one way of moving are alike in outline.
-int WayOfMoving(Gait gait) {
-    return Walks(gait) ? 0 : gait == Gait::Wings ? 1 : 2;
-}
-
 class DinoModelsTest : public EngineTest {
 protected:
     DinoModelsTest() {
@@ -97,23 +92,18 @@ TEST_F(DinoModelsTest, WalkersStandOnTheGroundAndNobodyIsUnderIt) {
     }
 }
 
-// Twenty-nine species share one palette. As the camera sees them, those that move alike are told apart by the colour
-// that covers most of them, and no one colour covers more than two species.
+// Twenty-nine species share one palette. As the camera sees them, each is told apart from every other by the colour
+// that covers most of it: a swimmer in the lagoon and a walker in a nest meet side by side on the collection's pages.
 TEST_F(DinoModelsTest, SpeciesAreToldApartByTheColourThatCoversMostOfThem) {
     // Closer than this, two colours are shades of one, as coral and brick, or gold and yellow, are.
     constexpr float kToldApart = 15;
-    constexpr std::ptrdiff_t kMostInOneColour = 2;
     std::vector<Color> bodies;
     for (const Species& species : AllSpecies())
         bodies.push_back(BodyColor(species.Build()));
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const Species& species = AllSpecies()[i];
-        EXPECT_LE(std::ranges::count(bodies, bodies[i]), kMostInOneColour) << species.id;
         for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-            const Species& other = AllSpecies()[j];
-            if (WayOfMoving(species.gait) == WayOfMoving(other.gait)) {
-                EXPECT_GE(Difference(bodies[i], bodies[j]), kToldApart) << species.id << " and " << other.id;
-            }
+            EXPECT_GE(Difference(bodies[i], bodies[j]), kToldApart)
+                << AllSpecies()[i].id << " and " << AllSpecies()[j].id;
         }
     }
 }

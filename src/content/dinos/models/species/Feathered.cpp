@@ -24,7 +24,7 @@ Model Gallimimus() {
 }
 
 Model Oviraptor() {
-    Animal dino({.coat = {Blue, Ice, Navy, Markings::Saddle},
+    Animal dino({.coat = {TealDark, Cream, Mint, Markings::Stripes},
                  .torso = {1.1f, {0.8f, 0.82f}, 1.7f, 2},
                  .neck = {.forward = 0.7f, .up = 1.3f, .baseRadius = 0.42f, .topRadius = 0.3f, .bow = 0.3f},
                  .tail = {.length = 1.6f, .radius = 0.5f, .lift = 0.6f},
@@ -32,9 +32,9 @@ Model Oviraptor() {
     Model& model = dino.model;
     AddTwoLegs(dino, 0.42f, 0.15f);
     AddArms(dino, {.length = 0.9f, .radius = 0.11f});
-    AddArmFeathers(dino, 4, 1.1f, Teal, Yellow);
+    AddArmFeathers(dino, 4, 1.1f, Orange, Yellow);
     dino.OnHead([&] { model.Ellipsoid({0.15f, 0.62f, 0.48f}, Red, 6).Turn(15, 0, 0).At(0, 0.7f, 0.3f); });
-    AddTailFan(dino, 7, 1.6f, 40, Teal, Yellow);
+    AddTailFan(dino, 7, 1.6f, 40, Orange, Yellow);
     return dino.model;
 }
 

@@ -37,7 +37,7 @@ Model Quetzalcoatlus() {
                  .neck = {.forward = 1.9f, .up = 1.4f, .baseRadius = 0.34f, .topRadius = 0.24f, .bow = 0.3f},
                  .tail = {.length = 0.7f, .radius = 0.25f},
                  .head = {2.6f, {0.46f, 0.48f}, {0.28f, 0.3f}, 0.25f, Mouth::Spear, Orange, 14}});
-    AddWings(dino, {.span = 4.4f, .chord = 2, .membrane = Sky, .tip = Blue});
+    AddWings(dino, {.span = 4.4f, .chord = 2, .membrane = RedDark, .tip = Gold});
     dino.OnHead([&] {
         Fin(dino.model, {{0.9f, 0.1f}, {0.55f, 0.85f}, {0, 1.15f}, {-0.5f, 0.95f}, {-0.35f, 0.2f}}, 0.14f, Rose);
     });

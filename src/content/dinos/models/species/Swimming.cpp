@@ -10,7 +10,7 @@ using namespace Palette;
 namespace {
 
 Model Ichthyosaurus() {
-    Animal dino({.coat = {Peach, White, Orange, Markings::Saddle},
+    Animal dino({.coat = {Silver, White, Steel, Markings::Saddle},
                  .torso = {1.7f, {0.85f, 0.95f}, 1.4f, 1.45f, 0.85f},
                  .neck = {.forward = 0.7f, .up = 0.1f, .baseRadius = 0.72f, .topRadius = 0.62f},
                  .tail = {.length = 2.3f, .radius = 0.7f, .lift = 0.1f},
@@ -47,7 +47,7 @@ Model Archelon() {
 }
 
 Model Elasmosaurus() {
-    Animal dino({.coat = {Yellow, White, Orange, Markings::Spots},
+    Animal dino({.coat = {Plum, Lavender, Pink, Markings::Spots},
                  .torso = {2.2f, {1.25f, 0.95f}, 1.05f, 1.1f, 0.72f},
                  .neck = {.forward = 2.5f, .up = 3.7f, .baseRadius = 0.55f, .topRadius = 0.3f, .bow = 1.1f},
                  .tail = {.length = 2.2f, .radius = 0.6f, .lift = 0.2f},
