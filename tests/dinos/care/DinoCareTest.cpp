@@ -284,6 +284,7 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
     std::optional<Vec3> cameraAtFirst;
     double shown = 0;
     const CanvasGroup& fade = tip.Require<CanvasGroup>();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
     RunUntil(
         [&] {
             if (fade.alpha < 0.5f || !tip.IsActive())
@@ -294,6 +295,8 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
             const Rect over = Content::DrawnOnScreen(*Camera::Main(), tip).value();
             const Rect animal = Content::ModelsDrawnOnScreen(*Camera::Main(), dino.GetObject()).value();
             EXPECT_FALSE(over.Expanded(over.Size().y / 2).Intersection(animal).IsEmpty()) << "far from its animal";
+            EXPECT_EQ(over.Intersection(screen), over) << "off the screen";
+            EXPECT_EQ(tip.Require<WorldCanvas>().alpha, 1) << "faded under the buttons offered again";
             return false;
         },
         4);
