@@ -7,6 +7,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -120,9 +123,11 @@ TEST_F(HudTest, AGuideTextReplacesTheLastAndWhatIsNoTextClearsIt) {
     EXPECT_EQ(guide.plate->alpha, 0);
 }
 
-// As it pops it once covered the visitors' counter and its "+count", and all of it at twice its size; and it popped in
-// as a tiny copy off to the right of where it rests.
+// As it pops it once covered the visitors' counter and its "+count", and all of it at twice its size; it popped in as
+// a tiny copy off to the right of where it rests; and grown, it swung to the middle of the screen and back, each time
+// the goal changed, farther than it had to.
 TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAndComesBackToItsPlace) {
+    constexpr float kEdgeRoom = 8 + 1; // canvas units, that the plate keeps from the edge, and a little more
     EnterPark();
     const auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
     Widget& plate = Widget::Of(guide.plate->GetObject());
@@ -138,6 +143,7 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAnd
     Hud().PlayTouristIncreaseAnim(12);
     float largest = 0;
     const Rect screen{{0, 0}, Service<Screen>().Size()};
+    const float pixels = ScreenCanvas::PixelsPerUnit();
     for (int frame = 0; frame < 40; ++frame) {
         Step();
         const float scale = guide.plate->GetObject().LocalScale().x;
@@ -145,6 +151,9 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAnd
         const Rect drawn = plate.ScreenRect();
         if (scale < 1)
             EXPECT_NEAR(drawn.Center().x, resting.Center().x, 6) << "smaller than its size, frame " << frame;
+        const float mustMove = resting.Center().x + drawn.Size().x / 2 - (screen.max.x - kEdgeRoom * pixels);
+        EXPECT_LE(std::abs(drawn.Center().x - resting.Center().x), std::max(mustMove, 0.0f) + 1)
+            << "farther aside than the screen's edge asks, frame " << frame;
         EXPECT_GE(drawn.min.x, screen.min.x) << "frame " << frame;
         EXPECT_LE(drawn.max.x, screen.max.x) << "frame " << frame;
         for (Object* counter : counters) {

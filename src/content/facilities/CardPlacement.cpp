@@ -108,6 +108,11 @@ std::vector<Ref<RoofGiant>>& Giants() {
     return giants;
 }
 
+std::vector<Ref<Landmark>>& Landmarks() {
+    static std::vector<Ref<Landmark>> landmarks;
+    return landmarks;
+}
+
 std::optional<Rect> Projected(const Camera& camera, std::span<const Vec3> corners) {
     Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : corners) {
@@ -511,6 +516,26 @@ std::vector<Rect> RoofGiantsOnScreen(const Camera& camera, bool settled) {
     return shown;
 }
 
+void Landmark::OnEnable() {
+    std::erase_if(Landmarks(), [this](const Ref<Landmark>& landmark) { return !landmark || landmark == this; });
+    Landmarks().emplace_back(*this);
+}
+
+void Landmark::OnDisable() {
+    std::erase_if(Landmarks(), [this](const Ref<Landmark>& landmark) { return !landmark || landmark == this; });
+}
+
+std::vector<Rect> LandmarksOnScreen(const Camera& camera) {
+    std::vector<Rect> shown;
+    for (const Ref<Landmark>& landmark : Landmarks()) {
+        if (landmark) {
+            if (const auto rect = ModelsOnScreen(camera, landmark->GetObject()))
+                shown.push_back(*rect);
+        }
+    }
+    return shown;
+}
+
 std::vector<Rect> PadsOnScreen(const Camera& camera) {
     std::vector<Rect> shown;
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
@@ -725,6 +750,11 @@ void ScreenPlacement::LateUpdate() {
     std::vector<Kept> kept = KeptOnScreen(*camera, &GetObject());
     for (const Rect& bubble : BubblesOnScreen(*camera))
         kept.push_back({InUnits(bubble)});
+    // Over a gate's sign, the buttons read as part of it.
+    for (const Rect& known : RoofGiantsOnScreen(*camera))
+        kept.push_back({InUnits(known)});
+    for (const Rect& known : LandmarksOnScreen(*camera))
+        kept.push_back({InUnits(known)});
     // Under a popup, the guide's banner fades away, and with it what the player is to do next.
     if (const auto banner = GuideTextRect())
         kept.push_back({InUnits(*banner).Expanded(kClearance), Sight::kPriceWeight});

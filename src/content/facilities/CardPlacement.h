@@ -56,6 +56,14 @@ public:
     std::optional<Engine::Rect> SettledOnScreen(const Engine::Camera& camera) const;
 };
 
+/// On the models that a building is known by where they stand apart from its roof, such as a gate's sign over its
+/// arch: what pops up beside a dinosaur leaves them in sight where it can, as it does the giants on the shops' roofs.
+class Landmark : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// A sight where it shows on the screen, in pixels.
 struct SightOnScreen {
     Engine::Rect rect;
@@ -123,6 +131,9 @@ std::vector<Engine::Rect> GuideGoalOnScreen(const Engine::Camera& camera);
 /// Where the giants on the roofs of the shops are drawn on the screen, in pixels, those that show. `settled`: where
 /// they will stand once their shops have come in.
 std::vector<Engine::Rect> RoofGiantsOnScreen(const Engine::Camera& camera, bool settled = false);
+
+/// Where the landmarks are drawn on the screen, in pixels, those that show.
+std::vector<Engine::Rect> LandmarksOnScreen(const Engine::Camera& camera);
 
 /// Where the buildings' cards that show are drawn on the screen, in pixels: what a passing toast or "+count" leaves
 /// to be read.
@@ -256,7 +267,8 @@ private:
 /// On a popup of a screen canvas, such as the buttons offered beside a dinosaur: as a building's card does, it moves
 /// as little as it can from where it was put so as to cover no sight, the avatar, nor the place that the guide points
 /// at and its pointer, and to keep clear of the HUD's buttons and of the bubbles over buildings and nests, which it
-/// would hide whole; it never leaves the screen.
+/// would hide whole, and where it can, of what the buildings are known by: the roof giants and the landmarks. It never
+/// leaves the screen.
 class ScreenPlacement : public Engine::Component {
 public:
     /// Optional: the models of what the popup acts on, such as the dinosaur offered a meal. The popup is put over

@@ -139,8 +139,10 @@ void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
     // The gate's sign is its face: its card stands clear of it where it can.
-    if (Object* crest = building.container.FindDescendant(kCrestName))
+    if (Object* crest = building.container.FindDescendant(kCrestName)) {
         billboard.billBord->canvas->Require<CardPlacement>().face = Ref<Object>(*crest);
+        crest->Add<Landmark>();
+    }
     billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
 

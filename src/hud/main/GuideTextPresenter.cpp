@@ -3,6 +3,7 @@
 #include "app/GameCenter.h"
 #include "app/i18n/I18N.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -12,6 +13,7 @@
 #include "visitors/guide/ArrowGuideManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace TWGame {
 namespace {
@@ -23,6 +25,7 @@ constexpr float kPopScale = 2;
 constexpr float kRisePerSecond = 300; // canvas units
 constexpr float kUnseen = 0.01f;
 constexpr float kCounterGap = 2; // canvas units between the plate and a counter that it stands below
+constexpr float kEdgeGap = 8;    // canvas units between the grown plate and the edge of the screen
 
 } // namespace
 
@@ -34,23 +37,26 @@ void GuideTextPresenter::Start() {
     RefreshGuiderText({});
 }
 
-// The plate stands right of the middle: grown past its size about its own centre, it would run off the right edge,
-// so it moves towards the middle as it grows. Smaller than its size, as it pops in from nothing, it stays where it
-// rests. Beside the counters at its own size, it would cover them as it grows: it goes down as far as it must to stay
-// clear of them.
+// The plate stands right of the middle: grown past its size about its own centre, a long text would run off the right
+// edge, so it moves towards the middle as far as it must to stay on the screen, and no farther; a short one stays
+// where it rests, rather than swing across the screen and back each time the goal changes. Smaller than its size, as it
+// pops in from nothing, it stays where it rests. Beside the counters at its own size, it would cover them as it grows:
+// it goes down as far as it must to stay clear of them.
 void GuideTextPresenter::LateUpdate() {
     Object& object = plate->GetObject();
     Widget& widget = Widget::Of(object);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
     const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
-    const float grown = std::max(object.LocalScale().x - 1, 0.0f);
-    const Vec2 aside = resting_ - Vec2(grown * middle, 0);
+    const float halfGrown = widget.Size().x * std::max(object.LocalScale().x, 1.0f) / 2;
+    const float room = Service<Screen>().Size().x / pixels / 2 - kEdgeGap;
+    const float toward = std::clamp(std::abs(middle) + halfGrown - room, 0.0f, std::abs(middle));
+    const Vec2 aside = resting_ - Vec2(std::copysign(toward, middle), 0);
     widget.SetAnchoredPosition(aside);
     if (plate->alpha <= 0) {
         lowered_ = 0;
         return;
     }
     const Rect drawn = widget.ScreenRect();
-    const float pixels = ScreenCanvas::PixelsPerUnit();
     float lower = 0; // pixels
     for (const Ref<Object>& counter : keptClear) {
         if (!counter || !counter->IsActive())

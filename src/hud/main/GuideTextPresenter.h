@@ -14,8 +14,8 @@ class Text;
 namespace TWGame {
 
 /// The line on the HUD that tells a beginner what to do next. It breathes while it shows, and pops when it changes.
-/// At twice its size, as it pops, it stands in the middle of the screen, where a short text stays in sight, and lower
-/// down, clear of the counters.
+/// Grown as it pops, it moves towards the middle of the screen as far as it must to stay on it, and lower down, clear
+/// of the counters.
 class GuideTextPresenter : public Component {
 public:
     Ref<Text> guiderText;

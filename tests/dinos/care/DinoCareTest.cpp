@@ -27,6 +27,8 @@
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/NormalCharacterController.h"
 
+#include <string>
+
 using namespace TWGame;
 
 namespace {
@@ -284,6 +286,7 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
     std::optional<Vec3> cameraAtFirst;
     double shown = 0;
     const CanvasGroup& fade = tip.Require<CanvasGroup>();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
     RunUntil(
         [&] {
             if (fade.alpha < 0.5f || !tip.IsActive())
@@ -294,6 +297,8 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
             const Rect over = Content::DrawnOnScreen(*Camera::Main(), tip).value();
             const Rect animal = Content::ModelsDrawnOnScreen(*Camera::Main(), dino.GetObject()).value();
             EXPECT_FALSE(over.Expanded(over.Size().y / 2).Intersection(animal).IsEmpty()) << "far from its animal";
+            EXPECT_EQ(over.Intersection(screen), over) << "off the screen";
+            EXPECT_EQ(tip.Require<WorldCanvas>().alpha, 1) << "faded under the buttons offered again";
             return false;
         },
         4);
@@ -367,8 +372,18 @@ TEST_F(DinoCareTest, TheButtonsKeepOffThePriceBoardsAndTheAvatarAndOnTheScreen) 
     EXPECT_GT(kept, 2) << "the avatar and a price board in sight";
 }
 
-// The gate's coin bubble under its arch stood just where the buttons rest, and they hid it.
-TEST_F(DinoCareTest, TheButtonsKeepOffABubbleWhereTheyWouldRest) {
+/// What may lie where the buttons would rest: how to put one there, and where such things show on the screen.
+struct UnderTheButtons {
+    const char* what;
+    void (*add)(Object&);
+    std::vector<Rect> (*shown)(const Camera&);
+};
+
+class UnderTheButtonsTest : public DinoCareTest, public testing::WithParamInterface<UnderTheButtons> {};
+
+// The gate's coin bubble under its arch stood just where the buttons rest, and they hid it; and over the gate's sign
+// they read as part of it.
+TEST_P(UnderTheButtonsTest, TheButtonsKeepOffIt) {
     EnterNest({{"triceratops", 60}});
     ASSERT_TRUE(FaceDino());
     Run(0.5);
@@ -380,23 +395,41 @@ TEST_F(DinoCareTest, TheButtonsKeepOffABubbleWhereTheyWouldRest) {
         return rects;
     };
     const std::vector<Rect> resting = buttons();
-    const Vec2 between = (resting[0].Center() + resting[1].Center()) / 2.0f;
+    const Rect rested{glm::min(resting[0].min, resting[1].min), glm::max(resting[0].max, resting[1].max)};
     const float depth = camera.WorldToScreen(Views()[0]->GetObject().Position()).z;
-    Object::Create("Store", nullptr, [&](Object& store) {
-        store.SetPosition(camera.ScreenToWorld({between, depth}));
-        Content::AddEarningsBubble(store).SetActive(true);
+    Object::Create(GetParam().what, nullptr, [&](Object& object) {
+        object.SetPosition(camera.ScreenToWorld({rested.Center(), depth}));
+        GetParam().add(object);
     });
     Run(0.5);
-    const Rect rested{glm::min(resting[0].min, resting[1].min), glm::max(resting[0].max, resting[1].max)};
-    const std::vector<Rect> bubbles = Content::BubblesOnScreen(camera);
-    EXPECT_TRUE(std::ranges::any_of(bubbles, [&](const Rect& bubble) {
-        return !bubble.Intersection(rested).IsEmpty();
-    })) << "one stands where they rest";
+    const std::vector<Rect> shown = GetParam().shown(camera);
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const Rect& rect) { return !rect.Intersection(rested).IsEmpty(); }))
+        << "one stands where they rest";
     for (const Rect& button : buttons()) {
-        for (const Rect& bubble : bubbles)
-            EXPECT_TRUE(button.Intersection(bubble).IsEmpty());
+        for (const Rect& rect : shown)
+            EXPECT_TRUE(button.Intersection(rect).IsEmpty());
     }
 }
+
+void AddBubble(Object& store) {
+    Content::AddEarningsBubble(store).SetActive(true);
+}
+
+void AddSign(Object& sign) {
+    constexpr float kHalfWidth = 4; // as wide as the sign over a gate's arch
+    constexpr float kHalfHeight = 1.2f;
+    sign.Add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.positions = {{-kHalfWidth, -kHalfHeight, 0},
+                                                                     {kHalfWidth, -kHalfHeight, 0},
+                                                                     {-kHalfWidth, kHalfHeight, 0},
+                                                                     {kHalfWidth, kHalfHeight, 0}},
+                                                       .indices = {0, 1, 2, 2, 1, 3}}));
+    sign.Add<Content::Landmark>();
+}
+
+INSTANTIATE_TEST_SUITE_P(BubbleAndSign, UnderTheButtonsTest,
+                         testing::Values(UnderTheButtons{"Bubble", AddBubble, Content::BubblesOnScreen},
+                                         UnderTheButtons{"Sign", AddSign, Content::LandmarksOnScreen}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 // The buttons rested at the foot of the screen, over the gate's neck however far up the animal was; and where the way
 // there was crowded they went up to the top, where they faded the guide's banner away, and the step that it told.
