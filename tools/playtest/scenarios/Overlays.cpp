@@ -12,11 +12,11 @@
 // over the avatar, or under a tab at the side of the screen, nor a price tag or a bubble that has not thinned out to
 // let it show through, not even over her hat, nor a face over a visitor's head; no bubble is cut by the HUD, and no
 // bubble or tag comes within the room kept round it; no visitor, dinosaur or pterosaur is drawn over a card or a tag.
-// Nor does a
-// "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the star toast
-// over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin flying to
-// the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted or hemmed
-// in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
+// Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the
+// star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin
+// flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted
+// or hemmed in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad
+// on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
