@@ -159,7 +159,7 @@ TEST_F(ClearOfTagsTest, ATagKeepsOffALockedBoardsPadAsOffAPadOnOffer) {
     locked.AddChild("LockedPad").Add<LockedPad>().halfWidth = 1.6f;
     Run(1);
     Rect pad{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
         const Vec2 point(
             camera.WorldToScreen(locked.Position() + kUp * PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * 1.6f));
         pad = {glm::min(pad.min, point), glm::max(pad.max, point)};
