@@ -36,12 +36,14 @@ constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 class Bobbing;
 
 /// The HUD, which is drawn over the park and would cut a bubble that passed under it: its counters, its tabs and its
-/// buttons, in pixels. Those at an edge of the screen reach on past it by `room`, so that a bubble moves off them onto
-/// the screen rather than out of it.
+/// buttons, in pixels, grown so that with the clearance that a bubble keeps from everything they keep the price tags'
+/// room round them (`kClearOfHud`). Those at an edge of the screen reach on past it by `room`, so that a bubble moves
+/// off them onto the screen rather than out of it.
 std::vector<Rect> HudReachingPastTheEdges(Vec2 room) {
     const Rect screen{Vec2(0), Service<Screen>().Size()};
     std::vector<Rect> hud = HudRects();
     for (Rect& each : hud) {
+        each = each.Expanded((kClearOfHud - kTagClearance) * ScreenCanvas::PixelsPerUnit());
         for (int axis = 0; axis < 2; ++axis) {
             if (each.min[axis] <= screen.min[axis])
                 each.min[axis] -= room[axis];

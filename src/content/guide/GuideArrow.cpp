@@ -206,7 +206,7 @@ public:
     ArrowLook(const Object& target, MeshRenderer& ring, const Object& carrier)
         : target_(target), ring_(ring.GetObject()), ringLook_(ring), carrier_(carrier) {
         alwaysOnTop = true;
-        sortingOrder = -1;
+        liesUnderFigures = true;
     }
 
     void OnEnable() override {

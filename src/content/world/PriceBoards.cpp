@@ -96,13 +96,15 @@ Model HammerPad() {
     return model;
 }
 
-/// `onOffer`: it shows while the board asks for coins, and is kept in sight.
+/// `onOffer`: it shows while the board asks for coins, and is kept in sight; else while the board is locked.
 Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe, bool onOffer, float yaw = 0) {
     Object& pad = board.AddChild(key).SetLocalEuler(kUp * yaw);
     AttachModel(pad, "PriceBoards/" + key, recipe).castsShadow = false;
     pad.Add<Sight>().weight = Sight::kPriceWeight;
     if (onOffer)
         pad.Add<PadOnOffer>().halfWidth = kPadSize / 2;
+    else
+        pad.Add<LockedPad>().halfWidth = kPadSize / 2;
     return pad;
 }
 

@@ -42,7 +42,7 @@ constexpr double kBobSpeed = 3;       // radians a second
 constexpr float kThinnedAlpha = 0.3f; // the avatar shows through; the number, faintly, too
 constexpr float kFadeSpeed = 5;       // alpha a second
 // Canvas units on the screen.
-constexpr float kHudRoom = 10;        // kept between a tag and the HUD, or the screen's edge
+constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
 constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
 constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
 constexpr float kTagGap = 6;          // between neighbouring tags
@@ -71,12 +71,17 @@ std::vector<Ref<KeptFromTags>>& Marks() {
     return marks;
 }
 
-/// Where a pad on offer is drawn on the screen, in pixels: the square of its face.
-std::optional<Rect> PadOnScreen(const Camera& camera, const PadOnOffer& pad) {
-    const Vec3 middle = pad.GetObject().Position() + kUp * PadOnOffer::kTop;
+std::vector<Ref<const LockedPad>>& LockedPads() {
+    static std::vector<Ref<const LockedPad>> pads;
+    return pads;
+}
+
+/// Where a board's pad is drawn on the screen, in pixels: the square of its face, `halfWidth` to its rim.
+std::optional<Rect> PadOnScreen(const Camera& camera, const Object& pad, float halfWidth) {
+    const Vec3 middle = pad.Position() + kUp * PadOnOffer::kTop;
     Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
-        const Vec3 point = camera.WorldToScreen(middle + Vec3(corner.x, 0, corner.y) * pad.halfWidth);
+        const Vec3 point = camera.WorldToScreen(middle + Vec3(corner.x, 0, corner.y) * halfWidth);
         if (point.z <= camera.nearPlane)
             return std::nullopt;
         rect = {glm::min(rect.min, Vec2(point)), glm::max(rect.max, Vec2(point))};
@@ -116,7 +121,7 @@ Rect Moved(const Rect& rect, Vec2 by) {
 bool IsSeen(const Rect& pad, std::span<const Rect> kept, const Rect& screen) {
     const Vec2 middle = pad.Center();
     return screen.Contains(middle) &&
-           std::ranges::none_of(kept, [&](const Rect& rect) { return rect.Expanded(-kHudRoom).Contains(middle); });
+           std::ranges::none_of(kept, [&](const Rect& rect) { return rect.Expanded(-kClearOfHud).Contains(middle); });
 }
 
 /// Whether a tag drawn at `placed` lies nearer `own`, its pad, than any of `otherPads`, so that it reads as its price.
@@ -157,7 +162,7 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
     }
     const float area = tag.Size().x * tag.Size().y;
     const float onScreen = Overlap(tag, screen);
-    const Rect inside = screen.Expanded(-kHudRoom);
+    const Rect inside = screen.Expanded(-kEdgeRoom);
     const bool isCut = onScreen > 0 && Overlap(tag, inside) < area;
     if (near.empty() && !isCut)
         return Vec2(0);
@@ -208,7 +213,7 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
 
 Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect> otherPads, std::span<const Rect> kept,
               std::span<const Rect> clear, const Rect& screen) {
-    const Rect inside = screen.Expanded(-kHudRoom);
+    const Rect inside = screen.Expanded(-kEdgeRoom);
     const float inset = kTailCornerShare * rest.Size().x + kTailRoom;
     // Over it, or straight above it as near as it rests, its tail on the pad, or beside it at its height: not off by a
     // corner, where it reads as the price of what lies beside it.
@@ -359,13 +364,13 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     if (const auto shown = GetObject().IsActive() ? RestingOnScreen(*camera, fade_->GetObject()) : std::nullopt) {
         std::vector<Rect> kept;
         for (const Rect& rect : HudRects(true))
-            kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
+            kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearOfHud));
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
         const Rect rest{shown->min / pixels, shown->max / pixels};
         aim = ClearSlide(rest, kept, screen, slid_, othersMarks_);
         const Rect slid = Moved(rest, aim);
         isHemmedUnderHud_ = std::ranges::any_of(
-            kept, [&](const Rect& rect) { return Overlap(slid, rect.Expanded(-kHudRoom)) > kLeftOver; });
+            kept, [&](const Rect& rect) { return Overlap(slid, rect.Expanded(-kClearOfHud)) > kLeftOver; });
     } else {
         isHemmedUnderHud_ = false;
     }
@@ -466,7 +471,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     }
     std::vector<Rect> hud;
     for (const Rect& rect : HudRects(true))
-        hud.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kHudRoom));
+        hud.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearOfHud));
     std::vector<TagMark> marks;
     const auto mark = [&](const std::optional<Rect>& shown, std::ptrdiff_t owner, bool isPad = false) {
         if (const Rect rect = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
@@ -477,18 +482,24 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         tag->ownPad_.reset();
     for (PriceTagMotion* tag : lifted)
         tag->ownPad_.reset();
-    const auto isOwn = [](const PadOnOffer& pad) {
-        return [&pad](const PriceTagMotion* tag) { return tag->tag_->Parent() == pad.GetObject().Parent(); };
+    const auto isOwn = [](const Object& pad) {
+        return [&pad](const PriceTagMotion* tag) { return tag->tag_->Parent() == pad.Parent(); };
     };
-    for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
-        const auto own = std::ranges::find_if(placed, isOwn(*pad));
-        mark(PadOnScreen(camera, *pad), own == placed.end() ? -1 : own - placed.begin(), true);
+    const auto markPad = [&](const Object& pad, float halfWidth) {
+        const auto own = std::ranges::find_if(placed, isOwn(pad));
+        const auto drawn = PadOnScreen(camera, pad, halfWidth);
+        mark(drawn, own == placed.end() ? -1 : own - placed.begin(), true);
         if (own != placed.end() && !marks.empty() && marks.back().owner == own - placed.begin())
             (*own)->ownPad_ = marks.back().rect;
-        const auto under = std::ranges::find_if(lifted, isOwn(*pad));
-        if (const auto drawn = PadOnScreen(camera, *pad); under != lifted.end() && drawn)
+        const auto under = std::ranges::find_if(lifted, isOwn(pad));
+        if (under != lifted.end() && drawn)
             (*under)->ownPad_ = Rect{drawn->min / pixels, drawn->max / pixels};
-    }
+    };
+    for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown())
+        markPad(pad->GetObject(), pad->halfWidth);
+    // A locked board's pad reads as its tag's as well: another tag over it would read as its price.
+    for (const Ref<const LockedPad>& pad : LockedPad::Shown())
+        markPad(pad->GetObject(), pad->halfWidth);
     std::erase_if(Marks(), [](const Ref<KeptFromTags>& each) { return !each; });
     for (const Ref<KeptFromTags>& each : Marks())
         mark(each->OnScreen(camera), -1);
@@ -581,7 +592,7 @@ namespace {
 /// What is left of the tags over one another and under the HUD, and what they lean off the screen.
 float Crowding(std::span<const Rect> tags, std::span<const Vec2> leans, std::span<const Rect> kept,
                const Rect& screen) {
-    const Rect inside = screen.Expanded(-kHudRoom);
+    const Rect inside = screen.Expanded(-kEdgeRoom);
     const auto at = [&](std::size_t i) { return Rect{tags[i].min + leans[i], tags[i].max + leans[i]}; };
     float crowding = 0;
     for (std::size_t one = 0; one < tags.size(); ++one) {
@@ -610,7 +621,7 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     const std::size_t count = tags.size();
     std::vector<Vec2> leans(count, Vec2(0));
     const auto at = [&](std::size_t i) { return Rect{tags[i].min + leans[i], tags[i].max + leans[i]}; };
-    const Rect inside = screen.Expanded(-kHudRoom);
+    const Rect inside = screen.Expanded(-kEdgeRoom);
     // Where the tail points of a tag whose pad is not on offer: just below where it rests, over its board.
     const auto tailsTo = [&](std::size_t i) {
         return homes[i].value_or(Vec2(tags[i].Center().x, tags[i].min.y - kTailAtRest * tags[i].Size().y));
@@ -861,6 +872,19 @@ std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> p
     for (std::size_t at = 0; at < count; ++at)
         leans[order[at]] = sorted[at];
     return leans;
+}
+
+void LockedPad::OnEnable() {
+    LockedPads().emplace_back(*this);
+}
+
+void LockedPad::OnDisable() {
+    std::erase_if(LockedPads(), [this](const Ref<const LockedPad>& pad) { return !pad || pad.Get() == this; });
+}
+
+std::span<const Ref<const LockedPad>> LockedPad::Shown() {
+    std::erase_if(LockedPads(), [](const Ref<const LockedPad>& pad) { return !pad; });
+    return LockedPads();
 }
 
 void KeptFromTags::OnEnable() {

@@ -92,6 +92,20 @@ public:
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
 };
 
+/// On the pad of a board that shows its tag but takes no coins yet, as one locked by the player's level: the other tags
+/// keep off it and read against it as against a pad on offer, so that none stands over it as if it were its price, and
+/// its own tag points at it.
+class LockedPad : public Engine::Component {
+public:
+    float halfWidth = 1.6f; ///< of the square that is drawn, to its rim
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Those on an active object.
+    static std::span<const Engine::Ref<const LockedPad>> Shown();
+};
+
 /// Something drawn in the park that a price tag keeps off, with its tail too: another board's pad, a doorstep, a shop's
 /// roof giant, or what can be dug up.
 struct TagMark {

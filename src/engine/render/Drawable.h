@@ -15,6 +15,10 @@ public:
 
     int sortingOrder = 0;
     bool alwaysOnTop = false; // not hidden by the meshes in front of it
+    // Of what is drawn on top: a mark on the ground, such as a trail, which a figure that stands over marks
+    // (`MeshRenderer::standsOverMarks`) stands over. Anything else on top, such as a sign over the park, is drawn over
+    // every figure too.
+    bool liesUnderFigures = false;
     // Nothing is drawn farther than this from the object, so Draw can be skipped when that is out of view.
     float cullRadius = 30;
 };

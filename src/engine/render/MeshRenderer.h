@@ -18,7 +18,7 @@ public:
     // One for each section of the mesh; the last serves for any further sections.
     std::vector<MaterialPtr> materials{Material::Default()};
     bool castsShadow = true;
-    // What is drawn over everything (`Drawable::alwaysOnTop`), such as a trail on the ground, is not drawn over it
+    // A mark drawn over everything (`Drawable::liesUnderFigures`), such as a trail on the ground, is not drawn over it
     // where it shows: it stands on that trail, and in front of what of it lies behind.
     bool standsOverMarks = false;
     // Set as it is drawn, while some of it stands between a camera and what that keeps in sight (`Camera::Sight`): how

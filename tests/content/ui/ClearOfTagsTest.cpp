@@ -2,6 +2,7 @@
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
+#include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/PriceTagMotion.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -144,6 +146,26 @@ TEST_F(ClearOfTagsTest, ATagLiftedOverTheAvatarStaysAndTheOthersStandBesideIt) {
     EXPECT_FALSE(Overlap(aside, lifted));
     EXPECT_FALSE(Overlap(aside, Figure()));
     EXPECT_LT(aside.min.y, lifted.max.y) << "beside it, not stacked on it";
+}
+
+// By the gate, a board's tag crowded off its pad stood over the pad of the locked board beside it, where it read as
+// the price of what that board opens. A locked board's pad is kept off as one on offer is.
+TEST_F(ClearOfTagsTest, ATagKeepsOffALockedBoardsPadAsOffAPadOnOffer) {
+    Camera& camera = MainCamera();
+    camera.GetObject().SetRotation(Euler(45, 0, 0)); // looking down on the pads, as the park's camera does
+    const Vec3 ground = camera.GetObject().Forward() * kDistance;
+    Board paying(ground);
+    Object& locked = Object::Create("LockedBoard").SetPosition(ground + Vec3(0, 0, 3)); // where the tag rests
+    locked.AddChild("LockedPad").Add<LockedPad>().halfWidth = 1.6f;
+    Run(1);
+    Rect pad{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        const Vec2 point(
+            camera.WorldToScreen(locked.Position() + kUp * PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * 1.6f));
+        pad = {glm::min(pad.min, point), glm::max(pad.max, point)};
+    }
+    ASSERT_TRUE(Overlap(RestingOnScreen(camera, *paying.canvas).value(), pad));
+    EXPECT_FALSE(Overlap(Drawn(*paying.canvas).Expanded(-1), pad));
 }
 
 // Where the HUD or a third tag holds one of two that overlap, halving is not enough: boards by the top of the screen

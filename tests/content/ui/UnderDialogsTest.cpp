@@ -8,6 +8,7 @@
 #include "content/facilities/CardPlacement.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
+#include "content/ui/layouts/Hud.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/gates/GateDialog.h"
@@ -200,7 +201,7 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
 }
 
 // The protoceratops nest's bubble lay half under the visitors' tab at the right, which cut it. A bubble glides out
-// from under the HUD onto the screen, rather than out of it.
+// from under the HUD onto the screen, rather than out of it, and keeps the room kept round the HUD.
 TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     EnterPark();
     Run(1);
@@ -223,7 +224,8 @@ TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     ASSERT_EQ(rest.Intersection(screen), rest);
     Run(1);
     const Rect now = Content::DrawnOnScreen(*Camera::Main(), drawn).value();
-    EXPECT_TRUE(now.Intersection(tab).IsEmpty()) << "clear of the tab";
+    const Rect room = tab.Expanded(Content::kClearOfHud * Engine::ScreenCanvas::PixelsPerUnit() - 1);
+    EXPECT_TRUE(now.Intersection(room).IsEmpty()) << "clear of the tab";
     EXPECT_EQ(now.Intersection(screen), now) << "and on the screen";
 }
 

@@ -20,9 +20,11 @@ namespace {
 constexpr int kSide = 128;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
 using Pixel = glm::ivec4;
 constexpr Pixel kRedPixel{255, 0, 0, 255};
 constexpr Pixel kGreenPixel{0, 255, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
 constexpr Pixel kBlackPixel{0, 0, 0, 255};
 
 /// Two by two, facing up.
@@ -187,17 +189,24 @@ TEST_F(RendererTest, FlatThingsOfAKindShareACallUnlessThatWouldChangeWhatCoversW
     EXPECT_EQ(display.Stats().drawCalls, 4) << "the world, the boxes, the quads and the box on top";
 }
 
-TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
+TEST_F(RendererTest, AMarkOnTopKeepsOffAMeshThatStandsOverMarksAndASignOnTopDoesNot) {
     // A green mark on the ground, drawn over everything, under a red square that stands over it and one that does not.
-    // A translucent square over the one that stands over it does not let the mark through.
-    struct Mark : Drawable {
+    // A translucent square over the one that stands over it does not let the mark through. A blue sign, drawn on top
+    // as a card over the park is, shows over the square that stands over marks.
+    struct Flat : Drawable {
+        Flat(Color color, float x0, float x1, float y) : color(color), x0(x0), x1(x1), y(y) {}
         void Draw(DrawList& list) override {
-            const auto corner = [](float x, float z) { return DrawVertex{.position = {x, 0, z}, .color = kGreen}; };
+            const auto corner = [&](float x, float z) { return DrawVertex{.position = {x, y, z}, .color = color}; };
             constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
-            list.Triangles(std::array{corner(-3, -1), corner(-3, 1), corner(9, -1), corner(9, 1)}, kQuad);
+            list.Triangles(std::array{corner(x0, -1), corner(x0, 1), corner(x1, -1), corner(x1, 1)}, kQuad);
         }
+        Color color;
+        float x0, x1, y;
     };
-    Object::Create("Mark").Add<Mark>().alwaysOnTop = true;
+    Flat& mark = Object::Create("Mark").Add<Flat>(kGreen, -3, 9, 0);
+    mark.alwaysOnTop = true;
+    mark.liesUnderFigures = true;
+    Object::Create("Sign").Add<Flat>(kBlue, 4.5f, 5.5f, 3).alwaysOnTop = true;
     Place({5, 2, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
     Place({5, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true}));
     Place({0, 2, 0}, Plain(kRed));
@@ -208,11 +217,12 @@ TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
     Place({7.5f, 2, 0}, clothes, figure).Require<MeshRenderer>().standsOverMarks = true;
     const Image picture = display.Screenshot();
     const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
-    EXPECT_EQ(seen({5, 0, 0}).g, 0) << "stands over it";
+    EXPECT_EQ(seen({5.8f, 0, 0}).g, 0) << "stands over it";
     EXPECT_EQ(seen({2.5f, 0, 0}), kGreenPixel) << "beside it";
     EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "does not stand over it";
     EXPECT_EQ(seen({-2, 0, 0}), kGreenPixel) << "a copy that does not stand over it";
     EXPECT_EQ(seen({7.5f, 0, 0}).g, 0) << "a copy that stands over it";
+    EXPECT_EQ(seen({5, 3, 0}), kBluePixel) << "a sign over the park stands over every figure";
 }
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {

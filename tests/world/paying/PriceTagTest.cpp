@@ -29,9 +29,9 @@ std::vector<const PriceTagMotion*> TagsOnOffer() {
 }
 
 // A board by an edge of the screen would have its tag under a corner button or a counter of the HUD, or where the
-// newcomers' "+count" pops up beside the visitors' counter: the tag slides clear, no farther than it must, and back
-// over its board once the board has left the edge.
-TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHud) {
+// newcomers' "+count" pops up beside the visitors' counter: the tag slides clear, with the room kept round the HUD,
+// no farther than it must, and back over its board once the board has left the edge.
+TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHudNorTouchesIt) {
     EnterNest({{"triceratops"}});
     const Rect screen{Vec2(0), Engine::Service<Engine::Screen>().Size()};
     const float pixels = Engine::ScreenCanvas::PixelsPerUnit();
@@ -69,8 +69,10 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHud) {
             const Rect rect = *each->OnScreen(*Camera::Main());
             if (rect.Intersection(screen).IsEmpty())
                 continue;
-            for (const Rect& hud : Content::HudRects())
-                EXPECT_TRUE(rect.Intersection(hud).IsEmpty()) << each->GetObject().Path();
+            for (const Rect& hud : Content::HudRects()) {
+                const Rect room = hud.Expanded(Content::kClearOfHud * pixels - 1);
+                EXPECT_TRUE(rect.Intersection(room).IsEmpty()) << each->GetObject().Path();
+            }
         }
     }
 

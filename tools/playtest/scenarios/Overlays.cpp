@@ -10,11 +10,13 @@
 // tab at the side of the screen stands unthinned over a roof giant, nor a tab or a button in a bottom corner over a
 // card, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
 // over the avatar, or under a tab at the side of the screen, nor a price tag or a bubble that has not thinned out to
-// let it show through, not even over her hat, nor a face over a visitor's head; no bubble is cut by the HUD. Nor does a
-// "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the star toast
-// over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin flying to
-// the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted or hemmed
-// in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad on offer.
+// let it show through, not even over her hat, nor a face over a visitor's head; no bubble is cut by the HUD, and no
+// bubble or tag comes within the room kept round it; no visitor, dinosaur or pterosaur is drawn over a card or a tag.
+// Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the
+// star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin
+// flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted
+// or hemmed in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad
+// on offer.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -115,6 +117,34 @@ bool Shows(Object& object) {
     return true;
 }
 
+/// Whether something of the world may be drawn over a world canvas: one drawn among the meshes, or a mark on the ground
+/// that the figures stand over. A card or a price tag is neither: nothing that walks or flies by hides it.
+bool WorldMayCover(const Object& canvas) {
+    const auto* drawn = canvas.Get<WorldCanvas>();
+    return drawn && (!drawn->alwaysOnTop || drawn->liesUnderFigures);
+}
+
+/// Where the figures that walk and fly in the park are drawn on the screen, the visitors, the dinosaurs and the
+/// pterosaur: all that stand over the marks on the ground but the avatar, whom the signs thin out over.
+std::vector<Rect> FiguresOnScreen(const Camera& camera, Object& park, const Object& avatar) {
+    std::vector<Rect> figures;
+    for (const MeshRenderer* renderer : park.GetAllInChildren<MeshRenderer>()) {
+        const Object& figure = renderer->GetObject();
+        if (!renderer->standsOverMarks || !figure.IsActive() || figure.IsWithin(avatar))
+            continue;
+        if (const auto drawn = Content::ModelsDrawnOnScreen(camera, figure))
+            figures.push_back(*drawn);
+    }
+    return figures;
+}
+
+/// Whether a sign drawn at `drawn` lies within the room kept round the HUD's counters, tabs and buttons, short of
+/// being under one of them.
+bool ByTheHud(const Rect& drawn, std::span<const Rect> hud) {
+    const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit() - kLeast;
+    return std::ranges::any_of(hud, [&](const Rect& each) { return Covers(drawn, each.Expanded(room)); });
+}
+
 /// Whether a tab at the side of the screen, or a button in a bottom corner, stands over what lies under it without
 /// letting it show through.
 bool HidesUnder(Object& button) {
@@ -194,20 +224,24 @@ float Gap(const Rect& a, const Rect& b) {
     return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
 }
 
-/// Where the pads on offer are drawn on the screen, by the board that each belongs to: the squares of their faces.
+/// Where the pads on offer, and those of the locked boards, whose tags show too, are drawn on the screen, by the board
+/// that each belongs to: the squares of their faces.
 std::map<const Object*, Rect> PadsByBoard(const Camera& camera) {
     std::map<const Object*, Rect> pads;
-    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
-        const Object& object = pad->GetObject();
+    const auto add = [&](const Object& object, float halfWidth) {
         Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
             const Vec3 at =
-                object.Position() + kUp * Content::PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * pad->halfWidth;
+                object.Position() + kUp * Content::PadOnOffer::kTop + Vec3(corner.x, 0, corner.y) * halfWidth;
             const Vec2 point(camera.WorldToScreen(at));
             rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
         }
         pads[object.Parent()] = rect;
-    }
+    };
+    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown())
+        add(pad->GetObject(), pad->halfWidth);
+    for (const Ref<const Content::LockedPad>& pad : Content::LockedPad::Shown())
+        add(pad->GetObject(), pad->halfWidth);
     return pads;
 }
 
@@ -550,6 +584,8 @@ struct Overlaps {
                     Note("tags-lean-apart");
             }
         }
+        // Only asked for where a sign lets the world be drawn over it.
+        std::optional<std::vector<Rect>> figures;
         for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
             Object& canvas = sight->GetObject();
             if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas))
@@ -559,8 +595,16 @@ struct Overlaps {
             if (tag && Content::HidesAvatar(*camera, *tag))
                 Count("tag-over-avatar");
             // The HUD is drawn over the park: a tag under a counter or a button is cut by it, its level or its price.
-            if (tag && std::ranges::any_of(Content::HudRects(true), [&](const Rect& hud) { return Covers(*tag, hud); }))
+            const std::vector<Rect> hudRects = Content::HudRects(true);
+            if (tag && std::ranges::any_of(hudRects, [&](const Rect& hud) { return Covers(*tag, hud); }))
                 Count("tag-under-hud");
+            else if (tag && ByTheHud(*tag, hudRects))
+                Count("tag-by-hud");
+            if (tag && WorldMayCover(canvas)) {
+                figures = figures ? figures : FiguresOnScreen(*camera, *park, *avatar);
+                if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*tag, figure); }))
+                    Count("world-over-price");
+            }
             if (tag && canvas.Parent() && canvas.Parent()->Parent() && OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
                 Count("tag-over-goal");
         }
@@ -586,9 +630,11 @@ struct Overlaps {
             if (bubble && std::ranges::any_of(guide, [&](const Rect& each) { return Covers(*bubble, each); }))
                 Count("bubble-over-guide");
             // The HUD is drawn over the park, and cuts what passes under it.
-            if (bubble &&
-                std::ranges::any_of(Content::HudRects(), [&](const Rect& hud) { return Covers(*bubble, hud); }))
+            const std::vector<Rect> hudRects = Content::HudRects();
+            if (bubble && std::ranges::any_of(hudRects, [&](const Rect& hud) { return Covers(*bubble, hud); }))
                 Count("bubble-under-hud");
+            else if (bubble && ByTheHud(*bubble, hudRects))
+                Count("bubble-by-hud");
         }
         // The faces that pop up over the visitors' heads.
         for (const NPCUIPresenter* visitor : park->GetAllInChildren<NPCUIPresenter>()) {
@@ -710,6 +756,11 @@ struct Overlaps {
                 Count("card-over-giant");
             if (drawn && PointsAtNothing(*camera, *card, *drawn, tail))
                 Count("card-points-at-nothing");
+            if (drawn && WorldMayCover(card->GetObject())) {
+                figures = figures ? figures : FiguresOnScreen(*camera, *park, *avatar);
+                if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*drawn, figure); }))
+                    Count("world-over-card");
+            }
         }
         for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
             if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))

@@ -7,6 +7,10 @@
 
 namespace Content {
 
+/// Canvas units kept between the HUD's counters, tabs and buttons and the signs over the park beside them, the price
+/// tags and the bubbles over buildings, as a card keeps round them: none seems to touch a button or tuck under it.
+constexpr float kClearOfHud = 20;
+
 /// Puts the HUD into the park scene.
 void RegisterHud();
 

@@ -9,14 +9,14 @@ namespace Engine::Gl {
 
 Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::move(visuals)) {
     for (Drawable* drawable : this->visuals.drawables) {
-        DrawList& list = drawable->alwaysOnTop ? onTop : inDepth;
+        DrawList& list = !drawable->alwaysOnTop ? inDepth : drawable->liesUnderFigures ? marks : onTop;
         list.ResetState();
         list.viewRight = view.right;
         list.viewUp = view.up;
         Log::Guarded(drawable->GetObject().Name(), [&] { drawable->Draw(list); });
     }
-    Complete(inDepth, view.worldToClip);
-    Complete(onTop, view.worldToClip);
+    for (DrawList* list : {&inDepth, &marks, &onTop})
+        Complete(*list, view.worldToClip);
 }
 
 void Complete(DrawList& list, const Mat4& toClip) {
@@ -37,7 +37,8 @@ void WorldPass::Draw(const Shot& shot) {
     meshes.DrawClear();
     DrawFlat(shot.inDepth, shot, Depth::Test);
     meshes.DrawGhosts();
-    DrawFlat(shot.onTop, shot, Depth::Ignore, 1, Stencil::Unmarked);
+    DrawFlat(shot.marks, shot, Depth::Ignore, 1, Stencil::Unmarked);
+    DrawFlat(shot.onTop, shot, Depth::Ignore);
 }
 
 void WorldPass::DrawMeshes(const Shot& shot) {
@@ -48,8 +49,8 @@ void WorldPass::DrawMeshes(const Shot& shot) {
 }
 
 void WorldPass::DrawDrawables(const Shot& shot, float alpha) {
-    DrawFlat(shot.inDepth, shot, Depth::Ignore, alpha);
-    DrawFlat(shot.onTop, shot, Depth::Ignore, alpha);
+    for (const DrawList* list : {&shot.inDepth, &shot.marks, &shot.onTop})
+        DrawFlat(*list, shot, Depth::Ignore, alpha);
 }
 
 void WorldPass::DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha, Stencil stencil) {

@@ -16,6 +16,7 @@ struct Shot {
     Lighting lighting;
     Visuals visuals;
     DrawList inDepth;
+    DrawList marks; // on top, but under the figures that stand over them
     DrawList onTop;
     bool showsSky = false;
     bool isFiltered = false; // its edges are smoothed afterward
