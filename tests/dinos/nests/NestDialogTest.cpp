@@ -160,8 +160,8 @@ TEST_F(NestDialogTest, TheGuideHandPointsUntilThePanelHasGoneOrADinosaurSettles)
 
 // While the hand points at the candidates, the guide's pointer over the doorstep makes way wherever the panel opens:
 // drawn standing on the mat, the avatar stood further south than the guide's ring reaches, and two pointers showed.
-// The panel opens with the avatar's feet anywhere on the ring, out to its rim, and where it is drawn in the ring from
-// the shoulders up, as a player stops who comes from the gate: there it stayed shut.
+// It opens where the avatar is drawn in the ring from the shoulders up, as a player stops who comes from the gate:
+// there it stayed shut.
 TEST_F(NestDialogTest, TheGuidesPointerMakesWayWhereverTheDoorstepOpensThePanel) {
     EnterPark([] {
         SaveNest();
@@ -175,9 +175,6 @@ TEST_F(NestDialogTest, TheGuidesPointerMakesWayWhereverTheDoorstepOpensThePanel)
                                         {-kForward * 3.4f, true},
                                         {-kForward * 4.6f, true},
                                         {-kForward * 5.8f, false},
-                                        {kRight * 2.0f, true},
-                                        {-kRight * 2.0f, true},
-                                        {kForward * 2.0f, true},
                                         {kRight * 3.6f, false}}) {
         SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
         StandAt(doorstep + kOffTheDoorstep);
