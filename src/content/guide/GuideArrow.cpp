@@ -60,7 +60,7 @@ constexpr double kBakeSeconds = 1;
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
 
-constexpr float kRingRadius = 1.75f; // round a goal that is not a pad
+constexpr float kRingRadius = kGuideRingRadius; // round a goal that is not a pad
 constexpr float kRingHeight = 0.3f;
 // Over a pad the ring lies along the pad's own rim, so that an avatar drawn over the ring is drawn over the pad, and
 // pays. It lies just over the pad's face, and a little inside its edge: the camera draws it a little north of the
@@ -71,7 +71,7 @@ constexpr float kPadRingFace = 0.08f;  // how far inside the ring's edges its ye
 constexpr float kPadRingLift = -0.06f; // from the ring's height: just over the pad's face, 0.23 up
 constexpr float kOnItsPad = 0.3f;      // how near a pad's middle a goal is when the goal is the pad
 constexpr float kRingSwell = 0.07f;
-constexpr float kRingRim = kRingRadius + 0.3f; // its outer edge
+constexpr float kRingRim = kGuideRingRim;
 constexpr float kRingThickness = 0.3f;
 constexpr float kRingFaceThickness = 0.19f;
 constexpr int kRingSides = 28;

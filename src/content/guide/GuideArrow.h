@@ -14,6 +14,11 @@ class Object;
 
 namespace Content {
 
+/// The ring that the guide lays round a goal that is not a pad: the middle of its band, and its outer edge, from the
+/// goal's middle.
+inline constexpr float kGuideRingRadius = 1.75f;
+inline constexpr float kGuideRingRim = kGuideRingRadius + 0.3f;
+
 /// Gives `carrier` the guidance arrow: chevrons that run from its feet towards the target, and on the target a ring
 /// with a bouncing pointer. Returns the object that has the ArrowGuiderPresenter.
 Engine::Object& AddGuideArrow(Engine::Object& carrier);

@@ -50,16 +50,33 @@ bool DoorstepReach::IsAvatarAt(Vec3 place) {
 
 void DoorstepReach::Start() {
     reaches_ = MayReach();
-    GetObject().Require<Collider>().Reshape(reaches_ ? reaching_.shape : drawn_.shape,
-                                            reaches_ ? reaching_.center : drawn_.center);
+    Reshape();
 }
 
 void DoorstepReach::FixedUpdate() {
-    if (const bool reaches = MayReach(); reaches != reaches_) {
+    const bool holdsOn = holdsAvatar_ && stepOffMargin_ > 0;
+    // One that holds on to the avatar keeps its reach until the avatar has left, whatever comes on offer meanwhile.
+    const bool reaches = holdsOn ? reaches_ : MayReach();
+    if (reaches != reaches_ || holdsOn != grown_) {
         reaches_ = reaches;
-        const Form& form = reaches ? reaching_ : drawn_;
-        GetObject().Require<Collider>().Reshape(form.shape, form.center);
+        grown_ = holdsOn;
+        Reshape();
     }
+}
+
+ColliderShape DoorstepReach::ShapeNow() const {
+    ColliderShape shape = (reaches_ ? reaching_ : drawn_).shape;
+    if (!grown_)
+        return shape;
+    if (auto* box = std::get_if<BoxShape>(&shape))
+        box->size += 2 * stepOffMargin_ * (kRight + kForward);
+    else if (auto* capsule = std::get_if<CapsuleShape>(&shape))
+        *capsule = {capsule->radius + stepOffMargin_, capsule->height + 2 * stepOffMargin_};
+    return shape;
+}
+
+void DoorstepReach::Reshape() {
+    GetObject().Require<Collider>().Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
 }
 
 void DoorstepReach::OnTriggerEnter(Collider& other) {

@@ -9,7 +9,9 @@ namespace Content {
 /// On the volume of a doorstep, beside its collider. The volume reaches `kDrawnReach` south of the doorstep, so that an
 /// avatar drawn standing on the doorstep is on it; but while a pad on offer lies so near that the avatar could touch
 /// both, such as a shop's next stage just south of its door, it keeps to the doorstep as drawn, and the pad has the
-/// avatar to itself. A dig's volume reaches south of its mound in the same way.
+/// avatar to itself. A dig's volume reaches south of its mound in the same way. With a step-off margin, the volume
+/// holds on to the avatar: while the avatar is on it, it keeps its reach and grows by the margin each way, so that one
+/// standing at its rim stays on it until it walks clearly off.
 class DoorstepReach : public Engine::Component {
 public:
     struct Form {
@@ -17,7 +19,8 @@ public:
         Engine::Vec3 center{0};
     };
 
-    DoorstepReach(Form drawn, Form reaching) : drawn_(std::move(drawn)), reaching_(std::move(reaching)) {}
+    DoorstepReach(Form drawn, Form reaching, float stepOffMargin = 0)
+        : drawn_(std::move(drawn)), reaching_(std::move(reaching)), stepOffMargin_(stepOffMargin) {}
 
     /// Whether the avatar is within the volume of the doorstep, or of the mound, that lies at `place`: there it is at
     /// the goal that the guide points at, as it is on a pad that takes its coins.
@@ -30,11 +33,16 @@ public:
 
 private:
     bool MayReach() const;
+    /// The shape that the volume has now: the drawn or the reaching one, grown by the margin while it holds the avatar.
+    Engine::ColliderShape ShapeNow() const;
+    void Reshape();
 
     Form drawn_;
     Form reaching_;
+    float stepOffMargin_;
     bool reaches_ = true;
     bool holdsAvatar_ = false;
+    bool grown_ = false;
 };
 
 } // namespace Content

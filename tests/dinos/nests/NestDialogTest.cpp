@@ -23,6 +23,9 @@ using namespace TWGame;
 
 namespace {
 
+// South of the doorstep, on the way in from the gate, well clear of it.
+const Vec3 kOffTheDoorstep = -kForward * 9.0f;
+
 class NestDialogTest : public NestTest {
 protected:
     static Object& Doorstep() { return ViewPart("Ground_2_0", "Surface/Level2/nest_1"); }
@@ -157,6 +160,8 @@ TEST_F(NestDialogTest, TheGuideHandPointsUntilThePanelHasGoneOrADinosaurSettles)
 
 // While the hand points at the candidates, the guide's pointer over the doorstep makes way wherever the panel opens:
 // drawn standing on the mat, the avatar stood further south than the guide's ring reaches, and two pointers showed.
+// It opens where the avatar is drawn in the ring from the shoulders up, as a player stops who comes from the gate:
+// there it stayed shut.
 TEST_F(NestDialogTest, TheGuidesPointerMakesWayWhereverTheDoorstepOpensThePanel) {
     EnterPark([] {
         SaveNest();
@@ -166,15 +171,37 @@ TEST_F(NestDialogTest, TheGuidesPointerMakesWayWhereverTheDoorstepOpensThePanel)
     Own("triceratops");
     Run(2.5);
     const Vec3 doorstep = Doorstep().Position();
-    for (const auto& [offset, opens] :
-         {std::pair{Vec3(0), true}, {-kForward * 3.4f, true}, {-kForward * 4.3f, false}, {kRight * 3.6f, false}}) {
+    for (const auto& [offset, opens] : {std::pair{Vec3(0), true},
+                                        {-kForward * 3.4f, true},
+                                        {-kForward * 4.6f, true},
+                                        {-kForward * 5.8f, false},
+                                        {kRight * 3.6f, false}}) {
         SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(doorstep + kOffTheDoorstep);
+        Run(1);
         StandAt(doorstep + offset);
         Run(1);
         ASSERT_EQ(ArrowGuiderPresenter::Find()->Target(), doorstep);
         ASSERT_EQ(Dialog().IsShowing(), opens);
         EXPECT_EQ(Content::GuidePointerRoom(*Camera::Main()).has_value(), !opens);
     }
+}
+
+// A player who stops at the ring's rim, or just beyond it as she comes through the gateway, keeps the panel: it closed
+// by itself as she stood there. Once she walks clearly off, it goes.
+TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsAtTheRimAndGoesAsItWalksClearlyOff) {
+    EnterNest();
+    const Vec3 doorstep = Doorstep().Position();
+    StandAt(doorstep);
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    for (const Vec3& rim : {kRight * 2.5f, -kRight * 2.5f, -kForward * 5.4f}) {
+        StandAt(doorstep + rim);
+        Run(2);
+        EXPECT_TRUE(Dialog().IsShowing()) << rim.x << ", " << rim.z;
+    }
+    StandAt(doorstep + kRight * 3.2f);
+    Run(1);
+    EXPECT_FALSE(Dialog().IsShowing());
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {

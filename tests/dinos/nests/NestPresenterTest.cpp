@@ -50,7 +50,7 @@ TEST_F(NestPresenterTest, BubblesAndTheBillboardTellWhatTheNestHoldsAndWants) {
 
 TEST_F(NestPresenterTest, TheDoorstepCollectsAndThenOpensTheDialogForAPlayerWhoStays) {
     EnterNest();
-    const Vec3 outside = View().Position() - kForward * 4.0f;
+    const Vec3 outside = View().Position() - kForward * 7.0f;
     const std::int64_t before = Coins();
     for (const bool stays : {false, true}) {
         Store().StoredCoin = 500;
@@ -70,18 +70,20 @@ TEST_F(NestPresenterTest, TheDoorstepCollectsAndThenOpensTheDialogForAPlayerWhoS
     EXPECT_EQ(DialogsOpened(), 2);
 }
 
-// The guide rings the doorstep: a player who stops inside the ring, coming from the path or from the pen, is on it. So
-// is one drawn standing in it: the camera looks north and down, so the body is drawn north of the feet, which may stand
-// south of the ring. Beside the ring, or with only the head over it, the player is not.
+// The guide rings the doorstep: a player who stops inside the ring or on it, out to its rim, coming from the path or
+// from the pen, is on it. So is one drawn standing in it: the camera looks north and down, so the body is drawn north
+// of the feet, which may stand south of the ring, as far as the shoulders are drawn in it. Beside the ring, or with
+// only the head over it, the player is not.
 TEST_F(NestPresenterTest, TheDialogOpensAtOnceWhereTheAvatarIsDrawnInsideTheGuidesRing) {
     EnterNest();
-    const Vec3 outside = View().Position() - kForward * 4.5f;
+    const Vec3 outside = View().Position() - kForward * 7.0f;
     const struct {
         Vec3 offset;
         bool opens;
     } places[] = {
-        {-kForward * 1.7f, true},  {kForward * 1.7f, true}, {-kForward * 3.4f, true},
-        {-kForward * 5.0f, false}, {kRight * 2.8f, false},  {-kRight * 2.8f, false},
+        {-kForward * 1.7f, true}, {kForward * 1.7f, true}, {-kForward * 3.4f, true}, {kRight * 2.0f, true},
+        {-kRight * 2.0f, true},   {kForward * 2.0f, true}, {-kForward * 4.6f, true}, {-kForward * 5.0f, false},
+        {kRight * 2.8f, false},   {-kRight * 2.8f, false},
     };
     for (const auto& [offset, opens] : places) {
         SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);

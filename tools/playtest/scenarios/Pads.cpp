@@ -7,7 +7,9 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
+#include "app/ui/DialogManager.h"
 #include "content/island/Land.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
@@ -19,6 +21,7 @@
 #include "playtest/FinishedPark.h"
 #include "playtest/Player.h"
 #include "playtest/PreparedPark.h"
+#include "playtest/career/Outings.h"
 #include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundItemPresenter.h"
@@ -80,6 +83,13 @@ constexpr double kStoppedSeconds = 0.6;
 constexpr float kStillThere = 0.5f;
 // The avatar's body is cast out from the middle of each pad in this many directions, as far as it sets out from.
 constexpr int kFeelers = 64;
+
+// On the first nest's doorstep, between the posts of its gateway: on the ring's rim beside the mat, and south of it
+// where the avatar is drawn in the ring from the shoulders up, as a player stops who comes from the gate. Standing
+// still there, the avatar has the nest's panel open within a second, and kept open for as long as it stands.
+constexpr Vec3 kOnTheRing[] = {{2, 0, 0}, {-2, 0, 0}, {0, 0, -4.4f}, {1.5f, 0, -4}};
+constexpr Vec3 kFromTheGate{0, 0, -9};
+constexpr double kRingHeld = 2;
 
 /// A board on offer, known by its paying volume.
 struct Board {
@@ -504,6 +514,31 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
     }
 }
 
+void HoldOnTheRing(Player& player) {
+    const Vec3 doorstep = NestDoorstep("nest_1");
+    const auto isOpen = [] {
+        const auto* panel = Dialogs().Loaded<DinoNestedDialog>();
+        return panel && panel->IsShowing();
+    };
+    for (const Vec3& offset : kOnTheRing) {
+        player.WalkTo(doorstep + kFromTheGate, kOffThePad);
+        player.Await([&] { return !isOpen(); }, kDialogSeconds * 4);
+        const std::optional<Vec3> spot = StandingSpot(doorstep, doorstep + offset);
+        if (!spot)
+            continue;
+        player.WalkTo(*spot, kStandReach);
+        const bool opened = player.Await(isOpen, kPaysWithin);
+        player.Wait(kRingHeld);
+        if (!opened || !isOpen())
+            player.Shot("nest-panel-shut-on-the-ring");
+        player.Expect(opened && isOpen(),
+                      fmt::format("the nest's panel to open and stay open {} s with the avatar standing at ({:.1f}, "
+                                  "{:.1f}) of its doorstep",
+                                  kRingHeld, offset.x, offset.z));
+        player.notes["ring_places_held"] = player.notes.value("ring_places_held", 0) + 1;
+    }
+}
+
 /// A park past its guide with the main gate bought and these grounds open at these levels.
 void SaveOpenGrounds(std::initializer_list<std::pair<const char*, GroundLevel>> grounds) {
     Table<GroundItemModel::RestrictionModel> progress;
@@ -512,6 +547,15 @@ void SaveOpenGrounds(std::initializer_list<std::pair<const char*, GroundLevel>> 
     Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
     SaveBuildings({"Constructions_1_damen1"});
     SaveGuideDone();
+}
+
+void SaveFirstNest() {
+    SaveOpenGrounds({{GroundManager::GROUND_1_0_ID, GroundLevel::Level1},
+                     {GroundManager::GROUND_2_0_ID, GroundLevel::Level2},
+                     {GroundManager::GROUND_2_1_ID, GroundLevel::Level2}});
+    Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 3);
+    // The gate at its fourth level, with the towers behind its statues.
+    Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":4})");
 }
 
 } // namespace
@@ -531,14 +575,8 @@ void PlayPads(Player& player) {
                          {GroundManager::GROUND_2_0_ID, GroundLevel::Level2},
                          {GroundManager::GROUND_2_1_ID, GroundLevel::Level1}});
     });
-    PlayEachPlace(player, "first_nest", [] {
-        SaveOpenGrounds({{GroundManager::GROUND_1_0_ID, GroundLevel::Level1},
-                         {GroundManager::GROUND_2_0_ID, GroundLevel::Level2},
-                         {GroundManager::GROUND_2_1_ID, GroundLevel::Level2}});
-        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 3);
-        // The gate at its fourth level, with the towers behind its statues.
-        Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":4})");
-    });
+    PlayEachPlace(player, "first_nest", SaveFirstNest);
+    HoldOnTheRing(player);
     PlayEachPlace(player, "finished_park", [] {
         SaveFullNests();
         SaveGuideDone();

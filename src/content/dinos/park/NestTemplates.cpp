@@ -3,9 +3,11 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/audio/SoundEffectSwitch.h"
+#include "content/avatar/Avatar.h"
 #include "content/dinos/park/DinoContainer.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/GuideArrow.h"
 #include "content/particles/Particles.h"
 #include "content/scene/GroundShadow.h"
 #include "content/scene/Solids.h"
@@ -33,9 +35,15 @@ using namespace TWGame;
 namespace {
 
 constexpr float kDoorstepRadius = 1.4f;
-// With the avatar's own width, the mat and the guide's ring round it: whoever stands anywhere inside the ring, or is
-// drawn standing in it, is on the doorstep, and the dialog opens.
-constexpr Vec3 kDoorstepVolume{2.4f, 3, 2.4f};
+// With the avatar's own width, the mat and the guide's ring round it: whoever stands anywhere on the ring, out to its
+// rim, is on the doorstep, and the dialog opens. The camera draws the avatar north of its feet, so the volume also
+// reaches as far south as its shoulders are drawn: one drawn in the ring from the shoulders up, as a player stops who
+// comes to the gateway from the main gate, is on the doorstep too.
+constexpr float kDoorstepHalf = kGuideRingRim - kAvatarRadius;
+constexpr Vec3 kDoorstepVolume{2 * kDoorstepHalf, 3, 2 * kDoorstepHalf};
+// Once on it, the avatar has to step this far beyond the volume to leave: the dialog stays open while it stands at
+// the rim, and closes as it walks clearly off.
+constexpr float kStepOffMargin = kAvatarRadius;
 constexpr Vec3 kInfoVolume{9, 3, 9};
 constexpr float kBillboardHeight = 5;
 constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, the billboard would hide the dinosaurs
@@ -79,7 +87,8 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
     doorstepVolume.Add<NestSmallTriggerPresenter>();
     doorstepVolume.Add<DoorstepReach>(
         DoorstepReach::Form{BoxShape{kDoorstepVolume}},
-        DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kDrawnReach}, -kForward * (kDrawnReach / 2.0f)});
+        DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kShoulderReach}, -kForward * (kShoulderReach / 2.0f)},
+        kStepOffMargin);
 }
 
 void AddShareOfNest(const GroundParts& ground) {
