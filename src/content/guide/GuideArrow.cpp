@@ -1,5 +1,6 @@
 #include "content/guide/GuideArrow.h"
 
+#include "app/Layers.h"
 #include "app/Tags.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/Wayfinder.h"
@@ -10,6 +11,7 @@
 #include "content/world/BuildingTemplates.h"
 #include "content/world/DoorstepReach.h"
 #include "content/world/PriceBoards.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
@@ -59,6 +61,14 @@ constexpr double kBakeSeconds = 1;
 // The patch of ground that the camera sees the avatar against: its half width, and how far north it reaches.
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
+// The chevrons come in from behind her heels, along the way that she must set out on. Where the way turns on the patch
+// that she is seen against, as round a post beside her, what shows beyond her head points on past the turn, and
+// whoever went by that alone would walk into the post.
+constexpr float kLeadIn = 3.2f; // behind her feet: a chevron or two always shows beyond her figure
+constexpr float kSetOut = 1.0f; // along the way, where she makes for as she sets out
+// They stop short of what stands behind her there, a kiosk or a wall, which they would be drawn over. At this height
+// a kerb does not stop them.
+constexpr float kLeadInHeight = 0.5f;
 
 constexpr float kRingRadius = kGuideRingRadius; // round a goal that is not a pad
 constexpr float kRingHeight = 0.3f;
@@ -119,6 +129,18 @@ constexpr float kPointerLength = 2.6f;
 /// The shortest turn from one lean to another, in radians.
 float Turn(float from, float to) {
     return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
+}
+
+/// How far the chevrons come in from behind the avatar's heels, set out this way: as far as the ground is clear.
+float LeadIn(Vec3 feet, Vec3 ahead) {
+    const Physics& physics = Service<Physics>();
+    RayFilter solids{.layers = 0, .triggers = false};
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (layer != Layers::kAvatar && layer != Layers::kCreature && physics.layers.Meet(layer, Layers::kAvatar))
+            solids.layers |= Layers::Mask(layer);
+    }
+    const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, -ahead}, kLeadIn, solids);
+    return hit ? std::max(0.0f, glm::length(Flat(hit->point - feet)) - kChevronAhead) : kLeadIn;
 }
 
 /// A way on the ground, measured along its length.
@@ -305,6 +327,20 @@ public:
 
     /// The way that the chevrons run, from the avatar's feet to the goal.
     const Trail& Way() const { return trail_; }
+
+    /// Which way the chevron that shows nearest the avatar's feet points.
+    std::optional<Vec3> NearestChevron() const {
+        const float end = TrailEnd();
+        const Vec3 feet = GetObject().Position();
+        std::optional<Plane> nearest;
+        for (float along = TrailStart(); along < end; along += kKeptWayStep) {
+            const Plane chevron = ChevronAt(along);
+            if (ChevronSize(along, end) > 0 &&
+                (!nearest || glm::length(Flat(chevron.origin - feet)) < glm::length(Flat(nearest->origin - feet))))
+                nearest = chevron;
+        }
+        return nearest ? std::optional(nearest->up) : std::nullopt;
+    }
 
     /// The corners of the room that the pointer takes over all of its bounce, or nothing while it is not shown.
     std::optional<std::array<Vec3, 4>> PointerRoom(const Camera& camera) const {
@@ -604,6 +640,8 @@ private:
     }
 
     float TrailEnd() const { return std::min(trail_.Length() - kRingRadius, kTrailLength); }
+    /// Where the chevrons come in, behind the avatar's heels, unless none are drawn.
+    float TrailStart() const { return TrailEnd() > 0 ? -leadIn_ : 0; }
 
     /// The way from the avatar's feet to the goal, round what stands between.
     void FindTheWay() {
@@ -618,20 +656,21 @@ private:
         for (const Vec3& corner : wayfinder_.Way(from, goal))
             points.push_back({corner.x, from.y, corner.z});
         trail_ = Trail(std::move(points));
+        leadIn_ = TrailEnd() > 0 ? LeadIn(from, ChevronAt(-1).up) : 0;
     }
 
     /// The stretches of the trail where chevrons are drawn, each as the face of the ground that they sweep over.
     std::vector<Camera::Sight> TrailStretches() const {
         std::vector<Camera::Sight> stretches;
         const float end = TrailEnd();
-        for (float from = 0; from < end; from += kChevronGap) {
+        for (float from = TrailStart(); from < end; from += kChevronGap) {
             const float to = std::min(from + kChevronGap, end);
             if (std::max(ChevronSize(from, end), ChevronSize(to, end)) <= 0)
                 continue;
-            const Vec3 start = trail_.At(from);
-            const Vec3 stop = trail_.At(to);
+            const Vec3 start = ChevronAt(from).origin;
+            const Vec3 stop = ChevronAt(to).origin;
             const Vec3 ahead =
-                glm::length(Flat(stop - start)) > 0 ? Normalized(Flat(stop - start)) : trail_.Ahead(from);
+                glm::length(Flat(stop - start)) > 0 ? Normalized(Flat(stop - start)) : ChevronAt(from).up;
             stretches.push_back({.from = start - ahead * kChevronBack,
                                  .to = stop + ahead * kChevronAhead,
                                  .subject = GetObject(),
@@ -671,12 +710,23 @@ private:
         return stretches;
     }
 
-    /// How big a chevron is drawn this far along the trail, which stops at `end`: none on the patch of ground that the
-    /// avatar is seen against, and growing and shrinking at the ends.
+    /// How big a chevron is drawn this far along the trail, which stops at `end`, or before its start, behind the
+    /// avatar's heels: none on the patch of ground that the avatar is seen against, and growing and shrinking at the
+    /// ends.
     float ChevronSize(float along, float end) const {
-        const Vec3 offset = Flat(trail_.At(along) - GetObject().Position());
+        const Vec3 offset = Flat(ChevronAt(along).origin - GetObject().Position());
         const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
-        return Clamp01(std::min(offFigure - kFigureRadius, end - along) / kTaperLength);
+        return Clamp01(std::min({offFigure - kFigureRadius, end - along, along + leadIn_}) / kTaperLength);
+    }
+
+    /// Where a chevron stands this far along the trail, and which way it points, as `Plane`'s origin and up.
+    Plane ChevronAt(float along) const {
+        if (along >= 0)
+            return {trail_.At(along), glm::cross(kUp, trail_.Ahead(along)), trail_.Ahead(along)};
+        const Vec3 feet = trail_.At(0);
+        const Vec3 setOut = Flat(trail_.At(kSetOut) - feet);
+        const Vec3 ahead = glm::length(setOut) > 0 ? Normalized(setOut) : trail_.Ahead(0);
+        return {feet + ahead * along, glm::cross(kUp, ahead), ahead};
     }
 
     /// The ring as it shows from above, flat, where the avatar is not seen against it: there it is the ring's own
@@ -735,12 +785,15 @@ private:
 
     void DrawTrail(DrawList& list) const {
         const float end = TrailEnd();
-        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap));
+        // They keep their places from her feet on as the ground behind her opens or closes.
+        const float behind = std::ceil(-TrailStart() / kChevronGap) * kChevronGap;
+        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap)) - behind;
         for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
             const float along = first + static_cast<float>(i) * kChevronGap;
             const float size = ChevronSize(along, end);
-            const Vec3 ahead = trail_.Ahead(along);
-            const Plane chevron{trail_.At(along), glm::cross(kUp, ahead) * size, ahead * size};
+            Plane chevron = ChevronAt(along);
+            chevron.right *= size;
+            chevron.up *= size;
             DrawMirrored(list, chevron, kChevronEdge, kEdge);
             DrawMirrored(list, chevron, kChevronFace, kFace);
         }
@@ -764,6 +817,7 @@ private:
     float aim_ = 0;               ///< the lean it is making for
     Wayfinder wayfinder_{true};
     Trail trail_;                                            ///< along which the chevrons run
+    float leadIn_ = 0;                                       ///< from behind the avatar's heels to her feet
     Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
     double bakedAt_ = 0;
 };
@@ -807,6 +861,14 @@ std::vector<Vec3> GuideTrail() {
         return {};
     const ArrowLook* look = guider->arrow->Get<ArrowLook>();
     return look ? look->Way().Points() : std::vector<Vec3>{};
+}
+
+std::optional<Vec3> GuideNearestChevron() {
+    const ArrowGuiderPresenter* guider = ArrowGuiderPresenter::Find();
+    if (!guider || !guider->arrow || !guider->arrow->IsActive())
+        return std::nullopt;
+    const ArrowLook* look = guider->arrow->Get<ArrowLook>();
+    return look ? look->NearestChevron() : std::nullopt;
 }
 
 std::vector<Rect> GuideArrowOnScreen(const Camera& camera) {

@@ -30,6 +30,10 @@ std::optional<std::array<Engine::Vec3, 4>> GuidePointerRoom(const Engine::Camera
 /// the avatar would bump into, and round the price boards and doorsteps that are not the goal.
 std::vector<Engine::Vec3> GuideTrail();
 
+/// Which way the chevron that shows nearest the avatar's feet points, level, while they show: where a newcomer sets
+/// out.
+std::optional<Engine::Vec3> GuideNearestChevron();
+
 /// Where the guide's chevrons and its pointer are drawn on the screen, in pixels, while they show: a box round each
 /// stretch of the chevrons' trail, and one round the pointer over all of its bounce.
 std::vector<Engine::Rect> GuideArrowOnScreen(const Engine::Camera& camera);

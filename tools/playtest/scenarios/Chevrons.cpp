@@ -1,10 +1,13 @@
-// A newcomer who walks where the guide's chevrons lead, as a finger follows them on the screen, through all the steps
-// of the guide. Wherever they lead the avatar must walk on: held up for long, it was led where it cannot go.
+// A newcomer who walks where the guide's chevrons lead, as a finger follows those that show on the screen, through all
+// the steps of the guide and on from the gate's doorstep. Wherever they lead the avatar must walk on: held up for long,
+// it was led where it cannot go.
 #include "app/GameCenter.h"
 #include "content/guide/GuideArrow.h"
+#include "economy/gates/TicketGateManager.h"
 #include "playtest/Player.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "world/constructions/ConstructionManager.h"
 
 #include <cmath>
 
@@ -18,7 +21,7 @@ namespace {
 constexpr double kMostSeconds = 5 * 60;
 constexpr double kPatienceSeconds = 20; // at the end of the chevrons
 constexpr double kGlanceSeconds = 0.8;
-constexpr float kLookAhead = 1.5f;      // along the chevrons, where the finger points
+constexpr float kReach = 1.5f;          // of the finger's drag, in the park's units
 constexpr float kTrailEnds = 0.6f;      // a trail no longer than this has brought the avatar to its goal
 constexpr float kProgress = 0.3f;       // the avatar has walked on once it is this far from where it stood
 constexpr double kHeldUpSeconds = 1;    // longer than this, and it is stuck
@@ -35,23 +38,16 @@ float Length(const std::vector<Vec3>& trail) {
     return length;
 }
 
-/// The way from the avatar to the point `kLookAhead` along the chevrons, or none where they have ended.
-std::optional<Vec2> AlongTheChevrons(Vec3 from) {
+/// Which way a newcomer drags, as the chevrons that show nearest her point, or none where they have ended: she goes by
+/// what shows, not by a way that is hidden behind her.
+std::optional<Vec2> AlongTheChevrons() {
     const std::vector<Vec3> trail = Content::GuideTrail();
+    const std::optional<Vec3> nearest = Content::GuideNearestChevron();
     if (trail.size() < 2 || Length(trail) <= kTrailEnds)
         return std::nullopt;
-    float left = kLookAhead;
-    Vec3 ahead = trail.back();
-    for (std::size_t i = 1; i < trail.size(); ++i) {
-        const Vec3 leg = Flat(trail[i] - trail[i - 1]);
-        if (const float length = glm::length(leg); length >= left) {
-            ahead = trail[i - 1] + leg * (left / length);
-            break;
-        } else {
-            left -= length;
-        }
-    }
-    return Vec2(ahead.x - from.x, ahead.z - from.z);
+    // Where none show, she is at the ring, and walks onto it.
+    const Vec3 way = nearest ? *nearest : Normalized(Flat(trail.back() - trail.front()));
+    return Vec2(way.x, way.z) * kReach;
 }
 
 void AnswerTheScreen(Player& player) {
@@ -93,8 +89,9 @@ struct HoldUps {
     }
 };
 
-void FollowTheChevronsThrough(Player& player, std::string_view step, HoldUps& holdUps) {
-    const auto isDone = [step] { return Park().arrowGuideManager->IsShowed(step); };
+/// Follows the chevrons until `isDone`, and notes the longest hold-up under `step`.
+void FollowTheChevrons(Player& player, std::string_view step, const Player::Condition& isDone) {
+    HoldUps holdUps;
     player.WaitUntil(fmt::format("the arrow of {}", step), [] { return ArrowTarget().has_value(); }, 3);
     player.Wait(kGlanceSeconds);
     player.Shot(step);
@@ -106,7 +103,7 @@ void FollowTheChevronsThrough(Player& player, std::string_view step, HoldUps& ho
             AnswerTheScreen(player);
             continue;
         }
-        if (!AlongTheChevrons(player.Position())) {
+        if (!AlongTheChevrons()) {
             if (patienceEnds < 0)
                 patienceEnds = player.SecondsPlayed() + kPatienceSeconds;
             player.Expect(player.SecondsPlayed() < patienceEnds, fmt::format("{} to end where its chevrons do", step));
@@ -115,8 +112,7 @@ void FollowTheChevronsThrough(Player& player, std::string_view step, HoldUps& ho
             continue;
         }
         holdUps.Start(player);
-        player.Follow([&player] { return player.IsHeldUp() ? std::nullopt : AlongTheChevrons(player.Position()); },
-                      kMostSeconds,
+        player.Follow([&player] { return player.IsHeldUp() ? std::nullopt : AlongTheChevrons(); }, kMostSeconds,
                       [&] {
                           holdUps.Watch(player, step);
                           return isDone();
@@ -133,10 +129,16 @@ void FollowTheChevronsThrough(Player& player, std::string_view step, HoldUps& ho
 void PlayChevrons(Player& player) {
     player.onInterruption = [&player] { AnswerTheScreen(player); };
     player.Launch();
-    for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER) {
-        HoldUps holdUps;
-        FollowTheChevronsThrough(player, step, holdUps);
-    }
+    for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER)
+        FollowTheChevrons(player, step, [step] { return Park().arrowGuideManager->IsShowed(step); });
+    // Then, as a newcomer does, she takes the gate's takings on its doorstep, behind its kiosk, and goes on where the
+    // chevrons lead from there, to the board that they point at.
+    ConstructionManager& buildings = *Park().constructionManager;
+    player.WalkTo(*Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(TicketGateManager::kFirstGateID))));
+    player.Wait(kGlanceSeconds);
+    player.CloseTopDialog();
+    const std::optional<Vec3> next = ArrowTarget();
+    FollowTheChevrons(player, "from_the_gate", [next] { return ArrowTarget() != next; });
 }
 
 } // namespace Playtest
