@@ -322,6 +322,43 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     EXPECT_EQ(Seen({sight.x, 0, sight.z}), kGreenPixel);
 }
 
+TEST_F(RendererTest, AFigureThatSlipsInAndOutOfTheWayFromFrameToFrameStaysFaded) {
+    // A tail that a swaying pose takes out of the way of a sight for a frame or two at a time, and a roof that is
+    // carried out of the way just as often: what stands still comes back at once, as the ground stepped onto.
+    constexpr int kFramesInTheWay = 3;
+    constexpr int kFramesOut = 2;
+    const Vec3 sight{0, 0.5F, 0};
+    const Vec3 over{0, 10, 0};
+    const Vec3 aside{6, 10, 6};
+    const Vec3 elsewhere{-4, 0, -4}; // for the roof, a sight and a place aside of its own
+    Object& tail = Object::Create("Tail").SetPosition(over);
+    tail.Add<JointedRenderer>(Square({0, 0, 0, 0}), Plain(kRed)).Bind({tail});
+    Object& roof = Place(over + elsewhere, Plain(kRed));
+    camera.keepInSight = {{.from = sight, .to = sight}, {.from = sight + elsewhere, .to = sight + elsewhere}};
+    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            display.DrawFrame();
+        }
+    };
+    draw(std::lround(0.5 / kFrame));
+    ASSERT_EQ(opacity(tail), SightLines::kFadedOpacity);
+    for (int sway = 0; sway < 10; ++sway) {
+        tail.SetPosition(aside);
+        roof.SetPosition(aside + elsewhere);
+        draw(kFramesOut);
+        EXPECT_EQ(opacity(tail), SightLines::kFadedOpacity) << sway;
+        EXPECT_GT(opacity(roof), SightLines::kFadedOpacity) << sway;
+        tail.SetPosition(over);
+        roof.SetPosition(over + elsewhere);
+        draw(kFramesInTheWay);
+    }
+    tail.SetPosition(aside);
+    draw(std::lround(0.5 / kFrame));
+    EXPECT_EQ(opacity(tail), 1) << "whole again once the way stays clear";
+}
+
 TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {
     // The avatar walking up to the goal that the guide keeps in sight, under a roof that hides them both.
     const Vec3 goal{0, 0.5F, 0};
