@@ -215,6 +215,34 @@ TEST_F(RendererTest, WhatIsDrawnOnTopKeepsOffAMeshThatStandsOverMarks) {
     EXPECT_EQ(seen({7.5f, 0, 0}).g, 0) << "a copy that stands over it";
 }
 
+TEST_F(RendererTest, AMarkThatMayBeHiddenIsDrawnOverWhatStandsLowOrFadedOnly) {
+    // A green mark on the ground, hidden by what rises more than 2 over it: under red squares 1 over it, 4 over it,
+    // 4 over it and faded, and 1 over it that stand over marks.
+    constexpr float kRise = 2;
+    constexpr float kSquares = 0.5F;
+    struct Mark : Drawable {
+        void Draw(DrawList& list) override {
+            const auto corner = [](float x, float z) { return DrawVertex{.position = {x, 0, z}, .color = kGreen}; };
+            constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
+            list.Triangles(std::array{corner(-5, -1), corner(-5, 1), corner(5, -1), corner(5, 1)}, kQuad);
+        }
+    };
+    Drawable& mark = Object::Create("Mark").Add<Mark>();
+    mark.alwaysOnTop = true;
+    mark.hiddenByWhatRises = kRise;
+    Place({-4, 1, 0}, Plain(kRed)).SetLocalScale(kSquares);
+    Place({-2, 4, 0}, Plain(kRed)).SetLocalScale(kSquares);
+    Place({0, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true})).SetLocalScale(kSquares);
+    Place({2, 1, 0}, Plain(kRed)).SetLocalScale(kSquares).Require<MeshRenderer>().standsOverMarks = true;
+    const Image picture = display.Screenshot();
+    const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
+    EXPECT_EQ(seen({-4, 0, 0}), kGreenPixel) << "low";
+    EXPECT_EQ(seen({-2, 0, 0}), kRedPixel) << "high";
+    EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "high but faded";
+    EXPECT_EQ(seen({2, 0, 0}).g, 0) << "stands over marks";
+    EXPECT_EQ(seen({4, 0, 0}), kGreenPixel) << "beside them all";
+}
+
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {
     Place({}, Material::Default()).SetLocalScale(10);
     Object& roof = Place({0, 5, 0}, Material::Default());

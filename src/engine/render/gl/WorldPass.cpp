@@ -9,13 +9,18 @@ namespace Engine::Gl {
 
 Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::move(visuals)) {
     for (Drawable* drawable : this->visuals.drawables) {
-        DrawList& list = drawable->alwaysOnTop ? onTop : inDepth;
+        const bool isHidden = drawable->alwaysOnTop && drawable->hiddenByWhatRises > 0;
+        DrawList& list = isHidden ? overFaded : drawable->alwaysOnTop ? onTop : inDepth;
         list.ResetState();
         list.viewRight = view.right;
         list.viewUp = view.up;
+        const size_t first = list.Vertices().size();
         Log::Guarded(drawable->GetObject().Name(), [&] { drawable->Draw(list); });
+        if (isHidden)
+            list.LiftTowardsTheEye(first, view.worldToClip, drawable->hiddenByWhatRises);
     }
     Complete(inDepth, view.worldToClip);
+    Complete(overFaded, view.worldToClip);
     Complete(onTop, view.worldToClip);
 }
 
@@ -36,8 +41,17 @@ void WorldPass::Draw(const Shot& shot) {
         backdrop_.DrawSky(shot.lighting);
     meshes.DrawClear();
     DrawFlat(shot.inDepth, shot, Depth::Test);
+    // What is drawn over the faded meshes but under the others is held against the depths before those are drawn.
+    MarkSeen(shot.overFaded, shot);
     meshes.DrawGhosts();
+    DrawFlat(shot.overFaded, shot, Depth::Ignore, 1, Stencil::Seen);
     DrawFlat(shot.onTop, shot, Depth::Ignore, 1, Stencil::Unmarked);
+}
+
+void WorldPass::MarkSeen(const DrawList& list, const Shot& shot) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawFlat(list, shot, Depth::Test, 1, Stencil::MarkSeen);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void WorldPass::DrawMeshes(const Shot& shot) {
@@ -49,6 +63,7 @@ void WorldPass::DrawMeshes(const Shot& shot) {
 
 void WorldPass::DrawDrawables(const Shot& shot, float alpha) {
     DrawFlat(shot.inDepth, shot, Depth::Ignore, alpha);
+    DrawFlat(shot.overFaded, shot, Depth::Ignore, alpha);
     DrawFlat(shot.onTop, shot, Depth::Ignore, alpha);
 }
 

@@ -16,6 +16,7 @@ struct Shot {
     Lighting lighting;
     Visuals visuals;
     DrawList inDepth;
+    DrawList overFaded; // on top, but under what rises before it whole (`Drawable::hiddenByWhatRises`)
     DrawList onTop;
     bool showsSky = false;
     bool isFiltered = false; // its edges are smoothed afterward
@@ -37,6 +38,8 @@ public:
 private:
     void DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha = 1,
                   Stencil stencil = Stencil::Ignore);
+    // Marks where the list is seen past the meshes drawn whole so far.
+    void MarkSeen(const DrawList& list, const Shot& shot);
 
     Device& device_;
     BackdropPass backdrop_;
