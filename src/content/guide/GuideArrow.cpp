@@ -49,6 +49,10 @@ constexpr float kOverTheChevrons = 0.4f;
 // bump into. So what stands tall over the way fades, but not a wall, a kiosk or a tree beside it that the chevrons'
 // arms only reach to the foot of.
 constexpr float kKeptWayHalfWidth = 0.35f;
+// What rises higher than this over the chevrons, before them, and is drawn whole, hides them: a neck's head or a tree
+// beside the way that stands before their arms. What is lower, a fence, a hedge or the rise of a bridge, they are drawn
+// over, as over what is faded.
+constexpr float kHiddenOverTheChevrons = 2;
 constexpr float kKeptWayStep = 0.1f; // along the trail, in looking for where the chevrons are drawn
 constexpr float kTrailLength = 12;
 constexpr float kTrailSpeed = 3;     // units a second
@@ -221,8 +225,8 @@ Model PadRing() {
     return model;
 }
 
-/// Draws the chevrons, the pointer and the ring over whatever stands in front of them, such as the gate and its
-/// sign, but under the signs over the park: the goal reads as the goal, even through a faded sign.
+/// Draws the pointer and the ring over whatever stands in front of them, such as the gate and its sign, but under the
+/// signs over the park: the goal reads as the goal, even through a faded sign. The chevrons are drawn apart.
 class ArrowLook : public Drawable {
 public:
     ArrowLook(const Object& target, MeshRenderer& ring, const Object& carrier)
@@ -286,10 +290,26 @@ public:
 
     void Draw(DrawList& list) override {
         DrawRing(list);
-        DrawTrail(list);
         const Plane pointer = Pointer(lean_, kPointerBounce * Bounce(), list.viewRight, list.viewUp, pointerSize_);
         DrawMirrored(list, pointer, kPointerEdge, kEdge);
         DrawMirrored(list, pointer, kPointerFace, kFace);
+    }
+
+    /// The chevrons, as the trail runs now.
+    void DrawTrail(DrawList& list) const {
+        const float end = TrailEnd();
+        // They keep their places from her feet on as the ground behind her opens or closes.
+        const float behind = std::ceil(-TrailStart() / kChevronGap) * kChevronGap;
+        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap)) - behind;
+        for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
+            const float along = first + static_cast<float>(i) * kChevronGap;
+            const float size = ChevronSize(along, end);
+            Plane chevron = ChevronAt(along);
+            chevron.right *= size;
+            chevron.up *= size;
+            DrawMirrored(list, chevron, kChevronEdge, kEdge);
+            DrawMirrored(list, chevron, kChevronFace, kFace);
+        }
     }
 
     /// The faces over the middle of the trail where the chevrons are drawn, a stretch of it each.
@@ -783,22 +803,6 @@ private:
         }
     }
 
-    void DrawTrail(DrawList& list) const {
-        const float end = TrailEnd();
-        // They keep their places from her feet on as the ground behind her opens or closes.
-        const float behind = std::ceil(-TrailStart() / kChevronGap) * kChevronGap;
-        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap)) - behind;
-        for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
-            const float along = first + static_cast<float>(i) * kChevronGap;
-            const float size = ChevronSize(along, end);
-            Plane chevron = ChevronAt(along);
-            chevron.right *= size;
-            chevron.up *= size;
-            DrawMirrored(list, chevron, kChevronEdge, kEdge);
-            DrawMirrored(list, chevron, kChevronFace, kFace);
-        }
-    }
-
     const Object& target_;
     Object& ring_;
     MeshRenderer& ringLook_;
@@ -822,6 +826,27 @@ private:
     double bakedAt_ = 0;
 };
 
+/// Draws the chevrons over what is faded before them and over what stands low beside them, but under what else stands
+/// before them: the middle of their way is kept in sight, and a neck's head or a tree that stands only before their
+/// arms hides those.
+class ChevronsLook : public Drawable {
+public:
+    explicit ChevronsLook(const ArrowLook& look) : look_(look) {
+        alwaysOnTop = true;
+        liesUnderFigures = true;
+        hiddenByWhatRises = kHiddenOverTheChevrons;
+        sortingOrder = -1;
+    }
+
+    void Draw(DrawList& list) override {
+        if (look_)
+            look_->DrawTrail(list);
+    }
+
+private:
+    Ref<const ArrowLook> look_;
+};
+
 } // namespace
 
 // It is on its carrier's layer, so a close-up that hides the avatar hides the arrow too.
@@ -836,6 +861,7 @@ Object& AddGuideArrow(Object& carrier) {
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
     auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, renderer, carrier);
+    guider.arrow->Add<ChevronsLook>(look);
     // What is built between the camera and the ring, its pad or the chevrons fades, as it does over the avatar.
     if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
         sight->WatchMark(ring);

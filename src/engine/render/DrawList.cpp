@@ -54,6 +54,25 @@ void DrawList::Models(Object& root, float alpha) {
         {.kind = Kind::Models, .clip = clip_, .root = &root, .rootToScreen = transform_, .alpha = alpha});
 }
 
+void DrawList::LiftTowardsTheEye(size_t first, const Mat4& worldToClip, float rise) {
+    constexpr float kLeastSlope = 0.05F; // of the way down to a point: one seen along the ground is lifted no farther
+    const Mat4 clipToWorld = glm::inverse(worldToClip);
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        Vec3& position = vertices_[i].position;
+        const Vec4 clip = worldToClip * Vec4(position, 1);
+        if (clip.w <= 0)
+            continue;
+        // Where the ray through it meets the near plane.
+        const Vec4 near = clipToWorld * Vec4(clip.x / clip.w, clip.y / clip.w, -1, 1);
+        const Vec3 toEye = Vec3(near) / near.w - position;
+        const float distance = glm::length(toEye);
+        if (distance <= 0)
+            continue;
+        const Vec3 along = toEye / distance;
+        position += along * std::min(rise / std::max(along.y, kLeastSlope), distance / 2);
+    }
+}
+
 void DrawList::ResetState() {
     transform_ = Mat4{1};
     clip_.reset();

@@ -106,6 +106,11 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
+    // Moves what was added from the vertex `first` on towards the eye of the view that `worldToClip` makes, each point
+    // as far as the way to it rises by `rise`: it is drawn where it was on the screen, but before what rises no higher
+    // than that above it.
+    void LiftTowardsTheEye(size_t first, const Mat4& worldToClip, float rise);
+
     // Back to no transform, clip or shine, and alpha blending.
     void ResetState();
     void Clear();

@@ -19,6 +19,10 @@ public:
     // (`MeshRenderer::standsOverMarks`) stands over. Anything else on top, such as a sign over the park, is drawn over
     // every figure too.
     bool liesUnderFigures = false;
+    // With `alwaysOnTop`, hidden still by a mesh drawn whole that rises more than this above it on the way to the
+    // eye, as a statue's head before a mark on the ground, though not by a kerb or a step beside the mark, nor by
+    // anything drawn faded: 0 for hidden by nothing.
+    float hiddenByWhatRises = 0;
     // Nothing is drawn farther than this from the object, so Draw can be skipped when that is out of view.
     float cullRadius = 30;
 };

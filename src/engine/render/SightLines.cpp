@@ -527,6 +527,7 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         if (!MarkInTheWay(placed, *parts, ways, marks))
             continue;
         Fading& fading = FadingFor(placed);
+        fading.isPosed = !placed.pose.empty();
         for (size_t part = 0; part < marks.size(); ++part)
             fading.of[part].inTheWayOf |= marks[part];
     }
@@ -555,10 +556,14 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 if (((part.inTheWayOf & ~faces) >> bit) & 1)
                     deepest = std::max(deepest, stacked[bit]);
             }
+            if (part.inTheWayOf != 0 && fading.isPosed)
+                part.heldUntil = now + kHeldSeconds;
             if ((part.inTheWayOf & clearing) != 0)
                 part.goal = 0;
-            else
-                part.goal = deepest > 0 ? StackedOpacity(deepest) : 1;
+            else if (deepest > 0)
+                part.goal = StackedOpacity(deepest);
+            else if (now >= part.heldUntil)
+                part.goal = 1;
         }
         Fade(fading, step);
     }

@@ -23,6 +23,10 @@ class SightLines {
 public:
     static constexpr float kFadedOpacity = 0.4F;
     static constexpr float kFadePerSecond = 4;
+    // How long a figure that was in the way stays faded once the way is clear, so that what a swinging tail or a
+    // turning head takes in and out of the way from one frame to the next does not flicker. What stands still comes
+    // back at once, as the ground that the avatar steps onto.
+    static constexpr double kHeldSeconds = 0.3;
     // What lies no farther than this before a figure along the line of sight hides too little of it to fade: a wall
     // that it stands against, or the horn or the tail of a dinosaur beside it or behind it that touches its hand or the
     // brim of its hat.
@@ -41,6 +45,7 @@ private:
         float opacity = 1;
         uint64_t inTheWayOf = 0;           // one bit for each sight that it hides, this time
         float goal = 1;                    // the opacity that it fades towards
+        double heldUntil = 0;              // while it was lately in the way, the time that it stays faded to
         std::vector<MaterialPtr> madeFrom; // the renderer's materials when the faded ones were made
         float madeAt = 1;                  // and the opacity
         std::vector<MaterialPtr> faded;
@@ -51,6 +56,7 @@ private:
         MeshPtr mesh;
         std::shared_ptr<const MeshParts> parts;
         std::vector<Part> of; // each part
+        bool isPosed = false; // a figure, whose fades are held
         std::vector<size_t> restLeavesOut;
         MeshPtr rest; // the mesh without those parts
 

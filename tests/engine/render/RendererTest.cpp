@@ -225,6 +225,34 @@ TEST_F(RendererTest, AMarkOnTopKeepsOffAMeshThatStandsOverMarksAndASignOnTopDoes
     EXPECT_EQ(seen({5, 3, 0}), kBluePixel) << "a sign over the park stands over every figure";
 }
 
+TEST_F(RendererTest, AMarkThatMayBeHiddenIsDrawnOverWhatStandsLowOrFadedOnly) {
+    // A green mark on the ground, hidden by what rises more than 2 over it: under red squares 1 over it, 4 over it,
+    // 4 over it and faded, and 1 over it that stand over marks.
+    constexpr float kRise = 2;
+    constexpr float kSquares = 0.5F;
+    struct Mark : Drawable {
+        void Draw(DrawList& list) override {
+            const auto corner = [](float x, float z) { return DrawVertex{.position = {x, 0, z}, .color = kGreen}; };
+            constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
+            list.Triangles(std::array{corner(-5, -1), corner(-5, 1), corner(5, -1), corner(5, 1)}, kQuad);
+        }
+    };
+    Drawable& mark = Object::Create("Mark").Add<Mark>();
+    mark.alwaysOnTop = true;
+    mark.hiddenByWhatRises = kRise;
+    Place({-4, 1, 0}, Plain(kRed)).SetLocalScale(kSquares);
+    Place({-2, 4, 0}, Plain(kRed)).SetLocalScale(kSquares);
+    Place({0, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true})).SetLocalScale(kSquares);
+    Place({2, 1, 0}, Plain(kRed)).SetLocalScale(kSquares).Require<MeshRenderer>().standsOverMarks = true;
+    const Image picture = display.Screenshot();
+    const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
+    EXPECT_EQ(seen({-4, 0, 0}), kGreenPixel) << "low";
+    EXPECT_EQ(seen({-2, 0, 0}), kRedPixel) << "high";
+    EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "high but faded";
+    EXPECT_EQ(seen({2, 0, 0}).g, 0) << "stands over marks";
+    EXPECT_EQ(seen({4, 0, 0}), kGreenPixel) << "beside them all";
+}
+
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {
     Place({}, Material::Default()).SetLocalScale(10);
     Object& roof = Place({0, 5, 0}, Material::Default());
@@ -330,6 +358,43 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     EXPECT_EQ(opacity(figure), 1);
     EXPECT_EQ(Seen(roof.Position()), kRedPixel);
     EXPECT_EQ(Seen({sight.x, 0, sight.z}), kGreenPixel);
+}
+
+TEST_F(RendererTest, AFigureThatSlipsInAndOutOfTheWayFromFrameToFrameStaysFaded) {
+    // A tail that a swaying pose takes out of the way of a sight for a frame or two at a time, and a roof that is
+    // carried out of the way just as often: what stands still comes back at once, as the ground stepped onto.
+    constexpr int kFramesInTheWay = 3;
+    constexpr int kFramesOut = 2;
+    const Vec3 sight{0, 0.5F, 0};
+    const Vec3 over{0, 10, 0};
+    const Vec3 aside{6, 10, 6};
+    const Vec3 elsewhere{-4, 0, -4}; // for the roof, a sight and a place aside of its own
+    Object& tail = Object::Create("Tail").SetPosition(over);
+    tail.Add<JointedRenderer>(Square({0, 0, 0, 0}), Plain(kRed)).Bind({tail});
+    Object& roof = Place(over + elsewhere, Plain(kRed));
+    camera.keepInSight = {{.from = sight, .to = sight}, {.from = sight + elsewhere, .to = sight + elsewhere}};
+    const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            display.DrawFrame();
+        }
+    };
+    draw(std::lround(0.5 / kFrame));
+    ASSERT_EQ(opacity(tail), SightLines::kFadedOpacity);
+    for (int sway = 0; sway < 10; ++sway) {
+        tail.SetPosition(aside);
+        roof.SetPosition(aside + elsewhere);
+        draw(kFramesOut);
+        EXPECT_EQ(opacity(tail), SightLines::kFadedOpacity) << sway;
+        EXPECT_GT(opacity(roof), SightLines::kFadedOpacity) << sway;
+        tail.SetPosition(over);
+        roof.SetPosition(over + elsewhere);
+        draw(kFramesInTheWay);
+    }
+    tail.SetPosition(aside);
+    draw(std::lround(0.5 / kFrame));
+    EXPECT_EQ(opacity(tail), 1) << "whole again once the way stays clear";
 }
 
 TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {

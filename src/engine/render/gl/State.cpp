@@ -13,16 +13,38 @@ void Apply(const State& state) {
     SetStencil(state.stencil);
 }
 
+namespace {
+
+constexpr GLuint kStandsOver = 1; // the mark of a mesh that stands over the marks
+constexpr GLuint kSeen = 2;       // where a mark that may be hidden is seen
+
+} // namespace
+
 void SetStencil(Stencil stencil) {
     Switch(GL_STENCIL_TEST, stencil != Stencil::Ignore);
-    if (stencil == Stencil::Mark) {
-        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    switch (stencil) {
+    case Stencil::Mark:
+        // In place of any other mark, so what stands over a mark that was seen hides it.
+        glStencilFunc(GL_ALWAYS, kStandsOver, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(0xFF);
-    } else {
-        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        break;
+    case Stencil::MarkSeen:
+        glStencilFunc(GL_EQUAL, kSeen, kStandsOver);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(kSeen);
+        break;
+    case Stencil::Seen:
+        glStencilFunc(GL_EQUAL, kSeen, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glStencilMask(0);
+        break;
+    case Stencil::Ignore:
+    case Stencil::Unmarked:
+        glStencilFunc(GL_EQUAL, 0, kStandsOver);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilMask(0);
+        break;
     }
 }
 

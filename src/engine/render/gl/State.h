@@ -18,8 +18,9 @@ enum class Unit { Picture, StillShadows, MovingShadows, Ripples, Shore };
 enum class Depth { Ignore, Test, TestAndWrite };
 enum class Blending { None, Over, Add }; // colours are always multiplied by their alpha
 // A mesh that stands over the marks drawn on top (`MeshRenderer::standsOverMarks`) marks where it shows, and those
-// marks are drawn only where nothing is marked.
-enum class Stencil { Ignore, Mark, Unmarked };
+// marks are drawn only where nothing is marked. A mark that may be hidden marks apart where it is seen (`MarkSeen`),
+// where nothing stands over it, and is drawn only there, unless a mesh marks it afterward (`Seen`).
+enum class Stencil { Ignore, Mark, Unmarked, MarkSeen, Seen };
 
 struct State {
     Depth depth = Depth::Ignore;

@@ -9,13 +9,20 @@ namespace Engine::Gl {
 
 Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::move(visuals)) {
     for (Drawable* drawable : this->visuals.drawables) {
-        DrawList& list = !drawable->alwaysOnTop ? inDepth : drawable->liesUnderFigures ? marks : onTop;
+        const bool isHidden = drawable->alwaysOnTop && drawable->hiddenByWhatRises > 0;
+        DrawList& list = !drawable->alwaysOnTop       ? inDepth
+                         : isHidden                   ? overFaded
+                         : drawable->liesUnderFigures ? marks
+                                                      : onTop;
         list.ResetState();
         list.viewRight = view.right;
         list.viewUp = view.up;
+        const size_t first = list.Vertices().size();
         Log::Guarded(drawable->GetObject().Name(), [&] { drawable->Draw(list); });
+        if (isHidden)
+            list.LiftTowardsTheEye(first, view.worldToClip, drawable->hiddenByWhatRises);
     }
-    for (DrawList* list : {&inDepth, &marks, &onTop})
+    for (DrawList* list : {&inDepth, &overFaded, &marks, &onTop})
         Complete(*list, view.worldToClip);
 }
 
@@ -36,9 +43,18 @@ void WorldPass::Draw(const Shot& shot) {
         backdrop_.DrawSky(shot.lighting);
     meshes.DrawClear();
     DrawFlat(shot.inDepth, shot, Depth::Test);
+    // What is drawn over the faded meshes but under the others is held against the depths before those are drawn.
+    MarkSeen(shot.overFaded, shot);
     meshes.DrawGhosts();
+    DrawFlat(shot.overFaded, shot, Depth::Ignore, 1, Stencil::Seen);
     DrawFlat(shot.marks, shot, Depth::Ignore, 1, Stencil::Unmarked);
     DrawFlat(shot.onTop, shot, Depth::Ignore);
+}
+
+void WorldPass::MarkSeen(const DrawList& list, const Shot& shot) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawFlat(list, shot, Depth::Test, 1, Stencil::MarkSeen);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void WorldPass::DrawMeshes(const Shot& shot) {
@@ -49,7 +65,7 @@ void WorldPass::DrawMeshes(const Shot& shot) {
 }
 
 void WorldPass::DrawDrawables(const Shot& shot, float alpha) {
-    for (const DrawList* list : {&shot.inDepth, &shot.marks, &shot.onTop})
+    for (const DrawList* list : {&shot.inDepth, &shot.overFaded, &shot.marks, &shot.onTop})
         DrawFlat(*list, shot, Depth::Ignore, alpha);
 }
 

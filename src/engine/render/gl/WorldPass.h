@@ -16,7 +16,8 @@ struct Shot {
     Lighting lighting;
     Visuals visuals;
     DrawList inDepth;
-    DrawList marks; // on top, but under the figures that stand over them
+    DrawList overFaded; // on top, but under what rises before it whole (`Drawable::hiddenByWhatRises`)
+    DrawList marks;     // on top, but under the figures that stand over them
     DrawList onTop;
     bool showsSky = false;
     bool isFiltered = false; // its edges are smoothed afterward
@@ -38,6 +39,8 @@ public:
 private:
     void DrawFlat(const DrawList& list, const Shot& shot, Depth depth, float alpha = 1,
                   Stencil stencil = Stencil::Ignore);
+    // Marks where the list is seen past the meshes drawn whole so far.
+    void MarkSeen(const DrawList& list, const Shot& shot);
 
     Device& device_;
     BackdropPass backdrop_;
