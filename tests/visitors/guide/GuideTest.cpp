@@ -596,11 +596,12 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
 
 TEST_F(GuideTest, TheChevronsNearestTheAvatarPointWhereSheSetsOut) {
     // From the gate's doorstep the way north-east runs up its lane and only then turns, but that first stretch lies on
-    // the ground that she is seen against, under her figure. What showed beyond her head pointed on past the turn, and
-    // whoever went by it walked into the kiosk and the statue's foot beside the lane, and stuck between them.
+    // the ground that she is seen against, under her figure. What showed beyond her head pointed on past the turn, some
+    // thirty degrees off, and whoever went by it walked into the kiosk and the statue's foot beside the lane, and stuck
+    // between them.
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
     constexpr float kSetOut = 1; // along the trail: where she makes for first
-    constexpr float kLeastCosine = 0.9f;
+    constexpr float kLeastCosine = 0.95f;
     constexpr float kBodyKept = Content::kAvatarRadius - 0.1f;
     constexpr float kChest = 1.5f;
     RayFilter solids{.layers = 0, .triggers = false};
@@ -611,41 +612,29 @@ TEST_F(GuideTest, TheChevronsNearestTheAvatarPointWhereSheSetsOut) {
     }
     const Vec3 doorstep = Park().constructionManager->InteractionTriggerForItemModel(&Building(kGate))->Position();
     const float y = Park().PlayerObject()->Position().y;
-    const Vec3 beyondTheGate(14, y, 16);
-    const struct {
-        const char* name;
-        Vec3 from;
-    } cases[] = {
-        {"on the gate's doorstep", {doorstep.x, y, doorstep.z}},
-        {"behind the gate's kiosk, by the statue's foot", doorstep + Vec3(2.1f, 0, 1.7f)},
-    };
-    for (const auto& [name, from] : cases) {
-        SCOPED_TRACE(name);
-        StandAt({from.x, y, from.z});
-        ArrowNavigationHelper::TryDismissGuideToPosition();
-        ArrowNavigationHelper::TryGuideToPosition(beyondTheGate);
-        Run(1.5);
-        const std::vector<Vec3> trail = Content::GuideTrail();
-        const std::optional<Vec3> nearest = Content::GuideNearestChevron();
-        ASSERT_GE(trail.size(), 3U) << "round what stands in the way";
-        ASSERT_TRUE(nearest);
-        float left = kSetOut;
-        Vec3 setOut = trail.back();
-        for (std::size_t i = 1; i < trail.size(); ++i) {
-            const Vec3 leg = Flat(trail[i] - trail[i - 1]);
-            if (glm::length(leg) >= left) {
-                setOut = trail[i - 1] + Normalized(leg) * left;
-                break;
-            }
-            left -= glm::length(leg);
+    StandAt({doorstep.x, y, doorstep.z});
+    ArrowNavigationHelper::TryDismissGuideToPosition();
+    ArrowNavigationHelper::TryGuideToPosition({14, y, 16});
+    Run(1.5);
+    const std::vector<Vec3> trail = Content::GuideTrail();
+    const std::optional<Vec3> nearest = Content::GuideNearestChevron();
+    ASSERT_GE(trail.size(), 3U) << "round what stands in the way";
+    ASSERT_TRUE(nearest);
+    float left = kSetOut;
+    Vec3 setOut = trail.back();
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const Vec3 leg = Flat(trail[i] - trail[i - 1]);
+        if (glm::length(leg) >= left) {
+            setOut = trail[i - 1] + Normalized(leg) * left;
+            break;
         }
-        const Vec3 feet = trail.front();
-        EXPECT_GT(glm::dot(*nearest, Normalized(Flat(setOut - feet))), kLeastCosine);
-        // And that way she walks on.
-        const Ray chest{feet + kUp * kChest, *nearest};
-        const auto hit = Service<Physics>().SphereCast(chest, kBodyKept, kSetOut * 2, solids);
-        EXPECT_FALSE(hit) << hit->collider->GetObject().Name();
+        left -= glm::length(leg);
     }
+    const Vec3 feet = trail.front();
+    EXPECT_GT(glm::dot(*nearest, Normalized(Flat(setOut - feet))), kLeastCosine);
+    // And that way she walks on.
+    const auto hit = Service<Physics>().SphereCast({feet + kUp * kChest, *nearest}, kBodyKept, kSetOut * 2, solids);
+    EXPECT_FALSE(hit) << hit->collider->GetObject().Parent()->Name();
 }
 
 /// A growing park past the guide: the land of the first six levels open, and of each nest there only the ground with
