@@ -124,48 +124,58 @@ TEST_F(HudTest, AGuideTextReplacesTheLastAndWhatIsNoTextClearsIt) {
 }
 
 // As it pops it once covered the visitors' counter and its "+count", and all of it at twice its size; it popped in as
-// a tiny copy off to the right of where it rests; and grown, it swung to the middle of the screen and back, each time
-// the goal changed, farther than it had to.
+// a tiny copy off to the right of where it rests; grown, it swung to the middle of the screen and back, each time the
+// goal changed, farther than it had to; and a goal whose plate at twice its size is wider than the screen ran off both
+// edges.
 TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAndComesBackToItsPlace) {
     constexpr float kEdgeRoom = 8 + 1; // canvas units, that the plate keeps from the edge, and a little more
+    struct Goal {
+        const char* text;
+        float leastPeak; // of its scale as it pops
+    };
+    const Goal goals[] = {{"Build the gate", 1.9f}, {"Settle your dinosaur by the gate of the nest", 1.3f}};
     EnterPark();
     const auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
     Widget& plate = Widget::Of(guide.plate->GetObject());
-    Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
-    Run(3);
-    const Rect resting = plate.ScreenRect();
     std::vector<Object*> counters;
     for (const char* row : {"TopBar", "Visitors"}) {
         for (Object* each : Ref(Hud().GetObject().FindDescendant(row))->Children())
             counters.push_back(each);
     }
-    Bus().PostNotification(Notification::GuideTipUpdated, "Build the gate");
-    Hud().PlayTouristIncreaseAnim(12);
-    float largest = 0;
     const Rect screen{{0, 0}, Service<Screen>().Size()};
     const float pixels = ScreenCanvas::PixelsPerUnit();
-    for (int frame = 0; frame < 40; ++frame) {
-        Step();
-        const float scale = guide.plate->GetObject().LocalScale().x;
-        largest = std::max(largest, scale);
-        const Rect drawn = plate.ScreenRect();
-        if (scale < 1)
-            EXPECT_NEAR(drawn.Center().x, resting.Center().x, 6) << "smaller than its size, frame " << frame;
-        const float mustMove = resting.Center().x + drawn.Size().x / 2 - (screen.max.x - kEdgeRoom * pixels);
-        EXPECT_LE(std::abs(drawn.Center().x - resting.Center().x), std::max(mustMove, 0.0f) + 1)
-            << "farther aside than the screen's edge asks, frame " << frame;
-        EXPECT_GE(drawn.min.x, screen.min.x) << "frame " << frame;
-        EXPECT_LE(drawn.max.x, screen.max.x) << "frame " << frame;
-        for (Object* counter : counters) {
-            if (counter->Name() != "Spacer")
-                EXPECT_TRUE(drawn.Intersection(Widget::Of(*counter).ScreenRect()).IsEmpty())
-                    << counter->Name() << ", frame " << frame;
-        }
-    }
-    EXPECT_GT(largest, 1.9f);
     Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
     Run(3);
-    EXPECT_LT(glm::distance(plate.ScreenRect().Center(), resting.Center()), 6) << "at rest again, but for its breath";
+    const Rect resting = plate.ScreenRect();
+    for (const Goal& goal : goals) {
+        SCOPED_TRACE(goal.text);
+        Bus().PostNotification(Notification::GuideTipUpdated, goal.text);
+        Hud().PlayTouristIncreaseAnim(12);
+        float largest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            const float scale = guide.plate->GetObject().LocalScale().x;
+            largest = std::max(largest, scale);
+            const Rect drawn = plate.ScreenRect();
+            if (scale < 1)
+                EXPECT_NEAR(drawn.Center().x, resting.Center().x, 6) << "smaller than its size, frame " << frame;
+            const float mustMove = resting.Center().x + drawn.Size().x / 2 - (screen.max.x - kEdgeRoom * pixels);
+            EXPECT_LE(std::abs(drawn.Center().x - resting.Center().x), std::max(mustMove, 0.0f) + 1)
+                << "farther aside than the screen's edge asks, frame " << frame;
+            EXPECT_GE(drawn.min.x, screen.min.x) << "frame " << frame;
+            EXPECT_LE(drawn.max.x, screen.max.x) << "frame " << frame;
+            for (Object* counter : counters) {
+                if (counter->Name() != "Spacer")
+                    EXPECT_TRUE(drawn.Intersection(Widget::Of(*counter).ScreenRect()).IsEmpty())
+                        << counter->Name() << ", frame " << frame;
+            }
+        }
+        EXPECT_GT(largest, goal.leastPeak);
+        Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
+        Run(3);
+        EXPECT_LT(glm::distance(plate.ScreenRect().Center(), resting.Center()), 6)
+            << "at rest again, but for its breath";
+    }
 }
 
 class HudCountersTest : public ParkTest, public testing::WithParamInterface<std::string> {};

@@ -33,7 +33,7 @@ std::vector<std::string> SmallCaptions() {
     for (TWGame::BaseDialog* dialog : Engine::Service<Engine::World>().FindAll<TWGame::BaseDialog>()) {
         if (!dialog->IsShowing() || !dialog->GetObject().IsActive())
             continue;
-        // A caption is the largest outlined text on a button: the badges beside it ("x3") are meant to be smaller.
+        // A caption is the largest outlined text on a button: the badges beside it ("×3") are meant to be smaller.
         std::vector<std::pair<Engine::Text*, float>> captions;
         for (Engine::Button* button : dialog->GetObject().GetAllInChildren<Engine::Button>()) {
             if (!button->GetObject().IsActive() || button->GetObject().GetInParents<TWGame::BaseDialog>() != dialog)

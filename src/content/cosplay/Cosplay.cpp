@@ -38,7 +38,7 @@ Element CostumeCard(Tone tone, const Element& picture, std::string nameKey, cons
         picture,
         TextSize(30, Label(std::move(nameKey), TextStyle::Value)),
         Row({.gap = 16},
-            Term("coin", "x" + TwHelper::DisplayDecimal(terms.payRate)),
+            Term("coin", "×" + TwHelper::DisplayDecimal(terms.payRate)),
             Term("clock", fmt::format("0:{}", terms.duration))),
         IconLabel("visitors", reach, 38),
         button.Stretch())

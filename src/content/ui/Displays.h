@@ -23,7 +23,7 @@ Element Icon(Engine::Ref<Engine::ImageView>& field, float size);
 Element IconLabel(std::string_view icon, const Element& label, float iconSize = 44);
 /// A line of a table: an icon and a name at the left, a value at the right.
 Element Stat(std::string_view icon, std::string nameKey, const Element& value);
-/// A small coloured tag with a text on it, such as "x2" or a level. Usually Floating on a corner.
+/// A small coloured tag with a text on it, such as "×2" or a level. Usually Floating on a corner.
 Element Badge(Tone tone, const Element& label);
 
 /// Light rays that stand still, behind whatever follows them in their parent.

@@ -27,7 +27,7 @@ enum class TextStyle {
 Element Label(Engine::Ref<Engine::Text>& field, TextStyle style = TextStyle::Body);
 /// The text with this id in the player's language.
 Element Label(std::string key, TextStyle style = TextStyle::Body);
-/// A text that is the same in every language, such as "x2".
+/// A text that is the same in every language, such as "×2".
 Element Literal(std::string text, TextStyle style = TextStyle::Body);
 
 /// Each changes a label.

@@ -16,7 +16,7 @@ std::string NestTitle(std::string_view nestID) {
         return I18N::Text(nest.name);
     const auto common = std::ranges::find_if(settled, [](const DinoModelPtr& dino) { return !dino->metadata.rarity; });
     const DinoModelPtr& namesake = common == settled.end() ? settled.front() : *common;
-    return DinoName(namesake->metadata) + I18N::Text("nest_of") + I18N::Text("nest_name");
+    return I18N::TextWithArgs("nest_title", DinoName(namesake->metadata));
 }
 
 } // namespace TWGame

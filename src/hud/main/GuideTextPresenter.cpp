@@ -41,11 +41,15 @@ void GuideTextPresenter::Start() {
 // edge, so it moves towards the middle as far as it must to stay on the screen, and no farther; a short one stays
 // where it rests, rather than swing across the screen and back each time the goal changes. Smaller than its size, as it
 // pops in from nothing, it stays where it rests. Beside the counters at its own size, it would cover them as it grows:
-// it goes down as far as it must to stay clear of them.
+// it goes down as far as it must to stay clear of them. A goal so long that twice its plate is wider than the screen
+// grows only as far as the screen holds it, so that no letter is cut at the edges.
 void GuideTextPresenter::LateUpdate() {
     Object& object = plate->GetObject();
     Widget& widget = Widget::Of(object);
     const float pixels = ScreenCanvas::PixelsPerUnit();
+    const float widest = Service<Screen>().Size().x / pixels - 2 * kEdgeGap;
+    if (widget.Size().x * object.LocalScale().x > widest)
+        object.SetLocalScale(std::max(1.0f, widest / widget.Size().x));
     const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
     const float halfGrown = widget.Size().x * std::max(object.LocalScale().x, 1.0f) / 2;
     const float room = Service<Screen>().Size().x / pixels / 2 - kEdgeGap;

@@ -79,7 +79,7 @@ void BuildNewDinoDialog(Object& root) {
     auto& reward = root.Add<RewardPresenter>();
     dialog.rewardPresenter = reward;
     const Element adClaim = AdButton(dialog.dinoRewardButton, ClaimDiamonds(dialog.dinoRewardButtonText));
-    const Element tripled = Badge(Tone::Red, Literal("x3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20});
+    const Element tripled = Badge(Tone::Red, Literal("×3", TextStyle::HudSmall)).Floating(Anchor::kTopRight, {22, 20});
     // As large as the claim above it, so that its words are too; the play mark and the x3 tell the two apart.
     const Element plainClaim = AcceptButton(dialog.closeButton, ClaimDiamonds(dialog.diamondCount));
     const Element rewards = Element("Rewards").At(Anchor::kCenter, {0, -460}).With({

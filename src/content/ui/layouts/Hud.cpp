@@ -165,7 +165,7 @@ Element OfferTab(Ref<HidableButtonPresenter>& field, int slot, Tone tone, Reach 
 }
 
 std::vector<Element> SideTabs(SideButtonsPresenter& side) {
-    const Element twice = TextSize(33, Literal("x2", TextStyle::Hud));
+    const Element twice = TextSize(33, Literal("×2", TextStyle::Hud));
     return {
         // The first link of the chain never leaves the screen, so that it can be had at any time.
         OfferTab(side.doubleNPCButtonPresenter, 0, Tone::Green, {.tucked = 94}, "visitors", twice).Named("DoubleNPC"),

@@ -43,7 +43,7 @@ void BuildBoostDialog(DoubleBoostDialog& dialog, const std::string& textPrefix, 
     std::vector<Element> boxes;
     for (int watch = 1; watch <= BuffManager::kPeriod; ++watch)
         boxes.push_back(WatchBox(dialog, watch == BuffManager::kPeriod));
-    const Element twice = Badge(Tone::Red, TextSize(44, Literal("x2", TextStyle::Hud))).At(Anchor::kBottomRight, {56, 0});
+    const Element twice = Badge(Tone::Red, TextSize(44, Literal("×2", TextStyle::Hud))).At(Anchor::kBottomRight, {56, 0});
     Dialog(dialog,
         Panel(dialog.bgImageRect,
             Column({.gap = 22},

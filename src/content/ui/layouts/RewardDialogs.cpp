@@ -58,7 +58,7 @@ Element BetterRewardButton(LevelUpDialog::Reward& reward, const Caption& caption
 
 Element GoodsReward(LevelUpDialog::Reward& reward, const char* picture, const char* currency) {
     return RewardGroup(reward, [&reward, picture, currency](RewardPresenter& presenter) -> std::vector<Element> {
-        const Element thrice = Badge(Tone::Red, Literal("x3", TextStyle::Hud)).Floating(Anchor::kTopRight, {24, 26});
+        const Element thrice = Badge(Tone::Red, Literal("×3", TextStyle::Hud)).Floating(Anchor::kTopRight, {24, 26});
         return {
             AtHeight(kPrizeY, Icon(picture, 280)).Bind(presenter.icon),
             AtHeight(-190, IconLabel(currency, TextSize(76, Label(reward.label, TextStyle::Amount)), 84))
@@ -114,7 +114,7 @@ void BuildLevelUpDialog(Object& root) {
         confetti);
 }
 
-// What a lost property is worth hangs on the corner of the button that keeps it, as the level-up's "x3" does on its
+// What a lost property is worth hangs on the corner of the button that keeps it, as the level-up's "×3" does on its
 // claim: giving it back earns nothing.
 Element Earnings(EventItemDialog& dialog) {
     return Row({.gap = -kEarningsIconOverlap}, Icon("coin", kEarningsIconSize),
