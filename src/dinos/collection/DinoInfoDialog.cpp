@@ -5,6 +5,7 @@
 #include "app/i18n/I18N.h"
 #include "app/telemetry/Tracker.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "dinos/collection/DinoMapDialog.h"
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoDisplay.h"
@@ -18,6 +19,12 @@ namespace TWGame {
 namespace {
 
 constexpr Color kNotOwnedTint{0.5f, 0.5f, 0.5f, 1};
+
+// The arrow may have pointed the same way for the beginner protection, and where it leads is often off the screen:
+// without a word the press would seem to have done nothing.
+void TellTheWay(std::string_view textKey) {
+    Dialogs().GetWeakTipDialog().SetDescribe(textKey).Show();
+}
 
 } // namespace
 
@@ -79,16 +86,21 @@ void DinoInfoDialog::NavigateToNest() {
     ArrowNavigationHelper::NavDino(*dinoModel_);
     // Until the beginner guide is over the arrow belongs to its steps, and the settling step's already leads to the
     // nest: it is shown again, so that the press is seen to answer.
-    if (Park().arrowGuideManager->CurrentNeedShow() == ArrowGuideManager::GUIDE_6) {
+    const bool isSettlingStep = Park().arrowGuideManager->CurrentNeedShow() == ArrowGuideManager::GUIDE_6;
+    if (isSettlingStep) {
         if (ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find())
             arrow->Beckon();
     }
+    if (isSettlingStep || ArrowNavigationHelper::IsGuidingNestOrResearchCenter())
+        TellTheWay("collection_arrow_to_nest");
     Tracker::Send("dialog", "backpack", dinoModel_->HaveNest() ? "nav_settled_dino" : "nav_unsettle_dino");
 }
 
 void DinoInfoDialog::NavigateToResearchCenter() {
     CloseCollection();
     ArrowNavigationHelper::GuideToResearchCenter();
+    if (ArrowNavigationHelper::IsGuidingNestOrResearchCenter())
+        TellTheWay("collection_arrow_to_lab");
     Tracker::Send("dialog", "backpack", "nav_fossil");
 }
 

@@ -23,11 +23,11 @@ std::vector<Point*> Points() {
     return points;
 }
 
+} // namespace
+
 bool IsGuidingNestOrResearchCenter() {
     return std::ranges::any_of(Points(), &Point::IsGuiding);
 }
-
-} // namespace
 
 bool IsBeginningEnable() {
     return Park().arrowGuideManager->IsBeginningOver();

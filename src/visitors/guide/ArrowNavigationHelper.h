@@ -24,6 +24,8 @@ void NavDino(const DinoModel& dinosaur);
 void GuideToNest(std::string_view nestID);
 void GuideToResearchCenter();
 void GuideToID(std::string_view pointID);
+/// Whether a navigation point has the arrow, or will have it once its short delay is over.
+bool IsGuidingNestOrResearchCenter();
 
 /// Takes the place of any earlier position.
 void TryGuideToPosition(Engine::Vec3 position);

@@ -19,8 +19,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "platform/Services.h"
+#include "platform/local/AdCard.h"
 #include "platform/local/LocalAdmobKit.h"
 #include "platform/local/LocalMopubKit.h"
 #include "support/NestTest.h"
@@ -121,9 +123,24 @@ TEST_F(DinoCareTest, AMealForAnAdClicksOnceAndOneRefusedForWantOfAnAdSoundsOnce)
     networks(Fault::None);
     ASSERT_TRUE(RunUntil([] { return ZOLT::Ads::ADManager::Instance().manualADManager->IsReady(); }, 20));
     log.Clear();
+    const int before = Mood();
     Tap(*Prompt().feedingButton);
     EXPECT_EQ(log.Count(kFeedback), 1);
     EXPECT_FALSE(Prompt().IsShowing());
+
+    // The meal is shown once the ad has gone, not under it, where it would be over before the park is seen again.
+    const auto isAdShowing = [] { return !Service<World>().FindAll<Platform::AdCard>().empty(); };
+    const Object& fodder = *Park().characterManager->CurrentNormalCharacterController().fodder;
+    ASSERT_TRUE(isAdShowing());
+    Run(Platform::AdCard::kSeconds / 2);
+    EXPECT_FALSE(Views()[0]->countTipGO->IsActive() || fodder.IsActive());
+    EXPECT_EQ(Mood(), before);
+    ASSERT_TRUE(RunUntil([&] { return !isAdShowing(); }, Platform::AdCard::kSeconds));
+    Run(0.3);
+    EXPECT_TRUE(Views()[0]->countTipGO->IsActive());
+    EXPECT_EQ(Views()[0]->countTipText->GetText(), "+60");
+    EXPECT_TRUE(fodder.IsActive());
+    EXPECT_EQ(Mood(), before + 60);
 }
 
 class GliderCareTest : public DinoCareTest, public testing::WithParamInterface<const char*> {};

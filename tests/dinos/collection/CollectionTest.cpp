@@ -1,5 +1,7 @@
+#include "app/i18n/I18N.h"
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "dinos/collection/DinoInfoDialog.h"
 #include "dinos/collection/DinoMapDialog.h"
 #include "dinos/research/BackpackManager.h"
@@ -9,6 +11,8 @@
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 
 using namespace TWGame;
 
@@ -73,6 +77,51 @@ TEST_F(CollectionTest, ASpeciesNotFoundYetOpensNothing) {
     EXPECT_FALSE(Popup().IsShowing());
     TapTile("Row_1", "Tile1");
     EXPECT_TRUE(Popup().goHomeButton->GetObject().IsActive());
+}
+
+// The arrow that a way out of the popup sends may point as it did for the guide, to a place off the screen: a toast
+// tells what it leads to now, but not while it still belongs to a step that leads elsewhere.
+TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
+    using Steps = ArrowGuideManager;
+    constexpr int kAllSteps = static_cast<int>(Steps::GUIDE_ORDER.size());
+    constexpr int kResearchCentreLevel = 3; // its board shows from then on
+    const struct {
+        int stepsDone;
+        bool isSettled;
+        const char* row;     ///< the fossil's, or the dinosaur's
+        const char* textKey; ///< empty: no toast
+    } cases[] = {
+        {kAllSteps, true, "Row_3", "collection_arrow_to_nest"},
+        {kAllSteps, false, "Row_3", "collection_arrow_to_nest"},
+        {kAllSteps, true, "Row_1", "collection_arrow_to_lab"},
+        {5, false, "Row_3", "collection_arrow_to_nest"}, // the settling step's arrow leads to the nest as well
+        {3, true, "Row_3", ""},
+    };
+    for (const auto& [stepsDone, isSettled, row, textKey] : cases) {
+        EnterPark([stepsDone, isSettled] {
+            SaveNest(isSettled ? std::vector<Resident>{{"triceratops"}} : std::vector<Resident>{});
+            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_3_0"});
+            SaveLedger(0, kResearchCentreLevel);
+            const auto first = Steps::GUIDE_ORDER.begin();
+            Saved::Write(Steps::Keys::GUIDE_KEY, std::vector<std::string>(first, first + stepsDone));
+        });
+        if (!isSettled)
+            Own("triceratops");
+        Park().backpackManager->Append(LoadTable<FossilMetaModel>(FossilMetaModel::kTablePath).begin()->first);
+        Collection().Show();
+        TapTile(row, "Tile1");
+        for (const Ref<Button>& way : {Popup().goHomeButton, Popup().settleButton, Popup().goToCloneButton}) {
+            if (way->GetObject().IsActive())
+                Tap(*way);
+        }
+
+        Run(0.7);
+        const WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
+        const std::string what = fmt::format("{} steps, {}", stepsDone, row);
+        EXPECT_EQ(toast.canvas->IsActive() ? toast.describeText->GetText() : "", *textKey ? I18N::Text(textKey) : "")
+            << what;
+        EXPECT_TRUE(ArrowGuiderPresenter::Find()->Target()) << what;
+    }
 }
 
 } // namespace
