@@ -25,9 +25,9 @@ using namespace TWGame;
 namespace {
 
 constexpr Vec3 kAvatarHead{0, 3, 0};
-/// Where what she gains bursts from: just over the tip of her hat (4 up), so that the first pieces, which rise from
-/// there, are not drawn over her.
-constexpr Vec3 kOverAvatarsHat{0, 5, 0};
+/// Where what she gains bursts from: over the tip of her hat (4 up) by the size of a piece, as the camera looks down on
+/// it, so that the first pieces, which rise from there, are not drawn over her.
+constexpr Vec3 kOverAvatarsHat{0, 5.6f, 0};
 
 void AddBankView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<BankBillboardPresenter>();
