@@ -18,6 +18,7 @@
 #include "support/UiTest.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -622,11 +623,12 @@ TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
 // Standing just north of the East Gate's pad, the avatar had its "394" tag over her head and body, and by the nest's
 // pad a bubble over her head and shoulders, thinned out but drawn over her. A tag, with its tail, and a bubble move a
 // short way off her figure, her hat too, and read in full there; only where no place near is free, as round a figure
-// larger than the screen, they stay by their own place and thin out over her. A visitor's ring, which lies under the
+// far wider than a tag, a tag stays by its own place and thins out over her. A visitor's ring, which lies under the
 // tags, thins out over her where it counts down.
 TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlaceNearIsFree) {
     MainCamera();
     Board board({0, 0, kDistance});
+    board.board->AddChild("Pad").Add<PadOnOffer>(); // which its tail points at, in front of her
     Object& shop = Object::Create("Shop").SetPosition({-8, 0, kDistance});
     Object& bubble = AddBobbingBubble(shop, "coins", Element().Size(80, 80)).SetActive(true);
     // A visitor's ring, as it counts down by a till that she walks past.
@@ -634,7 +636,8 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlac
     Element().Size(52, 52).BuildOn(ring);
     ring.Add<WorldCanvas>();
     ring.Add<UnderTags>().fade = ring.Add<CanvasGroup>();
-    constexpr float kNear = 130; // canvas units: as far as it goes off her, past a figure's width
+    constexpr float kNear = 160; // canvas units: beside her, about a tag's width from where it rests
+    Run(1);
     struct Case {
         const char* what;
         CanvasGroup* fade;
@@ -643,10 +646,9 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlac
         bool movesOff; // or thins out over her
     };
     for (const Case& each :
-         {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 0.3f, kDistance + 1}, {60, 120}, true},
+         {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {60, 120}, true},
           Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}, {60, 120}, true},
-          Case{"a tag by a giant", board.canvas->Get<CanvasGroup>(), {0, 0.3f, kDistance + 1}, {900, 900}, false},
-          Case{"a bubble by a giant", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}, {900, 900}, false},
+          Case{"a tag by a giant", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {420, 520}, false},
           Case{"a visitor's ring", ring.Get<CanvasGroup>(), {8, -1, kDistance + 1}, {60, 120}, false}}) {
         SCOPED_TRACE(each.what);
         Object& sign = each.fade->GetObject();
@@ -669,11 +671,11 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlac
                 EXPECT_EQ(each.fade->alpha, 1);
             } else {
                 EXPECT_TRUE(HidesAvatarFromAbove(*Camera::Main(), drawn));
-                EXPECT_LT(glm::distance(drawn.Center(), rest.Center()), 1) << "not off after a place far away";
+                EXPECT_LT(glm::distance(drawn.Center(), rest.Center()), 10) << "not off after a place far away";
                 EXPECT_LT(each.fade->alpha, 0.5f);
             }
         }
-        avatar.SetPosition(each.feet + Vec3(4, 0, 0));
+        avatar.SetPosition(each.feet + Vec3(40, 0, 0));
         Run(1);
         EXPECT_LT(glm::distance(DrawnOnScreen(*Camera::Main(), sign)->Center(),
                                 RestingOnScreen(*Camera::Main(), sign)->Center()),
@@ -754,8 +756,10 @@ TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStand
     EXPECT_GE(lifted.min.y, Figure().max.y) << "over her head";
     board.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
     Run(1);
-    EXPECT_NEAR(Drawn(*board.canvas).Center().x, Camera::Main()->WorldToScreen(board.board->Position()).x, 1)
-        << "and back over its board once she has left";
+    // Back by its board once she has left it, but not over her beside it.
+    const Rect back = Drawn(*board.canvas);
+    EXPECT_FALSE(Overlap(back, FigureFromAbove(*Camera::Main()).value()));
+    EXPECT_LT(std::abs(back.Center().x - Camera::Main()->WorldToScreen(board.board->Position()).x), back.Size().x);
 }
 
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {

@@ -210,7 +210,8 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
 TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     EnterPark();
     Run(1);
-    Object& nest = Object::Create("Nest");
+    // Away from the avatar, whom a bubble keeps off too.
+    Object& nest = Object::Create("Nest").SetPosition({-12, 3, 6});
     Object& bubble = Content::AddBobbingBubble(nest, "coins", Content::Element().Size(80, 80)).SetActive(true);
     Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
     const Rect screen{Vec2(0), Service<Screen>().Size()};
