@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <numbers>
+#include <span>
 
 namespace Content {
 
@@ -30,6 +32,9 @@ constexpr float kHiddenAlpha = 0.1f;
 constexpr float kFadeSpeed = 5;    // alpha a second
 constexpr float kTagClearance = 6; // canvas units between a bubble and a price tag
 constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble glides aside
+/// Canvas units on the screen: how much farther a bubble goes to keep off the avatar's figure, so that it still stands
+/// plainly over its own building. Beyond that it thins out over her.
+constexpr float kAvatarReach = 110;
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
@@ -75,15 +80,7 @@ public:
         Object& sign = fade->GetObject();
         if (!sign.IsActive() || fade->alpha < kHiddenAlpha)
             return std::nullopt;
-        const Vec3 now = GetObject().LocalPosition();
-        std::optional<Rect> reach;
-        for (const float height : {0.0f, kBobHeight}) {
-            GetObject().SetLocalPosition({now.x, height, now.z});
-            if (const auto drawn = DrawnOnScreen(camera, sign))
-                reach = reach ? Rect{glm::min(reach->min, drawn->min), glm::max(reach->max, drawn->max)} : *drawn;
-        }
-        GetObject().SetLocalPosition(now);
-        return reach;
+        return Swept(camera, DrawnOnScreen);
     }
 
     void LateUpdate() override {
@@ -99,7 +96,7 @@ public:
         // One out of sight is cut by nothing, and stays out there.
         if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
             std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));
-        const Vec2 way = WayOffTags(*camera, *home, kTagClearance, others) / pixels - aside_;
+        const Vec2 way = WayOff(*camera, *home, others) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
         ShiftOnScreen(*camera, sign, aside_ * pixels);
@@ -122,6 +119,46 @@ public:
     }
 
 private:
+    /// The union of what `look` sees of the bubble at the bottom and at the top of its bob.
+    std::optional<Rect> Swept(const Camera& camera,
+        const std::function<std::optional<Rect>(const Camera&, Object&)>& look) {
+        const Vec3 now = GetObject().LocalPosition();
+        std::optional<Rect> reach;
+        for (const float height : {0.0f, kBobHeight}) {
+            GetObject().SetLocalPosition({now.x, height, now.z});
+            if (const auto drawn = look(camera, fade->GetObject()))
+                reach = reach ? Rect{glm::min(reach->min, drawn->min), glm::max(reach->max, drawn->max)} : *drawn;
+        }
+        GetObject().SetLocalPosition(now);
+        return reach;
+    }
+
+    /// The way that takes the bubble, resting at `home`, off the price tags, and off `others` (the HUD and the guide's
+    /// marks); and off the avatar's figure too, her hat as well, anywhere it bobs, where that takes a short way more and
+    /// leaves it as clear of the rest. Else it stays, and thins out over her. All in pixels.
+    Vec2 WayOff(const Camera& camera, const Rect& home, std::span<const Rect> others) {
+        const Vec2 off = WayOffTags(camera, home, kTagClearance, others);
+        const auto figure = FigureFromAbove(camera);
+        const auto swept = figure ? Swept(camera, RestingOnScreen) : std::nullopt;
+        if (!swept)
+            return off;
+        // Held at `home`, what the bubble sweeps as it bobs meets her where it meets this.
+        const Rect reachingHer{{figure->min.x, figure->min.y - (swept->max.y - home.max.y)},
+            {figure->max.x, figure->max.y + (home.min.y - swept->min.y)}};
+        const float pixels = ScreenCanvas::PixelsPerUnit();
+        const Rect placed{home.min + off, home.max + off};
+        if (placed.Intersection(reachingHer.Expanded(kTagClearance * pixels)).IsEmpty())
+            return off;
+        std::vector<Rect> andHer(others.begin(), others.end());
+        andHer.push_back(reachingHer);
+        const std::vector<Rect> kept = KeptOffTags(camera, home, kTagClearance, andHer);
+        const Vec2 clear = LeastWayOff(home, kept);
+        const Rect moved{home.min + clear, home.max + clear};
+        const bool isClear =
+            std::ranges::all_of(kept, [&](const Rect& each) { return moved.Intersection(each).IsEmpty(); });
+        return isClear && glm::length(clear - off) <= kAvatarReach * pixels ? clear : off;
+    }
+
     // Anywhere from the bottom to the top of its bob, so that it does not blink as it bobs on and off her hat.
     bool HidesAvatar() {
         const Ref<Camera> camera = Camera::Main();

@@ -854,7 +854,7 @@ void ShiftOnScreen(const Camera& camera, Object& canvas, Vec2 shift) {
         canvas.SetPosition(camera.ScreenToWorld({Vec2(anchor) + shift, anchor.z}));
 }
 
-Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance, std::span<const Rect> others) {
+std::vector<Rect> KeptOffTags(const Camera& camera, const Rect& rect, float clearance, std::span<const Rect> others) {
     // Only those near enough to matter.
     const Rect near = rect.Expanded(std::max(rect.Size().x, rect.Size().y) * 2);
     std::vector<Rect> kept;
@@ -866,7 +866,11 @@ Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance, std::sp
         keep(sight.rect);
     for (const Rect& each : others)
         keep(each);
-    return LeastWayOff(rect, kept);
+    return kept;
+}
+
+Vec2 WayOffTags(const Camera& camera, const Rect& rect, float clearance, std::span<const Rect> others) {
+    return LeastWayOff(rect, KeptOffTags(camera, rect, clearance, others));
 }
 
 std::optional<Rect> AvatarOnScreen(const Camera& camera) {
@@ -902,13 +906,17 @@ std::optional<Rect> BoundsOnScreen(const Camera& camera, const Bounds& bounds) {
     return Projected(camera, corners);
 }
 
-bool HidesAvatarFromAbove(const Camera& camera, const Rect& rect) {
+std::optional<Rect> FigureFromAbove(const Camera& camera) {
     const auto figure = AvatarOnScreen(camera);
     if (!figure)
-        return false;
+        return std::nullopt;
     const Vec2 inset = figure->Size() * kFigureInset;
-    const Rect headToKnees{{figure->min.x + inset.x, figure->min.y + inset.y}, {figure->max.x - inset.x, figure->max.y}};
-    return !rect.Intersection(headToKnees).IsEmpty();
+    return Rect{{figure->min.x + inset.x, figure->min.y + inset.y}, {figure->max.x - inset.x, figure->max.y}};
+}
+
+bool HidesAvatarFromAbove(const Camera& camera, const Rect& rect) {
+    const auto headToKnees = FigureFromAbove(camera);
+    return headToKnees && !rect.Intersection(*headToKnees).IsEmpty();
 }
 
 void ThinOverAvatar::LateUpdate() {

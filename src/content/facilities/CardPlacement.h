@@ -121,6 +121,9 @@ void ShiftOnScreen(const Engine::Camera& camera, Engine::Object& canvas, Engine:
 /// (pixels) near it, `clearance` canvas units apart.
 Engine::Vec2 WayOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance,
     std::span<const Engine::Rect> others = {});
+/// What that way takes `rect` off: the price tags and `others` near it, grown by `clearance` canvas units.
+std::vector<Engine::Rect> KeptOffTags(const Engine::Camera& camera, const Engine::Rect& rect, float clearance,
+    std::span<const Engine::Rect> others = {});
 
 /// Where the pads on offer are drawn on the screen, in pixels: the squares of their faces.
 std::vector<Engine::Rect> PadsOnScreen(const Engine::Camera& camera);
@@ -149,6 +152,9 @@ bool HidesAvatar(const Engine::Camera& camera, const TailOnScreen& tail);
 /// The same for what floats over the park, such as a bubble over a nest or a face over a visitor's head: it meets the
 /// avatar from above, where her hat and head stand up to the top of the box round her, which counts to its top.
 bool HidesAvatarFromAbove(const Engine::Camera& camera, const Engine::Rect& rect);
+/// What of the box round the avatar's figure that meets what comes down over her, in pixels: from the tip of her hat
+/// to her knees, less the mostly empty strips at its sides.
+std::optional<Engine::Rect> FigureFromAbove(const Engine::Camera& camera);
 
 /// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
 /// off the avatar, the price tags and the pads on offer, beside the avatar or above its head but never down over its feet, and stays on

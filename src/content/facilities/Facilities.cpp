@@ -25,6 +25,9 @@ using namespace TWGame;
 namespace {
 
 constexpr Vec3 kAvatarHead{0, 3, 0};
+/// Where what she gains bursts from: over the tip of her hat (4 up) by the size of a piece, as the camera looks down on
+/// it, so that the first pieces, which rise from there, are not drawn over her.
+constexpr Vec3 kOverAvatarsHat{0, 5.6f, 0};
 
 void AddBankView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<BankBillboardPresenter>();
@@ -41,7 +44,7 @@ void AddBankView(const BuildingParts& building) {
 void EquipAvatar(const SceneParts& scene) {
     scene.root.AddChild("CollectionInfo").Add<CollectionInfoManager>();
     scene.avatar.Add<ZOLT::TWGame::PlayRoom::ConsFunctionDisplayPresenter>();
-    AddCollectionAnimation(scene.avatar.AddChild("ExpAnimator"), kAvatarHead);
+    AddCollectionAnimation(scene.avatar.AddChild("ExpAnimator"), kOverAvatarsHat);
     scene.avatar.Require<PlayerPresenter>().costAnimatorPresenter =
         scene.avatar.AddChild("CostAnimator", kAvatarHead).Add<CostAnimatorPresenter>();
 }

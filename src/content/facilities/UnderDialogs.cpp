@@ -100,27 +100,30 @@ void UnderDialogs::LateUpdate() {
     Fade<CanvasGroup>(banners, banners_, [](CanvasGroup& group) -> float& { return group.alpha; });
 
     // A tab at the side of the screen goes beside a dialog's close button or its panel. It and the buttons in the
-    // bottom corners thin their plates over the giant on a shop's roof, which is what the player knows the shop by,
-    // over a pad on offer or what the guide points at, where the player is to walk, and over a building's card that
-    // has found no better place, which is then read through them; they can still be pressed, and their pictures say
-    // so.
+    // bottom corners thin their plates over a pad on offer or what the guide points at, where the player is to walk,
+    // and over a building's card that has found no better place, which is then read through them; they can still be
+    // pressed, and their pictures say so. A tab also thins over the giant on a shop's roof, which is what the player
+    // knows the shop by and which a tab stands over as the shops pass by the side of the screen; a corner button does
+    // not, as it only clips the box round a giant that the park brings down to it, and a button that keeps thinning
+    // there reads as one turned off.
     std::erase_if(tabs_, [](const Tab& tab) { return !tab.fade || !tab.plate; });
     if (tabs_.empty()) {
-        const auto keep = [this](Object& button) {
+        const auto keep = [this](Object& button, bool isTab) {
             CanvasGroup& fade = button.Get<CanvasGroup>() ? *button.Get<CanvasGroup>() : button.Add<CanvasGroup>();
             if (ImageView* plate = button.Get<ImageView>())
-                tabs_.push_back({fade, *plate});
+                tabs_.push_back({fade, *plate, isTab});
         };
         for (TWGame::HidableButtonPresenter* tab : Service<World>().FindAll<TWGame::HidableButtonPresenter>())
-            keep(tab->GetObject());
+            keep(tab->GetObject(), true);
         if (Object* hud = Object::FindWithTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG)) {
             for (const char* corner : kCornerButtons) {
                 if (Object* button = hud->Find(corner))
-                    keep(*button);
+                    keep(*button, false);
             }
         }
     }
-    std::vector<Rect> seenThrough = camera ? RoofGiantsOnScreen(*camera) : std::vector<Rect>{};
+    std::vector<Rect> seenThrough;
+    const std::vector<Rect> giants = camera ? RoofGiantsOnScreen(*camera) : std::vector<Rect>{};
     if (camera) {
         std::ranges::copy(PadsOnScreen(*camera), std::back_inserter(seenThrough));
         std::ranges::copy(GuideGoalOnScreen(*camera), std::back_inserter(seenThrough));
@@ -131,9 +134,9 @@ void UnderDialogs::LateUpdate() {
         if (!tab.fade->GetObject().IsActive())
             continue;
         const Rect drawn = Widget::Of(tab.fade->GetObject()).ScreenRect();
-        const bool overSomething = std::ranges::any_of(seenThrough, [&](const Rect& each) {
-            return !drawn.Intersection(each).IsEmpty();
-        });
+        const auto meets = [&](const Rect& each) { return !drawn.Intersection(each).IsEmpty(); };
+        const bool overSomething =
+            std::ranges::any_of(seenThrough, meets) || (tab.isTab && std::ranges::any_of(giants, meets));
         tab.fade->alpha = MoveTowards(tab.fade->alpha, isCovered(drawn) ? 0 : 1, step);
         tab.plate->SetAlpha(MoveTowards(tab.plate->color.a, overSomething ? kThinnedPlate : 1, step));
     }

@@ -39,6 +39,7 @@ private:
     struct Tab {
         Engine::Ref<Engine::CanvasGroup> fade; ///< the whole of it, beside a dialog
         Engine::Ref<Engine::ImageView> plate;  ///< its backdrop, over what shows through it
+        bool isTab = true;                     ///< at the side of the screen, not a button in a bottom corner
     };
 
     std::vector<Engine::Ref<Engine::WorldCanvas>> canvases_;

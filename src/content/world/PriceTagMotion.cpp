@@ -44,6 +44,8 @@ constexpr float kFadeSpeed = 5;       // alpha a second
 // Canvas units on the screen.
 constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
 constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
+constexpr float kAvatarReach = 120;   // a tag leans no farther off the avatar, so that it still stands by its pad
+constexpr float kStrayGap = 75;       // farther from its pad than it rests, three quarters of its width: not by it
 constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
 constexpr float kTagGap = 6;          // between neighbouring tags
 constexpr float kMarkGap = 4;         // between a tag and another board's pad, or what can be dug
@@ -293,6 +295,25 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
     return isStacked ? stacked : best;
 }
 
+TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, std::span<const Rect> giants,
+                  std::span<const Rect> tags) {
+    const bool isStray = own && Gap(Moved(rest, lean), *own) > Gap(rest, *own) + kStrayGap;
+    TagPlace place{isStray ? Vec2(0) : lean, isStray};
+    // Where its own pad lies behind a shop's roof giant, as by the burger stand, it may find no place by its pad off
+    // the giant: the giant, what the shop is known by, shows through it. So too where its tail, on the way to its pad,
+    // goes up through another tag, as where two slid out from under the counters stand one under the other.
+    const Rect at = Moved(rest, place.lean);
+    const auto tailMeets = [&](const Rect& rect) {
+        return own && TailMeets(at, own->Center(), rect.Expanded(kTailRoom));
+    };
+    place.isCrowded =
+        place.isCrowded ||
+        std::ranges::any_of(giants,
+                            [&](const Rect& giant) { return Overlap(at, giant) > kLeftOver || tailMeets(giant); }) ||
+        std::ranges::any_of(tags, tailMeets);
+    return place;
+}
+
 PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {
     if (Object* tail = fade.GetObject().FindDescendant(kBubbleTail)) {
         tail_ = *tail;
@@ -330,7 +351,9 @@ void PriceTagMotion::Update() {
     // till then.
     // Nor where it can slide no way clear of the HUD, which would cut its price or its level, as by a board under a
     // button in a corner of the screen.
-    const float alpha = Waits() || isHemmedUnderHud_ ? 0 : HidesAvatar() || HidesTheGoal() ? kThinnedAlpha : 1;
+    const float alpha = Waits() || isHemmedUnderHud_                    ? 0
+                        : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha
+                                                                        : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
 }
 
@@ -547,9 +570,10 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             column.max.y += 2 * (rect.Size().y + kTagGap);
         }
         marks.push_back({column, -1});
-    } else if (avatar) {
-        // A tag that leans off something goes where it leaves the avatar in sight, if it can, rather than thin out.
-        marks.push_back({{avatar->min / pixels, avatar->max / pixels}, -1, false});
+    } else if (const auto headToKnees = FigureFromAbove(camera)) {
+        // Nor does it stand over the avatar, her hat and head, nor lay its tail over her: it leans off her as off a
+        // neighbour's pad, within a short way of where it rests, and only where no place is free there thins out.
+        marks.push_back({{headToKnees->min / pixels, headToKnees->max / pixels}, -1, true, false, kAvatarReach});
     }
     // The guide's pointer, which may stand on the tag of the board that it points at, but on no other.
     if (const auto room = GuidePointerRoom(camera)) {
@@ -583,8 +607,21 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     for (const PriceTagMotion* tag : placed)
         aims.push_back(tag->aim_);
     const std::vector<Vec2> leans = LeansApart(rests, places, kept, screen, marks, aims);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        placed[i]->aim_ = leans[i];
+    std::vector<Rect> giants;
+    for (const Rect& giant : RoofGiantsOnScreen(camera))
+        giants.push_back({giant.min / pixels, giant.max / pixels});
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        std::vector<Rect> others = held;
+        for (std::size_t other = 0; other < placed.size(); ++other) {
+            if (other != i)
+                others.push_back(Moved(rests[other], leans[other]));
+        }
+        const TagPlace place = ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others);
+        placed[i]->aim_ = place.lean;
+        placed[i]->isCrowded_ = place.isCrowded;
+    }
+    for (PriceTagMotion* tag : lifted)
+        tag->isCrowded_ = false;
 }
 
 namespace {
@@ -651,14 +688,14 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     };
     // Of the ways off a mark, on the side where the tag rests and never down, the one that leaves the least of the
     // other tags, the HUD and the marks covered and the tag on the screen, then the shortest.
-    const auto markWayOff = [&](std::size_t i, const Rect& mark) {
+    const auto markWayOff = [&](std::size_t i, const Rect& mark, float reach) {
         const Rect now = at(i);
         const Rect& rest = tags[i];
         const bool isUnder = liesOver(i, rest, mark);
         Vec2 best(0);
         float bestCost = std::numeric_limits<float>::max();
         const auto consider = [&](bool isClearThatSide, Vec2 way) {
-            if (!isClearThatSide)
+            if (!isClearThatSide || glm::length(leans[i] + way) > reach)
                 return;
             const Rect placed{now.min + way, now.max + way};
             float covered = std::max(0.0f, Overlap(rest, inside) - Overlap(placed, inside));
@@ -740,7 +777,7 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
             for (const TagMark& mark : marks) {
                 const Rect rect = mark.rect.Expanded(kMarkGap);
                 if (mark.owner != static_cast<std::ptrdiff_t>(i) && mark.movesTags && liesOver(i, at(i), rect))
-                    leans[i] += markWayOff(i, rect);
+                    leans[i] += markWayOff(i, rect, mark.reach);
             }
         }
         // Two that overlap each give way by half, along the shorter way out, unless that leaves the tail of one over
@@ -931,8 +968,11 @@ bool PriceTagMotion::HidesAvatar() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || isStoodOn_)
         return false;
+    // From her hat down, with its tail, as what comes down over her from above: it keeps off all of that.
+    const auto figure = FigureFromAbove(*camera);
     const auto drawn = DrawnOnScreen(*camera, fade_->GetObject());
-    return drawn && Content::HidesAvatar(*camera, *drawn);
+    const auto tail = TailDrawnOnScreen(*camera, fade_->GetObject());
+    return figure && ((drawn && !drawn->Intersection(*figure).IsEmpty()) || (tail && tail->Meets(*figure)));
 }
 
 } // namespace Content

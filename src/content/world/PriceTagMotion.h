@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     Engine::Vec2 Slid() const { return slid_; }
     /// Whether the avatar stands on its board, and so it is lifted over the avatar's head.
     bool IsLifted() const { return isStoodOn_; }
+    /// Whether it found no place by its own pad clear of the others and the roof giants, and so thins out.
+    bool IsCrowded() const { return isCrowded_; }
     /// The world canvas of the tag's bubble.
     Engine::Object& Canvas() const;
     /// Where the tag shows on the screen, in pixels, if it does.
@@ -77,6 +80,9 @@ private:
     bool isPlaced_ = false;
     bool isStoodOn_ = false;
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
+    /// No place by its own pad is free: it stays where it rests, or over a roof giant that hides its pad, and thins
+    /// out.
+    bool isCrowded_ = false;
 };
 
 /// On something drawn in the park that the price tags keep off, as they keep off each other: a doorstep, or a mound
@@ -113,6 +119,8 @@ struct TagMark {
     std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over: the first that it owns
     bool movesTags = true;     ///< false: a tag does not lean off it, but leaning off another, keeps clear of it too
     bool isPad = false;        ///< a board's pad on offer: a tag stays nearer its own than any such other
+    /// Canvas units on the screen: the farthest from where it rests that a tag leans to keep off it.
+    float reach = std::numeric_limits<float>::infinity();
 };
 
 /// How far a tag that rests at `tag` slides, as little as it can, so that it lies off every one of `kept` (the HUD) and
@@ -143,6 +151,19 @@ Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> k
 Engine::Vec2 ByOwnPad(const Engine::Rect& rest, Engine::Vec2 lean, const Engine::Rect& own,
                       std::span<const Engine::Rect> otherPads, std::span<const Engine::Rect> kept,
                       std::span<const Engine::Rect> clear, const Engine::Rect& screen);
+
+/// Where a tag that rests at `rest`, with its own pad drawn at `own`, stands once placed, and whether it thins out.
+struct TagPlace {
+    Engine::Vec2 lean{0};
+    bool isCrowded = false; ///< it found no place plainly by its own pad, clear of the roof giants, and thins out
+};
+
+/// A tag that `lean` would take more than three quarters of its width farther from its own pad than it rests stays
+/// where it rests instead, rather than float off, and thins out; so does one that stays over one of `giants`, or has
+/// its tail over one on the way to its pad, as a pad behind a shop's roof giant has, or over one of the other `tags`
+/// as they are placed. All in canvas units on the screen.
+TagPlace ByItsPad(const Engine::Rect& rest, Engine::Vec2 lean, const std::optional<Engine::Rect>& own,
+                  std::span<const Engine::Rect> giants, std::span<const Engine::Rect> tags = {});
 
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
                                      std::span<const Engine::Rect> kept, const Engine::Rect& screen,

@@ -18,6 +18,7 @@
 #include "support/UiTest.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -509,6 +510,44 @@ TEST(TagsLeanApartTest, ATagLiftedOverTheAvatarStandsBesideItWhereAnotherPadLies
     }
 }
 
+// In Russian, crowded by two lock tags and one lifted over the avatar, the "150" tag floated over the sea far above its
+// pad; by the burger stand, a tag whose pad lies behind the roof giant stood over the giant. A tag leans only as far as
+// it still stands plainly by its pad, else it stays where it rests; and where it must stand over a giant, or lay its
+// tail across one, the giant shows through it. In canvas units, as the park drew them.
+TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndThinsOutWhereItCannot) {
+    const Rect rest{{300, 600}, {420, 650}};
+    const Rect own{{320, 540}, {400, 580}};          // its pad, just below it
+    const Rect giantBetween{{340, 582}, {380, 596}}; // as its pad lies behind a roof giant
+    const Rect giantAside{{500, 560}, {600, 700}};
+    const Rect tagBetween{{310, 582}, {410, 598}};
+    struct Case {
+        const char* what;
+        Vec2 lean;
+        std::vector<Rect> giants;
+        std::vector<Rect> tags;
+        Vec2 placed;
+        bool isCrowded;
+    };
+    const Case cases[] = {
+        {"at rest", {0, 0}, {}, {}, {0, 0}, false},
+        {"aside, still by its pad", {-100, 20}, {}, {}, {-100, 20}, false},
+        {"floating far up", {0, 280}, {}, {}, {0, 0}, true},
+        {"far to a side", {-260, 0}, {}, {}, {0, 0}, true},
+        {"with a giant aside", {0, 0}, {giantAside}, {}, {0, 0}, false},
+        {"onto a giant", {120, 0}, {giantAside}, {}, {120, 0}, true},
+        {"its tail across a giant", {0, 0}, {giantBetween}, {}, {0, 0}, true},
+        {"its tail through a tag", {0, 0}, {}, {tagBetween}, {0, 0}, true},
+        {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {0, 0}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const TagPlace place = ByItsPad(rest, each.lean, own, each.giants, each.tags);
+        EXPECT_EQ(place.lean, each.placed);
+        EXPECT_EQ(place.isCrowded, each.isCrowded);
+    }
+    EXPECT_EQ(ByItsPad(rest, {0, 280}, std::nullopt, {}).lean, Vec2(0, 280)) << "its pad out of sight";
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
@@ -581,11 +620,15 @@ TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
     }
 }
 
-// Where the avatar walks behind a price board, under a building's bubble or a visitor's ring, she shows through;
-// elsewhere the tag's number reads in full.
-TEST_F(ClearOfTagsTest, ATagOrABubbleDrawnOverTheAvatarThinsOutUntilTheAvatarHasLeft) {
+// Standing just north of the East Gate's pad, the avatar had its "394" tag over her head and body, and by the nest's
+// pad a bubble over her head and shoulders, thinned out but drawn over her. A tag, with its tail, and a bubble move a
+// short way off her figure, her hat too, and read in full there; only where no place near is free, as round a figure
+// far wider than a tag, a tag stays by its own place and thins out over her. A visitor's ring, which lies under the
+// tags, thins out over her where it counts down.
+TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlaceNearIsFree) {
     MainCamera();
     Board board({0, 0, kDistance});
+    board.board->AddChild("Pad").Add<PadOnOffer>(); // which its tail points at, in front of her
     Object& shop = Object::Create("Shop").SetPosition({-8, 0, kDistance});
     Object& bubble = AddBobbingBubble(shop, "coins", Element().Size(80, 80)).SetActive(true);
     // A visitor's ring, as it counts down by a till that she walks past.
@@ -593,22 +636,51 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleDrawnOverTheAvatarThinsOutUntilTheAvatarHas
     Element().Size(52, 52).BuildOn(ring);
     ring.Add<WorldCanvas>();
     ring.Add<UnderTags>().fade = ring.Add<CanvasGroup>();
+    constexpr float kNear = 160; // canvas units: beside her, about a tag's width from where it rests
+    Run(1);
     struct Case {
         const char* what;
         CanvasGroup* fade;
-        Vec3 feet; // of the avatar behind it, where it is drawn under it
+        Vec3 feet;     // of the avatar behind it, where it would be drawn over her
+        Vec2 figure;   // of her, in canvas units
+        bool movesOff; // or thins out over her
     };
-    for (const Case& each : {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 0.3f, kDistance + 1}},
-                             Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}},
-                             Case{"a visitor's ring", ring.Get<CanvasGroup>(), {8, -1, kDistance + 1}}}) {
+    for (const Case& each :
+         {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {60, 120}, true},
+          Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}, {60, 120}, true},
+          Case{"a tag by a giant", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {420, 520}, false},
+          Case{"a visitor's ring", ring.Get<CanvasGroup>(), {8, -1, kDistance + 1}, {60, 120}, false}}) {
         SCOPED_TRACE(each.what);
-        Object& avatar = Avatar(each.feet);
+        Object& sign = each.fade->GetObject();
+        Object& avatar = Object::Create("Avatar").SetTag(TWGame::TWConstant::PLAYER_TAG).SetPosition(each.feet);
+        Sign(avatar, each.figure, Sight::kStandingWeight);
+        const Rect rest = RestingOnScreen(*Camera::Main(), sign).value();
+        ASSERT_TRUE(HidesAvatar(*Camera::Main(), rest)) << "it would stand over her";
+        // Over a whole bob of the bubble.
+        for (int frame = 0; frame < 40; ++frame) {
+            Run(0.05);
+            if (frame < 20)
+                continue;
+            const Rect drawn = DrawnOnScreen(*Camera::Main(), sign).value();
+            const auto tail = TailDrawnOnScreen(*Camera::Main(), sign);
+            const Rect figure = FigureFromAbove(*Camera::Main()).value();
+            if (each.movesOff) {
+                EXPECT_FALSE(Overlap(drawn, figure)) << "at frame " << frame;
+                EXPECT_FALSE(tail && tail->Meets(figure)) << "its tail, at frame " << frame;
+                EXPECT_LT(glm::distance(drawn.Center(), rest.Center()), kNear) << "and stays by its own place";
+                EXPECT_EQ(each.fade->alpha, 1);
+            } else {
+                EXPECT_TRUE(HidesAvatarFromAbove(*Camera::Main(), drawn));
+                EXPECT_LT(glm::distance(drawn.Center(), rest.Center()), 10) << "not off after a place far away";
+                EXPECT_LT(each.fade->alpha, 0.5f);
+            }
+        }
+        avatar.SetPosition(each.feet + Vec3(40, 0, 0));
         Run(1);
-        ASSERT_TRUE(HidesAvatar(*Camera::Main(), DrawnOnScreen(*Camera::Main(), each.fade->GetObject()).value()));
-        EXPECT_LT(each.fade->alpha, 0.5f);
-        avatar.SetPosition(each.feet + Vec3(4, 0, 0));
-        Run(1);
-        EXPECT_FALSE(HidesAvatar(*Camera::Main(), DrawnOnScreen(*Camera::Main(), each.fade->GetObject()).value()));
+        EXPECT_LT(glm::distance(DrawnOnScreen(*Camera::Main(), sign)->Center(),
+                                RestingOnScreen(*Camera::Main(), sign)->Center()),
+                  1)
+            << "back once she has left";
         EXPECT_EQ(each.fade->alpha, 1);
         avatar.Destroy();
         Run(0.05);
@@ -616,8 +688,9 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleDrawnOverTheAvatarThinsOutUntilTheAvatarHas
 }
 
 // A nest's "hungry" bubble sat on the avatar's hat and head, and a visitor's angry face over her face: what floats over
-// the park meets her from above, and thins out there too, where it is drawn over no more than her hat.
-TEST_F(ClearOfTagsTest, ABubbleOrAFaceThatComesDownOverTheAvatarsHatThinsOut) {
+// the park meets her from above, where it is drawn over no more than her hat too. The bubble moves off her hat, the
+// face thins out.
+TEST_F(ClearOfTagsTest, ABubbleMovesOffTheAvatarsHatAndAFaceThinsOutOverIt) {
     MainCamera();
     Object& nest = Object::Create("Nest").SetPosition({-8, 0, kDistance});
     Object& bubble = AddBobbingBubble(nest, "leaf", Element().Size(80, 80)).SetActive(true);
@@ -636,11 +709,12 @@ TEST_F(ClearOfTagsTest, ABubbleOrAFaceThatComesDownOverTheAvatarsHatThinsOut) {
         Object& over; // where it is drawn
         std::function<float()> alpha;
         std::function<std::optional<Rect>()> drawn;
+        bool movesOff; // or thins out
     };
     for (const Case& each : {Case{"a bubble", nest, [&] { return fade.alpha; },
-                                  [&] { return DrawnOnScreen(*Camera::Main(), fade.GetObject()); }},
+                                  [&] { return DrawnOnScreen(*Camera::Main(), fade.GetObject()); }, true},
                              Case{"a face", visitor, [&] { return face.settings.alpha; },
-                                  [&] { return BoundsOnScreen(*Camera::Main(), face.DrawnBounds()); }}}) {
+                                  [&] { return BoundsOnScreen(*Camera::Main(), face.DrawnBounds()); }, false}}) {
         SCOPED_TRACE(each.what);
         Run(1);
         // From far below, up until the top of her hat comes under it.
@@ -652,7 +726,12 @@ TEST_F(ClearOfTagsTest, ABubbleOrAFaceThatComesDownOverTheAvatarsHatThinsOut) {
         }
         ASSERT_FALSE(HidesAvatar(*Camera::Main(), each.drawn().value())) << "no more than her hat";
         Run(1);
-        EXPECT_LT(each.alpha(), 0.5f);
+        if (each.movesOff) {
+            EXPECT_FALSE(HidesAvatarFromAbove(*Camera::Main(), each.drawn().value()));
+            EXPECT_EQ(each.alpha(), 1);
+        } else {
+            EXPECT_LT(each.alpha(), 0.5f);
+        }
         avatar.SetPosition(feet + Vec3(5, 0, 0));
         Run(1);
         EXPECT_EQ(each.alpha(), 1);
@@ -677,8 +756,10 @@ TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStand
     EXPECT_GE(lifted.min.y, Figure().max.y) << "over her head";
     board.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
     Run(1);
-    EXPECT_NEAR(Drawn(*board.canvas).Center().x, Camera::Main()->WorldToScreen(board.board->Position()).x, 1)
-        << "and back over its board once she has left";
+    // Back by its board once she has left it, but not over her beside it.
+    const Rect back = Drawn(*board.canvas);
+    EXPECT_FALSE(Overlap(back, FigureFromAbove(*Camera::Main()).value()));
+    EXPECT_LT(std::abs(back.Center().x - Camera::Main()->WorldToScreen(board.board->Position()).x), back.Size().x);
 }
 
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {

@@ -119,28 +119,28 @@ TEST_F(OverTheAvatarTest, WhatPopsUpKeepsClearOfTheTabsAndButtonsOfTheHud) {
     }
 }
 
-// Just north of a pad, short of where it pays, the avatar stands behind the board's tag.
-TEST_F(OverTheAvatarTest, APriceTagThinsOutWhileTheAvatarIsDrawnUnderIt) {
+// Just north of a pad, short of where it pays, the avatar stood behind the board's tag, which thinned out but was drawn
+// over her head and body. It stands aside, by its pad, and reads in full.
+TEST_F(OverTheAvatarTest, APriceTagStandsAsideFromTheAvatarBehindIt) {
     EnterNest();
     const Camera& camera = *Camera::Main();
-    Object* covering = nullptr;
+    int behind = 0;
     for (Object* tag : Tags()) {
         if (!tag->IsActive())
             continue;
         const Vec3 board = tag->Ancestor(2).Position();
         StandAt(board + kForward * 3.2f);
         Run(1);
-        const auto drawn = Content::DrawnOnScreen(camera, *tag);
-        if (drawn && !drawn->Intersection(AvatarOnScreen()).IsEmpty()) {
-            covering = tag;
-            break;
-        }
+        const Rect figure = Content::FigureFromAbove(camera).value();
+        const auto resting = Content::RestingOnScreen(camera, *tag);
+        if (!resting || resting->Intersection(figure).IsEmpty())
+            continue;
+        ++behind;
+        SCOPED_TRACE(tag->Ancestor(2).Name());
+        EXPECT_TRUE(Content::DrawnOnScreen(camera, *tag).value().Intersection(figure).IsEmpty());
+        EXPECT_EQ(tag->Get<CanvasGroup>()->alpha, 1);
     }
-    ASSERT_TRUE(covering) << "no tag is drawn over the avatar behind it";
-    EXPECT_LT(covering->Get<CanvasGroup>()->alpha, 0.5f);
-    StandAt(covering->Ancestor(2).Position() - kForward * 9.0f);
-    Run(1);
-    EXPECT_EQ(covering->Get<CanvasGroup>()->alpha, 1) << "it reads in full once the avatar has left";
+    EXPECT_GT(behind, 0) << "no tag rests over the avatar behind it";
 }
 
 } // namespace

@@ -136,7 +136,8 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
 // The orange tab at the right stood over the giant on the juice shop's roof, and hid all of it but an edge; the green
 // one, which never leaves the screen, does as well.
 // What the player knows a shop by, and where the player is to walk, show through the plates of the HUD's buttons at
-// the sides and in the corners, whose pictures stay solid; the plates come back once it has passed.
+// the sides and in the corners, whose pictures stay solid; the plates come back once it has passed. The Map button
+// over the burger diner's giant read as one turned off: a corner button stays solid over a giant.
 TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndComeBackOnceItHasPassed) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
@@ -152,8 +153,9 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
     struct Case {
         const char* button;
         Vec3 under;
+        bool isSeenThrough;
     };
-    for (const Case& each : {Case{"DoubleNPC", giant}, Case{"Map", pad}}) {
+    for (const Case& each : {Case{"DoubleNPC", giant, true}, Case{"Map", pad, true}, Case{"Map", giant, false}}) {
         SCOPED_TRACE(each.button);
         Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(each.button));
         const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -162,7 +164,10 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
 
         ShowAt(each.under, shown.Center());
         Run(0.5);
-        ExpectSeenThrough(button);
+        if (each.isSeenThrough)
+            ExpectSeenThrough(button);
+        else
+            ExpectSolid(button);
         ShowAt(each.under, screen.Center());
         Run(0.5);
         ExpectSolid(button);
@@ -205,7 +210,8 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverACardThatHasNoOtherPlace) {
 TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     EnterPark();
     Run(1);
-    Object& nest = Object::Create("Nest");
+    // Away from the avatar, whom a bubble keeps off too.
+    Object& nest = Object::Create("Nest").SetPosition({-12, 3, 6});
     Object& bubble = Content::AddBobbingBubble(nest, "coins", Content::Element().Size(80, 80)).SetActive(true);
     Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
     const Rect screen{Vec2(0), Service<Screen>().Size()};

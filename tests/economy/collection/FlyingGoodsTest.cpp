@@ -141,8 +141,9 @@ TEST_F(FlyingGoodsTest, APieceFlyingToTheHudThinsOutOverAPriceTag) {
 }
 
 // After a level-up's claim, the diamonds burst from the avatar's head and crossed her hat and face on their way to the
-// HUD: every piece, as a model in the park and as a picture on its way, thins out while it is drawn over her; the
-// models show whole beside her (the pictures also thin out over the price tags that they pass).
+// HUD: they burst from just over her hat, and every piece, as a model in the park and as a picture on its way, thins
+// out while it is drawn over her; the models show whole beside her (the pictures also thin out over the price tags that
+// they pass).
 TEST_F(FlyingGoodsTest, PiecesThatBurstFromTheAvatarThinOutOverHer) {
     const Camera& camera = *Camera::Main();
     Object& avatar = *Park().PlayerObject();
@@ -162,6 +163,11 @@ TEST_F(FlyingGoodsTest, PiecesThatBurstFromTheAvatarThinOutOverHer) {
         }
     };
     ASSERT_TRUE(RunUntil([] { return Pieces() > 0; }));
+    // They burst from over her hat, not from her head, under the first of them.
+    for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
+        const auto drawn = Content::ModelsDrawnOnScreen(camera, piece->GetObject());
+        EXPECT_FALSE(drawn && Content::HidesAvatarFromAbove(camera, *drawn)) << "as it bursts";
+    }
     RunUntil([&] {
         for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
             const Object& model = piece->GetObject();

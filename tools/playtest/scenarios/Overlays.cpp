@@ -16,7 +16,8 @@
 // star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin
 // flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted
 // or hemmed in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad
-// on offer.
+// on offer. Nor is a tag, its tail or a bubble drawn over the avatar's figure at all, thinned out or not, but one
+// lifted over her head.
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
@@ -109,6 +110,9 @@ bool Covers(const Rect& a, const Rect& b) {
 
 bool Shows(Object& object) {
     if (!object.IsActive())
+        return false;
+    // A sign over the park that has faded away under a dialog hides nothing.
+    if (const auto* canvas = object.Get<WorldCanvas>(); canvas && canvas->alpha < 0.5f)
         return false;
     for (const Object* at = &object; at; at = at->Parent()) {
         if (const auto* fade = at->Get<CanvasGroup>(); fade && fade->alpha < 0.5f)
@@ -544,6 +548,33 @@ struct Overlaps {
         ghostShifts = std::move(shifts);
     }
 
+    /// Nothing of the park's signs lies over the avatar's figure, from her hat down, not even thinned out: a price
+    /// tag, with its tail, and a bubble over a building or a nest move off her. One lifted over her head, on the board
+    /// that she stands on, reads as that board's with its tail down at her.
+    void MeasureSignsOverHer(const Camera& camera, Object& park) {
+        const auto figure = Content::FigureFromAbove(camera);
+        if (!figure)
+            return;
+        const auto over = [&](const Rect& drawn) { return Covers(drawn, *figure); };
+        for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
+            Object& canvas = tag->Canvas();
+            if (!canvas.IsActive() || tag->IsLifted() || Opacity(canvas) < kFaint)
+                continue;
+            const auto drawn = Content::DrawnOnScreen(camera, canvas);
+            const auto tail = Content::TailDrawnOnScreen(camera, canvas);
+            if ((drawn && over(*drawn)) || (tail && tail->Meets(figure->Expanded(-kLeast))))
+                Count("sign-over-avatar");
+        }
+        for (WorldCanvas* canvas : park.GetAllInChildren<WorldCanvas>()) {
+            const Object* parent = canvas->GetObject().Parent();
+            if (canvas->sortingOrder >= 0 || !parent || parent->Name() != "Float" || !canvas->GetObject().IsActive() ||
+                Opacity(canvas->GetObject()) < kFaint)
+                continue;
+            if (const auto bubble = Content::DrawnOnScreen(camera, canvas->GetObject()); bubble && over(*bubble))
+                Count("sign-over-avatar");
+        }
+    }
+
     void Measure() {
         std::erase_if(running, [&](const auto& each) { return !seen.contains(each.first); });
         seen.clear();
@@ -615,6 +646,7 @@ struct Overlaps {
                 Content::HidesAvatar(*camera, *tag))
                 Note("tag-thinned");
         }
+        MeasureSignsOverHer(*camera, *park);
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
