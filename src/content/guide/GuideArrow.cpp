@@ -75,13 +75,16 @@ constexpr float kSetOut = 1.0f; // along the way, where she makes for as she set
 // They stop short of what stands behind her there, a kiosk or a wall, which they would be drawn over. At this height
 // a kerb does not stop them.
 constexpr float kLeadInHeight = 0.5f;
-// Where the way turns on that patch round the end of a wall that she stands against, the chevrons beyond her figure
-// point along the wall, and a drag their way runs her body into it: there only those that come in from behind her
-// heels show, until a drag the way of the rest takes her on. Her body, as far as a short drag takes it, at her chest.
+// Where the way turns on that patch round the end of a wall that she stands against, the chevrons beside her beyond her
+// figure point along the wall, and a drag their way runs her body into it: there only those that come in from behind
+// her heels show, until a drag the way of the rest takes her on. Her body, as far as a short drag takes it, at her
+// chest.
 constexpr float kDragReach = 1.5f;
 constexpr float kDragBody = kAvatarRadius - 0.1f;
 constexpr float kChest = 1.5f;
 constexpr float kSameWay = 0.9f; // the cosine between the two ways, over which they point alike
+constexpr float kBesideHer = 4;  // of the patch that she is seen against: the chevrons that she goes by
+constexpr float kRowStep = kChevronGap / 2;
 // Where the way comes back beside itself, as out of a nest by its gate and back along its fence outside, two rows of
 // chevrons would lie side by side pointing opposite ways, and read as two ways: the chevrons end where it turns back,
 // and show the rest once she has turned. Beside is nearer than two rows' width, and back is more than 120 degrees
@@ -801,15 +804,16 @@ private:
         setsOutFirst_ = TrailEnd() > 0 && IsRowAheadBlocked();
     }
 
-    /// Whether the chevrons that first show beyond her figure point another way than she must set out, and a drag
-    /// their way runs her into a solid, as round the end of a wall that she stands against.
+    /// Whether a chevron that shows beside her, beyond her figure, points another way than she must set out, and a
+    /// drag its way runs her into a solid, as round the end of a wall that she stands against.
     bool IsRowAheadBlocked() const {
         const float end = TrailEnd();
-        for (float along = 0; along < end; along += kKeptWayStep) {
-            if (ChevronSize(along, end) <= 0)
-                continue;
-            const Vec3 row = ChevronAt(along).up;
-            return glm::dot(row, ChevronAt(-1).up) < kSameWay && IsDragBlocked(GetObject().Position(), row);
+        const Vec3 setOut = ChevronAt(-1).up;
+        for (float along = 0; along < end; along += kRowStep) {
+            const Plane chevron = ChevronAt(along);
+            if (ChevronSize(along, end) > 0 && OffFigure(chevron.origin) <= kBesideHer &&
+                glm::dot(chevron.up, setOut) < kSameWay && IsDragBlocked(GetObject().Position(), chevron.up))
+                return true;
         }
         return false;
     }
@@ -871,9 +875,14 @@ private:
     float ChevronSize(float along, float end) const {
         if (setsOutFirst_ && along >= 0)
             return 0;
-        const Vec3 offset = Flat(ChevronAt(along).origin - GetObject().Position());
-        const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
-        return Clamp01(std::min({offFigure - kFigureRadius, end - along, along + leadIn_}) / kTaperLength);
+        return Clamp01(std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along + leadIn_}) /
+                       kTaperLength);
+    }
+
+    /// How far a point on the ground lies from the middle of the patch that the avatar is seen against.
+    float OffFigure(Vec3 point) const {
+        const Vec3 offset = Flat(point - GetObject().Position());
+        return glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
     }
 
     /// Where a chevron stands this far along the trail, and which way it points, as `Plane`'s origin and up.

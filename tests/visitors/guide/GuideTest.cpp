@@ -717,9 +717,9 @@ TEST_F(GuideTest, TheChevronsNeitherCrossNorLieInTwoRowsPointingOppositeWays) {
 }
 
 TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
-    // By the east coast the way to the ice cream cart's upgrade runs north round the end of the wall over the cliff
-    // that she stands against, and then east along it. The chevrons past that turn, beyond her figure, pointed east
-    // along the wall, and three drags their way did not move her.
+    // By the east coast the way to the ice cream cart's upgrade runs north along the wall over the cliff that she
+    // stands against, round its end, and then east along the wall beyond. The first leg lay under her figure, and the
+    // chevrons past the turn, beside her head, pointed east into the wall: three drags their way did not move her.
     EnterPark([] {
         SaveNest({{"triceratops"}});
         SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
@@ -728,7 +728,7 @@ TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
         SaveLedger(0, 4);
     });
     Run(1);
-    constexpr float kNear = 4;    // of her feet: the chevrons that she goes by
+    constexpr float kNear = 8;    // of her feet: the chevrons that she goes by, as far as those beside her head
     constexpr float kDrag = 1.5f; // what a short drag takes her
     constexpr float kBodyKept = Content::kAvatarRadius - 0.1f;
     constexpr float kChest = 1.5f;
@@ -743,26 +743,38 @@ TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
     const Vec3 board =
         Ref(Park().constructionManager->PriceBoardObjectForItemModel(&Building("Constructions_ice_cream_2")))
             ->Position();
-    StandAt({25.67f, Park().PlayerObject()->Position().y, 8.5f});
-    ArrowNavigationHelper::TryDismissGuideToPosition();
-    ArrowNavigationHelper::TryGuideToPosition(board);
-    Run(1.5);
-    ASSERT_GE(Content::GuideTrail().size(), 3U) << "round the end of the wall";
-    const Vec3 feet = Park().PlayerObject()->Position();
-    int shown = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        Run(kFrame);
-        for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
-            if (glm::distance(Flat(chevron.at), Flat(feet)) > kNear)
-                continue;
-            ++shown;
-            const auto hit =
-                Service<Physics>().SphereCast({feet + kUp * kChest, chevron.pointing}, kBodyKept, kDrag, solids);
-            EXPECT_FALSE(hit) << "the chevron at " << chevron.at.x << ", " << chevron.at.z << " points into "
-                              << hit->collider->GetObject().Parent()->Name();
+    const float y = Park().PlayerObject()->Position().y;
+    const struct {
+        const char* name;
+        Vec3 place;
+    } cases[] = {
+        {"against the wall, where the way runs north along it", {25.67f, y, 3.3f}},
+        {"against the wall, short of its end", {25.67f, y, 8.5f}},
+        {"at its end, where the wall along the cliff begins", {25.8f, y, 9.4f}},
+    };
+    for (const auto& [name, place] : cases) {
+        SCOPED_TRACE(name);
+        StandAt(place);
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(board);
+        Run(1.5);
+        ASSERT_GE(Content::GuideTrail().size(), 3U) << "round the end of the wall";
+        const Vec3 feet = Park().PlayerObject()->Position();
+        int shown = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Run(kFrame);
+            for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+                if (glm::distance(Flat(chevron.at), Flat(feet)) > kNear)
+                    continue;
+                ++shown;
+                const auto hit =
+                    Service<Physics>().SphereCast({feet + kUp * kChest, chevron.pointing}, kBodyKept, kDrag, solids);
+                EXPECT_FALSE(hit) << "the chevron at " << chevron.at.x << ", " << chevron.at.z << " points into "
+                                  << hit->collider->GetObject().Parent()->Name();
+            }
         }
+        EXPECT_GT(shown, 0) << "something to go by";
     }
-    EXPECT_GT(shown, 0) << "something to go by";
 }
 
 /// A growing park past the guide: the land of the first six levels open, and of each nest there only the ground with
