@@ -800,7 +800,7 @@ private:
         // The last of them reaches no further than the turn, or it would point back round it.
         turnsBack_ = trail_.TurnsBack(kSetOut, kTrailLength).value_or(kTrailLength + kChevronAhead) - kChevronAhead;
         leadIn_ = TrailEnd() > 0 ? LeadIn(from, ChevronAt(-1).up) : 0;
-        setsOutFirst_ = false;
+        setsOutFirst_ = false; // asked of every chevron that would show
         setsOutFirst_ = TrailEnd() > 0 && IsRowAheadBlocked();
     }
 
