@@ -2,6 +2,7 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/Wayfinder.h"
 #include "content/island/GroundPlan.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -73,6 +75,23 @@ constexpr float kSetOut = 1.0f; // along the way, where she makes for as she set
 // They stop short of what stands behind her there, a kiosk or a wall, which they would be drawn over. At this height
 // a kerb does not stop them.
 constexpr float kLeadInHeight = 0.5f;
+// Where the way turns on that patch round the end of a wall that she stands against, the chevrons beside her beyond her
+// figure point along the wall, and a drag their way runs her body into it: there only those that come in from behind
+// her heels show, until a drag the way of the rest takes her on. Her body, as far as a short drag takes it, at her
+// chest.
+constexpr float kDragReach = 1.5f;
+constexpr float kDragBody = kAvatarRadius - 0.1f;
+constexpr float kChest = 1.5f;
+constexpr float kSameWay = 0.9f; // the cosine between the two ways, over which they point alike
+constexpr float kBesideHer = 4;  // of the patch that she is seen against: the chevrons that she goes by
+constexpr float kRowStep = kChevronGap / 2;
+// Where the way comes back beside itself, as out of a nest by its gate and back along its fence outside, two rows of
+// chevrons would lie side by side pointing opposite ways, and read as two ways: the chevrons end where it turns back,
+// and show the rest once she has turned. Beside is nearer than two rows' width, and back is more than 120 degrees
+// round from the way it ran there.
+constexpr float kBesideItself = 4 * kChevronHalfWidth;
+constexpr float kTurnedBack = -0.5f; // the cosine between the two ways
+constexpr float kTurnBackStep = 0.25f;
 
 constexpr float kRingRadius = kGuideRingRadius; // round a goal that is not a pad
 constexpr float kRingHeight = 0.3f;
@@ -135,16 +154,28 @@ float Turn(float from, float to) {
     return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
 }
 
-/// How far the chevrons come in from behind the avatar's heels, set out this way: as far as the ground is clear.
-float LeadIn(Vec3 feet, Vec3 ahead) {
+/// What stops the avatar and stays put: not the dinosaurs, which move on.
+RayFilter StandingSolids() {
     const Physics& physics = Service<Physics>();
     RayFilter solids{.layers = 0, .triggers = false};
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
         if (layer != Layers::kAvatar && layer != Layers::kCreature && physics.layers.Meet(layer, Layers::kAvatar))
             solids.layers |= Layers::Mask(layer);
     }
-    const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, -ahead}, kLeadIn, solids);
+    return solids;
+}
+
+/// How far the chevrons come in from behind the avatar's heels, set out this way: as far as the ground is clear.
+float LeadIn(Vec3 feet, Vec3 ahead) {
+    const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, -ahead}, kLeadIn, StandingSolids());
     return hit ? std::max(0.0f, glm::length(Flat(hit->point - feet)) - kChevronAhead) : kLeadIn;
+}
+
+/// Whether a short drag this way runs the avatar's body straight into something solid.
+bool IsDragBlocked(Vec3 feet, Vec3 way) {
+    return Service<Physics>()
+        .SphereCast({feet + kUp * kChest, way}, kDragBody, kDragReach, StandingSolids())
+        .has_value();
 }
 
 /// A way on the ground, measured along its length.
@@ -173,6 +204,20 @@ public:
         return glm::length(way) > 0 ? Normalized(way) : kForward;
     }
 
+    /// How far along it first comes back beside a stretch of itself, running against it, as round the end of a fence:
+    /// looking only from `from` on, and no further than `until`.
+    std::optional<float> TurnsBack(float from, float until) const {
+        for (float along = from; along <= until; along += kTurnBackStep) {
+            const Vec3 here = Flat(At(along));
+            const Vec3 way = Ahead(along);
+            for (float before = from; before < along; before += kTurnBackStep) {
+                if (glm::distance(Flat(At(before)), here) < kBesideItself && glm::dot(Ahead(before), way) < kTurnedBack)
+                    return along;
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
     std::size_t Leg(float along) const {
         const auto past = std::ranges::upper_bound(lengths_, along);
@@ -189,6 +234,72 @@ struct Plane {
     Vec3 right;
     Vec3 up;
 };
+
+/// One half of a chevron's outline on the ground, seen from above, as x and z: each half is convex.
+using HalfOutline = std::array<Vec2, kChevronEdge.size()>;
+
+std::array<HalfOutline, 2> Halves(const Plane& chevron) {
+    std::array<HalfOutline, 2> halves{};
+    for (std::size_t i = 0; i < kChevronEdge.size(); ++i) {
+        for (const std::size_t side : {0U, 1U}) {
+            const float mirror = side == 0 ? 1.0f : -1.0f;
+            const Vec3 corner =
+                chevron.origin + chevron.right * kChevronEdge[i].x * mirror + chevron.up * kChevronEdge[i].y;
+            halves[side][i] = {corner.x, corner.z};
+        }
+    }
+    return halves;
+}
+
+/// Whether two convex outlines overlap: no line along an edge of either parts them.
+bool Overlap(const HalfOutline& a, const HalfOutline& b) {
+    const auto parted = [](const HalfOutline& edges, const HalfOutline& one, const HalfOutline& other) {
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const Vec2 edge = edges[(i + 1) % edges.size()] - edges[i];
+            const Vec2 across(-edge.y, edge.x);
+            const auto [oneMin, oneMax] =
+                std::ranges::minmax(one | std::views::transform([&](Vec2 p) { return glm::dot(p, across); }));
+            const auto [otherMin, otherMax] =
+                std::ranges::minmax(other | std::views::transform([&](Vec2 p) { return glm::dot(p, across); }));
+            if (oneMax <= otherMin || otherMax <= oneMin)
+                return true;
+        }
+        return false;
+    };
+    return !parted(a, a, b) && !parted(b, a, b);
+}
+
+bool Overlap(const Plane& a, const Plane& b) {
+    const auto ours = Halves(a);
+    const auto theirs = Halves(b);
+    return std::ranges::any_of(ours, [&](const HalfOutline& one) {
+        return std::ranges::any_of(theirs, [&](const HalfOutline& other) { return Overlap(one, other); });
+    });
+}
+
+Plane Scaled(Plane plane, float size) {
+    plane.right *= size;
+    plane.up *= size;
+    return plane;
+}
+
+/// The largest size, up to `size`, at which a chevron lies clear of those drawn before it: where the way turns sharply
+/// it shrinks as it passes them rather than cross them.
+float ClearSize(const Plane& chevron, float size, std::span<const Plane> drawn) {
+    constexpr int kHalvings = 6;
+    const auto isClear = [&](float each) {
+        return std::ranges::none_of(drawn, [&](const Plane& other) { return Overlap(Scaled(chevron, each), other); });
+    };
+    if (size <= 0 || isClear(size))
+        return size;
+    float clear = 0;
+    float crossing = size;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (clear + crossing) / 2;
+        (isClear(middle) ? clear : crossing) = middle;
+    }
+    return clear;
+}
 
 void DrawMirrored(DrawList& list, const Plane& plane, std::span<const Vec2> half, Color color) {
     constexpr std::array<std::uint32_t, 3> kOneTriangle{0, 1, 2};
@@ -297,19 +408,29 @@ public:
 
     /// The chevrons, as the trail runs now.
     void DrawTrail(DrawList& list) const {
+        for (const Plane& chevron : Chevrons()) {
+            DrawMirrored(list, chevron, kChevronEdge, kEdge);
+            DrawMirrored(list, chevron, kChevronFace, kFace);
+        }
+    }
+
+    /// Each chevron as it is drawn now, at its size, from behind her heels on.
+    std::vector<Plane> Chevrons() const {
         const float end = TrailEnd();
         // They keep their places from her feet on as the ground behind her opens or closes.
         const float behind = std::ceil(-TrailStart() / kChevronGap) * kChevronGap;
         const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap)) - behind;
+        // From her heels on, each lies clear of those before it: round a sharp turn one shrinks as it passes another.
+        std::vector<Plane> drawn;
         for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
             const float along = first + static_cast<float>(i) * kChevronGap;
-            const float size = ChevronSize(along, end);
-            Plane chevron = ChevronAt(along);
-            chevron.right *= size;
-            chevron.up *= size;
-            DrawMirrored(list, chevron, kChevronEdge, kEdge);
-            DrawMirrored(list, chevron, kChevronFace, kFace);
+            const Plane chevron = ChevronAt(along);
+            const float size = ClearSize(chevron, ChevronSize(along, end), drawn);
+            if (size <= 0)
+                continue;
+            drawn.push_back(Scaled(chevron, size));
         }
+        return drawn;
     }
 
     /// The faces over the middle of the trail where the chevrons are drawn, a stretch of it each.
@@ -659,7 +780,7 @@ private:
         return {target.x, Island::kWalkHeight + (target.y > Island::kPlateauRise ? Island::kPlateauRise : 0), target.z};
     }
 
-    float TrailEnd() const { return std::min(trail_.Length() - kRingRadius, kTrailLength); }
+    float TrailEnd() const { return std::min({trail_.Length() - kRingRadius, kTrailLength, turnsBack_}); }
     /// Where the chevrons come in, behind the avatar's heels, unless none are drawn.
     float TrailStart() const { return TrailEnd() > 0 ? -leadIn_ : 0; }
 
@@ -676,7 +797,25 @@ private:
         for (const Vec3& corner : wayfinder_.Way(from, goal))
             points.push_back({corner.x, from.y, corner.z});
         trail_ = Trail(std::move(points));
+        // The last of them reaches no further than the turn, or it would point back round it.
+        turnsBack_ = trail_.TurnsBack(kSetOut, kTrailLength).value_or(kTrailLength + kChevronAhead) - kChevronAhead;
         leadIn_ = TrailEnd() > 0 ? LeadIn(from, ChevronAt(-1).up) : 0;
+        setsOutFirst_ = false; // asked of every chevron that would show
+        setsOutFirst_ = TrailEnd() > 0 && IsRowAheadBlocked();
+    }
+
+    /// Whether a chevron that shows beside her, beyond her figure, points another way than she must set out, and a
+    /// drag its way runs her into a solid, as round the end of a wall that she stands against.
+    bool IsRowAheadBlocked() const {
+        const float end = TrailEnd();
+        const Vec3 setOut = ChevronAt(-1).up;
+        for (float along = 0; along < end; along += kRowStep) {
+            const Plane chevron = ChevronAt(along);
+            if (ChevronSize(along, end) > 0 && OffFigure(chevron.origin) <= kBesideHer &&
+                glm::dot(chevron.up, setOut) < kSameWay && IsDragBlocked(GetObject().Position(), chevron.up))
+                return true;
+        }
+        return false;
     }
 
     /// The stretches of the trail where chevrons are drawn, each as the face of the ground that they sweep over.
@@ -734,15 +873,28 @@ private:
     /// avatar's heels: none on the patch of ground that the avatar is seen against, and growing and shrinking at the
     /// ends.
     float ChevronSize(float along, float end) const {
-        const Vec3 offset = Flat(ChevronAt(along).origin - GetObject().Position());
-        const float offFigure = glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
-        return Clamp01(std::min({offFigure - kFigureRadius, end - along, along + leadIn_}) / kTaperLength);
+        if (setsOutFirst_ && along >= 0)
+            return 0;
+        return Clamp01(std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along + leadIn_}) /
+                       kTaperLength);
+    }
+
+    /// How far a point on the ground lies from the middle of the patch that the avatar is seen against.
+    float OffFigure(Vec3 point) const {
+        const Vec3 offset = Flat(point - GetObject().Position());
+        return glm::distance(offset, kForward * std::clamp(offset.z, 0.0f, kFigureReach));
     }
 
     /// Where a chevron stands this far along the trail, and which way it points, as `Plane`'s origin and up.
     Plane ChevronAt(float along) const {
-        if (along >= 0)
-            return {trail_.At(along), glm::cross(kUp, trail_.Ahead(along)), trail_.Ahead(along)};
+        if (along >= 0) {
+            // It lies along the way from its back to its tip, so that round a corner it turns as the way does rather
+            // than all at once as its middle passes the corner.
+            const Vec3 span = Flat(trail_.At(std::min(along + kChevronAhead, trail_.Length())) -
+                                   trail_.At(std::max(along - kChevronBack, 0.0f)));
+            const Vec3 ahead = glm::length(span) > 0 ? Normalized(span) : trail_.Ahead(along);
+            return {trail_.At(along), glm::cross(kUp, ahead), ahead};
+        }
         const Vec3 feet = trail_.At(0);
         const Vec3 setOut = Flat(trail_.At(kSetOut) - feet);
         const Vec3 ahead = glm::length(setOut) > 0 ? Normalized(setOut) : trail_.Ahead(0);
@@ -820,8 +972,10 @@ private:
     float leanOnTags_ = 0;        ///< of the pointer, over the price tags, at the clearest lean
     float aim_ = 0;               ///< the lean it is making for
     Wayfinder wayfinder_{true};
-    Trail trail_;                                            ///< along which the chevrons run
-    float leadIn_ = 0;                                       ///< from behind the avatar's heels to her feet
+    Trail trail_;                    ///< along which the chevrons run
+    float leadIn_ = 0;               ///< from behind the avatar's heels to her feet
+    float turnsBack_ = kTrailLength; ///< along the trail, where the chevrons end short of coming back beside themselves
+    bool setsOutFirst_ = false;      ///< only the chevrons behind her heels show, the way that she must set out
     Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
     double bakedAt_ = 0;
 };
@@ -895,6 +1049,26 @@ std::optional<Vec3> GuideNearestChevron() {
         return std::nullopt;
     const ArrowLook* look = guider->arrow->Get<ArrowLook>();
     return look ? look->NearestChevron() : std::nullopt;
+}
+
+std::vector<GuideChevron> GuideChevrons() {
+    const ArrowGuiderPresenter* guider = ArrowGuiderPresenter::Find();
+    if (!guider || !guider->arrow || !guider->arrow->IsActive())
+        return {};
+    const ArrowLook* look = guider->arrow->Get<ArrowLook>();
+    if (!look)
+        return {};
+    std::vector<GuideChevron> chevrons;
+    for (const Plane& plane : look->Chevrons()) {
+        GuideChevron& chevron =
+            chevrons.emplace_back(GuideChevron{.at = plane.origin, .pointing = Normalized(plane.up)});
+        // From the tip down its right side, through the notch and up its left.
+        for (std::size_t i = 0; i < kChevronEdge.size(); ++i)
+            chevron.outline.push_back(plane.origin + plane.right * kChevronEdge[i].x + plane.up * kChevronEdge[i].y);
+        for (std::size_t i = kChevronEdge.size() - 2; i > 0; --i)
+            chevron.outline.push_back(plane.origin - plane.right * kChevronEdge[i].x + plane.up * kChevronEdge[i].y);
+    }
+    return chevrons;
 }
 
 std::vector<Rect> GuideArrowOnScreen(const Camera& camera) {

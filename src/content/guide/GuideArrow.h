@@ -34,6 +34,17 @@ std::vector<Engine::Vec3> GuideTrail();
 /// out.
 std::optional<Engine::Vec3> GuideNearestChevron();
 
+/// A chevron of the guide's, as it is drawn on the ground: where it stands, which way it points, level, and the corners
+/// of its outline.
+struct GuideChevron {
+    Engine::Vec3 at;
+    Engine::Vec3 pointing;
+    std::vector<Engine::Vec3> outline;
+};
+
+/// The chevrons as they are drawn now, from behind the avatar's heels on, while they show.
+std::vector<GuideChevron> GuideChevrons();
+
 /// Where the guide's chevrons and its pointer are drawn on the screen, in pixels, while they show: a box round each
 /// stretch of the chevrons' trail, and one round the pointer over all of its bounce.
 std::vector<Engine::Rect> GuideArrowOnScreen(const Engine::Camera& camera);

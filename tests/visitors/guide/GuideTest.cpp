@@ -637,6 +637,146 @@ TEST_F(GuideTest, TheChevronsNearestTheAvatarPointWhereSheSetsOut) {
     EXPECT_FALSE(hit) << hit->collider->GetObject().Parent()->Name();
 }
 
+/// Whether two outlines on the ground cross: an edge of one over an edge of the other, or a corner of one inside the
+/// other.
+bool Cross(std::span<const Vec3> a, std::span<const Vec3> b) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        const Vec2 way = to - from;
+        const Vec2 off = point - from;
+        return way.x * off.y - way.y * off.x;
+    };
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+    const auto inside = [&](Vec2 point, std::span<const Vec3> outline) {
+        bool isInside = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Vec2 p = flat(outline[i]);
+            const Vec2 q = flat(outline[j]);
+            if ((p.y > point.y) != (q.y > point.y) && point.x < (q.x - p.x) * (point.y - p.y) / (q.y - p.y) + p.x)
+                isInside = !isInside;
+        }
+        return isInside;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Vec2 p = flat(a[i]);
+        const Vec2 q = flat(a[(i + 1) % a.size()]);
+        if (inside(p, b))
+            return true;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const Vec2 r = flat(b[j]);
+            const Vec2 t = flat(b[(j + 1) % b.size()]);
+            if (side(p, q, r) * side(p, q, t) < 0 && side(r, t, p) * side(r, t, q) < 0)
+                return true;
+        }
+    }
+    return std::ranges::any_of(b, [&](const Vec3& corner) { return inside(flat(corner), a); });
+}
+
+TEST_F(GuideTest, TheChevronsNeitherCrossNorLieInTwoRowsPointingOppositeWays) {
+    // Out of the first nest by its gate the way runs along the inside of the fence to the gate and back along the
+    // outside: two rows side by side pointed opposite ways, and read as two ways. Round the corners at the gate the
+    // chevrons bunched up and crossed, pointing two ways at once.
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    constexpr float kRowsApart = 3;    // nearer, and two chevrons lie side by side
+    constexpr float kOpposite = -0.5f; // cosine of their ways
+    constexpr double kFrame = 0.1;
+    constexpr int kFrames = 8; // over which each chevron moves on to where the next stood
+    const float y = Park().PlayerObject()->Position().y;
+    const struct {
+        const char* name;
+        Vec3 from;
+        Vec3 goal;
+    } cases[] = {
+        {"from the nest's south-west corner to the plaza beyond its fence", {-7, y, 28.5f}, {-6, y, 24}},
+        {"from the middle of the nest out of its gate and west", {-3, y, 32}, {-7, y, 24}},
+    };
+    for (const auto& [name, from, goal] : cases) {
+        SCOPED_TRACE(name);
+        StandAt(from);
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(goal);
+        Run(1.5);
+        ASSERT_GE(Content::GuideTrail().size(), 3U) << "round the fence";
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Run(kFrame);
+            const std::vector<Content::GuideChevron> chevrons = Content::GuideChevrons();
+            ASSERT_FALSE(chevrons.empty());
+            for (std::size_t i = 0; i < chevrons.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Content::GuideChevron& near = chevrons[j];
+                    const Content::GuideChevron& far = chevrons[i];
+                    EXPECT_FALSE(Cross(near.outline, far.outline))
+                        << "at " << near.at.x << ", " << near.at.z << " and " << far.at.x << ", " << far.at.z;
+                    EXPECT_FALSE(glm::distance(Flat(near.at), Flat(far.at)) < kRowsApart &&
+                                 glm::dot(near.pointing, far.pointing) < kOpposite)
+                        << "side by side, opposite ways, at " << near.at.x << ", " << near.at.z << " and " << far.at.x
+                        << ", " << far.at.z;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
+    // By the east coast the way to the ice cream cart's upgrade runs north along the wall over the cliff that she
+    // stands against, round its end, and then east along the wall beyond. The first leg lay under her figure, and the
+    // chevrons past the turn, beside her head, pointed east into the wall: three drags their way did not move her.
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate, "Constructions_ice_cream_1"});
+        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+        SaveLedger(0, 4);
+    });
+    Run(1);
+    constexpr float kNear = 8;    // of her feet: the chevrons that she goes by, as far as those beside her head
+    constexpr float kDrag = 1.5f; // what a short drag takes her
+    constexpr float kBodyKept = Content::kAvatarRadius - 0.1f;
+    constexpr float kChest = 1.5f;
+    constexpr double kFrame = 0.1;
+    constexpr int kFrames = 8;
+    RayFilter solids{.layers = 0, .triggers = false};
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (layer != Layers::kAvatar && layer != Layers::kCreature &&
+            Service<Physics>().layers.Meet(layer, Layers::kAvatar))
+            solids.layers |= Layers::Mask(layer);
+    }
+    const Vec3 board =
+        Ref(Park().constructionManager->PriceBoardObjectForItemModel(&Building("Constructions_ice_cream_2")))
+            ->Position();
+    const float y = Park().PlayerObject()->Position().y;
+    const struct {
+        const char* name;
+        Vec3 place;
+    } cases[] = {
+        {"against the wall, where the way runs north along it", {25.67f, y, 3.3f}},
+        {"against the wall, short of its end", {25.67f, y, 8.5f}},
+        {"at its end, where the wall along the cliff begins", {25.8f, y, 9.4f}},
+    };
+    for (const auto& [name, place] : cases) {
+        SCOPED_TRACE(name);
+        StandAt(place);
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(board);
+        Run(1.5);
+        ASSERT_GE(Content::GuideTrail().size(), 3U) << "round the end of the wall";
+        const Vec3 feet = Park().PlayerObject()->Position();
+        int shown = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Run(kFrame);
+            for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+                if (glm::distance(Flat(chevron.at), Flat(feet)) > kNear)
+                    continue;
+                ++shown;
+                const auto hit =
+                    Service<Physics>().SphereCast({feet + kUp * kChest, chevron.pointing}, kBodyKept, kDrag, solids);
+                EXPECT_FALSE(hit) << "the chevron at " << chevron.at.x << ", " << chevron.at.z << " points into "
+                                  << hit->collider->GetObject().Parent()->Name();
+            }
+        }
+        EXPECT_GT(shown, 0) << "something to go by";
+    }
+}
+
 /// A growing park past the guide: the land of the first six levels open, and of each nest there only the ground with
 /// its gate raised and fenced, the rest still rough.
 class GrowingParkTest : public GuideTest {
