@@ -44,16 +44,13 @@ constexpr float kChevronGap = 1.9f;
 constexpr float kChevronBack = 1.15f;
 constexpr float kChevronAhead = 0.95f;
 constexpr float kChevronHalfWidth = 1.15f;
-// The face kept in sight over them stands this far above the ground, so that a kerb or a hummock beside them does not
-// fade the ground, while what stands tall in the way of them, a tree, a sign or a neck, does fade.
-constexpr float kOverTheChevrons = 0.4f;
 // Of the trail, only its middle is kept in sight: the way that the avatar walks, which keeps clear of what it would
 // bump into. So what stands tall over the way fades, but not a wall, a kiosk or a tree beside it that the chevrons'
 // arms only reach to the foot of.
 constexpr float kKeptWayHalfWidth = 0.35f;
 // What rises higher than this over the chevrons, before them, and is drawn whole, hides them: a neck's head or a tree
 // beside the way that stands before their arms. What is lower, a fence, a hedge or the rise of a bridge, they are drawn
-// over, as over what is faded.
+// over, as over what is faded; so only what rises higher fades for them.
 constexpr float kHiddenOverTheChevrons = 2;
 constexpr float kKeptWayStep = 0.1f; // along the trail, in looking for where the chevrons are drawn
 constexpr float kTrailLength = 12;
@@ -433,11 +430,19 @@ public:
         return drawn;
     }
 
-    /// The faces over the middle of the trail where the chevrons are drawn, a stretch of it each.
-    void AppendFaces(std::vector<Camera::Sight>& faces) const {
+    /// The faces over the middle of the trail where the chevrons are drawn, a stretch of it each, as they are drawn
+    /// for an eye there: lifted towards it until they stand as high over the trail as what hides a chevron rises. So
+    /// only what would otherwise hide a chevron fades for them, and not what they are drawn over anyway, nor what
+    /// stands beside or behind them, such as the foot of a kiosk or a neck that the way passes.
+    void AppendFaces(Vec3 eye, std::vector<Camera::Sight>& faces) const {
         for (Camera::Sight face : KeptWay()) {
-            face.from += kUp * kOverTheChevrons;
-            face.to += kUp * kOverTheChevrons;
+            const float above = eye.y - face.from.y;
+            if (above <= kHiddenOverTheChevrons)
+                continue;
+            const float share = 1 - (kHiddenOverTheChevrons / above); // of the way from the eye, the same all over
+            face.from = eye + (face.from - eye) * share;
+            face.to = eye + (face.to - eye) * share;
+            face.across *= share;
             faces.push_back(face);
         }
     }
@@ -1019,9 +1024,9 @@ Object& AddGuideArrow(Object& carrier) {
     // What is built between the camera and the ring, its pad or the chevrons fades, as it does over the avatar.
     if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
         sight->WatchMark(ring);
-        sight->WatchFaces(*guider.arrow, [look = Ref<const ArrowLook>(look)](const Camera&, auto& faces) {
+        sight->WatchFaces(*guider.arrow, [look = Ref<const ArrowLook>(look)](const Camera& camera, auto& faces) {
             if (look)
-                look->AppendFaces(faces);
+                look->AppendFaces(camera.GetObject().Position(), faces);
         });
     }
     return root;

@@ -558,8 +558,10 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             }
             if (part.inTheWayOf != 0 && fading.isPosed)
                 part.heldUntil = now + kHeldSeconds;
+            // What hides the subject of a close-up goes at once: fading out, it would stand pale before the subject
+            // for the first frames of the picture.
             if ((part.inTheWayOf & clearing) != 0)
-                part.goal = 0;
+                part.goal = part.opacity = 0;
             else if (deepest > 0)
                 part.goal = StackedOpacity(deepest);
             else if (now >= part.heldUntil)

@@ -64,6 +64,13 @@ constexpr float kWallLength = 1.5f;
 constexpr float kBesideTheWay = 0.9f;
 constexpr float kToThePost = 7;
 constexpr float kPostHalfWidth = 0.2f;
+// There, a post on the way, and a wall before it towards the camera, high enough to hide the chevrons beyond it; nearer
+// on the way, a hedge. The chevrons at the feet of the post and the hedge are drawn over them.
+constexpr float kPostHeight = 3;
+constexpr float kBeforeTheWay = 3;
+constexpr float kHighWallHeight = 4.5f;
+constexpr float kToTheHedge = 3.5f;
+constexpr float kHedgeHeight = 1.5f;
 constexpr float kAcrossTheView = 0.8f; // of the side of the way, along the view
 // Before the corner of the pad that the avatar stands on, beside the avatar.
 constexpr float kBesideThePad = 1.9f;
@@ -583,9 +590,10 @@ TEST_F(AvatarInSightTest, OnlyWhatIsBuiltFadesBeforeTheGuidesGoalAndItsWay) {
     EXPECT_FALSE(IsAnyFaded(visitor)) << "a visitor on the chevrons";
 }
 
-// The guide keeps the middle of its way in sight where its chevrons are drawn, which keeps clear of what the avatar
-// would bump into: a post that stands on the way fades, but a wall beside it, as the front of a shop that the chevrons
-// run along, stays whole, though their arms reach to its foot.
+// The guide keeps the middle of its way in sight where its chevrons are drawn, as they are drawn: only what would hide
+// them there fades, a wall before the way that rises over it. A wall beside the way, as the front of a shop that the
+// chevrons run along, stays whole, though their arms reach to its foot; and so do a hedge and a post on the way, which
+// the chevrons at their feet are drawn over.
 TEST_F(AvatarInSightTest, OnlyWhatStandsOnTheGuidesWayFadesForIt) {
     EnterPark();
     for (double waited = 0; waited < kGuideShows && !GuidesRing(); waited += 0.1)
@@ -604,12 +612,16 @@ TEST_F(AvatarInSightTest, OnlyWhatStandsOnTheGuidesWayFadesForIt) {
     aside *= glm::dot(aside, forward) < 0 ? -1.0f : 1.0f;
     ASSERT_GT(glm::dot(aside, forward), kAcrossTheView) << "the way runs across the view, the wall beyond it";
     Object& wall = Wall(from + aside * kBesideTheWay, to + aside * kBesideTheWay, kWallHeight);
-    Object& post = Wall(Along(way, kToThePost), kPostHalfWidth, kGoalWallHeight);
+    Object& post = Wall(Along(way, kToThePost), kPostHalfWidth, kPostHeight);
+    Object& before = Wall(Along(way, kToThePost) - forward * kBeforeTheWay, kPadWallHalfWidth, kHighWallHeight);
+    Object& hedge = Wall(Along(way, kToTheHedge), kPostHalfWidth, kHedgeHeight);
     const Object* arrow = GuidesRing()->Parent();
     SightLines sightLines;
     LookFor(sightLines, 0.5, [&](const Camera::Sight& sight) { return sight.subject.Get() == arrow; });
     EXPECT_FALSE(IsFaded(wall)) << "a wall beside the way";
-    EXPECT_TRUE(IsFaded(post)) << "a post on the way";
+    EXPECT_TRUE(IsFaded(before)) << "a high wall before the way";
+    EXPECT_FALSE(IsFaded(post)) << "a post on the way";
+    EXPECT_FALSE(IsFaded(hedge)) << "a hedge on the way";
 }
 
 // Only the pad that the guide points at is kept in sight: on another pad on offer, a tree or a wall before its corner,

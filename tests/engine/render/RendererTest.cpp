@@ -444,12 +444,15 @@ TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsSti
     Object& bush = Place({0, 10, 0}, Plain(kRed));
     Object& roof = Place({-3, 15, 3}, Plain(kRed));
     camera.keepInSight = {{.from = animal, .to = animal, .clears = true}, {.from = other, .to = other}};
+    Step();
+    display.DrawFrame();
+    EXPECT_EQ(bush.Require<MeshRenderer>().OpacityOf(0), 0) << "gone from the first frame, not faded out";
+    EXPECT_EQ(Seen({animal.x, 0, animal.z}), kGreenPixel);
     for (int frame = 0; frame < 30; ++frame) {
         Step();
         display.DrawFrame();
     }
     EXPECT_EQ(bush.Require<MeshRenderer>().OpacityOf(0), 0);
-    EXPECT_EQ(Seen({animal.x, 0, animal.z}), kGreenPixel);
     EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
 }
 
