@@ -20,6 +20,8 @@ namespace {
 constexpr float kAvatarWidth = 1.4f;
 // Faster than this across the ground, the avatar walks; slower, it stands.
 constexpr float kWalking = 2;
+// While the volume lets the avatar by, it folds away this far beneath the doorstep, where nothing meets it.
+constexpr Vec3 kFoldedAway{0, -100, 0};
 
 /// The box, square to the world, that a shape fills on the floor.
 Rect FloorOf(const Object& object, const ColliderShape& shape, Vec3 center) {
@@ -81,7 +83,11 @@ ColliderShape DoorstepReach::ShapeNow() const {
 }
 
 void DoorstepReach::Reshape() {
-    GetObject().Require<Collider>().Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
+    Collider& volume = GetObject().Require<Collider>();
+    if (lettingBy_)
+        volume.Reshape(BoxShape{Vec3(0)}, kFoldedAway);
+    else
+        volume.Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
 }
 
 void DoorstepReach::OnTriggerEnter(Collider& other) {
@@ -109,12 +115,13 @@ void DoorstepReach::LetByOnTheWayOut() {
     const Vec3 inward = GetObject().Rotation() * *intoThePen_;
     const Vec3 fromDoorstep = feet - GetObject().Position();
     const bool within = glm::dot(Vec2(fromDoorstep.x, fromDoorstep.z), Vec2(inward.x, inward.z)) > 0;
+    const bool wasLettingBy = lettingBy_;
     if (!holdsAvatar_ && !near)
         lettingBy_ = within;
     else if (lettingBy_ && !walks)
         lettingBy_ = false;
-    if (Collider& volume = GetObject().Require<Collider>(); volume.IsEnabled() == lettingBy_)
-        volume.SetEnabled(!lettingBy_);
+    if (lettingBy_ != wasLettingBy)
+        Reshape();
 }
 
 bool DoorstepReach::MayReach() const {

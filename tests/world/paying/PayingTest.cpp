@@ -574,17 +574,18 @@ TEST_F(PayingTest, AnAvatarThatStandsPaysOneBoardAtATime) {
     input.Release(0);
     EXPECT_GT(PaidSideBySide(0.6).second, 0) << "once she has stepped on";
 
-    const Vec3 start = EnterWithBoardsSideBySide(90'000) + kRight * 1.2f;
+    // Nudged slowly on, nearer the east pad's middle than the north one's, as a dinosaur pushes her, before the north
+    // board is paid off.
+    const Vec3 start = EnterWithBoardsSideBySide(9'999) + kRight * (kApart / 2 - 0.2f);
     StandAt(kOffTheBoards);
     StandAt(start);
     ASSERT_GT(PaidSideBySide(0.2).first, 0);
-    // Nudged slowly on, nearer the east pad's middle than the north one's, as a dinosaur pushes her.
     Object& avatar = *Park().PlayerObject();
-    for (float nudged = 0; nudged < 1.2f; nudged += 0.02f) {
+    for (float nudged = 0; nudged < 0.4f; nudged += 0.01f) {
         avatar.SetPosition(start + kRight * nudged);
         Step();
     }
-    const auto [north, east] = PaidSideBySide(0.5);
+    const auto [north, east] = PaidSideBySide(0.3);
     EXPECT_GT(north, 0);
     EXPECT_EQ(east, 0);
 }
