@@ -4,6 +4,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,10 @@ using namespace Engine;
 namespace {
 
 constexpr float kAvatarWidth = 1.4f;
+// Faster than this across the ground, the avatar walks; slower, it stands.
+constexpr float kWalking = 2;
+// While the volume lets the avatar by, it folds away this far beneath the doorstep, where nothing meets it.
+constexpr Vec3 kFoldedAway{0, -100, 0};
 
 /// The box, square to the world, that a shape fills on the floor.
 Rect FloorOf(const Object& object, const ColliderShape& shape, Vec3 center) {
@@ -54,6 +59,8 @@ void DoorstepReach::Start() {
 }
 
 void DoorstepReach::FixedUpdate() {
+    if (intoThePen_)
+        LetByOnTheWayOut();
     const bool holdsOn = holdsAvatar_ && stepOffMargin_ > 0;
     // One that holds on to the avatar keeps its reach until the avatar has left, whatever comes on offer meanwhile.
     const bool reaches = holdsOn ? reaches_ : MayReach();
@@ -76,7 +83,11 @@ ColliderShape DoorstepReach::ShapeNow() const {
 }
 
 void DoorstepReach::Reshape() {
-    GetObject().Require<Collider>().Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
+    Collider& volume = GetObject().Require<Collider>();
+    if (lettingBy_)
+        volume.Reshape(BoxShape{Vec3(0)}, kFoldedAway);
+    else
+        volume.Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
 }
 
 void DoorstepReach::OnTriggerEnter(Collider& other) {
@@ -87,6 +98,30 @@ void DoorstepReach::OnTriggerEnter(Collider& other) {
 void DoorstepReach::OnTriggerExit(Collider& other) {
     if (other.GetObject().Tag() == TWGame::TWConstant::PLAYER_TAG)
         holdsAvatar_ = false;
+}
+
+void DoorstepReach::LetByOnTheWayOut() {
+    const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
+    if (!avatar)
+        return;
+    const Vec3 feet = avatar->Position();
+    const Vec3 step = avatarWas_ ? feet - *avatarWas_ : Vec3(0);
+    const bool walks = glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta;
+    avatarWas_ = feet;
+    // Where its body could meet the volume at its largest.
+    const Rect reach =
+        FloorOf(GetObject(), reaching_.shape, reaching_.center).Expanded(stepOffMargin_ + kAvatarWidth / 2);
+    const bool near = reach.Contains({feet.x, feet.z});
+    const Vec3 inward = GetObject().Rotation() * *intoThePen_;
+    const Vec3 fromDoorstep = feet - GetObject().Position();
+    const bool within = glm::dot(Vec2(fromDoorstep.x, fromDoorstep.z), Vec2(inward.x, inward.z)) > 0;
+    const bool wasLettingBy = lettingBy_;
+    if (!holdsAvatar_ && !near)
+        lettingBy_ = within;
+    else if (lettingBy_ && !walks)
+        lettingBy_ = false;
+    if (lettingBy_ != wasLettingBy)
+        Reshape();
 }
 
 bool DoorstepReach::MayReach() const {

@@ -4,6 +4,8 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Content {
 
 /// On the volume of a doorstep, beside its collider. The volume reaches `kDrawnReach` south of the doorstep, so that an
@@ -11,7 +13,9 @@ namespace Content {
 /// both, such as a shop's next stage just south of its door, it keeps to the doorstep as drawn, and the pad has the
 /// avatar to itself. A dig's volume reaches south of its mound in the same way. With a step-off margin, the volume
 /// holds on to the avatar: while the avatar is on it, it keeps its reach and grows by the margin each way, so that one
-/// standing at its rim stays on it until it walks clearly off.
+/// standing at its rim stays on it until it walks clearly off. A doorstep in the gateway of a pen lies on the way out
+/// of it: an avatar that comes from within and walks on over the doorstep is let by, and the volume takes it only if
+/// it stops there. From without, the volume takes it as ever.
 class DoorstepReach : public Engine::Component {
 public:
     struct Form {
@@ -21,6 +25,12 @@ public:
 
     DoorstepReach(Form drawn, Form reaching, float stepOffMargin = 0)
         : drawn_(std::move(drawn)), reaching_(std::move(reaching)), stepOffMargin_(stepOffMargin) {}
+
+    /// Makes it the doorstep of a gateway that leads out of a pen lying that way, in the doorstep's own space.
+    DoorstepReach& InGateway(Engine::Vec3 intoThePen) {
+        intoThePen_ = intoThePen;
+        return *this;
+    }
 
     /// Whether the avatar is within the volume of the doorstep, or of the mound, that lies at `place`: there it is at
     /// the goal that the guide points at, as it is on a pad that takes its coins.
@@ -36,6 +46,8 @@ private:
     /// The shape that the volume has now: the drawn or the reaching one, grown by the margin while it holds the avatar.
     Engine::ColliderShape ShapeNow() const;
     void Reshape();
+    /// Lets by an avatar that comes out of the pen while it walks, and takes it as it stops on the doorstep.
+    void LetByOnTheWayOut();
 
     Form drawn_;
     Form reaching_;
@@ -43,6 +55,9 @@ private:
     bool reaches_ = true;
     bool holdsAvatar_ = false;
     bool grown_ = false;
+    std::optional<Engine::Vec3> intoThePen_;
+    bool lettingBy_ = false;
+    std::optional<Engine::Vec3> avatarWas_; ///< where the avatar stood as the last physics step began
 };
 
 } // namespace Content

@@ -101,6 +101,10 @@ bool Input::Apply(const Report& report) {
     }
     if (touch->phase == TouchPhase::Began || touch->IsEnding())
         return false;
+    // A finger that lifts as soon as it has moved is seen where it moved for a frame, so that a quick drag still
+    // steers before it ends.
+    if (report.phase == TouchPhase::Ended && touch->phase == TouchPhase::Moved)
+        return false;
 
     if (report.phase == TouchPhase::Ended || report.phase == TouchPhase::Canceled) {
         touch->phase = report.phase;

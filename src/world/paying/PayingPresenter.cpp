@@ -38,17 +38,22 @@ void PayingPresenter::OnDisable() {
     beforeStep_.reset();
     stepped_ = false;
     walkedUnder_ = false;
+    holding_ = nullptr;
+    walks_ = false;
     while (!boards_.empty())
         LeaveBoard(std::string(boards_.begin()->first));
 }
 
 void PayingPresenter::FixedUpdate() {
     stepped_ = true;
+    const Vec3 step = beforeStep_ ? GetObject().Position() - *beforeStep_ : Vec3(0);
+    walks_ = glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta;
+    if (walks_)
+        holding_ = nullptr;
     // A board that came under the avatar is stepped on as the player walks the avatar and it stands again, on the
     // board or off it; it leaves by stepping off as before.
-    if (beforeStep_ && !cameUnder_.empty()) {
-        const Vec3 step = GetObject().Position() - *beforeStep_;
-        if (glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta)
+    if (!cameUnder_.empty()) {
+        if (walks_)
             walkedUnder_ = true;
         else if (std::exchange(walkedUnder_, false))
             cameUnder_.clear();
@@ -91,9 +96,17 @@ bool PayingPresenter::CameUnder(const Collider& volume) const {
     return std::ranges::any_of(cameUnder_, [&volume](const Ref<Collider>& other) { return other.Get() == &volume; });
 }
 
+bool PayingPresenter::Contends(const Collider& volume) const {
+    const bool touched =
+        std::ranges::any_of(touched_, [&volume](const Ref<Collider>& other) { return other.Get() == &volume; });
+    return touched && volume.GetObject().IsActive() && !CameUnder(volume) && TakesCoins(volume);
+}
+
 bool PayingPresenter::MayPay(const Collider& volume) const {
     if (CameUnder(volume))
         return false;
+    if (holding_.Get() == &volume)
+        return true;
     const Vec3 feet = GetObject().Position();
     const auto distance = [&feet](const Collider& other) {
         const Vec3 pad = other.GetObject().Parent()->Position();
@@ -104,10 +117,11 @@ bool PayingPresenter::MayPay(const Collider& volume) const {
         const auto* payer = dynamic_cast<const PayingPresenter*>(component.get());
         if (!payer)
             continue;
+        if (const Collider* held = payer->holding_.Get(); held && held != &volume && payer->Contends(*held))
+            return false;
         for (const Ref<Collider>& other : payer->touched_) {
             const Collider* rival = other.Get();
-            if (rival && rival != &volume && rival->GetObject().IsActive() && !payer->CameUnder(*rival) &&
-                payer->TakesCoins(*rival) && distance(*rival) < own)
+            if (rival && rival != &volume && payer->Contends(*rival) && distance(*rival) < own)
                 return false;
         }
     }
@@ -160,7 +174,7 @@ void PayingPresenter::EnterBoard(const std::string& id, bool takesCoins) {
         Park().buffManager->TryShowGainTriggerExtraCoinDialog();
 }
 
-std::int64_t PayingPresenter::NextPayment(const std::string& id, const Object& volume, std::int64_t remaining,
+std::int64_t PayingPresenter::NextPayment(const std::string& id, Collider& volume, std::int64_t remaining,
                                           std::int64_t price) {
     EnterBoard(id, false);
     Stretch& stretch = boards_.at(id);
@@ -171,19 +185,48 @@ std::int64_t PayingPresenter::NextPayment(const std::string& id, const Object& v
     const std::int64_t now = Service<WallClock>().NowMs();
     if (!stretch.startMs)
         stretch.startMs = now;
+    holding_ = volume;
+    holdingID_ = id;
     if (!stretch.costAnimation.IsRunning())
-        stretch.costAnimation = Park().PlayerPresenter().PlayCostAnimation(volume.Parent()->Position() + kCoinLanding);
+        stretch.costAnimation =
+            Park().PlayerPresenter().PlayCostAnimation(volume.GetObject().Parent()->Position() + kCoinLanding);
     SEPlayer::Instance().PlayContinuesSound(kPayingSound);
     return std::min(TwHelper::OnceConsumeCoin(remaining, price, now - *stretch.startMs), CurrentCoin());
 }
 
 void PayingPresenter::LeaveBoard(const std::string& id) {
+    if (holdingID_ == id)
+        holding_ = nullptr;
     auto board = boards_.extract(id);
     if (!board)
         return;
     EndStretch(board.mapped());
     Park().buffManager->GainTriggerExited();
     Park().buffManager->TryDestroyGainTriggerExtraCoinDialog();
+}
+
+void PayingPresenter::PaidOff(const std::string& id, const Collider& volume) {
+    LeaveBoard(id);
+    // The avatar stood to pay this board, not the next: it takes the next one's coins once it steps on. One that walks
+    // on is on its way to wherever it goes.
+    if (walks_)
+        return;
+    for (const auto& component : GetObject().Components()) {
+        auto* payer = dynamic_cast<PayingPresenter*>(component.get());
+        if (!payer)
+            continue;
+        for (const Ref<Collider>& other : std::vector(payer->touched_)) {
+            if (other && other.Get() != &volume)
+                payer->WaitToBeSteppedOn(other);
+        }
+    }
+}
+
+void PayingPresenter::WaitToBeSteppedOn(const Ref<Collider>& volume) {
+    if (CameUnder(*volume))
+        return;
+    cameUnder_.push_back(volume);
+    walkedUnder_ = false;
 }
 
 void PayingPresenter::CoastBoard(const std::string& id) {

@@ -28,11 +28,13 @@ public:
 protected:
     /// Whether the board of this volume, one of this component's, would take coins now.
     virtual bool TakesCoins(const Engine::Collider& volume) const = 0;
-    /// Whether the board of this volume may take the avatar's coins. Only one that the avatar has stepped on: a board
-    /// that appears where it already stands, such as a shop's next stage by its door, takes nothing until the avatar
-    /// has stepped off and on again. And of the volumes that the avatar has stepped into, and whose boards take coins,
-    /// the one whose pad lies nearest its feet is the only one that takes them: volumes reach beyond their pads, so
-    /// where two overlap, two boards would otherwise take coins at once.
+    /// Whether the board of this volume may take the avatar's coins. Only one board takes them at a time: volumes
+    /// reach beyond their pads, so where two overlap, two boards would otherwise take coins at once. Only one that the
+    /// avatar has stepped on: a board that appears where it already stands, such as a shop's next stage by its door,
+    /// takes nothing until the avatar has stepped off and on again, and nor, once a board is paid off, does a
+    /// neighbour whose volume the avatar stands in too. While the avatar stands, the board that takes its coins keeps
+    /// them, though it is jostled nearer another pad; once it walks, of the volumes that it has stepped into, and whose
+    /// boards take coins, the one whose pad lies nearest its feet is the one that takes them.
     bool MayPay(const Engine::Collider& volume) const;
     /// Whether the avatar walks through the volume's reach beyond its pad: only its figure is drawn over the pad, and
     /// its body is not on it. It takes nothing there, so that a pad crossed on the way takes coins only as the avatar
@@ -49,9 +51,12 @@ protected:
     /// With `takesCoins`, an empty balance brings up the no-money offer.
     void EnterBoard(const std::string& id, bool takesCoins);
     /// The coins for this physics step, more the longer the board has been held; 0 when the balance is empty.
-    std::int64_t NextPayment(const std::string& id, const Object& volume, std::int64_t remaining, std::int64_t price);
-    /// Also for a board that has been paid off, whose volume vanishes without an exit.
+    std::int64_t NextPayment(const std::string& id, Engine::Collider& volume, std::int64_t remaining,
+                             std::int64_t price);
     void LeaveBoard(const std::string& id);
+    /// For a board that has been paid off, whose volume vanishes without an exit: the other boards whose volumes the
+    /// avatar stands in, standing still, wait for it to step on, as if they had come under it.
+    void PaidOff(const std::string& id, const Engine::Collider& volume);
 
 private:
     struct Stretch {
@@ -60,6 +65,9 @@ private:
     };
 
     void EndStretch(Stretch& stretch);
+    /// Whether the board of this volume, one of this component's, would take coins but for another board.
+    bool Contends(const Engine::Collider& volume) const;
+    void WaitToBeSteppedOn(const Engine::Ref<Engine::Collider>& volume);
     /// Whether the avatar's body, where it stood before this frame, met the volume.
     bool StoodIn(const Engine::Collider& volume) const;
 
@@ -70,6 +78,9 @@ private:
     bool stepped_ = false;                                 ///< physics has stepped since it was noted
     std::optional<Engine::Vec3> beforeStep_;               ///< where the avatar stood as this physics step began
     bool walkedUnder_ = false;                             ///< whether the avatar walked since a board came under it
+    bool walks_ = false;                                   ///< whether the avatar walked in the last physics step
+    Engine::Ref<Engine::Collider> holding_; ///< the volume whose board takes coins while the avatar stands
+    std::string holdingID_;                 ///< of that board
 };
 
 } // namespace TWGame

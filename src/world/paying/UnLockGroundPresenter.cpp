@@ -55,12 +55,12 @@ void UnLockGroundPresenter::OnTriggerStay(Collider& volume) {
         return PauseBoard(id);
     if (PassesBy(volume))
         return CoastBoard(id);
-    const std::int64_t coin = NextPayment(id, volume.GetObject(), target->RemainingUnlockPrice(), target->UnlockPrice);
+    const std::int64_t coin = NextPayment(id, volume, target->RemainingUnlockPrice(), target->UnlockPrice);
     Park().coinManage->ConsumeCoinForUnlockGroundLv1(coin, *target);
     Park().groundObjManage->GroundItemPresenterForGID(origin->GroundID)->RefreshPriceBoardStatus();
     if (target->IsLocked())
         return;
-    LeaveBoard(id);
+    PaidOff(id, volume);
     Park().groundObjManage->UnlockAndShowGroundItem(*origin, side, true);
     Tracker::Send("ground", "lv1", "unlock", {.extra = {{"ground_id", id}}});
 }

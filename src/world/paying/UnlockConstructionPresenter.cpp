@@ -60,13 +60,13 @@ void UnlockConstructionPresenter::OnTriggerStay(Collider& volume) {
     if (PassesBy(volume))
         return CoastBoard(id);
     const std::int64_t price = building->MetaData.UnlockPrice;
-    const std::int64_t coin = NextPayment(id, volume.GetObject(), building->RemainingPrice(), price);
+    const std::int64_t coin = NextPayment(id, volume, building->RemainingPrice(), price);
     Park().coinManage->ConsumeCoinForUnlockConstruction(coin, *building);
     if (!building->IsUnlocked()) {
         ViewOf(volume).RefreshPriceBoardStatus();
         return;
     }
-    LeaveBoard(id);
+    PaidOff(id, volume);
     Park().constructionManager->UnlockedConstruction(*building);
     Park().levelManager->ConsumedCoinExchangeExp(price);
     ViewOf(volume).DealUnlockedConsAnimation();

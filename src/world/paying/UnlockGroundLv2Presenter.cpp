@@ -43,11 +43,10 @@ void UnlockGroundLv2Presenter::OnTriggerStay(Collider& volume) {
         return CoastBoard(id);
     GroundItemPresenter* view = Park().groundObjManage->GroundItemPresenterForGID(id);
     GroundItemModel& ground = *Park().groundManager->ItemModel(id);
-    const std::int64_t coin =
-        NextPayment(id, volume.GetObject(), ground.RemainingUpgradePrice(), ground.UpgradeL2Price);
+    const std::int64_t coin = NextPayment(id, volume, ground.RemainingUpgradePrice(), ground.UpgradeL2Price);
     Park().coinManage->ConsumeCoinForUpgradeGroundToLv2(coin, ground);
     if (ground.IsAtMaxLevel())
-        LeaveBoard(id);
+        PaidOff(id, volume);
     else
         view->RefreshStatus();
 }

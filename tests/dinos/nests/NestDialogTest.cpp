@@ -7,6 +7,7 @@
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -202,6 +203,45 @@ TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsAtTheRimAndGoesAsItWalksClea
     StandAt(doorstep + kRight * 3.2f);
     Run(1);
     EXPECT_FALSE(Dialog().IsShowing());
+}
+
+// The guide led a player out of the nest through its gateway, over the doorstep, and the panel came up on her way out;
+// she had to close it. It comes up for one who steps onto the doorstep from without, and for one who stops on it from
+// within, but not for one who walks out over it.
+TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksOutOverIt) {
+    EnterNest();
+    const Vec3 doorstep = Doorstep().Position();
+    const Object& avatar = *Park().PlayerObject();
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    constexpr Vec2 kThumbDown{270, 600};
+    constexpr Vec2 kSouth{0, -60};
+    const auto walkSouthUntil = [&](float south) {
+        StandAt(doorstep + kForward * 7.0f);
+        Run(1);
+        input.Press(0, kThumbDown);
+        Step(2);
+        input.Move(0, kThumbDown + kSouth);
+        bool opened = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                opened |= Dialog().IsShowing();
+                return avatar.Position().z < doorstep.z - south;
+            },
+            4));
+        input.Release(0);
+        Run(1);
+        return opened || Dialog().IsShowing();
+    };
+    EXPECT_FALSE(walkSouthUntil(9)) << "walked out over the doorstep";
+    EXPECT_TRUE(walkSouthUntil(0)) << "stopped on it from within";
+    StandAt(doorstep + kOffTheDoorstep);
+    Run(1);
+    EXPECT_FALSE(Dialog().IsShowing());
+    input.Press(0, kThumbDown);
+    Step(2);
+    input.Move(0, kThumbDown - kSouth);
+    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
+    input.Release(0);
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {

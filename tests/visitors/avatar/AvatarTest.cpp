@@ -11,6 +11,8 @@
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/NormalCharacterController.h"
 
+#include <algorithm>
+
 namespace TWGame {
 namespace {
 
@@ -75,7 +77,8 @@ TEST_F(AvatarTest, AnyDragBeyondTenPixelsWalksAtFullSpeedUntilTheFingerLifts) {
 }
 
 // A drag walks the avatar as long as the finger is held beyond the dead zone, and not a step further once it lifts:
-// also where frames are long, as on a busy phone, when each frame holds many physics steps.
+// also where frames are long, as on a busy phone, when each frame holds many physics steps. A drag so quick that the
+// finger moves and lifts within one frame walks the avatar for a frame: on a busy phone it moved her not at all.
 TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFrameThatItLifts) {
     struct Case {
         float pixels;
@@ -84,7 +87,8 @@ TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFra
     };
     for (const auto& [pixels, heldSeconds, frameSeconds] :
          {Case{10, 0.6, kFrame}, Case{10.5f, 0.1, kFrame}, Case{15, 0.05, kFrame}, Case{40, 0.3, kFrame},
-          Case{10.5f, 0.2, 0.2}, Case{25, 0.4, 0.2}, Case{50, 0.6, 0.2}, Case{30, 0.1, 0.1}}) {
+          Case{10.5f, 0.2, 0.2}, Case{25, 0.4, 0.2}, Case{50, 0.6, 0.2}, Case{30, 0.1, 0.1}, Case{43, 0, 0.2},
+          Case{8, 0, 0.2}}) {
         SCOPED_TRACE(testing::Message() << pixels << " px for " << heldSeconds << " s in frames of " << frameSeconds);
         const auto frames = [&](double seconds) {
             for (long frame = std::lround(seconds / frameSeconds); frame > 0; --frame)
@@ -97,9 +101,9 @@ TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFra
         input.Move(0, kThumbDown + Vec2(pixels, 0));
         frames(heldSeconds);
         input.Release(0);
-        frames(frameSeconds);
+        frames(heldSeconds > 0 ? frameSeconds : 2 * frameSeconds);
         const float walked = root->Position().x;
-        const float expected = pixels > 10 ? kSpeed * static_cast<float>(heldSeconds) : 0;
+        const float expected = pixels > 10 ? kSpeed * static_cast<float>(std::max(heldSeconds, frameSeconds)) : 0;
         EXPECT_NEAR(walked, expected, 1.5f * kSpeed * Time::kFixedDelta); // within a physics step
         ExpectVelocity({0, 0, 0});
         frames(0.6);

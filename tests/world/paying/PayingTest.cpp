@@ -175,6 +175,35 @@ protected:
         Run(seconds);
         return before - Coins();
     }
+
+    static constexpr char kNorth[] = "Ground_2_0";
+    static constexpr char kEast[] = "Ground_1_1";
+    static constexpr float kApart = 3.6f;
+
+    /// Two boards whose volumes overlap: the first land's north board, and its east board brought beside it, its pad's
+    /// middle kApart east of the north one's. Gives the north pad's middle.
+    Vec3 EnterWithBoardsSideBySide(std::int64_t northPrice, int eastLevel = 1) {
+        EnterPark([northPrice, eastLevel] {
+            SaveLedger(100'000);
+            SaveGrounds({"Ground_1_0"});
+            PatchTable("Data/GroundItems", fmt::format(R"({{"Ground_2_0": {{"unlock_price": {}}},
+                                       "Ground_1_1": {{"unlock_price": 90000, "unlock_level": {}, "unlock_ground_count": 0}}}})",
+                                                       northPrice, eastLevel));
+        });
+        const Object& north = ViewPart("Ground_1_0", "PriceBoards/Up");
+        ViewPart("Ground_1_0", "PriceBoards/Right").SetPosition(north.Position() + kRight * kApart);
+        Step(2);
+        EXPECT_TRUE(ViewPart("Ground_1_0", "PriceBoards/Right/Trigger").IsActive());
+        return north.Position() - kForward;
+    }
+
+    /// What each of the two boards takes in that time.
+    std::pair<std::int64_t, std::int64_t> PaidSideBySide(double seconds) {
+        const std::int64_t north = Ground(kNorth).RemainingUnlockPrice();
+        const std::int64_t east = Ground(kEast).RemainingUnlockPrice();
+        Run(seconds);
+        return {north - Ground(kNorth).RemainingUnlockPrice(), east - Ground(kEast).RemainingUnlockPrice()};
+    }
 };
 
 TEST_F(PayingTest, CoinsFlowFasterTheLongerTheAvatarStandsAndSlowlyAgainAfterABreak) {
@@ -508,47 +537,57 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     EXPECT_LT(Building(kParlour).RemainingPrice(), walkedOn);
 }
 
-// Two boards whose volumes overlap: the first land's north board, and its east board brought beside it. Only the one
-// whose pad lies nearer the feet takes coins, and a board that cannot take coins, though nearer, keeps no other from
-// taking them.
+// Where two boards' volumes overlap, only the one whose pad lies nearer the feet takes coins, and a board that cannot
+// take coins, though nearer, keeps no other from taking them.
 TEST_F(PayingTest, WhereTwoBoardsReachOnlyTheNearerTakesCoins) {
-    constexpr char kNorth[] = "Ground_2_0";
-    constexpr char kEast[] = "Ground_1_1";
-    constexpr float kApart = 3.6f;
-    const auto launch = [&](int eastLevel) {
-        EnterPark([eastLevel] {
-            SaveLedger(100'000);
-            SaveGrounds({"Ground_1_0"});
-            PatchTable("Data/GroundItems", fmt::format(R"({{"Ground_2_0": {{"unlock_price": 90000}},
-                                       "Ground_1_1": {{"unlock_price": 90000, "unlock_level": {}, "unlock_ground_count": 0}}}})",
-                                                       eastLevel));
-        });
-        const Object& north = ViewPart("Ground_1_0", "PriceBoards/Up");
-        ViewPart("Ground_1_0", "PriceBoards/Right").SetPosition(north.Position() + kRight * kApart);
-        Step(2);
-        EXPECT_TRUE(ViewPart("Ground_1_0", "PriceBoards/Right/Trigger").IsActive());
-        return north.Position() - kForward;
-    };
-    const auto paid = [&] {
-        const std::int64_t north = Ground(kNorth).RemainingUnlockPrice();
-        const std::int64_t east = Ground(kEast).RemainingUnlockPrice();
-        Run(0.5);
-        return std::pair(north - Ground(kNorth).RemainingUnlockPrice(), east - Ground(kEast).RemainingUnlockPrice());
-    };
     const struct {
         int eastLevel;
-        float east; // of the north pad's middle; the east pad's lies kApart east
+        float east; // of the north pad's middle
         bool northPays;
     } cases[] = {{1, 1.2f, true}, {1, kApart - 1.2f, false}, {2, kApart - 1.2f, true}};
     for (const auto& [eastLevel, east, northPays] : cases) {
         SCOPED_TRACE(testing::Message() << "east board for level " << eastLevel << ", " << east << " east");
-        const Vec3 place = launch(eastLevel) + kRight * east;
+        const Vec3 place = EnterWithBoardsSideBySide(90'000, eastLevel) + kRight * east;
         StandAt(kOffTheBoards);
         StandAt(place);
-        const auto [north, eastPaid] = paid();
+        const auto [north, eastPaid] = PaidSideBySide(0.5);
         EXPECT_EQ(north > 0, northPays);
         EXPECT_EQ(eastPaid > 0, !northPays && eastLevel == 1);
     }
+}
+
+// A player stood between two pads, and both took her coins: the nearer one until it was paid off, and then at once
+// the other, into which she had not meant to pay; and jostled while she stood, now one and now the other. One board
+// takes coins at a time: the one she stood on keeps them while she stands, and once it is paid off the other waits
+// until she steps on.
+TEST_F(PayingTest, AnAvatarThatStandsPaysOneBoardAtATime) {
+    const Vec3 between = EnterWithBoardsSideBySide(60) + kRight * 1.2f;
+    StandAt(kOffTheBoards);
+    StandAt(between);
+    ASSERT_TRUE(RunUntil([] { return Ground(kNorth).IsUnlocked(); }, 2));
+    EXPECT_EQ(PaidSideBySide(1).second, 0) << "once the north board is paid off";
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    input.Press(0, {270, 600});
+    Step(2);
+    input.Move(0, {330, 600});
+    Run(0.1);
+    input.Release(0);
+    EXPECT_GT(PaidSideBySide(0.6).second, 0) << "once she has stepped on";
+
+    // Nudged slowly on, nearer the east pad's middle than the north one's, as a dinosaur pushes her, before the north
+    // board is paid off.
+    const Vec3 start = EnterWithBoardsSideBySide(9'999) + kRight * (kApart / 2 - 0.2f);
+    StandAt(kOffTheBoards);
+    StandAt(start);
+    ASSERT_GT(PaidSideBySide(0.2).first, 0);
+    Object& avatar = *Park().PlayerObject();
+    for (float nudged = 0; nudged < 0.4f; nudged += 0.01f) {
+        avatar.SetPosition(start + kRight * nudged);
+        Step();
+    }
+    const auto [north, east] = PaidSideBySide(0.3);
+    EXPECT_GT(north, 0);
+    EXPECT_EQ(east, 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
+#include "content/island/Side.h"
 #include "content/particles/Particles.h"
 #include "content/scene/GroundShadow.h"
 #include "content/scene/Solids.h"
@@ -85,10 +86,13 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
     AddVolume(triggers, "BigTrigger", "", kUp * kInfoVolume.y / 2.0f, kInfoVolume).Add<NestBigTriggerPresenter>();
     Object& doorstepVolume = AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume);
     doorstepVolume.Add<NestSmallTriggerPresenter>();
-    doorstepVolume.Add<DoorstepReach>(
-        DoorstepReach::Form{BoxShape{kDoorstepVolume}},
-        DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kShoulderReach}, -kForward * (kShoulderReach / 2.0f)},
-        kStepOffMargin);
+    const Vec2 out = Island::Outward(plan.entrance->side);
+    doorstepVolume
+        .Add<DoorstepReach>(DoorstepReach::Form{BoxShape{kDoorstepVolume}},
+                            DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kShoulderReach},
+                                                -kForward * (kShoulderReach / 2.0f)},
+                            kStepOffMargin)
+        .InGateway(-Vec3(out.x, 0, out.y));
 }
 
 void AddShareOfNest(const GroundParts& ground) {
