@@ -622,6 +622,12 @@ void CardPlacement::LateUpdate() {
     }
     for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
         kept.push_back({InUnits(giant), 1, InUnits(giant)});
+    // The HUD is drawn over the park, so a card tucked under its counters is cut by them, as by the screen's edge: it
+    // keeps the room round them that the tags and bubbles keep, or hides. What covering them costs, their sights say.
+    for (const Rect& counter : HudCounters()) {
+        const Rect room = InUnits(counter).Expanded(kClearOfHud);
+        kept.push_back({room, 0, room});
+    }
     if (doorstep && doorstep->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
             kept.push_back(KeptWithRoom(InUnits(*rect), kClearance, Sight::kStandingWeight));

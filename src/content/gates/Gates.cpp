@@ -34,7 +34,10 @@ namespace {
 constexpr std::string_view kCrestName = "Crest"; // the sign over the arch
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
-constexpr Vec3 kBubblePlace{2, 3, -0.5f}; // under the arch: above it they would hide price boards and a nest
+/// Where the gate's bubbles hang: over its ticket booth, beside the lanes, where no visitor's face passes under them,
+/// and lower than the arch, above which they would hide price boards and a nest.
+constexpr std::string_view kBubblesName = "OverTheBooth";
+constexpr float kOverTheBooth = 4.7f; // just clear of the booth's gold knob
 constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
 constexpr float kColumnHeight = 10;
@@ -92,6 +95,7 @@ void BuildGate(Object& root, const GateDesign& gate) {
     }
 
     AddColumn(booth, plan.booth, kBoothRadius);
+    root.AddChild(std::string(kBubblesName), {plan.booth.x, kOverTheBooth, plan.booth.y});
     for (const float x : plan.posts)
         AddPillar(barriers, {x, kReaderOffset}, kReaderFoot);
     AddPillar(arch, {-plan.halfSpan, 0}, gate.pillarFoot);
@@ -143,7 +147,11 @@ void AddGateView(const BuildingParts& building) {
         billboard.billBord->canvas->Require<CardPlacement>().face = Ref<Object>(*crest);
         crest->Add<Landmark>();
     }
-    billboard.bubbles->SetLocalPosition(kBubblePlace - building.billboard->LocalPosition());
+    if (const Object* place = building.model.Find(kBubblesName)) {
+        const Vec3 inBuilding =
+            building.model.LocalPosition() + building.model.LocalRotation() * place->LocalPosition();
+        billboard.bubbles->SetLocalPosition(inBuilding - building.billboard->LocalPosition());
+    }
     billboard.upgradeParticle = AddUpgradeBubble(*billboard.bubbles);
 
     building.root.Add<Grandeur>().tiers = [id = building.root.Name()] {

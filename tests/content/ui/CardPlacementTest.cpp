@@ -1,4 +1,7 @@
 #include "content/facilities/CardPlacement.h"
+#include "content/ui/layouts/Hud.h"
+
+#include "app/Tags.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -242,6 +245,63 @@ TEST_F(CardPlacementTest, ACardKeepsByItsBuildingOrHides) {
         EXPECT_EQ(placement.Seen(), 1) << "back once the way is clear";
         EXPECT_LT(glm::length(card.Position() - Vec3(0, 0, kDistance)), 0.01f);
         card.Destroy();
+        Run(0.1);
+    }
+}
+
+// The HUD is drawn over the park, so a card under its counters is cut by them. In Russian, whose longer name left a
+// shop's card no place beside it, the card went up under the coins, over the shop's top, the one place that covered
+// nothing it had to leave whole. It keeps the room round the counters that the price tags keep, and where that leaves
+// it no place by its building, it hides.
+TEST_F(CardPlacementTest, ACardKeepsClearOfTheHudsCountersOrHides) {
+    Camera& camera = Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr float kBarHeight = 300; // so that the card would fit under it
+    constexpr float kIntoTheRoom = 10;
+    Object& hud = ScreenLayer(100)
+                      .With(Element("TopBar")
+                                .Size(750, kBarHeight)
+                                .At(Anchor::kTop)
+                                .With(Element("Coins").Size(750, kBarHeight))
+                                .Do([](Object& bar) { bar.Add<Sight>(); }))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Run(0.1);
+    const Rect counters = Widget::Of(*hud.Find("TopBar/Coins")).ScreenRect();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    // A building that rises from the middle of the screen to past its top, so that its top, which the card's tail may
+    // point at, lies under the counters.
+    const auto at = [&](float x, float y) { return camera.ScreenToWorld({x, y, kDistance}); };
+    Object& building = Object::Create("Building");
+    building.Add<MeshRenderer>(std::make_shared<Mesh>(
+        Mesh{.positions = {at(200, 600), at(550, 600), at(200, 1500), at(550, 1500)}, .indices = {0, 1, 2, 2, 1, 3}}));
+    for (const bool hemmed : {false, true}) {
+        SCOPED_TRACE(hemmed ? "hemmed in below" : "with room below");
+        Object& card = CardWithTail({0, 0, kDistance}, kCard);
+        card.Require<CardPlacement>().building = building;
+        const float height = RestingOnScreen(camera, card)->Size().y;
+        ASSERT_LT(height, counters.Size().y);
+        // It rests with its top just inside the room kept round the counters.
+        const float top = counters.min.y - kIntoTheRoom * pixels;
+        card.SetPosition(at(counters.Center().x, top - height));
+        Ref<Object> wall;
+        if (hemmed) {
+            // What stands about the avatar, over all of the screen below the card's top.
+            wall = Show(Element("Wall").Size(750, (top - pixels) / pixels).At(Anchor::kBottom).Do([](Object& object) {
+                       object.Add<Sight>().weight = Sight::kStandingWeight;
+                   })).GetObject();
+        }
+        Run(1);
+        const CardPlacement& placement = card.Require<CardPlacement>();
+        if (hemmed) {
+            EXPECT_EQ(placement.Seen(), 0) << "rather than under the counters";
+        } else {
+            ASSERT_EQ(placement.Seen(), 1);
+            EXPECT_LE(DrawnOnScreen(camera, card)->max.y, counters.min.y - (kClearOfHud - 1) * pixels);
+        }
+        card.Destroy();
+        if (wall)
+            wall->Parent()->Destroy();
         Run(0.1);
     }
 }

@@ -1,6 +1,9 @@
 #include "app/GameCenter.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
+#include "content/facilities/CardPlacement.h"
+#include "content/scene/KeepInSight.h"
+#include "content/world/PriceTagMotion.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/registry/DinoManager.h"
 #include "dinos/relics/RelicFossilAnimationPresenter.h"
@@ -19,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace TWGame;
 
@@ -30,6 +35,8 @@ constexpr char kFossil[] = "relic_3_1";
 // Beside the board that raises the nest of its ground, within the reach where that shows as a ghost.
 constexpr char kEggByABoard[] = "relic_4_-2";
 constexpr char kNestToRaise[] = "Ground_4_-2";
+/// Where the board of the first nest's feeder, beside its egg, shows.
+constexpr int kFeederLevel = 2;
 
 /// Where its object was on the screen when it went.
 class LastSeen : public Component {
@@ -113,6 +120,38 @@ TEST_F(RelicTest, AnAvatarDrawnOverTheRingDigs) {
         Run(0.5);
         EXPECT_EQ(progress.FillAmount() > 0, digs);
     }
+}
+
+/// Where the pads of the price boards are drawn, in pixels: those on offer and those locked by the player's level.
+std::vector<Rect> BoardPadsOnScreen(const Camera& camera) {
+    std::vector<Rect> pads = Content::PadsOnScreen(camera);
+    for (const Ref<const Content::LockedPad>& pad : Content::LockedPad::Shown()) {
+        const Vec3 middle = pad->GetObject().Position() + kUp * Content::PadOnOffer::kTop;
+        const Vec3 reach(pad->halfWidth, 0, pad->halfWidth);
+        pads.push_back(*Content::BoundsOnScreen(camera, {middle - reach, middle + reach}));
+    }
+    return pads;
+}
+
+// The ring over the first nest's egg hung over the pad of the board beside the mound, where the nest's feeder is
+// bought, and hid half of it. It leaves the pads in sight, still close by its mound.
+TEST_F(RelicTest, TheRingOverAMoundLeavesThePadsBesideItInSight) {
+    Relaunch(0, [coins = Coins()] { SaveLedger(coins, kFeederLevel); });
+    Run(1);
+    const Object& relic = Relic(kEgg);
+    Object& ring = *Ref(relic.Find("RelicObj/Progress/Billboard"));
+    StandAt(relic.Position() - kForward * 9.0f);
+    Run(1);
+    const Camera& camera = *Camera::Main();
+    const Rect resting = *Content::RestingOnScreen(camera, ring);
+    const Rect drawn = *Content::DrawnOnScreen(camera, ring);
+    const std::vector<Rect> pads = BoardPadsOnScreen(camera);
+    const auto meets = [&](const Rect& rect) {
+        return [&rect](const Rect& pad) { return !pad.Intersection(rect).IsEmpty(); };
+    };
+    ASSERT_TRUE(std::ranges::any_of(pads, meets(resting))) << "a pad under where the ring would hang";
+    EXPECT_TRUE(std::ranges::none_of(pads, meets(drawn)));
+    EXPECT_LE(glm::distance(drawn.Center(), resting.Center()), std::max(resting.Size().x, resting.Size().y) + 1);
 }
 
 TEST_F(RelicTest, AnEggIsSavedAsBuriedUntilItHasHatched) {

@@ -3,6 +3,7 @@
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
 #include "content/buildings/Grandeur.h"
+#include "content/facilities/Billboards.h"
 #include "content/gates/GateArches.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/RevenueBillBord.h"
@@ -15,11 +16,16 @@
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ParkTest.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace TWGame {
 namespace {
@@ -185,6 +191,39 @@ TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {
         EXPECT_EQ(billboard.coinParticle->IsActiveSelf(), hasEarnings);
         EXPECT_EQ(billboard.upgradeParticle->IsActiveSelf(), !hasEarnings);
     }
+}
+
+// Its bubble hung under the arch over the lanes, and every visitor who came through walked on with it over the face.
+// It hangs over the booth, clear of the faces of those in the lanes, from the queue to the plaza past the gate.
+TEST_F(TicketGatesTest, TheBubbleHangsClearOfTheFacesOfThoseInTheLanes) {
+    constexpr float kFace = 2.5f; // over the feet of a visitor about 3 tall
+    constexpr float kStep = 0.25f;
+    struct Lanes {
+        float west, east;
+    };
+    constexpr std::array<Lanes, 2> kGates{{{1.25f, 6.1f}, {13.7f, 24}}};
+    constexpr float kQueue = 8.2f;
+    constexpr float kPlaza = 18;
+    EnterWithTwoGates([] { SaveLedger(0, 7); });
+    StandAt(kAway);
+    Run(0.5);
+    for (const char* id : {kMain, kEast}) {
+        const GatePresenter& gate = ViewPart(id, "BuildingContainer").Parent()->Require<GatePresenter>();
+        ASSERT_TRUE(gate.billboardPresenter->upgradeParticle->IsActive()) << id;
+    }
+    const Camera& camera = *Camera::Main();
+    const std::vector<Rect> bubbles = Content::BubblesOnScreen(camera);
+    std::optional<Vec2> covered;
+    for (const Lanes& gate : kGates) {
+        for (float x = gate.west; x <= gate.east; x += kStep) {
+            for (float z = kQueue; z <= kPlaza && !covered; z += kStep) {
+                const Vec2 face(camera.WorldToScreen({x, 3 + kFace, z}));
+                if (std::ranges::any_of(bubbles, [&](const Rect& bubble) { return bubble.Contains(face); }))
+                    covered = Vec2(x, z);
+            }
+        }
+    }
+    EXPECT_FALSE(covered) << "a face at x " << covered->x << ", z " << covered->y;
 }
 
 // The camera looks north and down, so an avatar whose feet stand just south of the doorstep is drawn on it, and

@@ -32,7 +32,7 @@ constexpr std::int64_t kDiamonds = 1'250;
 
 constexpr std::pair<const char*, Vec3> kViews[] = {
     {"harbour", {3, 3, 1}},           {"first-nest", {12, 3, 32}},     {"pirate-ship", {-30, 3, 24}},
-    {"seaside-pasture", {55, 3, 62}}, {"jungle", {-36, 3, 116}},       {"lagoon", {9, 3, 110}},
+    {"seaside-pasture", {55, 3, 62}}, {"jungle", {-36, 3, 116}},       {"lagoon", {12, 3, 134.5f}},
     {"giants", {-43, 11, 164}},       {"ember-valley", {60, 11, 164}},
 };
 

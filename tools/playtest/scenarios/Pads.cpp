@@ -371,7 +371,8 @@ std::optional<Engine::RayHit> WhatStops(Vec3 at, Vec3 ahead, float reach) {
     return nearest;
 }
 
-/// Whether a dinosaur is near enough to the way that the avatar came to have bumped it aside: it is drawn, and moves.
+/// Whether a dinosaur is near enough to the way that the avatar walks to have bumped it aside, or to stand in it: it is
+/// drawn, and moves.
 bool DinosaurBy(const Segment& way) {
     for (const Collider* collider : Engine::Service<Engine::World>().FindAll<Collider>()) {
         const Object& body = collider->GetObject();
@@ -478,7 +479,8 @@ void WalkOntoFromAllRound(Player& player, const Board& board) {
                 player.notes.value("ways_on_stopped_by_what_is_drawn", 0) + 1;
             continue;
         }
-        if (!stop && DinosaurBy({*start, at})) {
+        // As one that stands on the pad before her, between her and its middle.
+        if (!stop && DinosaurBy({*start, middle})) {
             player.notes["ways_on_turned_by_dinosaurs"] = player.notes.value("ways_on_turned_by_dinosaurs", 0) + 1;
             continue;
         }

@@ -113,14 +113,15 @@ Shape Brilliant(Model& m, Color color, int sides) {
 
 /// From the second level a smaller stone nestles at each side of the great one's setting, and at the top level a gold
 /// star shines behind it: all within the great stone's height and little wider, so that the stone itself grows with
-/// the room.
+/// the room. Set farther out, the side stones took the room's width, and the great stone stayed the size it was.
 void GiantGem(Model& m, int level) {
+    constexpr float kSideStone = 0.7f; // from the middle
     m.Lathe({{0.9f, 0}, {0.4f, 0.4f}, {0.75f, 0.9f}}, Gold, 6);
     Brilliant(m, Sky, 8).At(0, 0.3f, 0).Turn(-10, 0, 0);
     Star(m, 0.5f, White, 4).At(-0.95f, 2.85f, 0.8f);
     if (level > 1) {
-        Brilliant(m, Rose, 6).Scale(0.45f).Turn(-10, 0, -18).At(0.95f, 0, 0.45f);
-        Brilliant(m, Green, 6).Scale(0.45f).Turn(-10, 0, 18).At(-0.95f, 0, 0.45f);
+        Brilliant(m, Rose, 6).Scale(0.45f).Turn(-10, 0, -18).At(kSideStone, 0, 0.45f);
+        Brilliant(m, Green, 6).Scale(0.45f).Turn(-10, 0, 18).At(-kSideStone, 0, 0.45f);
     }
     if (level > 2)
         Star(m, 1.95f, Gold, 10).Scale(1, 1, 0.2f).At(0, 1.35f, -1.5f);

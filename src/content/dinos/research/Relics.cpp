@@ -3,11 +3,13 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/ui/widgets/ProgressIndicator.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/facilities/FlyingGoods.h"
 #include "content/island/GroundPlan.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
 #include "content/particles/Particles.h"
+#include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "content/ui/Ui.h"
 #include "content/world/DoorstepReach.h"
@@ -23,6 +25,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelIcon.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +33,9 @@
 #include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Content {
 
@@ -43,6 +48,8 @@ namespace {
 constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
 constexpr Vec3 kRingPlace{0, 3.6f, 0};
 constexpr float kRingScale = 0.72f;
+constexpr float kRingPadRoom = 6;      // canvas units between the ring and a pad
+constexpr float kRingGlideSpeed = 900; // canvas units a second, so that the ring glides aside
 constexpr Vec3 kShowcasePlace{0, 9.5f, -2};
 constexpr float kShownFossilScale = 3;
 constexpr float kParkCameraPitch = 40;
@@ -71,6 +78,53 @@ void AddSunburst(Object& parent, float size) {
     Stack(rays, Icon("glow", size * 0.7f)).Do([](Object& object) { object.Add<WorldCanvas>(); }).Build(parent);
 }
 
+/// Where the pads of the price boards are drawn, those on offer and those locked by the level, in pixels.
+std::vector<Rect> BoardPadsOnScreen(const Camera& camera) {
+    std::vector<Rect> pads = PadsOnScreen(camera);
+    for (const Ref<const LockedPad>& pad : LockedPad::Shown()) {
+        const Vec3 middle = pad->GetObject().Position() + kUp * PadOnOffer::kTop;
+        const Vec3 reach(pad->halfWidth, 0, pad->halfWidth);
+        if (const auto rect = BoundsOnScreen(camera, {middle - reach, middle + reach}))
+            pads.push_back(*rect);
+    }
+    return pads;
+}
+
+/// On the ring over a mound: it leaves the pads of the price boards beside the mound in sight, gliding the shortest
+/// way off them, but no farther than its own size, so that it still reads as the mound's.
+class RingClearOfPads : public Component {
+public:
+    void OnEnable() override { isShown_ = false; }
+
+    void LateUpdate() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return;
+        Object& ring = GetObject();
+        const auto home = RestingOnScreen(*camera, ring);
+        if (!home)
+            return;
+        const float pixels = ScreenCanvas::PixelsPerUnit();
+        std::vector<Rect> pads;
+        for (const Rect& pad : BoardPadsOnScreen(*camera))
+            pads.push_back(pad.Expanded(kRingPadRoom * pixels));
+        const Vec2 way = LeastWayOff(*home, pads, std::nullopt, std::max(home->Size().x, home->Size().y)) / pixels;
+        if (!isShown_) {
+            aside_ = way;
+            isShown_ = true;
+        } else {
+            const Vec2 left = way - aside_;
+            const float step = kRingGlideSpeed * Time::Delta();
+            aside_ = glm::length(left) <= step ? way : aside_ + glm::normalize(left) * step;
+        }
+        ShiftOnScreen(*camera, ring, aside_ * pixels);
+    }
+
+private:
+    Vec2 aside_{0}; ///< canvas units on the screen
+    bool isShown_ = false;
+};
+
 void AddMound(RelicPresenter& relic) {
     Object& closed = relic.GetObject().AddChild("RelicObj").SetTag(DinoAgent::kMoundTag);
     relic.RelicObj = closed;
@@ -84,6 +138,7 @@ void AddMound(RelicPresenter& relic) {
                                  Icon("shovel", 58)))
                        .Build(closed.AddChild("Progress", kRingPlace).SetLocalScale(kRingScale));
     ring.Require<WorldCanvas>().sortingOrder = -1; // behind price tags and billboards, which have more to say
+    ring.Add<RingClearOfPads>();
     // No price tag hangs over what can be dug, nor over the ring that shows the digging.
     closed.Add<KeptFromTags>().sign = ring;
     relic.progress->color = Ink::kGood;
