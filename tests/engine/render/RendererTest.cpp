@@ -594,6 +594,41 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
     EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
 }
 
+// A bush that a figure walks through, one mesh with the floor and sunk a little into it: its underside lies under the
+// figure's foot, but only the floor that faces up there is what it stands on, and the top of the bush drawn over the
+// figure fades.
+TEST_F(RendererTest, ABushThatAFigureStandsInFadesButNotTheFloorUnderIt) {
+    const float knees = 1;
+    const float top = knees + SightLines::kTouching + 0.1F;
+    Mesh ground;
+    AddSquare(ground, {4, 0, 0}, {8, 8});
+    // Its underside faces down, its top up; a side joins them into one.
+    const auto first = static_cast<uint32_t>(ground.positions.size());
+    ground.positions.insert(ground.positions.end(), {{-0.6F, -0.05F, -1.2F},
+                                                     {0.6F, -0.05F, -1.2F},
+                                                     {-0.6F, -0.05F, 1.2F},
+                                                     {0.6F, -0.05F, 1.2F},
+                                                     {-0.6F, top, -1.2F},
+                                                     {0.6F, top, -1.2F},
+                                                     {-0.6F, top, 1.2F},
+                                                     {0.6F, top, 1.2F}});
+    for (const uint32_t index : std::array<uint32_t, 18>{0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5})
+        ground.indices.push_back(first + index);
+    Object& placed = Object::Create("Ground");
+    placed.Add<MeshRenderer>(std::make_shared<Mesh>(ground), Plain(kGreen));
+    Object& figure = Object::Create("Figure");
+    const std::vector<Vec3> drawn{{-0.5F, knees, -1}, {0.5F, knees, -1}, {0, knees + 1, 1}};
+    camera.keepInSight = {
+        {.from = {0, knees, -1}, .to = {0, knees + 1, 1}, .subject = figure, .across = {0.5F, 0, 0}, .drawn = drawn}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const MeshRenderer& renderer = placed.Require<MeshRenderer>();
+    EXPECT_EQ(renderer.OpacityOf(4), SightLines::kFadedOpacity) << "the top of the bush";
+    EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
+}
+
 // A mark on the ground, as the guide's chevrons: a leaf in the floor about it rises past its foot, a canopy and a wide
 // sign stand over it.
 TEST_F(RendererTest, AMarkOnTheGroundFadesWhatIsBuiltOverItButNotTheFloorItLiesOn) {
