@@ -12,6 +12,7 @@
 #include "support/EngineTest.h"
 
 #include <array>
+#include <cmath>
 
 using namespace Engine;
 
@@ -46,6 +47,12 @@ void AddSquare(Mesh& mesh, Vec3 middle, Vec2 half) {
 
 MaterialPtr Plain(Color color) {
     return MakeMaterial({.shading = Shading::Unlit, .tint = color});
+}
+
+/// Red faded for a sight over green, as one thing in its way is drawn.
+Pixel RedFadedOverGreen() {
+    const int red = static_cast<int>(std::lround(255 * SightLines::kFadedOpacity));
+    return {red, 255 - red, 0, 255};
 }
 
 Pixel PixelAt(const Image& image, Vec2 fromBottomLeft) {
@@ -346,8 +353,8 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     for (const Object* clear : {&aside, &cornerOfBox, &own})
         EXPECT_EQ(opacity(*clear), 1) << clear->Name();
     const Pixel through = Seen({sight.x, 0, sight.z});
-    EXPECT_NEAR(through.r, 102, 3);
-    EXPECT_NEAR(through.g, 153, 3);
+    EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
+    EXPECT_NEAR(through.g, RedFadedOverGreen().g, 3);
 
     roof.SetPosition({6, 10, -6});
     camera.keepInSight.resize(1);
@@ -432,8 +439,8 @@ TEST_F(RendererTest, TwoThingsInTheWayOfOneSightFadeDeeperSoItShowsAsThroughOne)
     EXPECT_EQ(opacity(sign), opacity(neck));
     EXPECT_EQ(opacity(alone), SightLines::kFadedOpacity);
     const Pixel through = Seen({sight.x, 0, sight.z});
-    EXPECT_NEAR(through.g, 153, 3) << "as through one thing faded";
-    EXPECT_NEAR(through.r, 102, 3);
+    EXPECT_NEAR(through.g, RedFadedOverGreen().g, 3) << "as through one thing faded";
+    EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
 }
 
 TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsStillFade) {
@@ -512,8 +519,8 @@ TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
     const float faded = SightLines::kFadedOpacity;
     EXPECT_EQ(opacities(), (std::vector<float>{1, 1, faded, faded, 1, 1}));
     const Pixel through = Seen(inTheWay);
-    EXPECT_NEAR(through.r, 102, 3);
-    EXPECT_NEAR(through.g, 153, 3);
+    EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
+    EXPECT_NEAR(through.g, RedFadedOverGreen().g, 3);
     EXPECT_EQ(Seen(aside), kRedPixel);
     EXPECT_EQ(Seen(floor), kGreenPixel);
 
