@@ -21,8 +21,11 @@ constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade j
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
-constexpr int kCells = 64;            // across a figure's view and up it, where its depth is known
-constexpr float kNearest = 1e-3F;     // from the eye, along the view: what is nearer is not seen in it
+// Of a unit normal, up: what a figure stands on faces up at least as much as the steepest slope that it walks up, while
+// a frond or the side of a bush that rises from the ground beside its foot leans more.
+constexpr float kFacesUp = 0.8F;
+constexpr int kCells = 64;        // across a figure's view and up it, where its depth is known
+constexpr float kNearest = 1e-3F; // from the eye, along the view: what is nearer is not seen in it
 constexpr float kEdgeOn = 0.01F; // the sine of the angle at which a figure's triangle is seen: lower, it covers nothing
 
 // Plane normals and offsets: a point p lies beyond one where dot(normal, p) > offset.
@@ -367,14 +370,26 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
     return false;
 }
 
-// Whether the triangles hold what a figure stands on, met by the line from `over` its foot to `under` it.
+// Whether a triangle, with corners in a space that `toWorld` takes into the world, faces up as what is walked on.
+bool FacesUp(const Mat4& toWorld, Vec3 a, Vec3 b, Vec3 c) {
+    const auto world = [&](Vec3 corner) { return Vec3(toWorld * Vec4(corner, 1)); };
+    Vec3 normal = glm::cross(world(b) - world(a), world(c) - world(a));
+    if (glm::determinant(glm::mat3(toWorld)) < 0)
+        normal = -normal;
+    return normal.y > kFacesUp * glm::length(normal);
+}
+
+// Whether the triangles hold what a figure stands on, met by the line from `over` its foot to `under` it: what faces
+// up there, and not the underside of a bush sunk into the turf that it walks through.
 template <typename CornerOf>
-bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, Vec3 over, Vec3 under, CornerOf cornerOf) {
+bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, Vec3 over, Vec3 under, CornerOf cornerOf,
+                   const Mat4& toWorld) {
     for (const uint32_t triangle : triangles) {
         const size_t i = size_t{triangle} * 3;
-        if (Within(Meets(over, under, cornerOf(mesh.indices[i]), cornerOf(mesh.indices[i + 1]),
-                         cornerOf(mesh.indices[i + 2])),
-                   0, 1))
+        const Vec3 a = cornerOf(mesh.indices[i]);
+        const Vec3 b = cornerOf(mesh.indices[i + 1]);
+        const Vec3 c = cornerOf(mesh.indices[i + 2]);
+        if (Within(Meets(over, under, a, b, c), 0, 1) && FacesUp(toWorld, a, b, c))
             return true;
     }
     return false;
@@ -442,7 +457,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         const auto holdsAFloorLeftWhole = [&](std::span<const uint32_t> triangles) {
             return std::ranges::any_of(way.floors, [&](const FloorUnder& floor) {
                 return way.LeavesWhole(floor) &&
-                       HoldsTheFloor(mesh, triangles, into(floor.over), into(floor.under), cornerOf);
+                       HoldsTheFloor(mesh, triangles, into(floor.over), into(floor.under), cornerOf, way.toWorld);
             });
         };
         for (size_t part = 0; part < parts.Count(); ++part) {

@@ -21,7 +21,7 @@ class MeshRenderer;
 // the tree or the neck in the way turns pale, and not the ground it stands on.
 class SightLines {
 public:
-    static constexpr float kFadedOpacity = 0.4F;
+    static constexpr float kFadedOpacity = 0.25F;
     static constexpr float kFadePerSecond = 4;
     // How long a figure that was in the way stays faded once the way is clear, so that what a swinging tail or a
     // turning head takes in and out of the way from one frame to the next does not flicker. What stands still comes

@@ -12,6 +12,7 @@
 #include "support/EngineTest.h"
 
 #include <array>
+#include <cmath>
 
 using namespace Engine;
 
@@ -46,6 +47,12 @@ void AddSquare(Mesh& mesh, Vec3 middle, Vec2 half) {
 
 MaterialPtr Plain(Color color) {
     return MakeMaterial({.shading = Shading::Unlit, .tint = color});
+}
+
+/// Red faded for a sight over green, as one thing in its way is drawn.
+Pixel RedFadedOverGreen() {
+    const int red = static_cast<int>(std::lround(255 * SightLines::kFadedOpacity));
+    return {red, 255 - red, 0, 255};
 }
 
 Pixel PixelAt(const Image& image, Vec2 fromBottomLeft) {
@@ -346,8 +353,8 @@ TEST_F(RendererTest, WhatStandsInTheWayOfASightFadesByItsTrianglesAndComesBackOn
     for (const Object* clear : {&aside, &cornerOfBox, &own})
         EXPECT_EQ(opacity(*clear), 1) << clear->Name();
     const Pixel through = Seen({sight.x, 0, sight.z});
-    EXPECT_NEAR(through.r, 102, 3);
-    EXPECT_NEAR(through.g, 153, 3);
+    EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
+    EXPECT_NEAR(through.g, RedFadedOverGreen().g, 3);
 
     roof.SetPosition({6, 10, -6});
     camera.keepInSight.resize(1);
@@ -432,8 +439,8 @@ TEST_F(RendererTest, TwoThingsInTheWayOfOneSightFadeDeeperSoItShowsAsThroughOne)
     EXPECT_EQ(opacity(sign), opacity(neck));
     EXPECT_EQ(opacity(alone), SightLines::kFadedOpacity);
     const Pixel through = Seen({sight.x, 0, sight.z});
-    EXPECT_NEAR(through.g, 153, 3) << "as through one thing faded";
-    EXPECT_NEAR(through.r, 102, 3);
+    EXPECT_NEAR(through.g, RedFadedOverGreen().g, 3) << "as through one thing faded";
+    EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
 }
 
 TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsStillFade) {
@@ -512,8 +519,8 @@ TEST_F(RendererTest, OfAWideMeshOnlyThePartInTheWayFades) {
     const float faded = SightLines::kFadedOpacity;
     EXPECT_EQ(opacities(), (std::vector<float>{1, 1, faded, faded, 1, 1}));
     const Pixel through = Seen(inTheWay);
-    EXPECT_NEAR(through.r, 102, 3);
-    EXPECT_NEAR(through.g, 153, 3);
+    EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
+    EXPECT_NEAR(through.g, RedFadedOverGreen().g, 3);
     EXPECT_EQ(Seen(aside), kRedPixel);
     EXPECT_EQ(Seen(floor), kGreenPixel);
 
@@ -591,6 +598,41 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
     }
     const MeshRenderer& renderer = placed.Require<MeshRenderer>();
     EXPECT_EQ(renderer.OpacityOf(2), SightLines::kFadedOpacity) << "the rail";
+    EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
+}
+
+// A bush that a figure walks through, one mesh with the floor and sunk a little into it: its underside lies under the
+// figure's foot, but only the floor that faces up there is what it stands on, and the top of the bush drawn over the
+// figure fades.
+TEST_F(RendererTest, ABushThatAFigureStandsInFadesButNotTheFloorUnderIt) {
+    const float knees = 1;
+    const float top = knees + SightLines::kTouching + 0.1F;
+    Mesh ground;
+    AddSquare(ground, {4, 0, 0}, {8, 8});
+    // Its underside faces down, its top up; a side joins them into one.
+    const auto first = static_cast<uint32_t>(ground.positions.size());
+    ground.positions.insert(ground.positions.end(), {{-0.6F, -0.05F, -1.2F},
+                                                     {0.6F, -0.05F, -1.2F},
+                                                     {-0.6F, -0.05F, 1.2F},
+                                                     {0.6F, -0.05F, 1.2F},
+                                                     {-0.6F, top, -1.2F},
+                                                     {0.6F, top, -1.2F},
+                                                     {-0.6F, top, 1.2F},
+                                                     {0.6F, top, 1.2F}});
+    for (const uint32_t index : std::array<uint32_t, 18>{0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5})
+        ground.indices.push_back(first + index);
+    Object& placed = Object::Create("Ground");
+    placed.Add<MeshRenderer>(std::make_shared<Mesh>(ground), Plain(kGreen));
+    Object& figure = Object::Create("Figure");
+    const std::vector<Vec3> drawn{{-0.5F, knees, -1}, {0.5F, knees, -1}, {0, knees + 1, 1}};
+    camera.keepInSight = {
+        {.from = {0, knees, -1}, .to = {0, knees + 1, 1}, .subject = figure, .across = {0.5F, 0, 0}, .drawn = drawn}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const MeshRenderer& renderer = placed.Require<MeshRenderer>();
+    EXPECT_EQ(renderer.OpacityOf(4), SightLines::kFadedOpacity) << "the top of the bush";
     EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
 }
 

@@ -270,9 +270,11 @@ std::vector<float> Rows(float knees, float head) {
     return heights;
 }
 
-/// The way from the eye to where it first sees the figure on its way to the point, if it does, short of the figure by
-/// what only touches it: what lies on it is drawn over the figure there.
-std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point) {
+/// The way from the eye to where it first sees the figure on its way to the point, if it does there or above `lowest`,
+/// short of the figure by what only touches it: what lies on it is drawn over the figure there. A point between its
+/// arms and its body is seen through, and the way may go on past it to a shin behind: below its knees, only the line
+/// to its feet is looked along.
+std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point, float lowest) {
     const Line line{eye, point};
     std::optional<float> nearest;
     for (const PlacedMesh& part : figure) {
@@ -287,6 +289,8 @@ std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye
     if (!nearest)
         return std::nullopt;
     const Vec3 seen = glm::mix(eye, point, *nearest);
+    if (seen.y < lowest)
+        return std::nullopt;
     return Line{eye, seen - (glm::normalize(seen - eye) * SightLines::kTouching)};
 }
 
@@ -311,8 +315,9 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     const Vec3 eye = camera->GetObject().Position();
     std::vector<Line> lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
                             Line{eye, middle + kUp * kAnkles}};
-    for (const Vec3& point : Across(parts, Rows(middle.y + kKnees, figure.max.y - kBelowTheTop))) {
-        if (const auto line = ToWhereItIsSeen(parts, eye, point))
+    const float knees = middle.y + kKnees;
+    for (const Vec3& point : Across(parts, Rows(knees, figure.max.y - kBelowTheTop))) {
+        if (const auto line = ToWhereItIsSeen(parts, eye, point, knees - kSlab))
             lines.push_back(*line);
     }
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
