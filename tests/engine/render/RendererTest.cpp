@@ -91,6 +91,22 @@ protected:
         return display.Stats().triangles;
     }
 
+    // A figure standing at the middle with its knees `knees` up, what is drawn of it above them leaning back from them,
+    // kept in the camera's sight until the fades have settled.
+    void KeepAFigureInSight(float knees) {
+        Object& figure = Object::Create("Figure");
+        const std::vector<Vec3> drawn{{-0.5F, knees, -1}, {0.5F, knees, -1}, {0, knees + 1, 1}};
+        camera.keepInSight = {{.from = {0, knees, -1},
+                               .to = {0, knees + 1, 1},
+                               .subject = figure,
+                               .across = {0.5F, 0, 0},
+                               .drawn = drawn}};
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            display.DrawFrame();
+        }
+    }
+
     Display& display = runtime->Provide<Display>(OpenOffscreenDisplay(glm::ivec2(kSide)));
     Camera& camera = Object::Create("Camera").SetPosition({0, 30, 0}).SetLocalEuler({90, 0, 0}).Add<Camera>();
 };
@@ -587,15 +603,8 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
     AddSquare(fence, {0, knees + SightLines::kTouching + 0.1F, 0}, {0.2F, 8});
     Object& placed = Object::Create("Fence");
     placed.Add<MeshRenderer>(std::make_shared<Mesh>(fence), Plain(kGreen));
-    Object& figure = Object::Create("Figure");
-    // What is drawn of it above its knees leans back from them, so the rail lies over its lowest edge.
-    const std::vector<Vec3> drawn{{-0.5F, knees, -1}, {0.5F, knees, -1}, {0, knees + 1, 1}};
-    camera.keepInSight = {
-        {.from = {0, knees, -1}, .to = {0, knees + 1, 1}, .subject = figure, .across = {0.5F, 0, 0}, .drawn = drawn}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    // The figure leans back from its knees, so the rail lies over its lowest edge.
+    KeepAFigureInSight(knees);
     const MeshRenderer& renderer = placed.Require<MeshRenderer>();
     EXPECT_EQ(renderer.OpacityOf(2), SightLines::kFadedOpacity) << "the rail";
     EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
@@ -623,14 +632,7 @@ TEST_F(RendererTest, ABushThatAFigureStandsInFadesButNotTheFloorUnderIt) {
         ground.indices.push_back(first + index);
     Object& placed = Object::Create("Ground");
     placed.Add<MeshRenderer>(std::make_shared<Mesh>(ground), Plain(kGreen));
-    Object& figure = Object::Create("Figure");
-    const std::vector<Vec3> drawn{{-0.5F, knees, -1}, {0.5F, knees, -1}, {0, knees + 1, 1}};
-    camera.keepInSight = {
-        {.from = {0, knees, -1}, .to = {0, knees + 1, 1}, .subject = figure, .across = {0.5F, 0, 0}, .drawn = drawn}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    KeepAFigureInSight(knees);
     const MeshRenderer& renderer = placed.Require<MeshRenderer>();
     EXPECT_EQ(renderer.OpacityOf(4), SightLines::kFadedOpacity) << "the top of the bush";
     EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
