@@ -5,6 +5,7 @@
 #include "app/helpers/CameraHelper.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/UnderDialogs.h"
+#include "content/guide/GoalInFrame.h"
 #include "content/kit/Models.h"
 #include "content/kit/Palette.h"
 #include "content/scene/KeepInSight.h"
@@ -126,6 +127,7 @@ Object& AddAvatar(Object& parent) {
     sight.Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
     sight.LeaveOut(root, root.GetInChildren<NormalCharacterController>()->balanceCarAnimator->GetObject());
     camera.Add<UnderDialogs>();
+    camera.Add<GoalInFrame>();
     return root;
 }
 

@@ -17,10 +17,12 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
+    // Clip space runs from -1 to 1 across the screen, twice the viewport's span.
+    const Mat4 shifted = glm::translate(Mat4(1), Vec3(lensShift * 2.0F, 0));
     if (!orthographic)
-        return Perspective(fieldOfView, aspect, nearPlane, farPlane);
+        return shifted * Perspective(fieldOfView, aspect, nearPlane, farPlane);
     const Vec2 half = Vec2(aspect, 1) * orthographicSize;
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    return shifted * glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
@@ -36,7 +38,8 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
     const Screen& screen = Service<Screen>();
     const float halfHeight = orthographic ? orthographicSize : point.z * std::tan(glm::radians(fieldOfView) / 2);
-    const Vec2 offset = (Vec2(point) / screen.Size() * 2.0F - 1.0F) * Vec2(screen.Aspect(), 1) * halfHeight;
+    const Vec2 viewport = Vec2(point) / screen.Size() - lensShift;
+    const Vec2 offset = (viewport * 2.0F - 1.0F) * Vec2(screen.Aspect(), 1) * halfHeight;
     return GetObject().Position() + GetObject().Rotation() * Vec3(offset, point.z);
 }
 

@@ -38,6 +38,9 @@ public:
     int depth = 0;
     Clear clear = Clear::Sky;
     Color background{0, 0, 0, 1};
+    // Moves the picture across the screen, as a share of its width and height, without moving the eye: what the
+    // camera sees stays the same, only framed off its middle.
+    Vec2 lensShift{0};
 
     // What must stay in view: a point, a line from `from` to `to` such as a figure's middle from its feet to its head,
     // or a flat face, that line widened by `across` to each side. Whatever solid this camera draws between its eye and

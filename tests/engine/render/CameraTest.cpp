@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
@@ -17,6 +19,27 @@ TEST_F(CameraTest, EastIsRightNorthIsUpAndScreenPointsLeadBackToTheWorld) {
         const Vec3 onScreen = camera.WorldToScreen(northEast);
         EXPECT_GT(onScreen.x, 270);
         EXPECT_GT(onScreen.y, 480);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), northEast), 0.001F);
+        const Ray ray = camera.ScreenToRay(onScreen);
+        EXPECT_LT(AngleBetween(ray.direction, northEast - ray.origin), 0.1F);
+    }
+}
+
+// A shifted lens moves the whole picture by its share of the screen, and screen points still lead back to the world.
+TEST_F(CameraTest, AShiftedLensMovesThePictureButNotTheEye) {
+    Camera& camera = Object::Create("Camera").SetPosition({0, 35, -42}).SetLocalEuler({40, 0, 0}).Add<Camera>();
+    const Vec3 northEast{2, 0, 2};
+    const Vec2 shift{-0.1F, 0.05F};
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        camera.lensShift = Vec2(0);
+        const Vec3 centred = camera.WorldToScreen(northEast);
+        camera.lensShift = shift;
+        const Vec3 onScreen = camera.WorldToScreen(northEast);
+        const Vec2 size = Vec2(camera.WorldToScreen(northEast) - centred) / shift;
+        EXPECT_NEAR(onScreen.z, centred.z, 0.001F);
+        EXPECT_NEAR(size.x / size.y, Service<Screen>().Aspect(), 0.001F) << "by its share of each side";
+        EXPECT_NEAR(size.y, Service<Screen>().Size().y, 0.5F);
         EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), northEast), 0.001F);
         const Ray ray = camera.ScreenToRay(onScreen);
         EXPECT_LT(AngleBetween(ray.direction, northEast - ray.origin), 0.1F);

@@ -4,6 +4,7 @@
 #include "app/Tags.h"
 #include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/GoalInFrame.h"
 #include "content/guide/GuideArrow.h"
 #include "content/island/IslandPlan.h"
 #include "content/ui/Element.h"
@@ -276,6 +277,45 @@ TEST_F(GuideTest, TheGuidesPointerIsNeverUnderTheHud) {
         for (const Rect& each : Content::HudRects(true))
             EXPECT_TRUE(shown.Intersection(each).IsEmpty());
         EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
+    }
+}
+
+// Where the camera stands behind the avatar as usual and the guide's goal would lie under a button or a counter, as
+// the gate's doorstep under the map button, the camera leans its picture until the goal's ring is drawn clear of the
+// HUD, and she stays in sight, clear of it too. Its eye stays where it follows her.
+TEST_F(GuideTest, TheCameraLeansTheGuidesGoalClearOfTheHud) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const Vec2 size = Service<Screen>().Size();
+    const Rect screen{Vec2(0), size};
+    Object& eye = Camera::Main()->GetObject();
+    const Vec3 usual = eye.LocalPosition();
+    const Vec3 feet = Park().PlayerObject()->Position();
+    for (const char* part : {"Map", "DinoMapButton", "TopBar/Level", "Visitors/Counter"}) {
+        SCOPED_TRACE(part);
+        // A goal on the ground that, with the picture not leaning, shows between the button's middle and its corner
+        // that faces the middle of the screen: most of its ring under the button.
+        const Rect hud = HudPart(part);
+        const Vec2 corner{hud.Center().x < size.x / 2 ? hud.max.x : hud.min.x,
+                          hud.Center().y < size.y / 2 ? hud.max.y : hud.min.y};
+        Camera::Main()->lensShift = Vec2(0);
+        const Ray ray = Camera::Main()->ScreenToRay((corner + hud.Center()) / 2.0f);
+        const Vec3 goal = ray.origin + ray.direction * ((feet.y - ray.origin.y) / ray.direction.y);
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(goal);
+        Run(1);
+        ASSERT_TRUE(Arrow());
+        ASSERT_LT(glm::distance(*Arrow(), goal), 0.01f);
+        const Camera& camera = *Camera::Main();
+        EXPECT_EQ(eye.LocalPosition(), usual);
+        const auto frame = Content::GuideGoalFrame(camera);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->Intersection(screen), *frame) << "on the screen";
+        const Rect avatar = AvatarOnScreen();
+        const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit();
+        for (const Rect& each : Content::HudRects(true)) {
+            EXPECT_TRUE(frame->Intersection(each.Expanded(room)).IsEmpty());
+            EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she stays clear of it";
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "app/ui/WeakTipDialog.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/facilities/UnderDialogs.h"
+#include "content/guide/GoalInFrame.h"
 #include "content/guide/GuideArrow.h"
 #include "content/island/GroundPlan.h"
 #include "content/island/IslandPlan.h"
@@ -82,6 +83,7 @@ constexpr int kLastLevel = 5;
 constexpr double kFrameSeconds = 0.05;
 constexpr float kLeast = 2;         // pixels: what touches is not covered
 constexpr int kFramesToGlide = 8;   // 0.4 s
+constexpr int kFramesToLean = 16;   // 0.8 s: what it takes the camera to lean the guide's goal clear of the HUD
 constexpr float kOwnTag = 2.5f;     // how near the guide's goal a price board is when the goal is its own
 constexpr float kGoalInside = 60;   // pixels from the screen's edges
 constexpr float kRoomToMove = 40;   // pixels round a tag, clear of the edges and the HUD
@@ -647,6 +649,15 @@ struct Overlaps {
                 Note("tag-thinned");
         }
         MeasureSignsOverHer(*camera, *park);
+        // The place that the guide points at, its ring and its pad, is drawn clear of the HUD while it is on the
+        // screen, where the player is to see it and walk to it.
+        if (const auto goal = Content::GuideGoalFrame(*camera); goal && screen.Contains(goal->Center())) {
+            const std::vector<Rect> hudRects = Content::HudRects(true);
+            if (std::ranges::any_of(hudRects, [&](const Rect& hud) { return Covers(*goal, hud); }))
+                Count("goal-under-hud", kFramesToLean);
+            else if (ByTheHud(*goal, hudRects))
+                Count("goal-by-hud", kFramesToLean);
+        }
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Engine {
+class Camera;
+}
+
+namespace Content {
+
+/// Where the place that the guide points at is drawn on the screen, in pixels, while the guide shows it: its ring, and
+/// the pad that the ring lies on, if it lies on one.
+std::optional<Engine::Rect> GuideGoalFrame(const Engine::Camera& camera);
+
+/// On the main camera: while it follows the avatar as usual, it leans its picture, without moving its eye, so that the
+/// place that the guide points at is drawn clear of the HUD's counters and buttons and of the screen's edge, where the
+/// player sees it and walks to it. It leans no farther than keeps the avatar near the middle, and glides there and
+/// back, so that the park never jumps.
+class GoalInFrame : public Engine::Component {
+public:
+    /// Canvas units kept between the goal and the HUD: a ring that touches a button reads as a piece of it.
+    static constexpr float kRoomFromHud = 40;
+    static constexpr float kRoomFromEdge = 20;
+    /// Canvas units, at most, that the picture leans off its middle.
+    static constexpr float kMostLean = 220;
+    /// Canvas units a second.
+    static constexpr float kLeanSpeed = 260;
+
+    void Update() override;
+
+private:
+    /// How far the picture should lean, in pixels.
+    Engine::Vec2 WantedLean(const Engine::Camera& camera) const;
+};
+
+} // namespace Content
