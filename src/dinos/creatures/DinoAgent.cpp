@@ -4,10 +4,12 @@
 #include "app/Tags.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
+#include "world/paying/PaidPad.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace TWGame {
 namespace {
@@ -61,11 +63,24 @@ void DinoAgent::SetDestination(Vec3 destination) {
         way_.erase(way_.begin());
     nearest_ = std::numeric_limits<float>::max();
     stalledSeconds_ = 0;
+    NoteWhatToKeepOff();
+}
+
+void DinoAgent::NoteWhatToKeepOff() {
+    pads_.clear();
     mounds_.clear();
-    if (glides || length >= kLengthToStrideOverMounds)
+    if (glides)
+        return;
+    for (const char* tag : kPriceBoardTags) {
+        for (const Object* volume : Object::FindAllWithTag(tag)) {
+            if (const auto* pad = volume->Get<PaidPad>(); pad && volume->Parent())
+                pads_.push_back({volume->Parent()->Position(), pad->halfWidth * std::numbers::sqrt2_v<float>});
+        }
+    }
+    if (length >= kLengthToStrideOverMounds)
         return;
     for (const Object* mound : Object::FindAllWithTag(kMoundTag))
-        mounds_.push_back(mound->Position());
+        mounds_.push_back({mound->Position(), kMoundRadius});
 }
 
 void DinoAgent::Update() {
@@ -93,8 +108,10 @@ std::vector<DinoAgent::Obstacle> DinoAgent::Obstacles() const {
     }
     if (const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG); avatar && !glides)
         consider(avatar->Position(), kAvatarRadius);
-    for (const Vec3& mound : mounds_)
-        consider(mound, kMoundRadius);
+    for (const std::vector<Patch>* patches : {&pads_, &mounds_}) {
+        for (const Patch& patch : *patches)
+            consider(patch.middle, patch.radius);
+    }
     return near;
 }
 
@@ -171,7 +188,22 @@ void DinoAgent::Advance(float wantedSpeed, float wantedTurn) {
     const Vec3 inPen = Pens().Sample(from + step, kMeshReach).value_or(from);
     // Coming round beside the fence, it pivots on its nose or its tail instead of its middle.
     const float swing = glm::radians(std::abs(currentTurn_)) * length * kNoseReach;
-    animal.SetPosition(MoveTowards(from, {inPen.x, from.y, inPen.z}, std::max(currentSpeed_, swing) * seconds));
+    animal.SetPosition(
+        OffThePads(from, MoveTowards(from, {inPen.x, from.y, inPen.z}, std::max(currentSpeed_, swing) * seconds)));
+}
+
+Vec3 DinoAgent::OffThePads(Vec3 from, Vec3 to) const {
+    for (const Patch& pad : pads_) {
+        const float room = length * kBodyRadius + pad.radius;
+        // One that finds itself nearer, as where a pad was put down beside it, only comes no nearer.
+        const float least = std::min(room, glm::length(Flat(from - pad.middle)));
+        const Vec3 offset = Flat(to - pad.middle);
+        if (glm::length(offset) < least) {
+            const Vec3 rim = pad.middle + Normalized(offset) * least;
+            to = {rim.x, to.y, rim.z};
+        }
+    }
+    return to;
 }
 
 } // namespace TWGame

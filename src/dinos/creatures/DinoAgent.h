@@ -1,17 +1,24 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/Tags.h"
 
+#include <array>
 #include <vector>
 
 namespace TWGame {
 
 /// Takes a dinosaur over the navigation mesh of its nest. Unlike a visitor, a long animal cannot set off sideways: it
 /// only ever moves the way it faces, slows down to come round, and steers clear of its nest mates, which are its
-/// siblings in the scene, and of dig sites. A nest is level, so it keeps the height at which it was put.
+/// siblings in the scene, of dig sites and of the price boards' pads in its pen. A nest is level, so it keeps the
+/// height at which it was put.
 class DinoAgent : public Component {
 public:
     static constexpr char kMoundTag[] = "RelicMound";
+    /// Of the volumes that pay into price boards.
+    static constexpr std::array kPriceBoardTags{TWConstant::UNLOCK_GROUND_TRIGGER_TAG,
+                                                TWConstant::GROUND_TO_LV2_TRIGGER_TAG,
+                                                TWConstant::UNLOCK_CONSTRUCTION_TRIGGER};
 
     float speed = 0;     ///< units a second, going straight
     float length = 5;    ///< of the animal: the longer, the more room it needs and the slower it turns
@@ -50,9 +57,23 @@ private:
     Vec3 Overhang() const;
     void Advance(float wantedSpeed, float wantedTurn);
 
-    std::vector<Vec3> way_;    ///< the corners still to pass, the destination last
-    std::vector<Vec3> mounds_; ///< as they stood when it set off
-    float nearest_ = 0;        ///< the least distance to the next corner so far
+    /// Round ground that it keeps off.
+    struct Patch {
+        Vec3 middle;
+        float radius;
+    };
+
+    void NoteWhatToKeepOff();
+    /// Where a step from `from` to `to` ends, stopped at the rim of any pad that it would come onto.
+    Vec3 OffThePads(Vec3 from, Vec3 to) const;
+
+    std::vector<Vec3> way_; ///< the corners still to pass, the destination last
+    /// As they lay when it set off. Standing on a price board's pad, or only over its tag as the camera sees it, an
+    /// animal would hide the price from the player, or keep the avatar off it while it is held still beside her: it
+    /// steers round and never steps onto one. A dig site it only steers round.
+    std::vector<Patch> pads_;
+    std::vector<Patch> mounds_;
+    float nearest_ = 0; ///< the least distance to the next corner so far
     float stalledSeconds_ = 0;
     float currentSpeed_ = 0;
     float currentTurn_ = 0;

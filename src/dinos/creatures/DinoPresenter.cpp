@@ -22,8 +22,6 @@ using DinoStatus = DinoPresenter::DinoStatus;
 constexpr double kFirstTickSeconds = 1;
 constexpr double kTickSeconds = 0.25;
 constexpr float kGrowlVolume = 0.5f;
-constexpr std::array kPriceBoardTags{TWConstant::UNLOCK_GROUND_TRIGGER_TAG, TWConstant::GROUND_TO_LV2_TRIGGER_TAG,
-                                     TWConstant::UNLOCK_CONSTRUCTION_TRIGGER};
 constexpr float kPriceBoardMargin = 2;
 
 // Each entry is as likely as any other. A land animal shows its mood for IdleEmotionHigh, and goes through with only
@@ -90,8 +88,9 @@ bool DinoPresenter::IsOnPriceBoard() const {
     const auto isNear = [&](const Object* board) {
         return glm::distance(board->Position(), GetObject().Position()) < reach;
     };
-    return std::ranges::any_of(
-        kPriceBoardTags, [&](const char* tag) { return std::ranges::any_of(Object::FindAllWithTag(tag), isNear); });
+    return std::ranges::any_of(DinoAgent::kPriceBoardTags, [&](const char* tag) {
+        return std::ranges::any_of(Object::FindAllWithTag(tag), isNear);
+    });
 }
 
 void DinoPresenter::TryAutoRefreshStatus() {

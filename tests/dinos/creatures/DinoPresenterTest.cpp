@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "support/NestTest.h"
+#include "world/paying/PaidPad.h"
 
 namespace TWGame {
 namespace {
@@ -37,6 +38,41 @@ TEST_F(DinoPresenterTest, DinosaursMoveOnlyOnTheirFeetAndKeepOutOfEachOtherAndOf
     EXPECT_LT(framesOverlapping, kFrames / 100);
     EXPECT_LT(framesInMound, kFrames / 100);
 }
+
+// Where a pad lies, as a share of the way from the nest's first point to its second.
+class PadInPenTest : public NestTest, public testing::WithParamInterface<float> {};
+
+// A pad under an animal, or only behind it as the camera sees it, hides its price; an animal held still there by the
+// avatar keeps her off it.
+TEST_P(PadInPenTest, DinosaursNeverStepOntoIt) {
+    constexpr int kFrames = 3600;
+    constexpr float kPadHalf = 1.6f;
+    constexpr float kBodyShare = 0.3f; // of its length: the middle of its body, round its feet
+    EnterPark([] { SaveNest({{"triceratops"}, {"protoceratops"}}); });
+    const std::vector<Object*> points = Object::FindAllWithTag(NestManager::NestNavTag(kNest));
+    ASSERT_GE(points.size(), 2U);
+    const Vec3 middle = Lerp(points[0]->Position(), points[1]->Position(), GetParam());
+    Object::Create("Board")
+        .SetPosition(middle)
+        .AddChild("Volume")
+        .SetTag(TWConstant::UNLOCK_CONSTRUCTION_TRIGGER)
+        .Add<PaidPad>()
+        .halfWidth = kPadHalf;
+    Run(2.5);
+
+    int framesOnPad = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Step();
+        for (const DinoPresenter* dino : Views()) {
+            const Vec3 offset = dino->GetObject().Position() - middle;
+            const Vec2 beyond = glm::max(glm::abs(Vec2(offset.x, offset.z)) - kPadHalf, Vec2(0));
+            framesOnPad += glm::length(beyond) < dino->agent->length * kBodyShare;
+        }
+    }
+    EXPECT_EQ(framesOnPad, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheWayBetweenTwoPointsAndOnAPoint, PadInPenTest, testing::Values(0.5f, 0.0f));
 
 TEST_F(DinoPresenterTest, AnUnhappyDinosaurMopesUntilAnAdHasFedIt) {
     EnterNest({{"triceratops", 71}});

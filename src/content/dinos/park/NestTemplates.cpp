@@ -54,6 +54,9 @@ constexpr Vec3 kPterosaurStart{-40, 14, 10}; // from the south it would hide the
 /// The animal rides this far above the point that flies the curves, clear of the shops' roofs, the heads of the main
 /// gate's statues and of all but the tallest dinosaur.
 constexpr float kPterosaurLift = 4;
+/// Seen from the camera's height, a flyer of a nest's size high over the park looks like one among the heads and the
+/// lamps: twice that size, it reads as near the eye, high over them.
+constexpr float kPterosaurScale = 2;
 constexpr float kCratePoofScale = 2.2f;
 
 void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {
@@ -125,7 +128,9 @@ void AddToScene(const SceneParts& scene) {
 
     auto& pterosaur = scene.root.AddChild("Pterosaur", kPterosaurStart).Add<PterosaurPresenter>();
     pterosaur.GetObject().Add<GroundShadow>();
-    Object& figure = Instantiate("Props/Pterosaur", &pterosaur.GetObject()).SetLocalPosition(kUp * kPterosaurLift);
+    Object& figure = Instantiate("Props/Pterosaur", &pterosaur.GetObject())
+                         .SetLocalPosition(kUp * kPterosaurLift)
+                         .SetLocalScale(kPterosaurScale);
     figure.Add<SoundEffectSwitch>();
     pterosaur.animation = figure.Require<Animator>();
     pterosaur.audioSource = figure.Require<AudioSource>();
