@@ -21,7 +21,8 @@ constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade j
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
 constexpr float kMarkedWidest = 5;    // of what a mark at a point shows, as the mound that the guide's ring lies round
-constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
+constexpr float kMarkedOffMiddle = 0.5F; // how far from its middle, flat, the mark lies within it
+constexpr float kFloorBelow = 0.5F; // how far below a figure's foot the floor that it stands on may be, as on a step
 // Of a unit normal, up: what a figure stands on faces up at least as much as the steepest slope that it walks up, while
 // a frond or the side of a bush that rises from the ground beside its foot leans more.
 constexpr float kFacesUp = 0.8F;
@@ -463,9 +464,10 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                        HoldsTheFloor(mesh, triangles, into(floor.over), into(floor.under), cornerOf, way.toWorld);
             });
         };
-        // What a mark shows, as the mound to dig that the guide's ring lies round, holds the mark within its box and
-        // is no wider than the ring: it is what the guide points at, and never in the way of the ring or the chevrons
-        // that lead to it. An arch over the ring is wider, and fades for them.
+        // What a mark shows, as the mound to dig that the guide's ring lies round, stands round the mark, its middle
+        // over it, and is no wider than the ring: it is what the guide points at, and never in the way of the ring or
+        // the chevrons that lead to it. An arch over the ring is wider, and a bush beside it stands off its middle:
+        // they fade for them.
         const auto isMarked = [&](size_t part) {
             const Bounds& box = parts.Box(part);
             const Vec3 size = glm::abs(Vec3(way.toWorld * Vec4(box.Size(), 0)));
@@ -473,7 +475,8 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 return false;
             return std::ranges::any_of(way.marked, [&](Vec3 point) {
                 const Vec3 at = into(point);
-                return glm::all(glm::lessThanEqual(box.min, at)) && glm::all(glm::lessThanEqual(at, box.max));
+                const Vec3 off = Vec3(way.toWorld * Vec4(at - box.Center(), 0));
+                return at.y >= box.min.y && at.y <= box.max.y && glm::length(Flat(off)) <= kMarkedOffMiddle;
             });
         };
         for (size_t part = 0; part < parts.Count(); ++part) {
