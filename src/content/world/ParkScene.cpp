@@ -31,7 +31,9 @@ using namespace TWGame;
 namespace {
 
 constexpr float kNavMeshDelay = 0.25f; // seconds; the grounds are in place by then
-constexpr Color kGhostTint{0.95f, 1.1f, 1.25f, 0.6f};
+// The ghost of what the avatar is about to buy is a plan of it, in the blue of a plan: it reads as not yet built, and
+// never as a building that fades, which keeps its own colours and is far paler.
+constexpr Color kGhostTint{0.5f, 0.8f, 1.25f, 0.6f};
 
 void AddPaying(Object& avatar) {
     avatar.Add<UnLockGroundPresenter>();

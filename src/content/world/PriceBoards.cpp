@@ -112,8 +112,9 @@ Object& AddPad(Object& board, const std::string& key, const ModelRecipe& recipe,
 Object& AddTagAndVolume(Object& board, std::vector<Element> icons, Ref<Text>& price, std::string_view volumeTag) {
     const Element label = TextSize(kPriceSize, Label(price, TextStyle::Value));
     Object& tag = board.AddChild("Tag");
-    Object& canvas =
-        Billboard(Bubble(Row({.gap = 8}).With(std::move(icons)).With(label))).Build(tag).SetLocalScale(kTagScale);
+    Object& canvas = Billboard(Bubble(Row({.gap = 8}).Named(PriceTagMotion::kPrice).With(std::move(icons)).With(label)))
+                         .Build(tag)
+                         .SetLocalScale(kTagScale);
     canvas.Add<Sight>().weight = Sight::kPriceWeight;
     Object& volume = AddVolume(*board.Parent(), TWConstant::UNLOCK_GROUND_TRIGGER, volumeTag,
                                kUp * kPayingVolume.y / 2.0f - kForward * (kHatReach / 2.0f), kPayingVolume);

@@ -315,6 +315,10 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
 }
 
 PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {
+    if (Object* price = fade.GetObject().FindDescendant(kPrice)) {
+        price_ = price->Add<CanvasGroup>();
+        price_->ignoresParentGroups = true;
+    }
     if (Object* tail = fade.GetObject().FindDescendant(kBubbleTail)) {
         tail_ = *tail;
         Widget& widget = Widget::Of(*tail);
@@ -355,6 +359,9 @@ void PriceTagMotion::Update() {
                         : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha
                                                                         : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
+    // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.
+    if (price_)
+        price_->alpha = std::min(1.0f, fade_->alpha * kReadableAlpha / kThinnedAlpha);
 }
 
 void PriceTagMotion::OnTriggerEnter(Collider& avatar) {

@@ -27,6 +27,13 @@ namespace Content {
 /// be dug, with its tail too. Wherever it has moved to, its tail points back at its own pad.
 class PriceTagMotion : public Engine::Component {
 public:
+    /// The name of what the tag reads, its icons and its price, in its bubble: that stays readable while the bubble
+    /// thins out over what it would hide.
+    static constexpr char kPrice[] = "Price";
+    /// How opaque the price is drawn while the bubble is thinned out: plainly readable, though the avatar or the place
+    /// behind shows through the bubble.
+    static constexpr float kReadableAlpha = 0.85f;
+
     PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
 
     void OnEnable() override;
@@ -60,8 +67,9 @@ private:
 
     Engine::Ref<Engine::Object> tag_;
     Engine::Ref<Engine::CanvasGroup> fade_;
-    Engine::Ref<Engine::Object> avatar_; ///< that stands on its board
-    Engine::Ref<Engine::Object> tail_;   ///< of the tag's bubble, if it has one
+    Engine::Ref<Engine::CanvasGroup> price_; ///< of what it reads, if its bubble has it
+    Engine::Ref<Engine::Object> avatar_;     ///< that stands on its board
+    Engine::Ref<Engine::Object> tail_;       ///< of the tag's bubble, if it has one
     struct TailAtRest {
         Engine::Vec2 anchor{0};
         Engine::Vec2 position{0};

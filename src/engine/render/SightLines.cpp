@@ -20,7 +20,9 @@ namespace {
 constexpr double kLongestStep = 0.1;  // seconds: a stall does not make a fade jump
 constexpr float kEndsLeftOut = 1e-4F; // of a line at the sight's end: what the sight stands on is not in its way
 constexpr float kStandsOn = 0.15F;    // nor is the floor about it, what lies no higher than this above its foot
-constexpr float kFloorBelow = 0.5F;   // how far below a figure's foot the floor that it stands on may be, as on a step
+constexpr float kMarkedWidest = 5;    // of what a mark at a point shows, as the mound that the guide's ring lies round
+constexpr float kMarkedOffMiddle = 0.5F; // how far from its middle, flat, the mark lies within it
+constexpr float kFloorBelow = 0.5F; // how far below a figure's foot the floor that it stands on may be, as on a step
 // Of a unit normal, up: what a figure stands on faces up at least as much as the steepest slope that it walks up, while
 // a frond or the side of a bush that rises from the ground beside its foot leans more.
 constexpr float kFacesUp = 0.8F;
@@ -226,6 +228,7 @@ struct Way {
     Mat4 toWorld{1};                // from this space
     const Object* subject = nullptr;
     std::span<const FloorUnder> floors; // of the figures kept in sight
+    std::span<const Vec3> marked;       // in the world: where the marks at a point lie, as the guide's ring
 
     // Whether what a figure stands on stays whole, whatever of it lies in this way: for what is drawn of the figure
     // itself, and for anything else kept in sight, as the guide's chevrons or a pad. Only the lines to the figure's own
@@ -400,7 +403,7 @@ bool HoldsTheFloor(const Mesh& mesh, std::span<const uint32_t> triangles, Vec3 o
 // figure is in the way only of the sights that fade figures.
 void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sight> sights,
                 std::span<const std::optional<Figure>> figures, std::span<const FloorUnder> floors,
-                std::vector<Way>& ways) {
+                std::span<const Vec3> marked, std::vector<Way>& ways) {
     ways.clear();
     const auto isKept = [&] {
         return std::ranges::any_of(sights, [&](const Camera::Sight& sight) {
@@ -424,6 +427,7 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         way.subject = sight.subject.Get();
         way.isToAMark = !sight.fadesFigures;
         way.floors = floors;
+        way.marked = marked;
         if (!MayMeet(way, placed.bounds))
             continue;
         // A figure stands on what lies below the lowest of it that is kept, however low the face is seen: that is
@@ -460,8 +464,23 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                        HoldsTheFloor(mesh, triangles, into(floor.over), into(floor.under), cornerOf, way.toWorld);
             });
         };
+        // What a mark shows, as the mound to dig that the guide's ring lies round, stands round the mark, its middle
+        // over it, and is no wider than the ring: it is what the guide points at, and never in the way of the ring or
+        // the chevrons that lead to it. An arch over the ring is wider, and a bush beside it stands off its middle:
+        // they fade for them.
+        const auto isMarked = [&](size_t part) {
+            const Bounds& box = parts.Box(part);
+            const Vec3 size = glm::abs(Vec3(way.toWorld * Vec4(box.Size(), 0)));
+            if (!way.isToAMark || std::max(size.x, size.z) > kMarkedWidest)
+                return false;
+            return std::ranges::any_of(way.marked, [&](Vec3 point) {
+                const Vec3 at = into(point);
+                const Vec3 off = Vec3(way.toWorld * Vec4(at - box.Center(), 0));
+                return at.y >= box.min.y && at.y <= box.max.y && glm::length(Flat(off)) <= kMarkedOffMiddle;
+            });
+        };
         for (size_t part = 0; part < parts.Count(); ++part) {
-            if ((marks[part] & bit) == 0 && !way.LiesUnderTheMark(parts, part) &&
+            if ((marks[part] & bit) == 0 && !way.LiesUnderTheMark(parts, part) && !isMarked(part) &&
                 (!byBox || MayMeet(way, parts.Box(part))) && CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
                 !holdsAFloorLeftWhole(parts.Triangles(part))) {
                 marks[part] |= bit;
@@ -529,12 +548,17 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         const Vec3 foot = sight.subject ? sight.subject->Position() : sight.from;
         floors.push_back({sight.subject.Get(), foot + kUp * kStandsOn, foot - kUp * kFloorBelow});
     }
+    std::vector<Vec3> marked;
+    for (const Camera::Sight& sight : sights) {
+        if (!sight.fadesFigures && sight.from == sight.to && sight.across == Vec3(0))
+            marked.push_back(sight.from);
+    }
     std::vector<Way> ways;
     std::vector<SightMask> marks;
     for (const PlacedMesh& placed : visuals.meshes) {
         if (!placed.inView || placed.source == nullptr || !IsSolid(placed))
             continue;
-        WaysAcross(placed, eye, sights, figures, floors, ways);
+        WaysAcross(placed, eye, sights, figures, floors, marked, ways);
         if (ways.empty())
             continue;
         const std::shared_ptr<const MeshParts>& parts = PartsOf(placed.mesh);

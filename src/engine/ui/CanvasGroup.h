@@ -9,6 +9,9 @@ class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool interactable = true; ///< when off, presses are still caught but no control below answers them
+    /// Its alpha stands in for those of the groups above it, rather than thinning it further: what must stay readable
+    /// in a sign that thins out, as a price. What has faded out completely above it is still not drawn.
+    bool ignoresParentGroups = false;
 
     void OnAttach() override;
 };

@@ -19,7 +19,8 @@ Shine InChildSpace(Shine shine, const Mat4& childToParent) {
 
 void Walk(Widget& widget, Appearance appearance, const Visitor& visit) {
     if (const CanvasGroup* group = widget.parts.group.Get()) {
-        appearance.tint.alpha *= Clamp01(group->alpha);
+        appearance.tint.alpha =
+            group->ignoresParentGroups ? Clamp01(group->alpha) : appearance.tint.alpha * Clamp01(group->alpha);
         appearance.interactable &= group->interactable;
     }
     if (appearance.tint.alpha <= 0)

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalk.h"
 #include "support/UiTest.h"
 
 #include <array>
@@ -66,12 +67,23 @@ Rect Figure() {
     return AvatarOnScreen(*Camera::Main()).value();
 }
 
-/// A price board's tag, over a board at `place`, as the park hangs it, with the tail of its bubble under it.
+/// How opaque the widget of that name is drawn in the sign, with the groups that it lies in: 0 where it is not drawn.
+float DrawnOpacity(Object& sign, std::string_view name) {
+    float opacity = 0;
+    WalkCanvas(Widget::Of(sign), Mat4(1), [&](Widget& widget, const Appearance& appearance) {
+        if (widget.GetObject().Name() == name)
+            opacity = appearance.tint.alpha;
+    });
+    return opacity;
+}
+
+/// A price board's tag, over a board at `place`, as the park hangs it, with its price and the tail of its bubble.
 struct Board {
     explicit Board(Vec3 place)
         : board(&Object::Create("Board").SetPosition(place)), volume(&Object::Create("Volume").SetPosition(place)) {
         Object& tag = board->AddChild("Tag");
         canvas = &Sign(tag, kTag);
+        Element().Named(PriceTagMotion::kPrice).Size(120, 48).Build(*canvas);
         tail = &Element().Named(kBubbleTail).Size(44, 44).Floating(Anchor::kBottom, {0, -30}).Build(*canvas);
         volume->Add<PriceTagMotion>(tag, canvas->Add<CanvasGroup>());
     }
@@ -673,6 +685,8 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlac
                 EXPECT_TRUE(HidesAvatarFromAbove(*Camera::Main(), drawn));
                 EXPECT_LT(glm::distance(drawn.Center(), rest.Center()), 10) << "not off after a place far away";
                 EXPECT_LT(each.fade->alpha, 0.5f);
+                if (each.fade == board.canvas->Get<CanvasGroup>() && frame == 39)
+                    EXPECT_GE(DrawnOpacity(sign, PriceTagMotion::kPrice), 0.8f) << "its price still reads plainly";
             }
         }
         avatar.SetPosition(each.feet + Vec3(40, 0, 0));

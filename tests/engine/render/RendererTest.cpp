@@ -672,6 +672,35 @@ TEST_F(RendererTest, AMarkOnTheGroundFadesWhatIsBuiltOverItButNotTheFloorItLiesO
     EXPECT_TRUE(signs.OpacityOf(0) < 1 || signs.OpacityOf(1) < 1);
 }
 
+// The mound to dig that the guide's ring lies round stood pale at the end of the chevrons wherever the avatar went,
+// faded for the ring inside it: what a mark at a point lies within is what the guide points at, and stays whole for
+// the ring and for the chevrons that run over it, while a roof over it still fades.
+TEST_F(RendererTest, WhatAMarkLiesWithinStaysWholeForItAndItsWayWhileWhatStandsOverItFades) {
+    const Vec3 ring{0, 0.3F, 0};
+    Mesh mound;
+    AddSquare(mound, {0, 0, 0}, {1.5F, 1.5F});
+    AddSquare(mound, {0, 2, 0}, {1.5F, 1.5F});
+    Object& dig = Object::Create("Mound");
+    dig.Add<MeshRenderer>(std::make_shared<Mesh>(mound), Plain(kGreen));
+    Object& roof = Place({0, 10, 0}, Plain(kRed));
+    Object& goal = Object::Create("Ring").SetPosition(ring);
+    Object& trail = Object::Create("Trail");
+    camera.keepInSight = {{.from = ring, .to = ring, .subject = goal, .fadesFigures = false},
+                          {.from = ring - Vec3(0, 0, 1),
+                           .to = ring + Vec3(0, 0, 1),
+                           .subject = trail,
+                           .across = {0.3F, 0, 0},
+                           .fadesFigures = false}};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        display.DrawFrame();
+    }
+    const MeshRenderer& top = dig.Require<MeshRenderer>();
+    EXPECT_EQ(top.OpacityOf(2), 1);
+    EXPECT_EQ(top.OpacityOf(3), 1);
+    EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
+}
+
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {
     struct Sleeper : Component {
         void Awake() override { ADD_FAILURE(); }

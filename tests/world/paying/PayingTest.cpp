@@ -513,7 +513,7 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     const std::int64_t coins = Coins();
     const std::vector<Engine::CanvasGroup*> tag =
         ViewPart(kParlour, "ConstructionTriggerContainer").GetAllInChildren<Engine::CanvasGroup>();
-    ASSERT_EQ(tag.size(), 1u);
+    ASSERT_EQ(tag.size(), 2u) << "the bubble's, and its price's within it";
     Run(1);
     EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
     EXPECT_GE(Coins(), coins);
