@@ -1,6 +1,7 @@
 // A newcomer who walks where the guide's chevrons lead, as a finger follows those that show on the screen, through all
 // the steps of the guide and on from the gate's doorstep. Wherever they lead the avatar must walk on: held up for long,
-// it was led where it cannot go.
+// it was led where it cannot go. Nor may they lead her onto a doorstep that is not her goal's, whose card would open
+// over the way on.
 #include "app/GameCenter.h"
 #include "content/guide/GuideArrow.h"
 #include "content/world/DoorstepReach.h"
@@ -179,7 +180,7 @@ void PlayChevrons(Player& player) {
     player.Launch();
     for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER)
         FollowTheChevrons(player, step, [step] { return Park().arrowGuideManager->IsShowed(step); });
-    // Then, as a newcomer does, she takes the gate's takings on its doorstep, behind its kiosk, and goes on where the
+    // Then, as a newcomer does, she takes the gate's takings on its doorstep, beside its kiosk, and goes on where the
     // chevrons lead from there, to the board that they point at.
     ConstructionManager& buildings = *Park().constructionManager;
     player.WalkTo(*Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(TicketGateManager::kFirstGateID))));
