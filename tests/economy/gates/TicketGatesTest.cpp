@@ -254,7 +254,7 @@ TEST_F(TicketGatesTest, TheTakingsAreCollectedWhereTheAvatarIsDrawnOnTheDoorstep
 TEST_F(TicketGatesTest, AWalkThroughAnyLaneOfTheMainGatePassesItsDoorstepBy) {
     constexpr std::array kLanes{-3.6f, 1.45f, 3.76f, 6.1f};
     constexpr float kQuay = 0;
-    constexpr float kPlaza = 20;
+    constexpr float kPlaza = 16;    // past the lanes, and short of the board beyond them
     constexpr float kStride = 0.2f; // each physics step, about as fast as she walks
     constexpr int kStrides = static_cast<int>((kPlaza - kQuay) / kStride);
     EnterWithTwoGates();
@@ -269,13 +269,15 @@ TEST_F(TicketGatesTest, AWalkThroughAnyLaneOfTheMainGatePassesItsDoorstepBy) {
                 const std::int64_t before = Coins();
                 const float from = north ? kQuay : kPlaza;
                 const float stride = north ? kStride : -kStride;
+                bool opened = false; // if only while she passed
                 for (int i = 0; i <= kStrides; ++i) {
                     Park().PlayerObject()->SetPosition({x, 3, from + stride * static_cast<float>(i)});
                     Step();
+                    opened = opened || Dialog().IsShowing();
                 }
                 Run(1);
                 EXPECT_EQ(Coins(), before);
-                EXPECT_FALSE(Dialog().IsShowing());
+                EXPECT_FALSE(opened || Dialog().IsShowing());
             }
         }
     }
