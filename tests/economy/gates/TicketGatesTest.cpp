@@ -35,7 +35,7 @@ using Keys = TicketGateManager::Keys;
 constexpr const char* kMain = TicketGateManager::kFirstGateID;
 constexpr char kEast[] = "Constructions_gate_2";
 constexpr char kTable[] = "Data/TicketGateItems";
-constexpr Vec3 kDoorstep{4.6f, 3, 8};
+constexpr Vec3 kDoorstep{10.2f, 3, 6.9f}; // by the main gate's booth, east of its lanes
 constexpr Vec3 kAway{0, 3, -3};
 
 class TicketGatesTest : public ParkTest {
@@ -245,6 +245,41 @@ TEST_F(TicketGatesTest, TheTakingsAreCollectedWhereTheAvatarIsDrawnOnTheDoorstep
         StandAt(kDoorstep + offset);
         EXPECT_EQ(Coins() >= before + 500, collects);
         Revenue().GainSingleGoodsFor(kMain, false);
+    }
+}
+
+// Whoever walks straight through the main gate, up or down any of its lanes or the way out, from the quay to the
+// plaza, passes its doorstep by: she neither takes its takings in passing nor, with its till empty, has its dialog
+// open over the way on.
+TEST_F(TicketGatesTest, AWalkThroughAnyLaneOfTheMainGatePassesItsDoorstepBy) {
+    constexpr std::array kLanes{-3.6f, 1.45f, 3.76f, 6.1f};
+    constexpr float kQuay = 0;
+    constexpr float kPlaza = 16;    // past the lanes, and short of the board beyond them
+    constexpr float kStride = 0.2f; // each physics step, about as fast as she walks
+    constexpr int kStrides = static_cast<int>((kPlaza - kQuay) / kStride);
+    EnterWithTwoGates();
+    Run(0.5);
+    for (const float x : kLanes) {
+        for (const bool north : {true, false}) {
+            for (const std::int64_t till : {500, 0}) {
+                SCOPED_TRACE(fmt::format("x {}, {}, {} in the till", x, north ? "north" : "south", till));
+                StandAt(kAway);
+                Revenue().GainSingleGoodsFor(kMain, false);
+                Revenue().IncreaseSingleGoods(&Building(kMain), till, 0);
+                const std::int64_t before = Coins();
+                const float from = north ? kQuay : kPlaza;
+                const float stride = north ? kStride : -kStride;
+                bool opened = false; // if only while she passed
+                for (int i = 0; i <= kStrides; ++i) {
+                    Park().PlayerObject()->SetPosition({x, 3, from + stride * static_cast<float>(i)});
+                    Step();
+                    opened = opened || Dialog().IsShowing();
+                }
+                Run(1);
+                EXPECT_EQ(Coins(), before);
+                EXPECT_FALSE(opened || Dialog().IsShowing());
+            }
+        }
     }
 }
 

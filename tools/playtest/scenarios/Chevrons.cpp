@@ -1,14 +1,18 @@
 // A newcomer who walks where the guide's chevrons lead, as a finger follows those that show on the screen, through all
 // the steps of the guide and on from the gate's doorstep. Wherever they lead the avatar must walk on: held up for long,
-// it was led where it cannot go.
+// it was led where it cannot go. Nor may they lead her onto a doorstep that is not her goal's, whose card would open
+// over the way on.
 #include "app/GameCenter.h"
 #include "content/guide/GuideArrow.h"
+#include "content/world/DoorstepReach.h"
 #include "economy/gates/TicketGateManager.h"
+#include "engine/scene/World.h"
 #include "playtest/Player.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Playtest {
@@ -26,6 +30,7 @@ constexpr float kTrailEnds = 0.6f;      // a trail no longer than this has broug
 constexpr float kProgress = 0.3f;       // the avatar has walked on once it is this far from where it stood
 constexpr double kHeldUpSeconds = 1;    // longer than this, and it is stuck
 constexpr double kNoticedSeconds = 0.4; // a hold-up this long gets a picture
+constexpr float kSameDoorstep = 2;      // a doorstep this near the arrow's target is the goal's
 
 std::optional<Vec3> ArrowTarget() {
     return Ref(ArrowGuiderPresenter::Find())->Target();
@@ -89,15 +94,55 @@ struct HoldUps {
     }
 };
 
+/// The doorsteps, and the mounds, that have the avatar: each takes its takings or opens its card, or its dig.
+std::vector<Vec3> DoorstepsUnderfoot() {
+    std::vector<Vec3> under;
+    for (const Content::DoorstepReach* doorstep : Service<World>().FindAll<Content::DoorstepReach>()) {
+        const Vec3 place = doorstep->GetObject().Position();
+        if (Content::DoorstepReach::IsAvatarAt(place))
+            under.push_back(place);
+    }
+    return under;
+}
+
+/// Where the chevrons lead she steps onto no doorstep but her goal's: another would open a card over the way on. One
+/// that she stood on as she set out she may walk off.
+struct StrayDoorsteps {
+    std::vector<Vec3> setOutFrom;
+    std::optional<Vec3> goal; ///< where the arrow pointed last: it makes way once she is there
+
+    void Start() { setOutFrom = DoorstepsUnderfoot(); }
+
+    void Watch(Player& player, std::string_view step) {
+        const std::vector<Vec3> under = DoorstepsUnderfoot();
+        const auto isUnder = [&under](const Vec3& place) { return std::ranges::find(under, place) != under.end(); };
+        std::erase_if(setOutFrom, [&](const Vec3& place) { return !isUnder(place); });
+        if (const std::optional<Vec3> target = ArrowTarget())
+            goal = target;
+        for (const Vec3& place : under) {
+            const bool isGoal = goal && glm::length(Flat(place - *goal)) <= kSameDoorstep;
+            if (isGoal || std::ranges::find(setOutFrom, place) != setOutFrom.end())
+                continue;
+            player.Shot(fmt::format("{} stray doorstep", step));
+            player.Expect(false, fmt::format("the chevrons of {} to lead over no doorstep but their goal's, not over "
+                                             "({:.1f}, {:.1f})",
+                                             step, place.x, place.z));
+        }
+    }
+};
+
 /// Follows the chevrons until `isDone`, and notes the longest hold-up under `step`.
 void FollowTheChevrons(Player& player, std::string_view step, const Player::Condition& isDone) {
     HoldUps holdUps;
+    StrayDoorsteps doorsteps;
+    doorsteps.Start();
     player.WaitUntil(fmt::format("the arrow of {}", step), [] { return ArrowTarget().has_value(); }, 3);
     player.Wait(kGlanceSeconds);
     player.Shot(step);
     double patienceEnds = -1;
     while (!isDone()) {
         player.Expect(player.SecondsPlayed() < kMostSeconds, "the guide to take less than five minutes");
+        doorsteps.Watch(player, step);
         if (player.IsHeldUp()) {
             player.Wait(kGlanceSeconds);
             AnswerTheScreen(player);
@@ -114,8 +159,12 @@ void FollowTheChevrons(Player& player, std::string_view step, const Player::Cond
         holdUps.Start(player);
         player.Follow([&player] { return player.IsHeldUp() ? std::nullopt : AlongTheChevrons(); }, kMostSeconds,
                       [&] {
+                          // Once the step is done the arrow points on, and the doorstep of its goal is left behind.
+                          if (isDone())
+                              return true;
                           holdUps.Watch(player, step);
-                          return isDone();
+                          doorsteps.Watch(player, step);
+                          return false;
                       });
     }
     player.notes[std::string(step)] = {{"second", std::lround(player.SecondsPlayed())},
@@ -131,7 +180,7 @@ void PlayChevrons(Player& player) {
     player.Launch();
     for (const std::string_view step : ArrowGuideManager::GUIDE_ORDER)
         FollowTheChevrons(player, step, [step] { return Park().arrowGuideManager->IsShowed(step); });
-    // Then, as a newcomer does, she takes the gate's takings on its doorstep, behind its kiosk, and goes on where the
+    // Then, as a newcomer does, she takes the gate's takings on its doorstep, beside its kiosk, and goes on where the
     // chevrons lead from there, to the board that they point at.
     ConstructionManager& buildings = *Park().constructionManager;
     player.WalkTo(*Ref(buildings.InteractionTriggerForItemModel(buildings.ItemModel(TicketGateManager::kFirstGateID))));
