@@ -128,9 +128,11 @@ constexpr float kHudRoom = 10;      // and the HUD, in canvas units
 constexpr float kLeanSettle = 0.1f; // of the pointer's area: less overlap than that gained is not worth a swing
 constexpr float kTagRoom = 6;       // pixels kept between the pointer and a price tag
 constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HUD or the avatar
-// Where the goal is under the HUD or off the screen, the pointer stands in the clear part of the screen at its edge,
-// on the line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
+// Where the goal is under the HUD or off the screen, the pointer stands in the clear part of the screen on the
+// chevrons' way, where it goes out of sight, pointing along it; where no way leads there, at the screen's edge on the
+// line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
 constexpr float kEdgeRoom = 10;       // canvas units kept from the screen's edges
+constexpr float kWayOutStep = 0.25f;  // along the way, between the places it tries
 constexpr float kEdgeStep = 4;        // pixels between the places it tries along that line
 constexpr float kNearlyLevel = 0.05f; // of the camera's view down: it would not meet the ground in sight
 constexpr float kCrowded = 0.05f;     // of the pointer under the HUD or off the screen at the clearest lean
@@ -696,10 +698,13 @@ private:
         return best;
     }
 
-    /// Where the pointer's tip stands, in the world, while its goal is under the HUD or off the screen: the nearest
-    /// place to the goal, on the line from there to the middle of the screen, where all of the pointer shows in the
-    /// clear over all of its bounce. It leans along that line, pointing out at the goal. Nothing where the goal is in
-    /// the clear, or only its ring shows, at the screen's edge.
+    /// Where the pointer's tip stands, in the world, while its goal is under the HUD or off the screen. Where the
+    /// chevrons' way leads there, on that way, as near as it can to where the way goes out of sight, leaning along it:
+    /// so it points on where the chevrons lead, round the fence that they go round, and not straight at the goal
+    /// across it, which read as a second way. Where no way leads there, the nearest place to the goal on the line from
+    /// there to the middle of the screen, leaning along that line, pointing out at the goal. All of the pointer shows
+    /// in the clear over all of its bounce. Nothing where the goal is in the clear, or only its ring shows, at the
+    /// screen's edge.
     std::optional<Vec3> AtTheEdge(const Camera& camera, bool isCrowded) {
         const Vec3 goal = camera.WorldToScreen(Foot());
         const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -725,14 +730,6 @@ private:
         if (!isCrowded && ringInSight.Contains(at) &&
             std::ranges::none_of(hud, [&](const Rect& rect) { return rect.Contains(at); }))
             return std::nullopt;
-        const Vec2 inward = screen.Center() - at;
-        const float farthest = glm::length(inward);
-        if (farthest <= 0)
-            return std::nullopt;
-        const Vec2 way = inward / farthest;
-        const Vec2 side = Vec2(way.y, -way.x) * (kPointerHalfWidth * across);
-        const float upShown = std::abs(glm::dot(kUp, camera.GetObject().Rotation() * kUp));
-        const Vec2 length = way * ((kPointerLength + kPointerBounce * upShown) * across);
         std::vector<Rect> kept;
         for (const Rect& rect : hud)
             kept.push_back(rect.Expanded(kHudRoom * pixels));
@@ -742,21 +739,56 @@ private:
         const std::size_t hudCount = kept.size();
         for (const SightOnScreen& tag : SightsOnScreen(camera, true))
             kept.push_back(tag.rect.Expanded(kTagRoom));
+        const float upShown = std::abs(glm::dot(kUp, camera.GetObject().Rotation() * kUp));
+        const float length = (kPointerLength + kPointerBounce * upShown) * across;
+        // Whether all of it shows in the clear with its tip here, its tail this way from it on the screen.
+        const auto fits = [&](Vec2 tip, Vec2 tail, std::size_t keptCount) {
+            const Vec2 side = glm::abs(Vec2(tail.y, -tail.x)) * (kPointerHalfWidth * across);
+            const Rect room{glm::min(tip, tip + tail * length) - side, glm::max(tip, tip + tail * length) + side};
+            return room.Intersection(inside) == room &&
+                   std::none_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptCount),
+                                [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); });
+        };
+        const auto standAt = [&](Vec2 tip, Vec2 tail) {
+            edgeLean_ = std::atan2(tail.x, tail.y);
+            return camera.ScreenToWorld({tip, middle.z});
+        };
+        const Vec2 inward = screen.Center() - at;
+        const float farthest = glm::length(inward);
+        const std::optional<float> outOfSight = WayOutOfSight(camera, inside, hud, isCrowded);
         // Clear of the price tags too, on which it would seem to point at another board, where it can be.
         for (const std::size_t keptCount : {kept.size(), isCrowded ? kept.size() : hudCount}) {
+            for (float along = outOfSight.value_or(-1); along >= 0; along -= kWayOutStep) {
+                const Vec2 tip(camera.WorldToScreen(trail_.At(along)));
+                const Vec2 back = Vec2(camera.WorldToScreen(trail_.At(along) - trail_.Ahead(along))) - tip;
+                if (glm::length(back) > 0 && fits(tip, glm::normalize(back), keptCount))
+                    return standAt(tip, glm::normalize(back));
+            }
+            if (farthest <= 0)
+                continue;
             for (float along = 0; along < farthest; along += kEdgeStep) {
-                const Vec2 tip = at + way * along;
-                const Rect room{glm::min(tip, tip + length) - glm::abs(side),
-                                glm::max(tip, tip + length) + glm::abs(side)};
-                if (room.Intersection(inside) != room ||
-                    std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptCount),
-                                [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
-                    continue;
-                edgeLean_ = std::atan2(way.x, way.y);
-                return camera.ScreenToWorld({tip, middle.z});
+                const Vec2 tip = at + inward * (along / farthest);
+                if (fits(tip, inward / farthest, keptCount))
+                    return standAt(tip, inward / farthest);
             }
         }
         return std::nullopt;
+    }
+
+    /// How far along the chevrons' way it goes out of sight, off the screen or under the HUD, on its way to the goal;
+    /// for a crowded pointer, whose goal is in sight, where it reaches the ring. Nothing where no way leads there.
+    std::optional<float> WayOutOfSight(const Camera& camera, const Rect& inside, std::span<const Rect> hud,
+                                       bool isCrowded) const {
+        const std::vector<Vec3>& corners = trail_.Points();
+        if (corners.size() < 2 || glm::length(Flat(corners.back() - Foot())) > kRingRadius)
+            return std::nullopt;
+        for (float along = 0; along < trail_.Length(); along += kWayOutStep) {
+            const Vec3 point = camera.WorldToScreen(trail_.At(along));
+            if (point.z <= camera.nearPlane || !inside.Contains(Vec2(point)) ||
+                std::ranges::any_of(hud, [&](const Rect& rect) { return rect.Contains(Vec2(point)); }))
+                return along;
+        }
+        return isCrowded ? std::optional(std::max(trail_.Length() - kRingRim, 0.0f)) : std::nullopt;
     }
 
     static bool IsDoorstep(Vec3 target) {

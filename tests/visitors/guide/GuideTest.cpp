@@ -912,5 +912,45 @@ TEST_F(GrowingParkTest, TheChevronsKeepToOneOfTwoWaysThatAreNearlyAsLong) {
     }
 }
 
+TEST_F(GrowingParkTest, ThePointerToAGoalOffTheScreenPointsOnAlongTheChevronsWay) {
+    // The way to the second nest's board, off the screen to the west, runs south-west from the land east of the nest
+    // to its gate, and from the plaza by the first nest west along that nest's fence. The pointer at the screen's edge
+    // pointed straight at the board, across the nests' fences, while the chevrons ran another way: two ways.
+    constexpr float kOnTheWay = 12; // pixels between the tip and the way
+    constexpr float kAlongIt = 0.95f;
+    const float y = Park().PlayerObject()->Position().y;
+    for (const Vec3& from : {Vec3(-20, y, 78), Vec3(7, y, 24.78f)}) {
+        SCOPED_TRACE(testing::Message() << from.x << ", " << from.z);
+        StandAt(from);
+        const Vec3 board = SendToTheSecondNestsBoard();
+        Run(1.5);
+        const Camera& camera = *Camera::Main();
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        ASSERT_FALSE(screen.Contains(Vec2(camera.WorldToScreen(board)))) << "the board is off the screen";
+        const std::vector<Vec3> trail = Content::GuideTrail();
+        ASSERT_GE(trail.size(), 3U) << "round the fences";
+        const auto room = Content::GuidePointerRoom(camera);
+        ASSERT_TRUE(room);
+        const Vec2 tip(camera.WorldToScreen(((*room)[0] + (*room)[1]) / 2.0f));
+        const Vec2 tail(camera.WorldToScreen(((*room)[2] + (*room)[3]) / 2.0f));
+        // The leg of the way, on the screen, that the tip stands nearest, and how near.
+        float nearest = std::numeric_limits<float>::max();
+        Vec2 leg(0);
+        for (std::size_t i = 1; i < trail.size(); ++i) {
+            const Vec2 start(camera.WorldToScreen(trail[i - 1]));
+            const Vec2 end(camera.WorldToScreen(trail[i]));
+            if (glm::distance(start, end) <= 0)
+                continue;
+            const float share = Clamp01(glm::dot(tip - start, end - start) / glm::dot(end - start, end - start));
+            if (const float off = glm::distance(tip, start + (end - start) * share); off < nearest) {
+                nearest = off;
+                leg = glm::normalize(end - start);
+            }
+        }
+        EXPECT_LT(nearest, kOnTheWay) << "tip at " << tip.x << ", " << tip.y;
+        EXPECT_GT(glm::dot(glm::normalize(tip - tail), leg), kAlongIt) << "along the way";
+    }
+}
+
 } // namespace
 } // namespace TWGame
