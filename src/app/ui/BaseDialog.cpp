@@ -121,9 +121,12 @@ void BaseDialog::DismissWithScale() {
                    .OnComplete([this] { canvas->SetActive(false); });
 }
 
+// It is on its way out as it lingers, and takes no press that it would close under.
 void BaseDialog::DismissAfterLingering() {
-    if (isShowing_ && !lingering_.IsRunning())
-        lingering_ = After(*this, kLingerSeconds, [this] { DismissWithScale(); });
+    if (!isShowing_ || lingering_.IsRunning())
+        return;
+    canvasGroup->interactable = false;
+    lingering_ = After(*this, kLingerSeconds, [this] { DismissWithScale(); });
 }
 
 BaseDialog& BaseDialog::SetTitle(std::string newTitle) {
@@ -133,13 +136,13 @@ BaseDialog& BaseDialog::SetTitle(std::string newTitle) {
 
 bool BaseDialog::BeginShow() {
     lingering_.Cancel();
+    canvasGroup->interactable = true;
     if (std::exchange(isShowing_, true))
         return false;
     dismiss_.Kill();
     if (bgImageRect)
         bgImageRect->SetLocalScale(1);
     canvasGroup->alpha = 0;
-    canvasGroup->interactable = true;
     canvas->SetActive(true);
     Stack().emplace_back(*this);
     RestackCloseButtons();

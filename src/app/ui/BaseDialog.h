@@ -28,7 +28,8 @@ public:
     virtual void DismissWithDestroy();
     virtual void Dismiss();
     virtual void DismissWithScale();
-    /// For a dialog that the avatar walks away from: it stays a moment longer, and for good if it is shown again.
+    /// For a dialog that the avatar walks away from: it stays a moment longer, taking no presses, and for good if it is
+    /// shown again.
     void DismissAfterLingering();
 
     BaseDialog& SetTitle(std::string newTitle);

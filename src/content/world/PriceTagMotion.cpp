@@ -16,7 +16,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
-#include "world/paying/PayingPresenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -351,13 +350,10 @@ void PriceTagMotion::Update() {
         overAvatar_ = Flat(Vec3(glm::inverse(tag_->Parent()->WorldMatrix()) * Vec4(avatar_->Position(), 1)));
     tag_->SetLocalPosition(overAvatar_ * lifted + kUp * (height + kBobHeight * bob));
     KeepClearOfHud(tag_->Position());
-    // A board that came under the standing avatar shows no price until the avatar has stepped, as it takes nothing
-    // till then.
-    // Nor where it can slide no way clear of the HUD, which would cut its price or its level, as by a board under a
-    // button in a corner of the screen.
-    const float alpha = Waits() || isHemmedUnderHud_                    ? 0
-                        : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha
-                                                                        : 1;
+    // A board on offer shows its price before the avatar steps on it, though it came under her and takes nothing
+    // till she steps: the price is what she steps on for. It shows none where it can slide no way clear of the HUD,
+    // which would cut its price or its level, as by a board under a button in a corner of the screen.
+    const float alpha = isHemmedUnderHud_ ? 0 : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
     // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.
     if (price_)
@@ -372,16 +368,6 @@ void PriceTagMotion::OnTriggerEnter(Collider& avatar) {
 void PriceTagMotion::OnTriggerExit(Collider& /*avatar*/) {
     isStoodOn_ = false;
     avatar_ = nullptr;
-}
-
-bool PriceTagMotion::Waits() const {
-    const Collider* volume = GetObject().Get<Collider>();
-    if (!isStoodOn_ || !avatar_ || !volume)
-        return false;
-    return std::ranges::any_of(avatar_->Components(), [volume](const std::unique_ptr<Component>& component) {
-        const auto* paying = dynamic_cast<const TWGame::PayingPresenter*>(component.get());
-        return paying && paying->CameUnder(*volume);
-    });
 }
 
 void PriceTagMotion::KeepClearOfHud(Vec3 resting) {

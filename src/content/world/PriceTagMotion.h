@@ -59,8 +59,6 @@ private:
     /// Whether it is drawn over the place that the guide points at, where that is not its own board, as over a mound
     /// to dig that it could not lean off: the player is sent there.
     bool HidesTheGoal() const;
-    /// Whether its board came under the standing avatar and takes nothing until the avatar has stepped.
-    bool Waits() const;
     void KeepClearOfHud(Engine::Vec3 resting);
     void AimTail(const Engine::Camera& camera);
     static void PlaceAll(const Engine::Camera& camera);

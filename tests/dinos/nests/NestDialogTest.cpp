@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "support/NestTest.h"
@@ -126,6 +127,35 @@ TEST_F(NestDialogTest, LingersWhenLeftAndIsRebuiltOnAQuickReturn) {
     nest.PlayerExitManagerTrigger();
     Run(0.8);
     EXPECT_FALSE(Dialog().canvas->IsActive());
+}
+
+// A player pressed Settle on a panel that closed as she pressed: it took nothing, and the nest still had no dinosaur.
+// A panel that lingers once the avatar has left is on its way out and takes no presses; back on the doorstep, Settle
+// settles.
+TEST_F(NestDialogTest, APanelThatLingersTakesNoPressesAndOnTheDoorstepSettleSettles) {
+    EnterNest();
+    const DinoModelPtr newcomer = Own("triceratops");
+    auto& nest = Doorstep().Require<NestPresenter>();
+    const auto settleIsPressable = [] {
+        const Button* settle = Cell("Triceratops").settleButton.Get();
+        return std::ranges::any_of(Service<Pointer>().PressableButtons(),
+                                   [settle](const Pointer::Target& target) { return target.button.Get() == settle; });
+    };
+    nest.PlayerEnterManagerTrigger();
+    Run(0.5);
+    EXPECT_TRUE(settleIsPressable());
+
+    nest.PlayerExitManagerTrigger();
+    Run(0.3);
+    ASSERT_TRUE(Dialog().canvas->IsActive()) << "it lingers";
+    EXPECT_FALSE(settleIsPressable());
+
+    nest.PlayerEnterManagerTrigger();
+    Run(0.5);
+    ASSERT_TRUE(settleIsPressable()) << "back on the doorstep";
+    Tap(*Cell("Triceratops").settleButton);
+    EXPECT_EQ(newcomer->nestedID, kNest);
+    EXPECT_FALSE(Dialog().IsShowing());
 }
 
 TEST_F(NestDialogTest, TheGuideHandPointsUntilThePanelHasGoneOrADinosaurSettles) {

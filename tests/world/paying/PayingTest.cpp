@@ -489,8 +489,9 @@ TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromTheSecondLevelOn) {
 }
 
 // Buying the ice cream cart brings its next stage's board, where the cart's was, under the avatar that paid for the
-// cart: it takes nothing from an avatar that stands still, and shows no price, and takes coins once the avatar has
-// stepped off and on.
+// cart: it takes nothing from an avatar that stands still, and takes coins once the avatar has stepped off and on. It
+// shows its price all the while: a player who took a short step on it bought the parlour before she knew what it
+// cost.
 TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     constexpr char kCart[] = "Constructions_ice_cream_1";
     constexpr char kParlour[] = "Constructions_ice_cream_2";
@@ -517,7 +518,7 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     Run(1);
     EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
     EXPECT_GE(Coins(), coins);
-    EXPECT_EQ(tag[0]->alpha, 0) << "a price it does not take yet";
+    EXPECT_GT(tag[0]->alpha, 0.5f) << "the price that a step on it will pay";
 
     // A short walk along the board and a stop on it is stepping on, too.
     Engine::Input& input = Engine::Service<Engine::Input>();
