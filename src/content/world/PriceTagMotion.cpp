@@ -38,7 +38,7 @@ constexpr float kLiftSeconds = 0.18f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kBobHeight = 0.13f;
 constexpr double kBobSpeed = 3;       // radians a second
-constexpr float kThinnedAlpha = 0.3f; // the avatar shows through; the number, faintly, too
+constexpr float kThinnedAlpha = 0.3f; // the bubble: the avatar shows through, while its price still reads
 constexpr float kFadeSpeed = 5;       // alpha a second
 // Canvas units on the screen.
 constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
