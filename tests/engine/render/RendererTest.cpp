@@ -70,6 +70,8 @@ struct Sketch : Overlay {
 /// A camera that looks straight down on twenty by twenty of black.
 class RendererTest : public EngineTest {
 protected:
+    static constexpr int kSettlingFrames = 30; ///< enough for the fades to settle
+
     RendererTest() {
         display.Poll();
         camera.orthographic = true;
@@ -91,6 +93,14 @@ protected:
         return display.Stats().triangles;
     }
 
+    // Steps the world and draws a frame, `frames` times over.
+    void StepAndDraw(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            display.DrawFrame();
+        }
+    }
+
     // A figure standing at the middle with its knees `knees` up, what is drawn of it above them leaning back from them,
     // kept in the camera's sight until the fades have settled.
     void KeepAFigureInSight(float knees) {
@@ -101,10 +111,7 @@ protected:
                                .subject = figure,
                                .across = {0.5F, 0, 0},
                                .drawn = drawn}};
-        for (int frame = 0; frame < 30; ++frame) {
-            Step();
-            display.DrawFrame();
-        }
+        StepAndDraw(kSettlingFrames);
     }
 
     Display& display = runtime->Provide<Display>(OpenOffscreenDisplay(glm::ivec2(kSide)));
@@ -397,26 +404,20 @@ TEST_F(RendererTest, AFigureThatSlipsInAndOutOfTheWayFromFrameToFrameStaysFaded)
     Object& roof = Place(over + elsewhere, Plain(kRed));
     camera.keepInSight = {{.from = sight, .to = sight}, {.from = sight + elsewhere, .to = sight + elsewhere}};
     const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
-    const auto draw = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            display.DrawFrame();
-        }
-    };
-    draw(std::lround(0.5 / kFrame));
+    StepAndDraw(std::lround(0.5 / kFrame));
     ASSERT_EQ(opacity(tail), SightLines::kFadedOpacity);
     for (int sway = 0; sway < 10; ++sway) {
         tail.SetPosition(aside);
         roof.SetPosition(aside + elsewhere);
-        draw(kFramesOut);
+        StepAndDraw(kFramesOut);
         EXPECT_EQ(opacity(tail), SightLines::kFadedOpacity) << sway;
         EXPECT_GT(opacity(roof), SightLines::kFadedOpacity) << sway;
         tail.SetPosition(over);
         roof.SetPosition(over + elsewhere);
-        draw(kFramesInTheWay);
+        StepAndDraw(kFramesInTheWay);
     }
     tail.SetPosition(aside);
-    draw(std::lround(0.5 / kFrame));
+    StepAndDraw(std::lround(0.5 / kFrame));
     EXPECT_EQ(opacity(tail), 1) << "whole again once the way stays clear";
 }
 
@@ -428,10 +429,7 @@ TEST_F(RendererTest, WhatIsKeptInSightStaysWholeInTheWayOfAnotherSight) {
     Object& roof = Place({0, 10, 0}, Plain(kRed));
     camera.keepInSight = {{.from = goal, .to = goal},
                           {.from = avatar.Position(), .to = avatar.Position() + Vec3(0, 4, 0), .subject = avatar}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    StepAndDraw(kSettlingFrames);
     EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
     EXPECT_EQ(body.Require<MeshRenderer>().OpacityOf(0), 1);
     EXPECT_EQ(Seen(goal), kRedPixel);
@@ -446,10 +444,7 @@ TEST_F(RendererTest, TwoThingsInTheWayOfOneSightFadeDeeperSoItShowsAsThroughOne)
     Object& neck = Place({0, 10, 0}, Plain(kRed));
     Object& alone = Place({-3, 15, 3}, Plain(kRed));
     camera.keepInSight = {{.from = sight, .to = sight}, {.from = other, .to = other}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    StepAndDraw(kSettlingFrames);
     const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
     EXPECT_LT(opacity(sign), SightLines::kFadedOpacity);
     EXPECT_EQ(opacity(sign), opacity(neck));
@@ -471,10 +466,7 @@ TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsSti
     display.DrawFrame();
     EXPECT_EQ(bush.Require<MeshRenderer>().OpacityOf(0), 0) << "gone from the first frame, not faded out";
     EXPECT_EQ(Seen({animal.x, 0, animal.z}), kGreenPixel);
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    StepAndDraw(kSettlingFrames);
     EXPECT_EQ(bush.Require<MeshRenderer>().OpacityOf(0), 0);
     EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
 }
@@ -488,10 +480,7 @@ TEST_F(RendererTest, WhatCoversAnyOfAFaceKeptInSightFadesToItsCorners) {
     Object& beyondCorner = small({1.6F, 10, 1.6F});
     Object& onFace = small({-1, 0.6F, -1});
     camera.keepInSight = {{.from = middle - Vec3(0, 0, 2), .to = middle + Vec3(0, 0, 2), .across = {2, 0, 0}}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    StepAndDraw(kSettlingFrames);
     const auto opacity = [](const Object& object) { return object.Require<MeshRenderer>().OpacityOf(0); };
     EXPECT_EQ(opacity(overCorner), SightLines::kFadedOpacity);
     EXPECT_EQ(opacity(overQuarter), SightLines::kFadedOpacity);
@@ -581,16 +570,10 @@ TEST_F(RendererTest, WhatAFigureStandsOnFadesOnlyForTheLinesToItsFeetAndHead) {
     for (const auto& [sights, kept, fades] :
          {Case{"the figure and a pad", {outline, toPad}, false}, Case{"its feet and head", {outline, toHead}, true}}) {
         camera.keepInSight = kept;
-        for (int frame = 0; frame < 30; ++frame) {
-            Step();
-            display.DrawFrame();
-        }
+        StepAndDraw(kSettlingFrames);
         EXPECT_EQ(placed.Require<MeshRenderer>().OpacityOf(0) < 1, fades) << sights;
         camera.keepInSight.clear();
-        for (int frame = 0; frame < 30; ++frame) {
-            Step();
-            display.DrawFrame();
-        }
+        StepAndDraw(kSettlingFrames);
     }
 }
 
@@ -659,10 +642,7 @@ TEST_F(RendererTest, AMarkOnTheGroundFadesWhatIsBuiltOverItButNotTheFloorItLiesO
                            .subject = board,
                            .across = {1, 0, 0},
                            .fadesFigures = false}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    StepAndDraw(kSettlingFrames);
     const MeshRenderer& renderer = placed.Require<MeshRenderer>();
     const float faded = SightLines::kFadedOpacity;
     EXPECT_EQ((std::vector<float>{renderer.OpacityOf(0), renderer.OpacityOf(1), renderer.OpacityOf(2),
@@ -691,10 +671,7 @@ TEST_F(RendererTest, WhatAMarkLiesWithinStaysWholeForItAndItsWayWhileWhatStandsO
                            .subject = trail,
                            .across = {0.3F, 0, 0},
                            .fadesFigures = false}};
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        display.DrawFrame();
-    }
+    StepAndDraw(kSettlingFrames);
     const MeshRenderer& top = dig.Require<MeshRenderer>();
     EXPECT_EQ(top.OpacityOf(2), 1);
     EXPECT_EQ(top.OpacityOf(3), 1);
