@@ -730,6 +730,10 @@ TEST_F(GuideTest, TheChevronsNeitherCrossNorLieInTwoRowsPointingOppositeWays) {
     } cases[] = {
         {"from the nest's south-west corner to the plaza beyond its fence", {-7, y, 28.5f}, {-6, y, 24}, true},
         {"from the middle of the nest out of its gate and west", {-3, y, 32}, {-7, y, 24}, false},
+        // Closer to the fence than the way keeps, by the post of the gate: the way started behind her and stepped
+        // round the post first, and the chevrons behind her pointed at the post while the rest led out of the gate.
+        {"from just inside the gate, against the fence by its post", {-2.5f, y, 27.56f}, {-12, y, 24}, false},
+        {"from just inside the gate, a step from the fence", {-2.5f, y, 28.06f}, {-12, y, 24}, false},
     };
     for (const auto& [name, from, goal, turnsBack] : cases) {
         SCOPED_TRACE(name);
