@@ -365,7 +365,9 @@ public:
         const PadOnOffer* pad = PadUnder();
         const bool arrived = pad ? InPayingReach(pad->GetObject(), GetObject().Position())
                                  : Distance() <= kAtTheRing || DoorstepReach::IsAvatarAt(target_.Position());
-        const float growth = arrived ? -kGrowthPerSecond : kGrowthPerSecond;
+        // Where the chevrons end at a turn back, as out of a nest by its gate, the pointer would point on at the goal
+        // beyond the fence that they lead round, against them: it waits until she has turned.
+        const float growth = arrived || EndsAtATurnBack() ? -kGrowthPerSecond : kGrowthPerSecond;
         pointerSize_ = Clamp01(pointerSize_ + growth * Time::Delta());
         if (const bool isOverPad = pad != nullptr; isOverPad != isOverPad_) {
             isOverPad_ = isOverPad;
@@ -818,6 +820,8 @@ private:
     }
 
     float TrailEnd() const { return std::min({trail_.Length() - kRingRadius, kTrailLength, turnsBack_}); }
+    /// Whether the chevrons end short of the goal where the way turns back.
+    bool EndsAtATurnBack() const { return turnsBack_ < std::min(trail_.Length() - kRingRadius, kTrailLength); }
     /// Where the chevrons come in, behind the avatar's heels, unless none are drawn.
     float TrailStart() const { return TrailEnd() > 0 ? -leadIn_ : 0; }
 

@@ -38,6 +38,25 @@ constexpr float kEndMargin = 1.2f;
 constexpr float kKeptWayMargin = 3;
 // The way kept is rejoined at one of its next corners: the avatar may have walked past the first.
 constexpr std::size_t kCornersToRejoin = 3;
+// Where she stands closer to a fence or a post than the way keeps, as just inside a nest's gate, the way starts from
+// the nearest place it keeps to, and its first corner is one that she has as good as passed: a way that steps this far
+// to it and turns sharply there shows chevrons behind her that point one way while those beyond her point another.
+// She is drawn over the first stretch of the way anyway, and slides along the post.
+constexpr float kCornerPassed = 1.2f;
+constexpr float kTurnsAway = 0.5f; // the cosine of the turn there, under which the way runs on away from it
+
+/// Leaves out the corners at the start of a way, from `from`, that she has as good as passed: so near her that the
+/// way turns away from them behind her.
+void SkipCornersBehind(Vec3 from, std::vector<Vec3>& corners) {
+    while (corners.size() >= 2) {
+        const Vec3 there = Flat(corners[0] - from);
+        const Vec3 on = Flat(corners[1] - corners[0]);
+        if (glm::length(there) > kCornerPassed || glm::length(there) <= 0 || glm::length(on) <= 0 ||
+            glm::dot(Normalized(there), Normalized(on)) >= kTurnsAway)
+            return;
+        corners.erase(corners.begin());
+    }
+}
 
 // The box that a convex shape fills.
 Vec3 SizeOf(const ColliderShape& shape) {
@@ -157,6 +176,8 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     }
     if (!path.corners.empty())
         path.corners.erase(path.corners.begin());
+    if (isShown_)
+        SkipCornersBehind(from, path.corners);
     // Where no mesh leads there, a way to be walked at once makes for the goal from where it ends, and the walker
     // pushes on; a way to be shown stops there, rather than run through whatever stands in between.
     if (path.complete || !isShown_ || path.corners.empty())

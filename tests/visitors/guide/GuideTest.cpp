@@ -714,7 +714,8 @@ bool Cross(std::span<const Vec3> a, std::span<const Vec3> b) {
 TEST_F(GuideTest, TheChevronsNeitherCrossNorLieInTwoRowsPointingOppositeWays) {
     // Out of the first nest by its gate the way runs along the inside of the fence to the gate and back along the
     // outside: two rows side by side pointed opposite ways, and read as two ways. Round the corners at the gate the
-    // chevrons bunched up and crossed, pointing two ways at once.
+    // chevrons bunched up and crossed, pointing two ways at once. Ending at the turn, they still met the pointer over
+    // the goal beyond the fence, which pointed back across it.
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
     constexpr float kRowsApart = 3;    // nearer, and two chevrons lie side by side
     constexpr float kOpposite = -0.5f; // cosine of their ways
@@ -725,11 +726,16 @@ TEST_F(GuideTest, TheChevronsNeitherCrossNorLieInTwoRowsPointingOppositeWays) {
         const char* name;
         Vec3 from;
         Vec3 goal;
+        bool turnsBack; ///< round the end of the fence, back beside it, where the chevrons end
     } cases[] = {
-        {"from the nest's south-west corner to the plaza beyond its fence", {-7, y, 28.5f}, {-6, y, 24}},
-        {"from the middle of the nest out of its gate and west", {-3, y, 32}, {-7, y, 24}},
+        {"from the nest's south-west corner to the plaza beyond its fence", {-7, y, 28.5f}, {-6, y, 24}, true},
+        {"from the middle of the nest out of its gate and west", {-3, y, 32}, {-7, y, 24}, false},
+        // Closer to the fence than the way keeps, by the post of the gate: the way started behind her and stepped
+        // round the post first, and the chevrons behind her pointed at the post while the rest led out of the gate.
+        {"from just inside the gate, against the fence by its post", {-2.5f, y, 27.56f}, {-12, y, 24}, false},
+        {"from just inside the gate, a step from the fence", {-2.5f, y, 28.06f}, {-12, y, 24}, false},
     };
-    for (const auto& [name, from, goal] : cases) {
+    for (const auto& [name, from, goal, turnsBack] : cases) {
         SCOPED_TRACE(name);
         StandAt(from);
         ArrowNavigationHelper::TryDismissGuideToPosition();
@@ -738,6 +744,8 @@ TEST_F(GuideTest, TheChevronsNeitherCrossNorLieInTwoRowsPointingOppositeWays) {
         ASSERT_GE(Content::GuideTrail().size(), 3U) << "round the fence";
         for (int frame = 0; frame < kFrames; ++frame) {
             Run(kFrame);
+            if (turnsBack)
+                EXPECT_FALSE(Content::GuidePointerRoom(*Camera::Main())) << "the pointer waits until she has turned";
             const std::vector<Content::GuideChevron> chevrons = Content::GuideChevrons();
             ASSERT_FALSE(chevrons.empty());
             for (std::size_t i = 0; i < chevrons.size(); ++i) {

@@ -48,6 +48,8 @@ void HarbourBank(Building& b) {
     Door(b.body, {1.6f, 2.2f}, Gold, TealDark).At(hall.Front());
     ArchedWindow(b.body, {0.85f, 1.5f}, White).At(hall.Front() + Vec3(2, 0.6f, 0)).Mirror();
     Column(b.body, hall.size.y, White).At(1.25f, hall.foot.y, 1.75f).Repeat(2, {1.5f, 0, 0}).Mirror();
+    // She stops at the columns, not between them under the pediment, inside what is drawn of the bank.
+    b.solids.push_back({portico.foot, portico.size});
     const Vec3 ridge = AddRoof(b.roof, portico, style, 1.6f);
     Clock(b.roof, 0.5f, Gold).At(0, portico.Top().y + 0.6f, 2);
     AddGiantCoin(b, ridge + Vec3(0, -0.1f, 1.5f), 1.35f);
