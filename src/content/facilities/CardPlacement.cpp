@@ -628,6 +628,9 @@ void CardPlacement::LateUpdate() {
         const Rect room = InUnits(counter).Expanded(kClearOfHud);
         kept.push_back({room, 0, room});
     }
+    // Nor does it run under a side tab or a corner button, which would cut its corner: it may stand beside one.
+    for (const Rect& button : HudButtons())
+        kept.push_back({InUnits(button), 0, InUnits(button)});
     if (doorstep && doorstep->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
             kept.push_back(KeptWithRoom(InUnits(*rect), kClearance, Sight::kStandingWeight));

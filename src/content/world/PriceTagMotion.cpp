@@ -44,7 +44,7 @@ constexpr float kFadeSpeed = 5;       // alpha a second
 constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
 constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
 constexpr float kAvatarReach = 120;   // a tag leans no farther off the avatar, so that it still stands by its pad
-constexpr float kStrayGap = 75;       // farther from its pad than it rests, three quarters of its width: not by it
+constexpr float kStrayShare = 0.75f;  // of its width, farther from its pad than it rests: not by it
 constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
 constexpr float kTagGap = 6;          // between neighbouring tags
 constexpr float kMarkGap = 4;         // between a tag and another board's pad, or what can be dug
@@ -296,7 +296,7 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
 
 TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, std::span<const Rect> giants,
                   std::span<const Rect> tags) {
-    const bool isStray = own && Gap(Moved(rest, lean), *own) > Gap(rest, *own) + kStrayGap;
+    const bool isStray = own && Gap(Moved(rest, lean), *own) > Gap(rest, *own) + kStrayShare * rest.Size().x;
     TagPlace place{isStray ? Vec2(0) : lean, isStray};
     // Where its own pad lies behind a shop's roof giant, as by the burger stand, it may find no place by its pad off
     // the giant: the giant, what the shop is known by, shows through it. So too where its tail, on the way to its pad,
@@ -350,9 +350,9 @@ void PriceTagMotion::Update() {
         overAvatar_ = Flat(Vec3(glm::inverse(tag_->Parent()->WorldMatrix()) * Vec4(avatar_->Position(), 1)));
     tag_->SetLocalPosition(overAvatar_ * lifted + kUp * (height + kBobHeight * bob));
     KeepClearOfHud(tag_->Position());
-    // A board on offer shows its price before the avatar steps on it, though it came under her and takes nothing
-    // till she steps: the price is what she steps on for. It shows none where it can slide no way clear of the HUD,
-    // which would cut its price or its level, as by a board under a button in a corner of the screen.
+    // A board on offer shows its price before the avatar steps on it, also one that came under her and takes nothing
+    // for a while: the price is what she stays or steps on for. It shows none where it can slide no way clear of the
+    // HUD, which would cut its price or its level, as by a board under a button in a corner of the screen.
     const float alpha = isHemmedUnderHud_ ? 0 : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
     // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.

@@ -51,12 +51,14 @@ void PayingPresenter::FixedUpdate() {
     if (walks_)
         holding_ = nullptr;
     // A board that came under the avatar is stepped on as the player walks the avatar and it stands again, on the
-    // board or off it; it leaves by stepping off as before.
+    // board or off it; it leaves by stepping off as before. One that she stays on takes coins after a while.
     if (!cameUnder_.empty()) {
         if (walks_)
             walkedUnder_ = true;
         else if (std::exchange(walkedUnder_, false))
             cameUnder_.clear();
+        else
+            StandOnUnstepped();
     }
     beforeStep_ = GetObject().Position();
 }
@@ -93,7 +95,14 @@ bool PayingPresenter::StoodIn(const Collider& volume) const {
 }
 
 bool PayingPresenter::CameUnder(const Collider& volume) const {
-    return std::ranges::any_of(cameUnder_, [&volume](const Ref<Collider>& other) { return other.Get() == &volume; });
+    return std::ranges::any_of(cameUnder_, [&volume](const Unstepped& board) { return board.volume.Get() == &volume; });
+}
+
+void PayingPresenter::StandOnUnstepped() {
+    std::erase_if(cameUnder_, [](Unstepped& board) {
+        board.stoodSeconds += Time::kFixedDelta;
+        return !board.waitsForStep && board.stoodSeconds >= kSettleSeconds;
+    });
 }
 
 bool PayingPresenter::Contends(const Collider& volume) const {
@@ -148,9 +157,10 @@ void PayingPresenter::Touch(Collider& volume) {
     if (std::ranges::find(touched_, &volume) == touched_.end())
         touched_.emplace_back(volume);
     // A volume that vanished, as a board does once it is paid off, is left without a word: judged anew on each entry.
-    std::erase_if(cameUnder_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
+    std::erase_if(cameUnder_,
+                  [&volume](const Unstepped& board) { return !board.volume || board.volume.Get() == &volume; });
     if (StoodIn(volume)) {
-        cameUnder_.emplace_back(volume);
+        cameUnder_.push_back({.volume = volume});
         walkedUnder_ = false;
     }
 }
@@ -158,7 +168,7 @@ void PayingPresenter::Touch(Collider& volume) {
 void PayingPresenter::Untouch(const Collider& volume) {
     const auto isGone = [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; };
     std::erase_if(touched_, isGone);
-    std::erase_if(cameUnder_, isGone);
+    std::erase_if(cameUnder_, [&isGone](const Unstepped& board) { return isGone(board.volume); });
 }
 
 void PayingPresenter::PauseBoard(const std::string& id) {
@@ -223,9 +233,8 @@ void PayingPresenter::PaidOff(const std::string& id, const Collider& volume) {
 }
 
 void PayingPresenter::WaitToBeSteppedOn(const Ref<Collider>& volume) {
-    if (CameUnder(*volume))
-        return;
-    cameUnder_.push_back(volume);
+    std::erase_if(cameUnder_, [&volume](const Unstepped& board) { return board.volume == volume; });
+    cameUnder_.push_back({.volume = volume, .waitsForStep = true});
     walkedUnder_ = false;
 }
 

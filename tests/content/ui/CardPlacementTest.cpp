@@ -306,6 +306,63 @@ TEST_F(CardPlacementTest, ACardKeepsClearOfTheHudsCountersOrHides) {
     }
 }
 
+// A shop's card ran with its corner under the green side tab, which thinned over it: the tabs and the corner buttons
+// are drawn over the park and cut a card as the counters do. It stands off them, and where the only places by its
+// building lie under one, it hides.
+TEST_F(CardPlacementTest, ACardKeepsClearOfTheSideTabsOrHides) {
+    Camera& camera = Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr Vec2 kTab{150, 260};
+    constexpr float kUnderTheTab = 40; // of the card's width, where it rests
+    Object& hud = ScreenLayer(100)
+                      .With(Element("DoubleNPC").Size(kTab.x, kTab.y).At(Anchor::kRight).Do([](Object& tab) {
+                          tab.Add<Sight>();
+                      }))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Run(0.1);
+    const Rect tab = Widget::Of(*hud.Find("DoubleNPC")).ScreenRect();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec2 screen = Service<Screen>().Size() / pixels;
+    for (const bool hemmed : {false, true}) {
+        SCOPED_TRACE(hemmed ? "hemmed in but under the tab" : "with room");
+        Object& card = CardWithTail({0, 0, kDistance}, kCard);
+        Run(0.05);
+        const Vec2 drawn = DrawnOnScreen(camera, card)->Size();
+        card.SetPosition(camera.ScreenToWorld(
+            {tab.min.x + kUnderTheTab * pixels - drawn.x / 2, tab.Center().y - drawn.y / 2, kDistance}));
+        std::vector<Ref<Object>> walls;
+        if (hemmed) {
+            // What stands about the avatar, all over the screen but for a window at the tab's height as wide as the
+            // card and the tab.
+            const float window = (tab.min.x - drawn.x) / pixels + kUnderTheTab;
+            const float below = tab.min.y / pixels;
+            const float above = tab.max.y / pixels;
+            for (const auto& [size, corner] :
+                 {std::pair{Vec2(window, screen.y), Vec2(0)},
+                  std::pair{Vec2(screen.x - window, below), Vec2(window, 0)},
+                  std::pair{Vec2(screen.x - window, screen.y - above), Vec2(window, above)}}) {
+                walls.emplace_back(
+                    Show(Element("Wall").Size(size.x, size.y).At(Anchor::kBottomLeft, corner).Do([](Object& object) {
+                        object.Add<Sight>().weight = Sight::kStandingWeight;
+                    })).GetObject());
+            }
+        }
+        Run(1);
+        const CardPlacement& placement = card.Require<CardPlacement>();
+        if (hemmed) {
+            EXPECT_EQ(placement.Seen(), 0) << "rather than under the tab";
+        } else {
+            ASSERT_EQ(placement.Seen(), 1);
+            EXPECT_TRUE(DrawnOnScreen(camera, card)->Intersection(tab).IsEmpty());
+        }
+        card.Destroy();
+        for (const Ref<Object>& wall : walls)
+            wall->Parent()->Destroy();
+        Run(0.1);
+    }
+}
+
 TEST(TailOnScreenTest, MeetsWhatLiesInsideItNotWhatOnlyItsCornersBoxReach) {
     const TailOnScreen tail{{Vec2(0, 0), Vec2(100, 0), Vec2(0, 100)}};
     struct Case {

@@ -558,6 +558,15 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndThinsOutWhereItCannot) {
         EXPECT_EQ(place.isCrowded, each.isCrowded);
     }
     EXPECT_EQ(ByItsPad(rest, {0, 280}, std::nullopt, {}).lean, Vec2(0, 280)) << "its pad out of sight";
+
+    // A wide "990", held by the screen's edge over the doorstep beside its pad, rose its own height off it and was
+    // thought to stray: it stood over the doorstep, thinned out and hard to read. How far is far goes by its width.
+    const Rect wide{{560, 600}, {727, 663}};
+    const Rect widePad{{650, 540}, {730, 580}};
+    for (const auto& [lean, isCrowded] : {std::pair{Vec2(0, 76), false}, std::pair{Vec2(0, 140), true}}) {
+        SCOPED_TRACE(testing::Message() << "a wide tag up by " << lean.y);
+        EXPECT_EQ(ByItsPad(wide, lean, widePad, {}).isCrowded, isCrowded);
+    }
 }
 
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {

@@ -15,7 +15,9 @@
 #include "hud/main/SideButtonsPresenter.h"
 #include "hud/main/UIPanelPresenter.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -260,7 +262,24 @@ std::vector<Rect> CountersOnScreen(const Object& canvas) {
     return counters;
 }
 
+/// The side tabs and the buttons in the bottom corners, with what stands out of them.
+std::vector<Rect> ButtonsOnScreen(const Object& canvas) {
+    constexpr std::array<std::string_view, 7> kButtons{
+        "DinoMapButton", "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
+    std::vector<Rect> buttons;
+    for (const std::string_view path : kButtons) {
+        if (const auto rect = DrawnOnScreen(canvas.Find(path)))
+            buttons.push_back(*rect);
+    }
+    return buttons;
+}
+
 } // namespace
+
+std::vector<Rect> HudButtons() {
+    Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    return canvas ? ButtonsOnScreen(*canvas) : std::vector<Rect>{};
+}
 
 std::vector<Rect> HudCounters() {
     Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
@@ -285,12 +304,11 @@ std::vector<Rect> HudRects(bool withGuideText) {
                             rects.push_back(*rect);
                 }
             }
-            constexpr std::array<std::string_view, 9> kOthers{"TopBar/Level/Amounts", "Visitors/Counter", "DinoMapButton",
-                "Map", "DoubleNPC", "DoubleCoin", "ExtraCoin", "RaiseMoods", "Vehicle"};
-            for (const std::string_view path : kOthers) {
+            for (const std::string_view path : {"TopBar/Level/Amounts", "Visitors/Counter"}) {
                 if (const auto rect = DrawnOnScreen(canvas->Find(path)))
                     rects.push_back(*rect);
             }
+            std::ranges::copy(ButtonsOnScreen(*canvas), std::back_inserter(rects));
             if (const auto counter = ShownOnScreen(canvas->Find("Visitors/Counter"))) {
                 const float room = kNewcomersRoom * ScreenCanvas::PixelsPerUnit();
                 rects.push_back({{counter->max.x, counter->min.y}, {counter->max.x + room, counter->max.y}});

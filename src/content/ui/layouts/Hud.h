@@ -22,6 +22,9 @@ std::vector<Engine::Rect> HudRects(bool withGuideText = false);
 /// what nothing that pops up on the screen lies over, where it can help it.
 std::vector<Engine::Rect> HudCounters();
 
+/// Where the HUD's side tabs and the buttons in its bottom corners are on the screen, in pixels, while they show.
+std::vector<Engine::Rect> HudButtons();
+
 /// Where that line is on the screen, in pixels, while it has something to say, though it be faded under a dialog.
 std::optional<Engine::Rect> GuideTextRect();
 
