@@ -20,6 +20,8 @@
 #include "support/UiChecks.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
 
 using namespace TWGame;
 
@@ -272,6 +274,36 @@ TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksO
     input.Move(0, kThumbDown - kSouth);
     EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
     input.Release(0);
+}
+
+// Following the way to the dig, a player crossed the rim of the board that raises the nest's land, where the doorstep
+// was to be. The nest went up round her, and its panel opened over the dig she was making for. The doorstep lets her
+// be until she has stepped clear of it; coming onto it then opens the panel.
+TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensNoPanelUntilSheComesOntoItsDoorstep) {
+    EnterPark([] {
+        SaveLedger(1000);
+        auto progress = GroundManagerHelper::SavedPoint();
+        progress["Ground_1_0"].level = GroundLevel::Level1;
+        progress["Ground_2_0"].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    });
+    Run(1);
+    const Vec3 doorstep = Doorstep().Position();
+    const Vec3 board = ViewPart("Ground_2_0", "Surface/Level1/UnlockToLv2").Position();
+    // On the doorstep's rim nearest the board, within the board's reach.
+    StandAt(doorstep + kForward * 1.0f + kRight * std::copysign(0.7f, board.x - doorstep.x));
+    bool opened = false;
+    ASSERT_TRUE(RunUntil([&] {
+        opened |= Dialog().IsShowing();
+        return Doorstep().IsActive() && Ground("Ground_2_0").Level() == GroundLevel::Level2;
+    }));
+    opened |= RunUntil([] { return Dialog().IsShowing(); }, 2);
+    EXPECT_FALSE(opened) << "it opened where she paid";
+
+    StandAt(doorstep + kOffTheDoorstep);
+    Run(0.5);
+    StandAt(doorstep);
+    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 2)) << "came onto the doorstep";
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {
