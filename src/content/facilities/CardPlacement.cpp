@@ -1057,6 +1057,11 @@ void ClearOfSights::LateUpdate() {
         kept.push_back({card, Sight::kPriceWeight});
     for (const Rect& panel : PanelsOnScreen(others))
         kept.push_back({panel, Sight::kPriceWeight});
+    // Where the player is led, and the giant that a shop is known by, as a card leaves them.
+    for (const Rect& goal : GuideGoalOnScreen(*camera))
+        kept.push_back({goal, kGuidedWeight});
+    for (const Rect& giant : RoofGiantsOnScreen(*camera))
+        kept.push_back({giant});
     // Over the HUD's counters, as a dialog below takes the middle of the screen, it reads as a fault of the screen.
     for (const Rect& counter : HudCounters())
         kept.push_back({counter, kOverHudWeight});

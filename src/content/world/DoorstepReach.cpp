@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Content {
 
@@ -53,12 +54,24 @@ bool DoorstepReach::IsAvatarAt(Vec3 place) {
     });
 }
 
+// As it comes up, the avatar may already stand in it, as she does in a nest just bought from the rim of its board.
+void DoorstepReach::OnEnable() {
+    isUp_ = GetObject().Require<Collider>().IsEnabled();
+    const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
+    cameRoundAvatar_ = isUp_ && avatar && IsNear(avatar->Position());
+    if (cameRoundAvatar_) {
+        stoodAt_ = avatar->Position();
+        Reshape();
+    }
+}
+
 void DoorstepReach::Start() {
     reaches_ = MayReach();
     Reshape();
 }
 
 void DoorstepReach::FixedUpdate() {
+    LetBeWhereItCameUp();
     if (intoThePen_)
         LetByOnTheWayOut();
     const bool holdsOn = holdsAvatar_ && stepOffMargin_ > 0;
@@ -84,7 +97,7 @@ ColliderShape DoorstepReach::ShapeNow() const {
 
 void DoorstepReach::Reshape() {
     Collider& volume = GetObject().Require<Collider>();
-    if (lettingBy_)
+    if (IsFolded())
         volume.Reshape(BoxShape{Vec3(0)}, kFoldedAway);
     else
         volume.Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
@@ -108,20 +121,46 @@ void DoorstepReach::LetByOnTheWayOut() {
     const Vec3 step = avatarWas_ ? feet - *avatarWas_ : Vec3(0);
     const bool walks = glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta;
     avatarWas_ = feet;
-    // Where its body could meet the volume at its largest.
-    const Rect reach =
-        FloorOf(GetObject(), reaching_.shape, reaching_.center).Expanded(stepOffMargin_ + kAvatarWidth / 2);
-    const bool near = reach.Contains({feet.x, feet.z});
+    const bool near = IsNear(feet);
     const Vec3 inward = GetObject().Rotation() * *intoThePen_;
     const Vec3 fromDoorstep = feet - GetObject().Position();
     const bool within = glm::dot(Vec2(fromDoorstep.x, fromDoorstep.z), Vec2(inward.x, inward.z)) > 0;
-    const bool wasLettingBy = lettingBy_;
+    const bool wasFolded = IsFolded();
     if (!holdsAvatar_ && !near)
         lettingBy_ = within;
     else if (lettingBy_ && !walks)
         lettingBy_ = false;
-    if (lettingBy_ != wasLettingBy)
+    if (IsFolded() != wasFolded)
         Reshape();
+}
+
+// Before the physics step that would find the avatar in a volume just switched on round her, as a nest's is when the
+// plan of it that showed while she paid becomes the nest.
+void DoorstepReach::LetBeWhereItCameUp() {
+    const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
+    const bool isUp = GetObject().Require<Collider>().IsEnabled();
+    const bool wasUp = std::exchange(isUp_, isUp);
+    const bool wasLettingBe = cameRoundAvatar_;
+    const std::optional<Vec3> feet = avatar ? std::optional(avatar->Position()) : std::nullopt;
+    const bool walks = feet && feetWere_ &&
+                       glm::length(Vec2((*feet - *feetWere_).x, (*feet - *feetWere_).z)) > kWalking * Time::kFixedDelta;
+    feetWere_ = feet;
+    if (!feet || !IsNear(*feet)) {
+        cameRoundAvatar_ = false;
+    } else if (isUp && !wasUp) {
+        cameRoundAvatar_ = true;
+        stoodAt_ = *feet;
+    } else if (cameRoundAvatar_ && !walks && glm::distance(*feet, stoodAt_) > kAvatarWidth) {
+        cameRoundAvatar_ = false; // she walked on over it, and stopped there
+    }
+    if (cameRoundAvatar_ != wasLettingBe)
+        Reshape();
+}
+
+bool DoorstepReach::IsNear(Vec3 feet) const {
+    const Rect reach =
+        FloorOf(GetObject(), reaching_.shape, reaching_.center).Expanded(stepOffMargin_ + kAvatarWidth / 2);
+    return reach.Contains({feet.x, feet.z});
 }
 
 bool DoorstepReach::MayReach() const {

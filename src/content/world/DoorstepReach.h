@@ -15,7 +15,9 @@ namespace Content {
 /// holds on to the avatar: while the avatar is on it, it keeps its reach and grows by the margin each way, so that one
 /// standing at its rim stays on it until it walks clearly off. A doorstep in the gateway of a pen lies on the way out
 /// of it: an avatar that comes from within and walks on over the doorstep is let by, and the volume takes it only if
-/// it stops there. From without, the volume takes it as ever.
+/// it stops there. From without, the volume takes it as ever. A doorstep that comes up round the avatar, as that of a
+/// nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it, or
+/// has walked on over it and stopped there: she did not walk onto it, and its dialog would open over her way.
 class DoorstepReach : public Engine::Component {
 public:
     struct Form {
@@ -38,6 +40,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void OnEnable() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
@@ -48,6 +51,11 @@ private:
     void Reshape();
     /// Lets by an avatar that comes out of the pen while it walks, and takes it as it stops on the doorstep.
     void LetByOnTheWayOut();
+    /// Lets be an avatar that the volume came up round, as it was switched on, until she has stepped clear of it.
+    void LetBeWhereItCameUp();
+    /// Whether the avatar's body, with its feet at `feet`, could meet the volume at its largest.
+    bool IsNear(Engine::Vec3 feet) const;
+    bool IsFolded() const { return lettingBy_ || cameRoundAvatar_; }
 
     Form drawn_;
     Form reaching_;
@@ -57,6 +65,10 @@ private:
     bool grown_ = false;
     std::optional<Engine::Vec3> intoThePen_;
     bool lettingBy_ = false;
+    bool cameRoundAvatar_ = false;          ///< it came up where she stood, and she has not yet stepped clear of it
+    Engine::Vec3 stoodAt_{0};               ///< where she stood as it came up round her
+    std::optional<Engine::Vec3> feetWere_;  ///< where she stood as the last physics step began
+    bool isUp_ = false;                     ///< its collider was switched on as the last physics step began
     std::optional<Engine::Vec3> avatarWas_; ///< where the avatar stood as the last physics step began
 };
 

@@ -1,11 +1,15 @@
 // What pops up or floats over the park leaves the avatar in sight, in the park as it is built.
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
+#include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/GoalInFrame.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
 #include "economy/collection/CountTip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +17,8 @@
 #include "engine/ui/Widget.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 
 #include <algorithm>
 #include <vector>
@@ -141,6 +147,57 @@ TEST_F(OverTheAvatarTest, APriceTagStandsAsideFromTheAvatarBehindIt) {
         EXPECT_EQ(tag->Get<CanvasGroup>()->alpha, 1);
     }
     EXPECT_GT(behind, 0) << "no tag rests over the avatar behind it";
+}
+
+// The toast that sent the player to a new dinosaur's nest lay over the giant cone on the ice cream cart's roof. A
+// toast leaves in sight, where it can, the giant that a shop is known by and the place that the guide points at, as
+// it leaves the avatar.
+TEST_F(OverTheAvatarTest, AToastLeavesAShopsGiantAndTheGuidesGoalInSight) {
+    EnterPark([] {
+        SaveNest();
+        SaveGrounds({"Ground_1_1", "Ground_1_2"});
+        SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1"});
+        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
+                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5"});
+    });
+    Own("triceratops");
+    Run(2.5);
+    const Camera& camera = *Camera::Main();
+    WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
+    const auto showToast = [&] {
+        toast.SetDescribe("collection_arrow_to_nest").Show();
+        Run(0.3);
+        return Widget::Of(*toast.bgImageRect).ScreenRect();
+    };
+    const auto awaitGone = [&] { ASSERT_TRUE(RunUntil([&] { return !toast.canvas->IsActive(); })); };
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    Object& view = Camera::Main()->GetObject();
+    const Vec3 usual = view.LocalPosition();
+    ShowAt({0, 3, -60}, screen.Center()); // over the sea, where nothing is in its way
+    const Rect resting = showToast();
+    awaitGone();
+    view.SetLocalPosition(usual); // back behind the avatar, from where the camera is moved to show each
+
+    const auto* crown =
+        Ref(ViewPart("Constructions_ice_cream_1", "BuildingContainer").FindDescendant("Crown"))->Get<MeshRenderer>();
+    ASSERT_TRUE(crown);
+    const std::optional<Vec3> goal = ArrowGuiderPresenter::Find()->Target();
+    ASSERT_TRUE(goal);
+    const Vec3 giant = crown->LocalBounds().Transformed(crown->GetObject().WorldMatrix()).Center();
+    const auto giantOnScreen = [&] { return Content::RoofGiantsOnScreen(camera).at(0); };
+    const auto goalOnScreen = [&] { return Content::GuideGoalFrame(camera).value(); };
+    struct Case {
+        const char* what;
+        Vec3 place;
+        std::function<Rect()> onScreen;
+    };
+    for (const Case& each : {Case{"the giant", giant, giantOnScreen}, Case{"the goal", *goal, goalOnScreen}}) {
+        SCOPED_TRACE(each.what);
+        ShowAt(each.place, resting.Center());
+        ASSERT_FALSE(resting.Intersection(each.onScreen()).IsEmpty()) << "where the toast rests";
+        EXPECT_TRUE(showToast().Intersection(each.onScreen()).IsEmpty());
+        awaitGone();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/helpers/TwHelper.h"
 #include "app/ui/DialogManager.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/NestTriggerPresenter.h"
@@ -20,6 +21,8 @@
 #include "support/UiChecks.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "world/grounds/GroundManager.h"
+#include "world/grounds/GroundManagerHelper.h"
 
 using namespace TWGame;
 
@@ -48,18 +51,50 @@ TEST_F(NestDialogTest, ListsCandidatesOverResidentsAndSettlesTheOneChosen) {
 
     EXPECT_EQ(Dialog().title->GetText(), "Triceratops Nest") << "the rare one does not name it";
     ASSERT_EQ(List().GetNumberOfCells(*List().scroller), 3);
+    const auto card = [](const char* name) { return Cell(name).bgImage->GetWidget().ScreenRect().Center(); };
+    const auto scrollTo = [this](float position) {
+        List().scroller->SetNormalizedPosition(position);
+        Run(0.3);
+    };
+    scrollTo(0); // down to the residents, below the newcomer
     EXPECT_EQ(Cell("Triceratops").emotion->GetText(), fmt::format("{}%", Dinos().UnlockedDinoModels[1]->emotion));
     EXPECT_GT(std::stoi(Cell("Styracosaurus").emotion->GetText()), 100) << "a fed one reads past 100%";
     EXPECT_FALSE(Cell("Triceratops").settleButton->GetObject().IsActive());
-    const auto card = [](const char* name) { return Cell(name).bgImage->GetWidget().ScreenRect().Center(); };
-    EXPECT_TRUE(List().bgSedentaryOrganisms->ScreenRect().Contains(card("Protoceratops")));
     EXPECT_TRUE(List().bgSettledCreatures->ScreenRect().Contains(card("Styracosaurus")));
     EXPECT_GT(card("Styracosaurus").y, card("Triceratops").y);
+    EXPECT_EQ(UnreadableTexts(Dialog().GetObject()), std::vector<std::string>{});
+    scrollTo(1);
+    EXPECT_TRUE(List().bgSedentaryOrganisms->ScreenRect().Contains(card("Protoceratops")));
     EXPECT_EQ(UnreadableTexts(Dialog().GetObject()), std::vector<std::string>{});
 
     Tap(*Cell("Protoceratops").settleButton);
     EXPECT_EQ(newcomer->nestedID, kNest);
     EXPECT_FALSE(Dialog().IsShowing());
+}
+
+// Walking in through the gateway, a player had the panel's ribbon and top drawn over her: only her hat showed above
+// them. However long its list, the panel stays below her knees, wherever on the doorstep she stands.
+TEST_F(NestDialogTest, ThePanelStaysBelowTheAvatarWhateverItLists) {
+    EnterNest({{"triceratops"}, {"styracosaurus"}, {"protoceratops"}});
+    Own("triceratops");
+    Own("protoceratops");
+    const Vec3 doorstep = Doorstep().Position();
+    for (const Vec3& place : {Vec3(0), -kForward * 4.6f}) {
+        SCOPED_TRACE(place.z);
+        StandAt(doorstep + kOffTheDoorstep);
+        Run(1.5);
+        StandAt(doorstep + place);
+        ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+        Run(0.5);
+        const Rect figure = Content::FigureFromAbove(*Camera::Main()).value();
+        for (const char* part : {"", "Ribbon", "Close"}) {
+            Object* each = *part ? Dialog().bgImageRect->FindDescendant(part) : Dialog().bgImageRect.Get();
+            ASSERT_TRUE(each) << part;
+            const Rect drawn = Widget::Of(*each).ScreenRect();
+            EXPECT_TRUE(drawn.Intersection(figure).IsEmpty())
+                << "over her: " << part << " " << drawn.max.y << " over " << figure.min.y;
+        }
+    }
 }
 
 // At 99% the face was plain, though nothing more could be done for the animal: the face follows what it wants.
@@ -272,6 +307,36 @@ TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksO
     input.Move(0, kThumbDown - kSouth);
     EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
     input.Release(0);
+}
+
+// Following the way to the dig, a player crossed the rim of the board that raises the nest's land, where the doorstep
+// was to be. The nest went up round her, and its panel opened over the dig she was making for. The doorstep lets her
+// be until she has stepped clear of it; coming onto it then opens the panel.
+TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensNoPanelUntilSheComesOntoItsDoorstep) {
+    EnterPark([] {
+        SaveLedger(1000);
+        auto progress = GroundManagerHelper::SavedPoint();
+        progress["Ground_1_0"].level = GroundLevel::Level1;
+        progress["Ground_2_0"].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    });
+    Run(1);
+    const Vec3 doorstep = Doorstep().Position();
+    const Vec3 board = ViewPart("Ground_2_0", "Surface/Level1/UnlockToLv2").Position();
+    // On the doorstep's rim nearest the board, within the board's reach.
+    StandAt(doorstep + kForward * 1.0f + kRight * std::copysign(0.7f, board.x - doorstep.x));
+    bool opened = false;
+    ASSERT_TRUE(RunUntil([&] {
+        opened |= Dialog().IsShowing();
+        return Doorstep().IsActive() && Ground("Ground_2_0").Level() == GroundLevel::Level2;
+    }));
+    opened |= RunUntil([] { return Dialog().IsShowing(); }, 2);
+    EXPECT_FALSE(opened) << "it opened where she paid";
+
+    StandAt(doorstep + kOffTheDoorstep);
+    Run(0.5);
+    StandAt(doorstep);
+    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 2)) << "came onto the doorstep";
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {

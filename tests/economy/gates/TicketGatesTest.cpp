@@ -34,6 +34,7 @@ using Keys = TicketGateManager::Keys;
 
 constexpr const char* kMain = TicketGateManager::kFirstGateID;
 constexpr char kEast[] = "Constructions_gate_2";
+constexpr char kWest[] = "Constructions_gate_3";
 constexpr char kTable[] = "Data/TicketGateItems";
 constexpr Vec3 kDoorstep{10.2f, 3, 6.9f}; // by the main gate's booth, east of its lanes
 constexpr Vec3 kAway{0, 3, -3};
@@ -117,7 +118,7 @@ TEST_F(TicketGatesTest, SavedLevelsThatTheTableLacksAreDroppedAndThoseOfUnbuiltG
     EnterWithTwoGates([] { Saved::SetText(Keys::SAVED_LEVEL_KEY, R"({"gate_1":7,"gate_2":3,"gate_3":2,"moat":1})"); });
     EXPECT_FALSE(Gates().ItemMetaModel("Constructions_ice_cream_1"));
     EXPECT_EQ(Gates().CoinCapacity(Building(kEast)), 3000);
-    EXPECT_EQ(Gates().CoinCapacity(Building("Constructions_gate_3")), 0);
+    EXPECT_EQ(Gates().CoinCapacity(Building(kWest)), 0);
     Gates().Save();
     EXPECT_EQ(Saved::Text(Keys::SAVED_LEVEL_KEY), R"({"gate_1":1,"gate_2":3,"gate_3":2})");
 
@@ -248,38 +249,68 @@ TEST_F(TicketGatesTest, TheTakingsAreCollectedWhereTheAvatarIsDrawnOnTheDoorstep
     }
 }
 
-// Whoever walks straight through the main gate, up or down any of its lanes or the way out, from the quay to the
-// plaza, passes its doorstep by: she neither takes its takings in passing nor, with its till empty, has its dialog
-// open over the way on.
-TEST_F(TicketGatesTest, AWalkThroughAnyLaneOfTheMainGatePassesItsDoorstepBy) {
-    constexpr std::array kLanes{-3.6f, 1.45f, 3.76f, 6.1f};
-    constexpr float kQuay = 0;
-    constexpr float kPlaza = 16;    // past the lanes, and short of the board beyond them
+// Whoever walks straight through a gate, up or down any of its lanes or the main gate's way out, from the quay to the
+// plaza, passes every gate's doorstep by: she neither takes the takings in passing nor, with the till empty, has a
+// gate's dialog open over the way on. The side gates' doorsteps lay in the mouths of their east lanes.
+TEST_F(TicketGatesTest, AWalkThroughAnyLaneOfAnyGatePassesTheDoorstepsBy) {
+    struct Walk {
+        const char* gate;
+        std::vector<float> lanes;
+        float quay; // where she sets out from, or comes back to
+    };
+    const std::array kWalks{
+        Walk{kMain, {-3.6f, 1.45f, 3.76f, 6.1f}, 0},
+        Walk{kEast, {13.7f, 17.13f, 20.53f, 24}, 4}, // on the quay road, clear of the lawn south of it
+        Walk{kWest, {-23.95f, -20.52f, -17.12f, -13.65f}, 4},
+    };
+    constexpr float kPlaza = 16;    // past the lanes, and short of the boards beyond them
     constexpr float kStride = 0.2f; // each physics step, about as fast as she walks
-    constexpr int kStrides = static_cast<int>((kPlaza - kQuay) / kStride);
-    EnterWithTwoGates();
+    EnterPark([] {
+        UseShortTable();
+        SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_0_1", "Ground_1_-1", "Ground_0_-1"});
+        SaveBuildings({kMain, kEast, kWest});
+    });
     Run(0.5);
-    for (const float x : kLanes) {
-        for (const bool north : {true, false}) {
-            for (const std::int64_t till : {500, 0}) {
-                SCOPED_TRACE(fmt::format("x {}, {}, {} in the till", x, north ? "north" : "south", till));
-                StandAt(kAway);
-                Revenue().GainSingleGoodsFor(kMain, false);
-                Revenue().IncreaseSingleGoods(&Building(kMain), till, 0);
-                const std::int64_t before = Coins();
-                const float from = north ? kQuay : kPlaza;
-                const float stride = north ? kStride : -kStride;
-                bool opened = false; // if only while she passed
-                for (int i = 0; i <= kStrides; ++i) {
-                    Park().PlayerObject()->SetPosition({x, 3, from + stride * static_cast<float>(i)});
-                    Step();
-                    opened = opened || Dialog().IsShowing();
+    const auto emptyTills = [] {
+        for (const char* gate : {kMain, kEast, kWest})
+            Revenue().GainSingleGoodsFor(gate, false);
+    };
+    for (const Walk& walk : kWalks) {
+        for (const float x : walk.lanes) {
+            for (const bool north : {true, false}) {
+                for (const std::int64_t till : {500, 0}) {
+                    SCOPED_TRACE(
+                        fmt::format("{}: x {}, {}, {} in each till", walk.gate, x, north ? "north" : "south", till));
+                    StandAt(kAway);
+                    emptyTills();
+                    for (const char* gate : {kMain, kEast, kWest})
+                        Revenue().IncreaseSingleGoods(&Building(gate), till, 0);
+                    const std::int64_t before = Coins();
+                    const float from = north ? walk.quay : kPlaza;
+                    const float stride = north ? kStride : -kStride;
+                    const int strides = static_cast<int>((kPlaza - walk.quay) / kStride);
+                    bool opened = false; // if only while she passed
+                    for (int i = 0; i <= strides; ++i) {
+                        Park().PlayerObject()->SetPosition({x, 3, from + stride * static_cast<float>(i)});
+                        Step();
+                        opened = opened || Dialog().IsShowing();
+                    }
+                    Run(1);
+                    EXPECT_EQ(Coins(), before);
+                    EXPECT_FALSE(opened || Dialog().IsShowing());
                 }
-                Run(1);
-                EXPECT_EQ(Coins(), before);
-                EXPECT_FALSE(opened || Dialog().IsShowing());
             }
         }
+    }
+    // Each doorstep still takes its gate's takings from one who stands on it.
+    for (const Walk& walk : kWalks) {
+        SCOPED_TRACE(walk.gate);
+        StandAt(kAway);
+        emptyTills();
+        Revenue().IncreaseSingleGoods(&Building(walk.gate), 500, 0);
+        const std::int64_t before = Coins();
+        StandAt(ViewPart(walk.gate, "ConsFuncTriggerContainer/Doorstep").Position());
+        EXPECT_GE(Coins(), before + 500);
     }
 }
 
@@ -342,7 +373,7 @@ TEST_F(TicketGatesTest, TheWayStraightThroughTheMiddleOfEachGateIsOpen) {
     constexpr float kEitherSide = 6;
     EnterPark([] {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_-1"});
-        SaveBuildings({kMain, kEast, "Constructions_gate_3"});
+        SaveBuildings({kMain, kEast, kWest});
     });
     const std::uint32_t solids = AvatarMeets();
     for (const float x : {0.0f, 18.85f, -18.8f}) {

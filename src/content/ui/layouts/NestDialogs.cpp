@@ -16,7 +16,9 @@ namespace {
 
 using NestList = DinoNestedCellViewPresenter;
 
-constexpr float kPanelMaxHeight = 860;
+// The avatar stands in the middle of the screen, on the doorstep: the panel, with the ribbon over its top, stays below
+// her knees, and a long list scrolls.
+constexpr float kPanelMaxHeight = 600;
 constexpr float kCellSpacing = 10;
 constexpr float kCellInset = 12; // from the sides of its block
 constexpr float kSettleMinWidth = 168;
