@@ -106,18 +106,34 @@ public:
                 return false;
             });
         }
+        drawnCells_ = static_cast<int>(std::ranges::count_if(depths_, [](float depth) { return depth < kFar; }));
     }
 
-    // Whether any of the triangle, in the world, is drawn over the figure.
-    bool IsOver(Vec3 a, Vec3 b, Vec3 c) const {
+    // What of the figure one thing drawn over it hides, cell by cell, gathered over its triangles.
+    struct Hidden {
+        std::vector<bool> cells;
+        int count = 0;
+    };
+
+    Hidden NothingHidden() const { return {std::vector<bool>(depths_.size(), false), 0}; }
+
+    // Adds what of the triangle, in the world, is drawn over the figure to what the thing that it is of hides; and
+    // says whether that is now a real share of the figure (`SightLines::kHidesAShare`).
+    bool Hides(Vec3 a, Vec3 b, Vec3 c, Hidden& hidden) const {
         std::array<Vec3, kMostCorners> polygon{a - eye_, b - eye_, c - eye_};
         const size_t count = BeforeTheEye(polygon);
         for (size_t i = 1; i + 1 < count; ++i) {
             const std::array<Vec3, 3> corners{polygon[0], polygon[i], polygon[i + 1]};
-            const bool isOver = IsSeen(corners) && ForEachCellOver(corners, [&](size_t cell, float depth) {
-                                    return depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching;
-                                });
-            if (isOver)
+            if (!IsSeen(corners))
+                continue;
+            const bool hides = ForEachCellOver(corners, [&](size_t cell, float depth) {
+                if (depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching && !hidden.cells[cell]) {
+                    hidden.cells[cell] = true;
+                    ++hidden.count;
+                }
+                return hidden.count >= RealShare();
+            });
+            if (hides)
                 return true;
         }
         return false;
@@ -198,6 +214,11 @@ private:
 
     static float Cross(Vec2 a, Vec2 b) { return (a.x * b.y) - (a.y * b.x); }
 
+    // How many of the cells where the figure is drawn a thing must hide to fade.
+    int RealShare() const {
+        return std::max(1, static_cast<int>(std::ceil(SightLines::kHidesAShare * static_cast<float>(drawnCells_))));
+    }
+
     Vec3 eye_;
     Vec3 forward_{0, 0, 1};
     Vec3 right_{1, 0, 0};
@@ -205,6 +226,7 @@ private:
     Vec2 low_{0};
     Vec2 high_{0};
     std::vector<float> depths_; // of the figure in each cell, along the view: kFar where it is not drawn
+    int drawnCells_ = 0;        // where it is drawn
 };
 
 // The line down through a figure's foot to what it stands on, in the world.
@@ -355,6 +377,9 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
     const Vec3 low = way.Low();
     const Vec3 high = way.High();
     const std::optional<Pyramid> pyramid = way.IsFace() ? std::optional<Pyramid>(way) : std::nullopt;
+    std::optional<Figure::Hidden> hidden;
+    if (way.figure)
+        hidden = way.figure->NothingHidden();
     for (const uint32_t triangle : triangles) {
         const size_t i = size_t{triangle} * 3;
         const Vec3 a = cornerOf(mesh.indices[i]);
@@ -366,7 +391,7 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
         const auto world = [&](Vec3 corner) { return Vec3(way.toWorld * Vec4(corner, 1)); };
         // Most triangles lie wholly to one side of the way's box.
         if (Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high) &&
-            (pyramid ? pyramid->Holds(a, b, c) && (!way.figure || way.figure->IsOver(world(a), world(b), world(c)))
+            (pyramid ? pyramid->Holds(a, b, c) && (!hidden || way.figure->Hides(world(a), world(b), world(c), *hidden))
                      : Crosses(way, a, b, c)))
             return true;
     }
