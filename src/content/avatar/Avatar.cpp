@@ -36,7 +36,6 @@ constexpr float kCarDepth = 0.85f;       // from the rider's object down to the 
 // The camera must always see the avatar, from just above its feet to the tip of its hat.
 constexpr float kFeet = 0.3f;
 constexpr float kHatTip = 4;
-constexpr float kDrawnHalfWidth = 0.55f; // of the body, a little inside its outline
 
 ParticleSettings DiggingDust() {
     return {.burst = 10,
@@ -124,7 +123,7 @@ Object& AddAvatar(Object& parent) {
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();
     auto& sight = camera.Add<KeepInSight>();
-    sight.Watch(root, kFeet, kHatTip, kDrawnHalfWidth);
+    sight.Watch(root, kFeet, kHatTip, /*byItsFigure=*/true);
     sight.LeaveOut(root, root.GetInChildren<NormalCharacterController>()->balanceCarAnimator->GetObject());
     camera.Add<UnderDialogs>();
     camera.Add<GoalInFrame>();

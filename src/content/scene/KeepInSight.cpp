@@ -103,8 +103,8 @@ std::span<const Ref<const WholeWhileArriving>> WholeWhileArriving::Shown() {
     return ArrivalsShown();
 }
 
-void KeepInSight::Watch(const Object& subject, float low, float high, float halfWidth) {
-    watched_.push_back({subject, low, high, halfWidth});
+void KeepInSight::Watch(const Object& subject, float low, float high, bool byItsFigure) {
+    watched_.push_back({subject, low, high, byItsFigure});
 }
 
 void KeepInSight::LeaveOut(const Object& subject, const Object& part) {
@@ -161,13 +161,8 @@ void KeepInSight::LateUpdate() {
                           .to = foot + kUp * top,
                           .subject = watched.subject,
                           .fadesFigures = !watched.isMark});
-        if (watched.halfWidth > 0) {
-            const float knees = watched.low + (top - watched.low) * kKneeShare;
-            for (const float side : {-watched.halfWidth, watched.halfWidth})
-                sights.push_back(
-                    {foot + kRight * side + kUp * watched.low, foot + kRight * side + kUp * knees, watched.subject});
-            Outline(watched, knees, sights);
-        }
+        if (watched.byItsFigure)
+            Outline(watched, watched.low + (top - watched.low) * kKneeShare, sights);
     }
     std::erase_if(faces_, [](const auto& each) { return !each.first; });
     for (const auto& [subject, faces] : faces_) {
@@ -184,10 +179,10 @@ void KeepInSight::LateUpdate() {
 
 // A face upright behind the figure, facing the camera, that each of its corners drawn above its knees is seen through:
 // as wide on the screen as its arms reach and as high as the back of its hat. It names the figure's triangles, as they
-// are posed now, so only what is drawn over one of them fades: what stands before a hand or a brim that reaches back,
-// but not a dinosaur beside the figure or behind it, where the face is empty or the figure comes first, nor a wall at
-// its back. Below the knees only its lines are kept, so that a kerb or a hummock by its feet does not fade the ground
-// that it stands on.
+// are posed now, so only what is drawn over a real share of them fades (`SightLines::kHidesAShare`): not what stands
+// before a hand or a brim alone, nor a dinosaur beside the figure or behind it, where the face is empty or the figure
+// comes first, nor a wall at its back. Below the knees only the line up its middle is kept, so that a kerb, a hummock
+// or a bush beside its feet does not fade, nor the ground that it stands on.
 void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camera::Sight>& sights) const {
     const Vec3 eye = camera_->GetObject().Position();
     const Vec3 foot = watched.subject->Position();

@@ -56,14 +56,14 @@ public:
 class KeepInSight : public Engine::Component {
 public:
     /// Kept in sight while it is active, upright from `low` to `high` above where it stands, or for a line, to the top
-    /// of what is drawn of it if that is higher, such as a rider on a car. With `halfWidth`, also along its sides, as
-    /// far to its left and right on the screen, and from its knees up the whole of it as the camera sees it: what
-    /// covers only a side of a figure, an arm or the brim of a hat, fades too.
+    /// of what is drawn of it if that is higher, such as a rider on a car. `byItsFigure` keeps, from its knees up, also
+    /// the whole of it as the camera sees it: what covers a real share of a figure fades though it keeps off its
+    /// middle, while what covers no more than a hand or the brim of a hat stays whole.
     struct Watched {
         Engine::Ref<const Engine::Object> subject;
         float low = 0;
         float high = 0;
-        float halfWidth = 0;
+        bool byItsFigure = false;
         bool isMark = false; ///< on the ground, kept against what is built only
         std::vector<Engine::Ref<const Engine::Object>> leftOut{};
 
@@ -71,7 +71,7 @@ public:
         bool LeavesOut(const Engine::MeshRenderer& renderer) const;
     };
 
-    void Watch(const Engine::Object& subject, float low, float high, float halfWidth = 0);
+    void Watch(const Engine::Object& subject, float low, float high, bool byItsFigure = false);
 
     /// Leaves a part of what is watched out of what is kept of its figure, such as the board that the avatar rides: a
     /// tree or a wall before only that, beside the rider, stays whole.

@@ -106,21 +106,32 @@ public:
                 return false;
             });
         }
+        drawnCells_ = static_cast<int>(std::ranges::count_if(depths_, [](float depth) { return depth < kFar; }));
     }
 
-    // Whether any of the triangle, in the world, is drawn over the figure.
-    bool IsOver(Vec3 a, Vec3 b, Vec3 c) const {
+    // Adds each cell of the grid where the triangle, in the world, is drawn over the figure.
+    void AddHidden(Vec3 a, Vec3 b, Vec3 c, std::vector<uint32_t>& cells) const {
         std::array<Vec3, kMostCorners> polygon{a - eye_, b - eye_, c - eye_};
         const size_t count = BeforeTheEye(polygon);
         for (size_t i = 1; i + 1 < count; ++i) {
             const std::array<Vec3, 3> corners{polygon[0], polygon[i], polygon[i + 1]};
-            const bool isOver = IsSeen(corners) && ForEachCellOver(corners, [&](size_t cell, float depth) {
-                                    return depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching;
-                                });
-            if (isOver)
-                return true;
+            if (!IsSeen(corners))
+                continue;
+            ForEachCellOver(corners, [&](size_t cell, float depth) {
+                if (depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching)
+                    cells.push_back(static_cast<uint32_t>(cell));
+                return false;
+            });
         }
-        return false;
+    }
+
+    // Whether the cells, some perhaps named more than once, are a real share of those where the figure is drawn
+    // (`SightLines::kHidesAShare`).
+    bool IsARealShare(std::vector<uint32_t> cells) const {
+        std::ranges::sort(cells);
+        const auto hidden =
+            static_cast<float>(std::ranges::distance(cells.begin(), std::ranges::unique(cells).begin()));
+        return hidden > 0 && hidden >= SightLines::kHidesAShare * static_cast<float>(drawnCells_);
     }
 
 private:
@@ -205,6 +216,7 @@ private:
     Vec2 low_{0};
     Vec2 high_{0};
     std::vector<float> depths_; // of the figure in each cell, along the view: kFar where it is not drawn
+    int drawnCells_ = 0;        // where it is drawn
 };
 
 // The line down through a figure's foot to what it stands on, in the world.
@@ -349,12 +361,15 @@ bool Crosses(const Way& way, Vec3 a, Vec3 b, Vec3 c) {
     return false;
 }
 
-// Corners in the space that the way is given in.
+// Corners in the space that the way is given in. For the face of a figure, every cell of it that the triangles are
+// drawn over is added to `hidden`, and they cross the way where there are any.
 template <typename CornerOf>
-bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf) {
+bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf,
+                std::vector<uint32_t>& hidden) {
     const Vec3 low = way.Low();
     const Vec3 high = way.High();
     const std::optional<Pyramid> pyramid = way.IsFace() ? std::optional<Pyramid>(way) : std::nullopt;
+    const size_t hiddenBefore = hidden.size();
     for (const uint32_t triangle : triangles) {
         const size_t i = size_t{triangle} * 3;
         const Vec3 a = cornerOf(mesh.indices[i]);
@@ -365,12 +380,18 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
             continue;
         const auto world = [&](Vec3 corner) { return Vec3(way.toWorld * Vec4(corner, 1)); };
         // Most triangles lie wholly to one side of the way's box.
-        if (Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high) &&
-            (pyramid ? pyramid->Holds(a, b, c) && (!way.figure || way.figure->IsOver(world(a), world(b), world(c)))
-                     : Crosses(way, a, b, c)))
-            return true;
+        if (!Overlap(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), low, high))
+            continue;
+        if (!pyramid) {
+            if (Crosses(way, a, b, c))
+                return true;
+        } else if (pyramid->Holds(a, b, c)) {
+            if (!way.figure)
+                return true;
+            way.figure->AddHidden(world(a), world(b), world(c), hidden);
+        }
     }
-    return false;
+    return hidden.size() > hiddenBefore;
 }
 
 // Whether a triangle, with corners in a space that `toWorld` takes into the world, faces up as what is walked on.
@@ -479,14 +500,26 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 return at.y >= box.min.y && at.y <= box.max.y && glm::length(Flat(off)) <= kMarkedOffMiddle;
             });
         };
+        // What of a figure the parts are drawn over is gathered for them all: a thing that hides a real share of it
+        // fades, though each of its parts hides less.
+        std::vector<uint32_t> hidden;
+        std::vector<uint32_t> hiddenByPart;
+        std::vector<size_t> across;
         for (size_t part = 0; part < parts.Count(); ++part) {
+            hiddenByPart.clear();
             if ((marks[part] & bit) == 0 && !way.LiesUnderTheMark(parts, part) && !isMarked(part) &&
-                (!byBox || MayMeet(way, parts.Box(part))) && CrossesAny(mesh, parts.Triangles(part), way, cornerOf) &&
+                (!byBox || MayMeet(way, parts.Box(part))) &&
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf, hiddenByPart) &&
                 !holdsAFloorLeftWhole(parts.Triangles(part))) {
-                marks[part] |= bit;
-                isInTheWay = true;
+                across.push_back(part);
+                hidden.insert(hidden.end(), hiddenByPart.begin(), hiddenByPart.end());
             }
         }
+        if (way.figure && !way.figure->IsARealShare(std::move(hidden)))
+            return;
+        for (const size_t part : across)
+            marks[part] |= bit;
+        isInTheWay = isInTheWay || !across.empty();
     };
     if (!placed.pose.empty()) {
         std::vector<Vec3> corners(mesh.positions.size());

@@ -31,6 +31,11 @@ public:
     // that it stands against, or the horn or the tail of a dinosaur beside it or behind it that touches its hand or the
     // brim of its hat.
     static constexpr float kTouching = 0.25F;
+    // Of a figure kept in sight as it is drawn, what one mesh drawn over it must hide to fade, all its parts together:
+    // a hand, the edge of a pack or the brim of a hat that a dinosaur or a kiosk beside it overlaps on the screen is
+    // too little, and it stays whole. What covers the figure's middle, from its feet to its head, fades by the line
+    // kept there.
+    static constexpr float kHidesAShare = 0.2F;
     // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
     // as through one at `kFadedOpacity`.
     static float StackedOpacity(int stacked);

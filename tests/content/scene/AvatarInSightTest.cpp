@@ -46,10 +46,8 @@ constexpr float kWallBehind = 1.15f; // of the avatar's middle
 constexpr float kWallHalfWidth = 3;
 constexpr float kWallHeight = 2.2f;
 constexpr float kWallBefore = 2; // of the avatar's middle, towards the camera
-// A ground no wider than a building, so one part, with a cliff that rises from it along the camera's view through the
-// avatar's right arm: the arm reaches into it, as a hand that swings into a cliff beside the road.
+// A ground no wider than a building, so one part, with a bank that rises from it before the avatar's right side.
 constexpr float kGroundHalfWidth = 3;
-constexpr float kCliffHeight = 4;
 
 // Far enough south of the guide's goal that its chevrons run between, and a wall just before it, higher than the way
 // from the camera to the goal passes there.
@@ -108,6 +106,10 @@ constexpr float kBayLength = 2;       // of what is looked at of that bay
 constexpr float kBoardsWheel = 1;
 constexpr float kBeforeTheWheel = 0.8f;
 constexpr float kOverTheWheel = 1.6f;
+// Just before the avatar, towards the camera: a post or a wall there is drawn over it where it stands on the screen.
+constexpr float kJustBefore = 0.8f;
+constexpr float kOffTheMiddle = 0.4f; // of the reach of its right hand: where a wall over its right side begins
+constexpr float kHatHeight = 4.5f;    // higher than the tip of its hat
 
 /// The point that far along the line through the points, flat.
 Vec3 Along(std::span<const Vec3> points, float distance) {
@@ -326,9 +328,9 @@ private:
 };
 
 // South of the first nest's doorstep the heads of the gate's long-necked statues are drawn over the avatar's arm and
-// the brim of its hat, not over its middle: only the heads fade there, with the tops of the necks that lean over the
-// lanes, and the statues' feet stay whole. On the doorstep nothing of the gate is drawn over the avatar.
-TEST_F(AvatarInSightTest, OnlyTheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAvatarsSide) {
+// the brim of its hat, not over its middle: that is too little of it, and the statues stay whole there, their feet and
+// their heads. On the doorstep nothing of the gate is drawn over the avatar.
+TEST_F(AvatarInSightTest, TheGatesStatuesStayWholeWhereTheirHeadsAreDrawnOverOnlyTheAvatarsSide) {
     EnterPark([] {
         SaveNest({{"triceratops"}});
         SaveBuildings({kGate});
@@ -357,11 +359,10 @@ TEST_F(AvatarInSightTest, OnlyTheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAva
     struct Case {
         const char* where;
         Vec3 offset;
-        float east; // the statue whose head is drawn over the avatar: 1 for the teal one, -1 for the orange
     };
-    for (const auto& [where, offset, east] :
-         {Case{"under the teal head", {2.5f, 0, -5.5f}, 1}, Case{"under the orange head", {-2.5f, 0, -6}, -1},
-          Case{"on the doorstep", {0, 0, 0}, 0}}) {
+    for (const auto& [where, offset] :
+         {Case{"under the teal head", {2.5f, 0, -5.5f}}, Case{"under the orange head", {-2.5f, 0, -6}},
+          Case{"on the doorstep", {0, 0, 0}}}) {
         StandAt(doorstep + offset);
         Look(sightLines, 0.5);
         for (const float side : {1.0f, -1.0f}) {
@@ -369,8 +370,7 @@ TEST_F(AvatarInSightTest, OnlyTheGatesStatueHeadsFadeWhereTheyAreDrawnOverTheAva
             ASSERT_GT(foot.whole + foot.faded, 0) << where;
             ASSERT_GT(head.whole + head.faded, 0) << where;
             EXPECT_EQ(foot.faded, 0) << where << ": the foot of the statue " << (side > 0 ? "east" : "west");
-            EXPECT_EQ(head.faded > 0, side == east)
-                << where << ": the head of the statue " << (side > 0 ? "east" : "west");
+            EXPECT_EQ(head.faded, 0) << where << ": the head of the statue " << (side > 0 ? "east" : "west");
         }
     }
 }
@@ -469,27 +469,69 @@ TEST_F(AvatarInSightTest, ABuildingShowsWholeWhileItArrives) {
     EXPECT_TRUE(IsAnyFaded(*arriving_));
 }
 
-// The brim of the hat reaches back beyond the avatar's middle, as a hand may. A chip in the way to the farthest part of
-// the figure that is seen, behind its middle but before that part, is drawn over the figure and fades.
-TEST_F(AvatarInSightTest, WhatIsDrawnOverAPartThatReachesBackFades) {
+// Only what hides a real share of the avatar fades for its figure: a post before its hand alone, or a chip before the
+// back of its hat's brim, which reaches back behind its middle, stays whole; a wall before all of its right side from
+// its middle out, and a post before its body, fade.
+TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
     EnterPark();
     Step();
     const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
     const Vec3 eye = Camera::Main()->GetObject().Position();
     const Vec3 foot = avatar.Position();
     const Vec3 forward = glm::normalize(Flat(foot - eye));
+    const Vec3 right = glm::cross(kUp, forward);
+    const std::vector<Triangle> figure = FigureTriangles(avatar);
+    // Its right hand: what of it reaches farthest to the right above its knees.
+    Vec3 hand = foot;
+    for (const Triangle& triangle : figure) {
+        for (const Vec3& corner : triangle) {
+            if (corner.y > foot.y + kAboveTheKnees && glm::dot(corner - foot, right) > glm::dot(hand - foot, right))
+                hand = corner;
+        }
+    }
+    const float reach = glm::dot(hand - foot, right);
+    ASSERT_GT(reach, kPostHalfWidth);
+    const Vec3 before = foot - forward * kJustBefore;
     const auto depthOf = [&](Vec3 point) { return glm::dot(point - eye, forward); };
-    const Vec3 back = FarthestSeen(FigureTriangles(avatar), eye, foot, forward);
+    const Vec3 back = FarthestSeen(figure, eye, foot, forward);
     ASSERT_GT(depthOf(back), depthOf(foot));
     const float halfway = (depthOf(foot) + depthOf(back)) / 2;
-    Object& chip = Object::Create("Chip").SetPosition(eye + (back - eye) * (halfway / depthOf(back)));
-    chip.SetLocalScale(Vec3(kChipSize));
-    chip.Add<MeshRenderer>(std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}},
-                                                       .indices = {0, 1, 2, 2, 1, 3}}),
-                           MakeMaterial({}));
-    SightLines sightLines;
-    Look(sightLines, 0.3);
-    EXPECT_TRUE(IsFaded(chip));
+    const auto chip = [&]() -> Object& {
+        Object& placed = Object::Create("Chip").SetPosition(eye + (back - eye) * (halfway / depthOf(back)));
+        placed.SetLocalScale(Vec3(kChipSize));
+        placed.Add<MeshRenderer>(
+            std::make_shared<Mesh>(
+                Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}}, .indices = {0, 1, 2, 2, 1, 3}}),
+            MakeMaterial({}));
+        return placed;
+    };
+    struct Case {
+        const char* what;
+        std::function<Object&()> place;
+        bool fades;
+    };
+    for (const auto& [what, place, fades] :
+         {Case{"a post before its hand",
+               [&]() -> Object& {
+                   return Wall(before + right * (reach + kPostHalfWidth / 2), kPostHalfWidth,
+                               hand.y - foot.y + kPostHalfWidth);
+               },
+               false},
+          Case{"a chip before the back of its brim", chip, false},
+          Case{"a wall before its right side",
+               [&]() -> Object& {
+                   return Wall(before + right * (reach * kOffTheMiddle), before + right * (reach + 1), kHatHeight);
+               },
+               true},
+          Case{"a post before its body", [&]() -> Object& { return Wall(before, kPostHalfWidth, kHatHeight); },
+               true}}) {
+        Object& placed = place();
+        SightLines sightLines;
+        LookAtTheAvatar(sightLines, 0.5);
+        EXPECT_EQ(IsFaded(placed), fades) << what;
+        placed.Destroy();
+        Step();
+    }
 }
 
 // A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the
@@ -650,8 +692,8 @@ TEST_F(AvatarInSightTest, APadThatTheGuideDoesNotPointAtKeepsNothingInSight) {
     EXPECT_FALSE(IsFaded(wall));
 }
 
-// The ground under the avatar never fades for what of the figure a cliff of it is drawn over, as over a hand that
-// reaches into the cliff; the same cliff standing apart fades.
+// The ground under the avatar never fades for what of the figure a bank of it is drawn over, as a bank that rises just
+// before its right side, off its middle; the same bank standing apart fades.
 TEST_F(AvatarInSightTest, TheGroundUnderTheAvatarStaysWholeBesideACliffOfIt) {
     EnterPark();
     Step();
@@ -667,10 +709,11 @@ TEST_F(AvatarInSightTest, TheGroundUnderTheAvatarStaysWholeBesideACliffOfIt) {
         }
     }
     ASSERT_GT(reach, 0);
-    const Vec3 cliffFoot = foot + right * (reach / 2);
-    const std::vector<Vec3> cliff{cliffFoot - forward * kGroundHalfWidth, cliffFoot + forward * kGroundHalfWidth,
-                                  cliffFoot - forward * kGroundHalfWidth + kUp * kCliffHeight,
-                                  cliffFoot + forward * kGroundHalfWidth + kUp * kCliffHeight};
+    // Facing the camera from both sides, so that its front is drawn.
+    const Vec3 inner = foot - forward * kJustBefore + right * (reach * kOffTheMiddle);
+    const Vec3 outer = inner + right * kGroundHalfWidth;
+    const std::vector<Vec3> cliff{inner, outer, inner + kUp * kHatHeight, outer + kUp * kHatHeight,
+                                  outer, inner, outer + kUp * kHatHeight, inner + kUp * kHatHeight};
     const std::vector<Vec3> floor{
         foot - (right + forward) * kGroundHalfWidth, foot + (right - forward) * kGroundHalfWidth,
         foot + (forward - right) * kGroundHalfWidth, foot + (right + forward) * kGroundHalfWidth};

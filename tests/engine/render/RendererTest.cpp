@@ -27,6 +27,9 @@ constexpr Pixel kRedPixel{255, 0, 0, 255};
 constexpr Pixel kGreenPixel{0, 255, 0, 255};
 constexpr Pixel kBluePixel{0, 0, 255, 255};
 constexpr Pixel kBlackPixel{0, 0, 0, 255};
+// Above the knees of the figure that leans back from them (`KeepAFigureInSight`): what rises this high, more than what
+// only touches it, is drawn over most of it.
+constexpr float kOverMostOfTheFigure = 0.85F;
 
 /// Two by two, facing up.
 MeshPtr Square(std::vector<uint8_t> joints = {}) {
@@ -577,20 +580,34 @@ TEST_F(RendererTest, WhatAFigureStandsOnFadesOnlyForTheLinesToItsFeetAndHead) {
     }
 }
 
-// The top rail of a fence beside a figure, one mesh with the floor: it lies above the lowest of the figure that is
-// kept, its knees, by a little more than what only touches the figure, and is drawn over the figure there.
-TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
+// The top of a fence beside a figure, one mesh with the floor: it lies above the lowest of the figure that is kept, its
+// knees, by more than what only touches the figure, and is drawn over the figure there. A thin rail a little past them
+// hides a sliver of the figure and stays whole; a wide board that rises over most of it fades; the floor never does.
+TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverARealShareOfItFades) {
     const float knees = 1;
-    Mesh fence;
-    AddSquare(fence, {0, 0, 0}, {8, 8});
-    AddSquare(fence, {0, knees + SightLines::kTouching + 0.1F, 0}, {0.2F, 8});
-    Object& placed = Object::Create("Fence");
-    placed.Add<MeshRenderer>(std::make_shared<Mesh>(fence), Plain(kGreen));
-    // The figure leans back from its knees, so the rail lies over its lowest edge.
-    KeepAFigureInSight(knees);
-    const MeshRenderer& renderer = placed.Require<MeshRenderer>();
-    EXPECT_EQ(renderer.OpacityOf(2), SightLines::kFadedOpacity) << "the rail";
-    EXPECT_EQ(renderer.OpacityOf(0), 1) << "the floor";
+    struct Case {
+        const char* what;
+        float height;
+        Vec2 half;
+        bool fades;
+    };
+    for (const auto& [what, height, half, fades] :
+         {Case{"a rail", knees + SightLines::kTouching + 0.1F, {0.2F, 8}, false},
+          Case{"a board", knees + kOverMostOfTheFigure, {1, 8}, true}}) {
+        Mesh fence;
+        AddSquare(fence, {0, 0, 0}, {8, 8});
+        AddSquare(fence, {0, height, 0}, half);
+        Object& placed = Object::Create("Fence");
+        placed.Add<MeshRenderer>(std::make_shared<Mesh>(fence), Plain(kGreen));
+        // The figure leans back from its knees, so the top lies over its lowest edge.
+        KeepAFigureInSight(knees);
+        const MeshRenderer& renderer = placed.Require<MeshRenderer>();
+        EXPECT_EQ(renderer.OpacityOf(2) < 1, fades) << what;
+        EXPECT_EQ(renderer.OpacityOf(0), 1) << what << ": the floor";
+        placed.Destroy();
+        camera.keepInSight.clear();
+        StepAndDraw(kSettlingFrames);
+    }
 }
 
 // A bush that a figure walks through, one mesh with the floor and sunk a little into it: its underside lies under the
@@ -598,7 +615,7 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverItFades) {
 // figure fades.
 TEST_F(RendererTest, ABushThatAFigureStandsInFadesButNotTheFloorUnderIt) {
     const float knees = 1;
-    const float top = knees + SightLines::kTouching + 0.1F;
+    const float top = knees + kOverMostOfTheFigure;
     Mesh ground;
     AddSquare(ground, {4, 0, 0}, {8, 8});
     // Its underside faces down, its top up; a side joins them into one.

@@ -1,10 +1,10 @@
 // The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees, by
 // the first nest's doorstep under the heads of the gate's long-necked statues, and from the gate onto the doorstep of
 // a nest just raised. At every step, whatever solid the camera draws between itself and the avatar's head or feet, or
-// over any of its figure from its knees to its head, must have faded, and the floor under its feet must not have. Nor
-// may anything built and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its
-// corners, where one is on the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or a
-// visitor, walks off by itself.
+// over a real share of its figure from its knees to its head, must have faded, and the floor under its feet must not
+// have. Nor may anything built and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or
+// its corners, where one is on the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or
+// a visitor, walks off by itself.
 #include "engine/render/SightLines.h"
 #include "app/GameCenter.h"
 #include "app/Tags.h"
@@ -28,6 +28,7 @@
 #include "world/grounds/PriceBoardPresenter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -47,14 +48,17 @@ constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb
 constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
 constexpr float kKnees = 1;           // above where it stands: lower, a kerb beside the feet is drawn over them
 constexpr float kRowGap = 0.3f;       // between the heights at which the figure is looked at across
-constexpr int kStepsAcross = 6;       // between its far left and right at each
-constexpr float kSlab = 0.15f;        // of the figure, above and below a height: its outline there
-constexpr float kInside = 0.1f;       // the points tested on its sides, in from its outline
-constexpr float kBeyond = 0.05f;      // of a line to a side: the figure may be met a little past its point
-constexpr float kFloorDepth = 0.5f;   // below where the avatar stands: the floor under it
-constexpr float kLevel = 0.9f;        // of a unit normal, up: what is walked on lies level
-constexpr float kPadRim = 0.94f;      // of a pad's half width: its rim, from the middle
-constexpr float kPadCorner = 0.82f;   // and its rounded corners, along each axis
+constexpr float kStepAcross = 0.1f;   // between the points looked at across it at each: each stands for as much of it
+// Of those points, what one thing drawn whole over them may hide at most: the game fades what hides a real share of the
+// figure as it is drawn (`SightLines::kHidesAShare`), and these points tell that share a little less finely.
+constexpr float kHidesTooMuch = 1.5f * SightLines::kHidesAShare;
+constexpr float kSlab = 0.15f;      // of the figure, above and below a height: its outline there
+constexpr float kInside = 0.1f;     // the points tested on its sides, in from its outline
+constexpr float kBeyond = 0.05f;    // of a line to a side: the figure may be met a little past its point
+constexpr float kFloorDepth = 0.5f; // below where the avatar stands: the floor under it
+constexpr float kLevel = 0.9f;      // of a unit normal, up: what is walked on lies level
+constexpr float kPadRim = 0.94f;    // of a pad's half width: its rim, from the middle
+constexpr float kPadCorner = 0.82f; // and its rounded corners, along each axis
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
 // first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
@@ -235,7 +239,7 @@ std::vector<PadOnOffer> PadsOnOffer(const Mat4& worldToClip, std::optional<Vec3>
 }
 
 /// Points across the figure at each of these heights, from a little inside its far left to a little inside its far
-/// right: so many that a string of little flags, a rope or a thin rail drawn over any of it crosses one of their ways.
+/// right, evenly apart: what share of them a thing is drawn over is the share of the figure that it hides.
 std::vector<Vec3> Across(std::span<const PlacedMesh> figure, std::span<const float> heights) {
     std::vector<Vec3> points;
     for (const float height : heights) {
@@ -255,8 +259,9 @@ std::vector<Vec3> Across(std::span<const PlacedMesh> figure, std::span<const flo
             continue;
         const Vec3 from = *left + kRight * kInside;
         const Vec3 to = *right - kRight * kInside;
-        for (int step = 0; step <= kStepsAcross; ++step)
-            points.push_back(glm::mix(from, to, static_cast<float>(step) / kStepsAcross));
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / kStepAcross)));
+        for (int step = 0; step <= steps; ++step)
+            points.push_back(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     }
     return points;
 }
@@ -313,13 +318,15 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     if (figure.IsEmpty())
         return {};
     const Vec3 eye = camera->GetObject().Position();
-    std::vector<Line> lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
-                            Line{eye, middle + kUp * kAnkles}};
+    const std::array lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
+                           Line{eye, middle + kUp * kAnkles}};
     const float knees = middle.y + kKnees;
+    std::vector<Line> across;
     for (const Vec3& point : Across(parts, Rows(knees, figure.max.y - kBelowTheTop))) {
         if (const auto line = ToWhereItIsSeen(parts, eye, point, knees - kSlab))
-            lines.push_back(*line);
+            across.push_back(*line);
     }
+    const auto tooMuch = static_cast<size_t>(std::ceil(kHidesTooMuch * static_cast<float>(across.size())));
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
     Floor floor;
 
@@ -335,12 +342,12 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         const Object& object = renderer->GetObject();
         if (object.IsWithin(*avatar))
             continue;
-        for (const Line& line : lines) {
-            if (MayMeet(line, placed.bounds) && Blocks(placed, line)) {
-                found.push_back(fmt::format("{} (to {:.1f} up)", object.Path(), line.to.y - middle.y));
-                break;
-            }
-        }
+        const auto blocks = [&](const Line& line) { return MayMeet(line, placed.bounds) && Blocks(placed, line); };
+        if (const auto line = std::ranges::find_if(lines, blocks); line != lines.end())
+            found.push_back(fmt::format("{} (to {:.1f} up)", object.Path(), line->to.y - middle.y));
+        else if (const auto hidden = static_cast<size_t>(std::ranges::count_if(across, blocks));
+                 hidden >= std::max<size_t>(tooMuch, 1))
+            found.push_back(fmt::format("{} (over {} of {} of the figure)", object.Path(), hidden, across.size()));
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
             NearestCrossing(placed, down, middle.y, floor);
         for (const PadOnOffer& pad : pads) {
