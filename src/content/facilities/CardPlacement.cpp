@@ -265,18 +265,6 @@ float OpacityOf(const Object& card, const WorldCanvas& canvas, const CanvasGroup
     return canvas.alpha * (fade ? fade->alpha : 1) * (hiding ? hiding->alpha : 1);
 }
 
-/// What passes by the avatar in the park for a moment, thinned to `alpha`.
-std::vector<MaterialPtr> Thinned(const std::vector<MaterialPtr>& materials, float alpha) {
-    std::vector<MaterialPtr> thinned;
-    for (const MaterialPtr& material : materials) {
-        Material thin = material ? *material : *Material::Default();
-        thin.tint.a *= alpha;
-        thin.translucent = true;
-        thinned.push_back(MakeMaterial(std::move(thin)));
-    }
-    return thinned;
-}
-
 /// Moves `shift` towards `best`, at once when it was not shown.
 void Glide(Vec2& shift, Vec2 best, bool& isShown, float speed = kGlideSpeed) {
     if (isShown) {
@@ -936,24 +924,6 @@ void ThinOverAvatar::LateUpdate() {
         effect->settings.alpha = MoveTowards(effect->settings.alpha, overAvatar ? kThinnedPassing : 1,
             Time::Delta() * kThinningSpeed);
     }
-}
-
-void ModelsThinOverAvatar::LateUpdate() {
-    const Ref<Camera> camera = Camera::Main();
-    const std::vector<MeshRenderer*> renderers = GetObject().GetAllInChildren<MeshRenderer>();
-    if (own_.size() != renderers.size()) {
-        own_.clear();
-        for (const MeshRenderer* renderer : renderers)
-            own_.push_back(renderer->materials);
-    }
-    const auto drawn = camera ? ModelsDrawnOnScreen(*camera, GetObject()) : std::nullopt;
-    // It flies by fast, as the pictures that fly to the HUD do: thin while over her, and only then.
-    const bool isThin = drawn && HidesAvatarFromAbove(*camera, *drawn);
-    if (isThin == isThin_)
-        return;
-    isThin_ = isThin;
-    for (std::size_t each = 0; each < renderers.size(); ++each)
-        renderers[each]->materials = isThin ? Thinned(own_[each], kThinnedPassing) : own_[each];
 }
 
 void UnderTags::LateUpdate() {

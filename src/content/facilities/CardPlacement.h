@@ -212,17 +212,6 @@ public:
     void LateUpdate() override;
 };
 
-/// On a piece that bursts from the avatar and flies past her for a moment, such as a diamond on its way to the HUD:
-/// while its models are drawn over her, her hat and head too, they thin out, and she shows through.
-class ModelsThinOverAvatar : public Engine::Component {
-public:
-    void LateUpdate() override;
-
-private:
-    bool isThin_ = false;
-    std::vector<std::vector<Engine::MaterialPtr>> own_; ///< each renderer's materials, as the piece was made
-};
-
 /// On a visitor's ring: it lies under the price tags, and thins out while it is drawn over one, so that the tag's
 /// number reads through it, and while it floats over the avatar, her hat and head too, who shows through.
 class UnderTags : public Engine::Component {

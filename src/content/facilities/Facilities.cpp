@@ -25,9 +25,10 @@ using namespace TWGame;
 namespace {
 
 constexpr Vec3 kAvatarHead{0, 3, 0};
-/// Where what she gains bursts from: over the tip of her hat (4 up) by the size of a piece, as the camera looks down on
-/// it, so that the first pieces, which rise from there, are not drawn over her.
-constexpr Vec3 kOverAvatarsHat{0, 5.6f, 0};
+/// Where what she gains bursts from: so far over the tip of her hat (4 up) that even the pieces that hop farthest
+/// towards the camera, and so lowest on the screen, hover clear over her hat there, and fly on up to the HUD without
+/// crossing her.
+constexpr Vec3 kOverAvatarsHat{0, 7.5f, 0};
 
 void AddBankView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<BankBillboardPresenter>();

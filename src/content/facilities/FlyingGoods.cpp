@@ -8,6 +8,7 @@
 #include "economy/collection/CollectionPiece.h"
 #include "economy/collection/CountTip.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Content {
 
@@ -55,9 +56,9 @@ Model Star() {
 
 void AddPieceTemplate(Assets& assets, const std::string& key, const ModelRecipe& recipe, const char* icon) {
     assets.AddTemplate(key, [key, recipe, icon](Object& root) {
-        AttachModel(root, key, recipe);
+        // It hops past the avatar, and past the visitors and dinosaurs about her, behind them.
+        AttachModel(root, key, recipe).liesUnderFigures = true;
         root.Add<CollectionPiece>().sprite = IconSprite(icon);
-        root.Add<ModelsThinOverAvatar>();
     });
 }
 

@@ -21,7 +21,7 @@ public:
     bool liesUnderFigures = false;
     // With `alwaysOnTop`, hidden still by a mesh drawn whole that rises more than this above it on the way to the
     // eye, as a statue's head before a mark on the ground, though not by a kerb or a step beside the mark, nor by
-    // anything drawn faded: 0 for hidden by nothing.
+    // anything drawn faded, which veils it as it veils a figure: 0 for hidden by nothing.
     float hiddenByWhatRises = 0;
     // Nothing is drawn farther than this from the object, so Draw can be skipped when that is out of view.
     float cullRadius = 30;

@@ -10,8 +10,8 @@ bool CanJoin(const PlacedMesh& placed) {
     const MaterialPtr& material = placed.materials.front();
     const bool isPlain = mesh.sectionStarts.empty() && mesh.uvs.empty() && mesh.joints.empty();
     const bool isComplete = mesh.normals.size() == mesh.positions.size() && mesh.colors.size() == mesh.positions.size();
-    return isPlain && isComplete && placed.pose.empty() && !placed.standsOverMarks && material &&
-           !material->translucent;
+    return isPlain && isComplete && placed.pose.empty() && !placed.standsOverMarks && !placed.liesUnderFigures &&
+           material && !material->translucent;
 }
 
 bool BelongTogether(const PlacedMesh& a, const PlacedMesh& b) {

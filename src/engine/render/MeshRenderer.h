@@ -21,6 +21,9 @@ public:
     // A mark drawn over everything (`Drawable::liesUnderFigures`), such as a trail on the ground, is not drawn over it
     // where it shows: it stands on that trail, and in front of what of it lies behind.
     bool standsOverMarks = false;
+    // Drawn in depth among the others, but never over a figure that stands over marks, even where it is nearer the
+    // eye: a coin that bursts from a building and hops past the avatar passes behind her, so nothing of it hides her.
+    bool liesUnderFigures = false;
     // Set as it is drawn, while some of it stands between a camera and what that keeps in sight (`Camera::Sight`): how
     // opaque each triangle is drawn, by its number in `mesh`. Empty while none is faded.
     std::vector<float> opacities;

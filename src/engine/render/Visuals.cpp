@@ -110,6 +110,7 @@ private:
         const MaterialPtr& material = renderer.materials.front();
         placed.castsShadow = renderer.castsShadow && !(material && material->translucent);
         placed.standsOverMarks = renderer.standsOverMarks;
+        placed.liesUnderFigures = renderer.liesUnderFigures;
         if (jointed) {
             const float reach = glm::length(placed.bounds.Size()) * kLimbReach;
             if (!MaySeeShadow({placed.bounds.min - reach, placed.bounds.max + reach}))

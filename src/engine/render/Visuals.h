@@ -31,6 +31,7 @@ struct PlacedMesh {
     bool castsShadow = true;
     bool shadowInView = true;
     bool standsOverMarks = false;   // see `MeshRenderer`
+    bool liesUnderFigures = false;  // see `MeshRenderer`
     MeshRenderer* source = nullptr; // the renderer that it comes from
 };
 

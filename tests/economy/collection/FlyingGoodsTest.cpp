@@ -24,6 +24,8 @@ namespace {
 
 using Type = CollectionType;
 
+constexpr std::int64_t kMostPieces = 50; // diamonds fly one a piece, up to this many
+
 class FlyingGoodsTest : public ParkTest {
 protected:
     void SetUp() override {
@@ -140,46 +142,39 @@ TEST_F(FlyingGoodsTest, APieceFlyingToTheHudThinsOutOverAPriceTag) {
     EXPECT_EQ(alphaInFlight(), 1);
 }
 
-// After a level-up's claim, the diamonds burst from the avatar's head and crossed her hat and face on their way to the
-// HUD: they burst from just over her hat, and every piece, as a model in the park and as a picture on its way, thins
-// out while it is drawn over her; the models show whole beside her (the pictures also thin out over the price tags that
-// they pass).
-TEST_F(FlyingGoodsTest, PiecesThatBurstFromTheAvatarThinOutOverHer) {
+// After a level-up's claim, and as she collected at the bank, the pieces that burst from the avatar hovered over her
+// body and crossed it on their way to the HUD. They burst from so high over her hat that no piece, as a model in the
+// park or as a picture on its way, is drawn over her, however far towards the camera it hops; and the models pass
+// behind her and whoever stands about her, should one still come her way.
+TEST_F(FlyingGoodsTest, PiecesThatBurstFromTheAvatarKeepClearOfHerAndPassBehindHer) {
     const Camera& camera = *Camera::Main();
     Object& avatar = *Park().PlayerObject();
     avatar.Child("ExpAnimator/CollectionAnimation")
         .Require<CollectionAnimationPresenter>()
-        .PlayToHud(Type::Diamond, 20);
+        .PlayToHud(Type::Diamond, kMostPieces);
     Object& flights = CollectionInfoManager::Instance().FlightCanvas();
-    int overHer = 0;
-    int besideHer = 0;
-    const auto judge = [&](const Rect& drawn, float alpha, bool isModel) {
-        if (Content::HidesAvatarFromAbove(camera, drawn)) {
-            ++overHer;
-            EXPECT_LT(alpha, 0.5f) << (isModel ? "a model" : "a picture") << " over her";
-        } else if (isModel) {
-            ++besideHer;
-            EXPECT_EQ(alpha, 1) << "a model beside her";
-        }
-    };
+    int models = 0;
+    int pictures = 0;
     ASSERT_TRUE(RunUntil([] { return Pieces() > 0; }));
-    // They burst from over her hat, not from her head, under the first of them.
-    for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
-        const auto drawn = Content::ModelsDrawnOnScreen(camera, piece->GetObject());
-        EXPECT_FALSE(drawn && Content::HidesAvatarFromAbove(camera, *drawn)) << "as it bursts";
-    }
     RunUntil([&] {
         for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
             const Object& model = piece->GetObject();
-            if (const auto drawn = Content::ModelsDrawnOnScreen(camera, model); drawn && model.IsActive())
-                judge(*drawn, model.GetInChildren<MeshRenderer>()->materials.front()->tint.a, true);
+            const auto drawn = Content::ModelsDrawnOnScreen(camera, model);
+            if (!drawn || !model.IsActive())
+                continue;
+            ++models;
+            const auto* renderer = model.Get<MeshRenderer>();
+            EXPECT_TRUE(renderer && renderer->liesUnderFigures);
+            EXPECT_FALSE(Content::HidesAvatarFromAbove(camera, *drawn)) << "a model over her";
         }
-        for (Object* picture : flights.Children())
-            judge(Widget::Of(*picture).ScreenRect(), picture->Require<ImageView>().color.a, false);
+        for (Object* picture : flights.Children()) {
+            ++pictures;
+            EXPECT_FALSE(Content::HidesAvatarFromAbove(camera, Widget::Of(*picture).ScreenRect())) << "a picture";
+        }
         return Pieces() == 0 && flights.Children().empty();
     });
-    EXPECT_GT(overHer, 0);
-    EXPECT_GT(besideHer, 0);
+    EXPECT_GT(models, 0);
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(FlyingGoodsTest, PiecesOutliveTheirSource) {

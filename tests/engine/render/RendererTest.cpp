@@ -258,11 +258,14 @@ TEST_F(RendererTest, AMarkOnTopKeepsOffAMeshThatStandsOverMarksAndASignOnTopDoes
     EXPECT_EQ(seen({5, 3, 0}), kBluePixel) << "a sign over the park stands over every figure";
 }
 
-TEST_F(RendererTest, AMarkThatMayBeHiddenIsDrawnOverWhatStandsLowOrFadedOnly) {
+TEST_F(RendererTest, AMarkThatMayBeHiddenIsDrawnOverWhatStandsLowAndShowsThroughWhatIsFaded) {
     // A green mark on the ground, hidden by what rises more than 2 over it: under red squares 1 over it, 4 over it,
-    // 4 over it and faded, and 1 over it that stand over marks.
+    // 4 over it and faded, and 1 over it that stand over marks. Under the faded one a blue figure that stands over the
+    // mark covers half of it: the faded square veils the mark as it veils the figure, so that the mark, drawn over it,
+    // does not seem to stand before the figure, as the guide's chevrons under a faded sign seemed to before her.
     constexpr float kRise = 2;
     constexpr float kSquares = 0.5F;
+    constexpr int kVeiled = 153; // of 255, behind 40% of red
     struct Mark : Drawable {
         void Draw(DrawList& list) override {
             const auto corner = [](float x, float z) { return DrawVertex{.position = {x, 0, z}, .color = kGreen}; };
@@ -276,14 +279,34 @@ TEST_F(RendererTest, AMarkThatMayBeHiddenIsDrawnOverWhatStandsLowOrFadedOnly) {
     Place({-4, 1, 0}, Plain(kRed)).SetLocalScale(kSquares);
     Place({-2, 4, 0}, Plain(kRed)).SetLocalScale(kSquares);
     Place({0, 4, 0}, MakeMaterial({.tint = kRed.WithAlpha(0.4F), .translucent = true})).SetLocalScale(kSquares);
+    Place({0.25F, 1, 0}, Plain(kBlue)).SetLocalScale(kSquares / 2).Require<MeshRenderer>().standsOverMarks = true;
     Place({2, 1, 0}, Plain(kRed)).SetLocalScale(kSquares).Require<MeshRenderer>().standsOverMarks = true;
     const Image picture = display.Screenshot();
     const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
     EXPECT_EQ(seen({-4, 0, 0}), kGreenPixel) << "low";
     EXPECT_EQ(seen({-2, 0, 0}), kRedPixel) << "high";
-    EXPECT_EQ(seen({0, 0, 0}), kGreenPixel) << "high but faded";
+    const Pixel markVeiled = seen({-0.25F, 0, 0});
+    const Pixel figureVeiled = seen({0.25F, 0, 0});
+    EXPECT_NEAR(markVeiled.g, kVeiled, 2) << "high but faded";
+    EXPECT_NEAR(figureVeiled.b, kVeiled, 2) << "a figure under what is faded";
+    EXPECT_EQ(figureVeiled.g, 0) << "a figure under what is faded stands over the mark";
+    EXPECT_EQ(markVeiled.r, figureVeiled.r) << "both veiled alike";
     EXPECT_EQ(seen({2, 0, 0}).g, 0) << "stands over marks";
     EXPECT_EQ(seen({4, 0, 0}), kGreenPixel) << "beside them all";
+}
+
+TEST_F(RendererTest, AMeshThatLiesUnderFiguresIsHiddenInDepthButNeverDrawnOverOne) {
+    // A blue coin flying 3 up, over a red figure 1 up that stands over marks and over the black ground, and under a
+    // green roof 5 up: the figure shows whole, though the coin is nearer the eye, and the roof still hides the coin.
+    constexpr float kCoin = 2;
+    Place({0, 1, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
+    Place({0.5F, 3, 0}, Plain(kBlue)).SetLocalScale(kCoin).Require<MeshRenderer>().liesUnderFigures = true;
+    Place({2.5F, 5, 0}, Plain(kGreen));
+    const Image picture = display.Screenshot();
+    const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
+    EXPECT_EQ(seen({0, 0, 0}), kRedPixel) << "over the figure";
+    EXPECT_EQ(seen({-1.2F, 0, 1.5F}), kBluePixel) << "beside it";
+    EXPECT_EQ(seen({2.2F, 0, 0}), kGreenPixel) << "under the roof";
 }
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {

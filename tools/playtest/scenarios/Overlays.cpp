@@ -505,10 +505,10 @@ struct Overlaps {
             if (camera && Content::HidesAvatarFromAbove(*camera, drawn))
                 Count("piece-over-avatar");
         }
-        // Before that, they burst from the avatar as models in the park.
+        // Before that, they burst as models in the park, which are drawn over her unless they lie under the figures.
         for (Object* piece : std::vector(CollectionInfoManager::Instance().GetObject().Children())) {
             const MeshRenderer* model = piece->GetInChildren<MeshRenderer>();
-            if (!camera || !piece->IsActive() || !model || model->materials.empty() ||
+            if (!camera || !piece->IsActive() || !model || model->liesUnderFigures || model->materials.empty() ||
                 model->materials.front()->tint.a <= 0.5f)
                 continue;
             if (const auto drawn = Content::ModelsDrawnOnScreen(*camera, *piece);

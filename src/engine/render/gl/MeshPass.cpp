@@ -97,7 +97,8 @@ MeshPass::MeshPass(Device& device, const Lighting& lighting, std::span<const Pla
     for (const PlacedMesh& placed : meshes_) {
         Add(placed);
     }
-    StableSortBy(solid_, [](const Section& s) { return std::pair(s.features, s.distance); });
+    for (auto* list : {&solid_, &underFigures_})
+        StableSortBy(*list, [](const Section& s) { return std::pair(s.features, s.distance); });
     StableSortBy(clear_, [](const Section& s) { return -s.distance; });
     StableSortBy(ghosts_, [](const Section& s) { return -s.distance; });
 }
@@ -106,10 +107,13 @@ void MeshPass::DrawSolid() {
     Apply({.depth = Depth::TestAndWrite});
     program_ = nullptr;
 
-    InLots(
-        solid_,
-        [](const Section& s) { return std::tuple(s.material, s.range.first, s.mirrored, s.placed->standsOverMarks); },
-        [this](std::span<const Section> copies) { Draw(copies); });
+    for (const auto* list : {&solid_, &underFigures_})
+        InLots(
+            *list,
+            [](const Section& s) {
+                return std::tuple(s.material, s.range.first, s.mirrored, s.placed->standsOverMarks);
+            },
+            [this](std::span<const Section> copies) { Draw(copies); });
 }
 
 void MeshPass::DrawClear() {
@@ -167,7 +171,9 @@ void MeshPass::Add(const PlacedMesh& placed) {
         const uint32_t end = i < starts.size() ? starts[i] : placed.mesh->indices.size();
         if (end == first)
             continue;
-        auto& list = !material.translucent ? solid_ : material.shading == Shading::Lit ? ghosts_ : clear_;
+        auto& list = material.translucent      ? material.shading == Shading::Lit ? ghosts_ : clear_
+                     : placed.liesUnderFigures ? underFigures_
+                                               : solid_;
         list.push_back({&placed,
                         &material,
                         {first, end - first},
@@ -197,7 +203,9 @@ void MeshPass::Draw(std::span<const Section> copies) {
         device_.Bind(material.texture);
     }
     SetFaces(section.mirrored, material.twoSided);
-    SetStencil(section.placed->standsOverMarks ? Stencil::Mark : Stencil::Ignore);
+    SetStencil(section.placed->standsOverMarks    ? Stencil::Mark
+               : section.placed->liesUnderFigures ? Stencil::Unmarked
+                                                  : Stencil::Ignore);
     device_.Bind(section.placed->mesh);
     device_.DrawTriangles(section.range, static_cast<int>(copies.size()));
 }

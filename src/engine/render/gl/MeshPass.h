@@ -15,6 +15,7 @@ class MeshPass {
 public:
     MeshPass(Device& device, const Lighting& lighting, std::span<const PlacedMesh> meshes);
 
+    // Solid ones, and last those that lie under the figures (`MeshRenderer::liesUnderFigures`).
     void DrawSolid();
     // Translucent water and glows, which hide nothing.
     void DrawClear();
@@ -41,6 +42,7 @@ private:
     const Lighting& lighting_;
     std::vector<PlacedMesh> meshes_; // those in view, bundled
     std::vector<Section> solid_;
+    std::vector<Section> underFigures_; // solid, drawn once the figures have marked where they show
     std::vector<Section> clear_;
     std::vector<Section> ghosts_;
     Program* program_ = nullptr;

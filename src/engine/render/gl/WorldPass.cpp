@@ -43,10 +43,12 @@ void WorldPass::Draw(const Shot& shot) {
         backdrop_.DrawSky(shot.lighting);
     meshes.DrawClear();
     DrawFlat(shot.inDepth, shot, Depth::Test);
-    // What is drawn over the faded meshes but under the others is held against the depths before those are drawn.
+    // What shows through the faded meshes but not through the others is held against the depths before those are
+    // drawn, and drawn before them: a faded mesh veils it as it veils a figure that stands over it, so that neither
+    // seems to stand before the other.
     MarkSeen(shot.overFaded, shot);
-    meshes.DrawGhosts();
     DrawFlat(shot.overFaded, shot, Depth::Ignore, 1, Stencil::Seen);
+    meshes.DrawGhosts();
     DrawFlat(shot.marks, shot, Depth::Ignore, 1, Stencil::Unmarked);
     DrawFlat(shot.onTop, shot, Depth::Ignore);
 }

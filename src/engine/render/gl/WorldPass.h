@@ -16,8 +16,9 @@ struct Shot {
     Lighting lighting;
     Visuals visuals;
     DrawList inDepth;
-    DrawList overFaded; // on top, but under what rises before it whole (`Drawable::hiddenByWhatRises`)
-    DrawList marks;     // on top, but under the figures that stand over them
+    // On top, but under what rises before it whole (`Drawable::hiddenByWhatRises`), and veiled by what is faded.
+    DrawList overFaded;
+    DrawList marks; // on top, but under the figures that stand over them
     DrawList onTop;
     bool showsSky = false;
     bool isFiltered = false; // its edges are smoothed afterward
