@@ -66,6 +66,12 @@ void DinoAgent::SetDestination(Vec3 destination) {
     NoteWhatToKeepOff();
 }
 
+void DinoAgent::Halt() {
+    Stop();
+    currentSpeed_ = 0;
+    currentTurn_ = 0;
+}
+
 void DinoAgent::NoteWhatToKeepOff() {
     pads_.clear();
     mounds_.clear();

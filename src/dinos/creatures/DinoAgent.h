@@ -27,8 +27,10 @@ public:
 
     /// Sets a stopped agent moving.
     void SetDestination(Vec3 destination);
-    /// It comes to a halt within a step.
+    /// It slows to a halt, as an animal does.
     void Stop() { way_.clear(); }
+    /// It stands still at once, where it is and facing the way it faces.
+    void Halt();
     /// Also when it is as near as its nest mates or the avatar let it come.
     bool HasArrived() const { return way_.empty(); }
 

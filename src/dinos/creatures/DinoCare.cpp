@@ -9,6 +9,7 @@
 #include "app/ui/DialogManager.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
+#include "dinos/creatures/DinoAgent.h"
 #include "dinos/registry/DinoManager.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
@@ -48,6 +49,9 @@ void DinoPresenter::PlayerEnterNearby() {
         return;
     ChangeAutoStatus(true);
     DinoChangeStatus(DinoStatus::Growl);
+    // Braking, or coming round, it would go on out of the avatar's gaze, which takes the buttons away again as the
+    // player reaches for them.
+    agent->Halt();
     isStopForInteractive_ = true;
     ChangeOtherSameNestDinoStatus(true);
 }

@@ -4,10 +4,12 @@
 #include "app/ui/WeakTipDialog.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/island/IslandPlan.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
+#include "dinos/creatures/DinoAgent.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -98,6 +100,41 @@ TEST_F(DinoCareTest, AnAdBuysTwentySecondsOfFeedingAndThePromptGoesWithItsDinosa
     Views()[0]->GetObject().Destroy();
     Run(0.6);
     EXPECT_FALSE(Prompt().IsShowing());
+}
+
+// An animal that ran into her gaze was told to stop, braked and slid on out of it, and half a second later the buttons
+// went again, under the finger that was on its way to them.
+TEST_F(DinoCareTest, AnAnimalThatRunsIntoHerGazeStopsThereAndTheButtonsWaitForAPress) {
+    EnterNest({{"protoceratops", 80}}); // small enough to come by within her reach
+    DinoPresenter& dino = *Views()[0];
+    for (std::int64_t* limit : {&dino.autoChangeStatusDurationForMoveInMS, &dino.autoChangeStatusDurationForIdleInMS,
+                                &dino.autoChangeStatusDurationForNotMoveInMS})
+        *limit = 60'000; // it runs where it is sent
+    Object& body = dino.GetObject();
+    const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Vec3 ahead = glm::normalize(Vec3(avatar.Forward().x, 0, avatar.Forward().z));
+    const Vec3 nestMiddle = Service<Content::Island::IslandPlan>().Ground("Ground_2_0").Origin();
+    Vec3 across = glm::cross(kUp, ahead);
+    if (glm::dot(across, nestMiddle - body.Position()) < 0)
+        across = -across;
+    StandAt(body.Position() + across * 3.0f);
+    // It sets off just off to her side, and runs across her gaze as near to her as it comes.
+    const Vec3 crossing = avatar.Position() + ahead * 2.6f;
+    body.SetPosition(Vec3(crossing.x, body.Position().y, crossing.z) - across * 2.5f);
+    body.SetRotation(LookRotation(across));
+    dino.agent->speed = dino.fastSpeed;
+    dino.agent->SetDestination(body.Position() + across * 8.0f);
+    ASSERT_TRUE(RunUntil([] { return Prompt().IsShowing(); }, 3));
+
+    const Vec3 met = body.Position();
+    Run(1.5);
+    EXPECT_LT(glm::distance(body.Position(), met), 0.01f);
+    ASSERT_TRUE(Prompt().IsShowing());
+    Prompt().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS();
+    const int before = Mood();
+    Tap(*Prompt().feedingButton);
+    Run(0.5);
+    EXPECT_EQ(Mood(), before + 60);
 }
 
 TEST_F(DinoCareTest, AMealForAnAdClicksOnceAndOneRefusedForWantOfAnAdSoundsOnce) {
