@@ -51,14 +51,12 @@ void PayingPresenter::FixedUpdate() {
     if (walks_)
         holding_ = nullptr;
     // A board that came under the avatar is stepped on as the player walks the avatar and it stands again, on the
-    // board or off it; it leaves by stepping off as before. One that she stays on takes coins after a while.
+    // board or off it; it leaves by stepping off as before.
     if (!cameUnder_.empty()) {
         if (walks_)
             walkedUnder_ = true;
         else if (std::exchange(walkedUnder_, false))
             cameUnder_.clear();
-        else
-            StandOnUnstepped();
     }
     beforeStep_ = GetObject().Position();
 }
@@ -95,14 +93,7 @@ bool PayingPresenter::StoodIn(const Collider& volume) const {
 }
 
 bool PayingPresenter::CameUnder(const Collider& volume) const {
-    return std::ranges::any_of(cameUnder_, [&volume](const Unstepped& board) { return board.volume.Get() == &volume; });
-}
-
-void PayingPresenter::StandOnUnstepped() {
-    std::erase_if(cameUnder_, [](Unstepped& board) {
-        board.stoodSeconds += Time::kFixedDelta;
-        return !board.waitsForStep && board.stoodSeconds >= kSettleSeconds;
-    });
+    return std::ranges::any_of(cameUnder_, [&volume](const Ref<Collider>& other) { return other.Get() == &volume; });
 }
 
 bool PayingPresenter::Contends(const Collider& volume) const {
@@ -157,10 +148,9 @@ void PayingPresenter::Touch(Collider& volume) {
     if (std::ranges::find(touched_, &volume) == touched_.end())
         touched_.emplace_back(volume);
     // A volume that vanished, as a board does once it is paid off, is left without a word: judged anew on each entry.
-    std::erase_if(cameUnder_,
-                  [&volume](const Unstepped& board) { return !board.volume || board.volume.Get() == &volume; });
+    std::erase_if(cameUnder_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
     if (StoodIn(volume)) {
-        cameUnder_.push_back({.volume = volume});
+        cameUnder_.emplace_back(volume);
         walkedUnder_ = false;
     }
 }
@@ -168,7 +158,7 @@ void PayingPresenter::Touch(Collider& volume) {
 void PayingPresenter::Untouch(const Collider& volume) {
     const auto isGone = [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; };
     std::erase_if(touched_, isGone);
-    std::erase_if(cameUnder_, [&isGone](const Unstepped& board) { return isGone(board.volume); });
+    std::erase_if(cameUnder_, isGone);
 }
 
 void PayingPresenter::PauseBoard(const std::string& id) {
@@ -233,8 +223,9 @@ void PayingPresenter::PaidOff(const std::string& id, const Collider& volume) {
 }
 
 void PayingPresenter::WaitToBeSteppedOn(const Ref<Collider>& volume) {
-    std::erase_if(cameUnder_, [&volume](const Unstepped& board) { return board.volume == volume; });
-    cameUnder_.push_back({.volume = volume, .waitsForStep = true});
+    if (CameUnder(*volume))
+        return;
+    cameUnder_.push_back(volume);
     walkedUnder_ = false;
 }
 

@@ -17,16 +17,12 @@ namespace TWGame {
 /// has run out. A board is known by the id of what it sells.
 class PayingPresenter : public Component {
 public:
-    /// How long the avatar stands on a board that came under it before the board takes its coins: long enough to read
-    /// the price that it shows meanwhile, short enough that a player who stays does not wonder why nothing flows.
-    static constexpr float kSettleSeconds = 1;
-
     void OnDisable() override;
     /// Notes where the avatar stands as each physics step begins, and once the frame's physics steps are over.
     void FixedUpdate() override;
     void LateUpdate() override;
-    /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar, and takes
-    /// nothing until the avatar has stepped, or has stood on it for `kSettleSeconds`.
+    /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar,
+    /// and takes nothing until the avatar has stepped.
     bool CameUnder(const Engine::Collider& volume) const;
 
 protected:
@@ -35,10 +31,10 @@ protected:
     /// Whether the board of this volume may take the avatar's coins. Only one board takes them at a time: volumes
     /// reach beyond their pads, so where two overlap, two boards would otherwise take coins at once. Only one that the
     /// avatar has stepped on: a board that appears where it already stands, such as a shop's next stage by its door,
-    /// takes nothing until the avatar has stepped on it or stood on it a while, and nor, once a board is paid off, does
-    /// a neighbour whose volume the avatar stands in too, until it steps. While the avatar stands, the board that takes
-    /// its coins keeps them, though it is jostled nearer another pad; once it walks, of the volumes that it has stepped
-    /// into, and whose boards take coins, the one whose pad lies nearest its feet is the one that takes them.
+    /// takes nothing until the avatar has stepped off and on again, and nor, once a board is paid off, does a
+    /// neighbour whose volume the avatar stands in too. While the avatar stands, the board that takes its coins keeps
+    /// them, though it is jostled nearer another pad; once it walks, of the volumes that it has stepped into, and whose
+    /// boards take coins, the one whose pad lies nearest its feet is the one that takes them.
     bool MayPay(const Engine::Collider& volume) const;
     /// Whether the avatar walks through the volume's reach beyond its pad: only its figure is drawn over the pad, and
     /// its body is not on it. It takes nothing there, so that a pad crossed on the way takes coins only as the avatar
@@ -59,7 +55,7 @@ protected:
                              std::int64_t price);
     void LeaveBoard(const std::string& id);
     /// For a board that has been paid off, whose volume vanishes without an exit: the other boards whose volumes the
-    /// avatar stands in, standing still, wait for it to step on, however long it stands: it did not mean to pay them.
+    /// avatar stands in, standing still, wait for it to step on, as if they had come under it.
     void PaidOff(const std::string& id, const Engine::Collider& volume);
 
 private:
@@ -67,33 +63,24 @@ private:
         std::optional<std::int64_t> startMs;
         Engine::Timer costAnimation;
     };
-    /// A board that the avatar stands on without having stepped onto it.
-    struct Unstepped {
-        Engine::Ref<Engine::Collider> volume;
-        float stoodSeconds = 0;    ///< while the avatar stood on it
-        bool waitsForStep = false; ///< a neighbour of one just paid off, which standing alone never settles
-    };
 
     void EndStretch(Stretch& stretch);
     /// Whether the board of this volume, one of this component's, would take coins but for another board.
     bool Contends(const Engine::Collider& volume) const;
     void WaitToBeSteppedOn(const Engine::Ref<Engine::Collider>& volume);
-    /// The boards that came under the avatar as it stands one physics step longer on them: those it has stood on for
-    /// `kSettleSeconds` take coins from now on.
-    void StandOnUnstepped();
     /// Whether the avatar's body, where it stood before this frame, met the volume.
     bool StoodIn(const Engine::Collider& volume) const;
 
     std::map<std::string, Stretch> boards_; ///< those that the avatar stands on
     std::vector<Engine::Ref<Engine::Collider>> touched_;
-    std::vector<Unstepped> cameUnder_;       ///< of those touched, the ones that came to the avatar
-    std::optional<Engine::Vec3> stood_;      ///< where the avatar stood before this frame's steps
-    bool stepped_ = false;                   ///< physics has stepped since it was noted
-    std::optional<Engine::Vec3> beforeStep_; ///< where the avatar stood as this physics step began
-    bool walkedUnder_ = false;               ///< whether the avatar walked since a board came under it
-    bool walks_ = false;                     ///< whether the avatar walked in the last physics step
-    Engine::Ref<Engine::Collider> holding_;  ///< the volume whose board takes coins while the avatar stands
-    std::string holdingID_;                  ///< of that board
+    std::vector<Engine::Ref<Engine::Collider>> cameUnder_; ///< of those touched, the ones that came to the avatar
+    std::optional<Engine::Vec3> stood_;                    ///< where the avatar stood before this frame's steps
+    bool stepped_ = false;                                 ///< physics has stepped since it was noted
+    std::optional<Engine::Vec3> beforeStep_;               ///< where the avatar stood as this physics step began
+    bool walkedUnder_ = false;                             ///< whether the avatar walked since a board came under it
+    bool walks_ = false;                                   ///< whether the avatar walked in the last physics step
+    Engine::Ref<Engine::Collider> holding_; ///< the volume whose board takes coins while the avatar stands
+    std::string holdingID_;                 ///< of that board
 };
 
 } // namespace TWGame

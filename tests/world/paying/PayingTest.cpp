@@ -25,7 +25,6 @@
 #include "world/constructions/ConstructionManagerHelper.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
-#include "world/paying/PayingPresenter.h"
 
 #include <fmt/format.h>
 
@@ -490,66 +489,50 @@ TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromTheSecondLevelOn) {
 }
 
 // Buying the ice cream cart brings its next stage's board, where the cart's was, under the avatar that paid for the
-// cart. It shows its price at once and takes nothing for a while: a player who took a short step on it bought the
-// parlour before she knew what it cost. But a player who stays on it stood there for seconds with nothing paid, and
-// only a nudge paid: it takes coins once she has stood on it for a while, and as soon as she steps on it.
-TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarTakesCoinsOnceSheStaysOrStepsOnIt) {
+// cart: it takes nothing from an avatar that stands still, and takes coins once the avatar has stepped off and on. It
+// shows its price all the while: a player who took a short step on it bought the parlour before she knew what it
+// cost.
+TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
     constexpr char kCart[] = "Constructions_ice_cream_1";
     constexpr char kParlour[] = "Constructions_ice_cream_2";
-    constexpr double kSettle = PayingPresenter::kSettleSeconds;
-    std::int64_t price = 0;
-    std::vector<Engine::CanvasGroup*> tag;
-    Vec3 pad;
-    // Until the parlour's board has come under the avatar that bought the cart.
-    const auto buyTheCart = [&] {
-        EnterPark([] {
-            SaveLedger(100'000, 3);
-            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
-            SaveBuildings({kGate});
-        });
-        pad = ViewPart(kCart, "ConstructionTriggerContainer").Position();
-        StandAt(pad - kForward * 9.0f);
-        StandAt(pad);
-        ASSERT_TRUE(RunUntil([&] { return Building(kCart).IsUnlocked(); }));
-        ASSERT_TRUE(RunUntil([&] {
-            return Park().constructionManager->ObjManager->ConsTransformForConstructionID(kParlour) &&
-                   ViewPart(kParlour, "ConstructionTriggerContainer/ConstructionPriceBoard").IsActive();
-        }));
-        ASSERT_LT(glm::distance(ViewPart(kParlour, "ConstructionTriggerContainer").Position(), pad), 0.1f);
-        price = Building(kParlour).RemainingPrice();
-        tag = ViewPart(kParlour, "ConstructionTriggerContainer").GetAllInChildren<Engine::CanvasGroup>();
-        ASSERT_EQ(tag.size(), 2u) << "the bubble's, and its price's within it";
-    };
-
-    buyTheCart();
-    if (HasFatalFailure())
-        return;
+    EnterPark([] {
+        SaveLedger(100'000, 3);
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate});
+    });
+    const Vec3 pad = ViewPart(kCart, "ConstructionTriggerContainer").Position();
+    const Vec3 aside = pad - kForward * 9.0f;
+    StandAt(aside);
+    StandAt(pad);
+    ASSERT_TRUE(RunUntil([&] { return Building(kCart).IsUnlocked(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return Park().constructionManager->ObjManager->ConsTransformForConstructionID(kParlour) &&
+               ViewPart(kParlour, "ConstructionTriggerContainer/ConstructionPriceBoard").IsActive();
+    }));
+    ASSERT_LT(glm::distance(ViewPart(kParlour, "ConstructionTriggerContainer").Position(), pad), 0.1f);
+    const std::int64_t price = Building(kParlour).RemainingPrice();
     const std::int64_t coins = Coins();
-    Run(kSettle * 0.7);
+    const std::vector<Engine::CanvasGroup*> tag =
+        ViewPart(kParlour, "ConstructionTriggerContainer").GetAllInChildren<Engine::CanvasGroup>();
+    ASSERT_EQ(tag.size(), 2u) << "the bubble's, and its price's within it";
+    Run(1);
     EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
     EXPECT_GE(Coins(), coins);
-    EXPECT_GT(tag[0]->alpha, 0.5f) << "the price that it will take";
-    Run(kSettle * 0.3 + 0.5);
-    EXPECT_LT(Building(kParlour).RemainingPrice(), price) << "once she has stood on it a while";
+    EXPECT_GT(tag[0]->alpha, 0.5f) << "the price that a step on it will pay";
 
-    // A short walk along the board and a stop on it is stepping on, and pays before the while is out.
-    buyTheCart();
-    if (HasFatalFailure())
-        return;
-    Run(kSettle * 0.4);
-    ASSERT_EQ(Building(kParlour).RemainingPrice(), price);
+    // A short walk along the board and a stop on it is stepping on, too.
     Engine::Input& input = Engine::Service<Engine::Input>();
     input.Press(0, {270, 600});
     Step(2);
     input.Move(0, {270, 640});
     Run(0.15);
     input.Release(0);
-    Run(kSettle * 0.4);
+    Run(0.6);
     const std::int64_t walkedOn = Building(kParlour).RemainingPrice();
     EXPECT_LT(walkedOn, price);
     EXPECT_GT(tag[0]->alpha, 0.5f);
 
-    StandAt(pad - kForward * 9.0f);
+    StandAt(aside);
     StandAt(pad);
     Run(0.5);
     EXPECT_LT(Building(kParlour).RemainingPrice(), walkedOn);
