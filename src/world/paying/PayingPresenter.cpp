@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/physics/Collider.h"
+#include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/PlayerPresenter.h"
 #include "world/paying/PaidPad.h"
 
@@ -103,9 +104,9 @@ bool PayingPresenter::CameUnder(const Collider& volume) const {
 
 void PayingPresenter::StandOnUnstepped() {
     constexpr int kSettleSteps = static_cast<int>(kSettleSeconds / Time::kFixedDelta + 0.5f);
-    // Whatever covers the park, the level-up that the stage before brought or a tip, hides the board from her: the
-    // count starts again once it has gone.
-    const bool covered = !Dialogs().Shown().empty();
+    // Whatever covers the park, the level-up that the stage before brought, a tip or the map, hides the board from
+    // her: the count starts again once it has gone. What holds her touches, as the map does, is over the park too.
+    const bool covered = !Dialogs().Shown().empty() || !Park().characterManager->IsTouchActive();
     std::vector<Unstepped> settled;
     std::erase_if(cameUnder_, [&](Unstepped& board) {
         board.stoodSteps = covered ? 0 : board.stoodSteps + 1;

@@ -19,8 +19,8 @@ class PayingPresenter : public Component {
 public:
     /// How long the avatar stands on a board that came under it, with nothing over the park, before the board takes
     /// its coins: long enough to read the price that it shows meanwhile, short enough that a player who stays does not
-    /// wonder why nothing flows. A dialog over the park, as the level-up that the stage before it brought, starts the
-    /// count again once it has gone: what she buys she buys in sight of the board.
+    /// wonder why nothing flows. A dialog over the park, as the level-up that the stage before it brought, or the map,
+    /// starts the count again once it has gone: what she buys she buys in sight of the board.
     static constexpr float kSettleSeconds = 1;
 
     void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "dinos/relics/RelicTrigger.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/NullSpeaker.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Runtime.h"
@@ -29,6 +30,7 @@
 #include "world/constructions/ConstructionManagerHelper.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
+#include "world/minimap/MinimapPresenter.h"
 #include "world/paying/PayingPresenter.h"
 
 #include <fmt/format.h>
@@ -41,6 +43,7 @@
 #include <vector>
 
 using namespace TWGame;
+using ZOLM::TWGame::PlayRoom::MinimapPresenter;
 
 namespace {
 
@@ -534,33 +537,43 @@ TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarTakesCoinsOnceSheHasStoodOnItI
     };
 
     constexpr std::int64_t kAny = -1;
+    enum class Cover { Nothing, LevelUp, Map };
     const struct {
         const char* what;
         std::int64_t coins; // before the cart
         std::int64_t exp;   // of the 45 that level 3 needs; the cart gives 11
+        Cover cover;        // over the park from when the parlour's board comes up, for longer than the while
         std::int64_t paid;  // into the parlour once she has stood on it a while
     } cases[] = {
-        {"with coins enough", 100'000, 0, kAny},
-        {"behind the level-up", 100'000, 40, kAny},
-        {"with no coins", kCartPrice, 0, 0},
-        {"with too few coins", kCartPrice + 20, 0, 20},
+        {"with coins enough", 100'000, 0, Cover::Nothing, kAny},
+        {"behind the level-up", 100'000, 40, Cover::LevelUp, kAny},
+        {"behind the map", 100'000, 0, Cover::Map, kAny},
+        {"with no coins", kCartPrice, 0, Cover::Nothing, 0},
+        {"with too few coins", kCartPrice + 20, 0, Cover::Nothing, 20},
     };
-    for (const auto& [what, coins, exp, paid] : cases) {
+    for (const auto& [what, coins, exp, cover, paid] : cases) {
         SCOPED_TRACE(what);
         buyTheCart(coins, exp);
         if (HasFatalFailure())
             return;
-        if (exp > 0) {
-            auto& levelUp = Dialogs().GetLevelUpDialog();
-            ASSERT_TRUE(levelUp.IsShowing());
-            Run(2 * kSettle);
-            EXPECT_EQ(Building(kParlour).RemainingPrice(), price) << "behind the dialog";
-            ASSERT_TRUE(RunUntil([&] { return levelUp.closeButton->GetObject().IsActive(); }));
-            EXPECT_EQ(Building(kParlour).RemainingPrice(), price) << "behind the dialog";
-            Tap(*levelUp.closeButton);
-        } else {
+        auto& levelUp = Dialogs().GetLevelUpDialog();
+        ASSERT_EQ(levelUp.IsShowing(), cover == Cover::LevelUp);
+        if (cover == Cover::Nothing)
             EXPECT_TRUE(Dialogs().Shown().empty());
+        Ref<MinimapPresenter> map;
+        if (cover == Cover::Map)
+            map = Instantiate(MinimapPresenter::kTemplate).Require<MinimapPresenter>();
+        if (cover != Cover::Nothing) {
+            Run(2 * kSettle);
+            EXPECT_EQ(Building(kParlour).RemainingPrice(), price) << "behind it";
         }
+        if (cover == Cover::LevelUp) {
+            ASSERT_TRUE(RunUntil([&] { return levelUp.closeButton->GetObject().IsActive(); }));
+            EXPECT_EQ(Building(kParlour).RemainingPrice(), price) << "behind it";
+            Tap(*levelUp.closeButton);
+        }
+        if (cover == Cover::Map)
+            Tap(*map->closeButton);
         Run(kSettle * 0.7);
         EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
         EXPECT_FALSE(offersCoins());
