@@ -28,7 +28,7 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
     /// Whether the avatar stood where this volume is before it entered it: the volume came to the avatar, and takes
-    /// nothing until the avatar has stepped, or has stood on it for `kSettleSeconds` with no dialog open.
+    /// nothing until the avatar has stepped, or has stood on it for `kSettleSeconds` with nothing over the park.
     bool CameUnder(const Engine::Collider& volume) const;
 
 protected:
@@ -76,7 +76,7 @@ private:
     /// A board that the avatar stands on without having stepped onto it.
     struct Unstepped {
         Engine::Ref<Engine::Collider> volume;
-        int stoodSteps = 0;        ///< physics steps that the avatar has stood on it since a dialog was last open
+        int stoodSteps = 0;        ///< physics steps that the avatar has stood on it since the park was last covered
         bool waitsForStep = false; ///< a neighbour of one just paid off, which standing alone never settles
     };
 
@@ -85,7 +85,7 @@ private:
     bool Contends(const Engine::Collider& volume) const;
     void WaitToBeSteppedOn(const Engine::Ref<Engine::Collider>& volume);
     /// The boards that came under the avatar as it stands one physics step longer on them: those it has stood on for
-    /// `kSettleSeconds` with no dialog open take coins from now on.
+    /// `kSettleSeconds` with nothing over the park take coins from now on.
     void StandOnUnstepped();
     /// A board that came under the avatar is stepped on now, or stood on long enough: it is entered as any other.
     void Settle(const Unstepped& board);
