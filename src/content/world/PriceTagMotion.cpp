@@ -351,8 +351,8 @@ void PriceTagMotion::Update() {
     tag_->SetLocalPosition(overAvatar_ * lifted + kUp * (height + kBobHeight * bob));
     KeepClearOfHud(tag_->Position());
     // A board on offer shows its price before the avatar steps on it, also one that came under her and takes nothing
-    // till she steps: the price is what she steps on for. It shows none where it can slide no way clear of the HUD,
-    // which would cut its price or its level, as by a board under a button in a corner of the screen.
+    // for a while: the price is what she stays or steps on for. It shows none where it can slide no way clear of the
+    // HUD, which would cut its price or its level, as by a board under a button in a corner of the screen.
     const float alpha = isHemmedUnderHud_ ? 0 : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
     // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.

@@ -3,11 +3,13 @@
 #include "app/GameCenter.h"
 #include "app/audio/SEPlayer.h"
 #include "app/helpers/TwHelper.h"
+#include "app/ui/DialogManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/physics/Collider.h"
+#include "visitors/avatar/CharacterManager.h"
 #include "visitors/avatar/PlayerPresenter.h"
 #include "world/paying/PaidPad.h"
 
@@ -51,12 +53,16 @@ void PayingPresenter::FixedUpdate() {
     if (walks_)
         holding_ = nullptr;
     // A board that came under the avatar is stepped on as the player walks the avatar and it stands again, on the
-    // board or off it; it leaves by stepping off as before.
+    // board or off it; it leaves by stepping off as before. One that she stays on takes coins after a while.
     if (!cameUnder_.empty()) {
-        if (walks_)
+        if (walks_) {
             walkedUnder_ = true;
-        else if (std::exchange(walkedUnder_, false))
-            cameUnder_.clear();
+        } else if (std::exchange(walkedUnder_, false)) {
+            for (const Unstepped& board : std::exchange(cameUnder_, {}))
+                Settle(board);
+        } else {
+            StandOnUnstepped();
+        }
     }
     beforeStep_ = GetObject().Position();
 }
@@ -93,7 +99,32 @@ bool PayingPresenter::StoodIn(const Collider& volume) const {
 }
 
 bool PayingPresenter::CameUnder(const Collider& volume) const {
-    return std::ranges::any_of(cameUnder_, [&volume](const Ref<Collider>& other) { return other.Get() == &volume; });
+    return std::ranges::any_of(cameUnder_, [&volume](const Unstepped& board) { return board.volume.Get() == &volume; });
+}
+
+void PayingPresenter::StandOnUnstepped() {
+    constexpr int kSettleSteps = static_cast<int>(kSettleSeconds / Time::kFixedDelta + 0.5f);
+    // Whatever covers the park, the level-up that the stage before brought, a tip or the map, hides the board from
+    // her: the count starts again once it has gone. What holds her touches, as the map does, is over the park too.
+    const bool covered = !Dialogs().Shown().empty() || !Park().characterManager->IsTouchActive();
+    std::vector<Unstepped> settled;
+    std::erase_if(cameUnder_, [&](Unstepped& board) {
+        board.stoodSteps = covered ? 0 : board.stoodSteps + 1;
+        if (board.waitsForStep || board.stoodSteps < kSettleSteps)
+            return false;
+        settled.push_back(board);
+        return true;
+    });
+    for (const Unstepped& board : settled)
+        Settle(board);
+}
+
+void PayingPresenter::Settle(const Unstepped& board) {
+    // A neighbour of a board paid off was entered as any other, and made its offer then.
+    if (board.waitsForStep || !board.volume)
+        return;
+    if (CurrentCoin() == 0 && OffersCoinsOnEntry(*board.volume))
+        Park().buffManager->TryShowGainTriggerExtraCoinDialog();
 }
 
 bool PayingPresenter::Contends(const Collider& volume) const {
@@ -148,9 +179,10 @@ void PayingPresenter::Touch(Collider& volume) {
     if (std::ranges::find(touched_, &volume) == touched_.end())
         touched_.emplace_back(volume);
     // A volume that vanished, as a board does once it is paid off, is left without a word: judged anew on each entry.
-    std::erase_if(cameUnder_, [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; });
+    std::erase_if(cameUnder_,
+                  [&volume](const Unstepped& board) { return !board.volume || board.volume.Get() == &volume; });
     if (StoodIn(volume)) {
-        cameUnder_.emplace_back(volume);
+        cameUnder_.push_back({.volume = volume});
         walkedUnder_ = false;
     }
 }
@@ -158,7 +190,7 @@ void PayingPresenter::Touch(Collider& volume) {
 void PayingPresenter::Untouch(const Collider& volume) {
     const auto isGone = [&volume](const Ref<Collider>& other) { return !other || other.Get() == &volume; };
     std::erase_if(touched_, isGone);
-    std::erase_if(cameUnder_, isGone);
+    std::erase_if(cameUnder_, [&isGone](const Unstepped& board) { return isGone(board.volume); });
 }
 
 void PayingPresenter::PauseBoard(const std::string& id) {
@@ -166,17 +198,22 @@ void PayingPresenter::PauseBoard(const std::string& id) {
         EndStretch(board->second);
 }
 
-void PayingPresenter::EnterBoard(const std::string& id, bool takesCoins) {
+bool PayingPresenter::NoteEntered(const std::string& id) {
     if (!boards_.try_emplace(id).second)
-        return;
+        return false;
     Park().buffManager->GainTriggerEntered();
-    if (takesCoins && CurrentCoin() == 0)
+    return true;
+}
+
+void PayingPresenter::EnterBoard(const std::string& id, const Collider& volume) {
+    // One that came under her makes its offer once she has stepped on it or stood on it a while, in sight of it.
+    if (NoteEntered(id) && !CameUnder(volume) && CurrentCoin() == 0 && OffersCoinsOnEntry(volume))
         Park().buffManager->TryShowGainTriggerExtraCoinDialog();
 }
 
 std::int64_t PayingPresenter::NextPayment(const std::string& id, Collider& volume, std::int64_t remaining,
                                           std::int64_t price) {
-    EnterBoard(id, false);
+    NoteEntered(id);
     Stretch& stretch = boards_.at(id);
     if (CurrentCoin() <= 0) {
         EndStretch(stretch);
@@ -223,9 +260,8 @@ void PayingPresenter::PaidOff(const std::string& id, const Collider& volume) {
 }
 
 void PayingPresenter::WaitToBeSteppedOn(const Ref<Collider>& volume) {
-    if (CameUnder(*volume))
-        return;
-    cameUnder_.push_back(volume);
+    std::erase_if(cameUnder_, [&volume](const Unstepped& board) { return board.volume == volume; });
+    cameUnder_.push_back({.volume = volume, .waitsForStep = true});
     walkedUnder_ = false;
 }
 

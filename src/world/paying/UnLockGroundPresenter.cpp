@@ -39,10 +39,15 @@ bool UnLockGroundPresenter::TakesCoins(const Collider& volume) const {
     return target && !target->IsUnlocked() && Park().groundManager->MayBePaidFor(*target);
 }
 
+bool UnLockGroundPresenter::OffersCoinsOnEntry(const Collider& volume) const {
+    const GroundItemModel* target = BoardOf(volume).target;
+    return target && Park().groundManager->MayBePaidFor(*target);
+}
+
 void UnLockGroundPresenter::OnTriggerEnter(Collider& volume) {
     if (const GroundItemModel* target = BoardOf(volume).target) {
         Touch(volume);
-        EnterBoard(target->GroundID, Park().groundManager->MayBePaidFor(*target) && !CameUnder(volume));
+        EnterBoard(target->GroundID, volume);
     }
 }
 

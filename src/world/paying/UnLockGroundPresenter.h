@@ -13,6 +13,8 @@ public:
 
 protected:
     bool TakesCoins(const Engine::Collider& volume) const override;
+    /// Not for a ground that the player's level or the count of open grounds holds back: more coins would not open it.
+    bool OffersCoinsOnEntry(const Engine::Collider& volume) const override;
 };
 
 } // namespace TWGame

@@ -46,7 +46,7 @@ void UnlockConstructionPresenter::OnTriggerEnter(Collider& volume) {
     ChangePreview(volume, true);
     if (const std::string id = BoardOwner(volume); !id.empty()) {
         Touch(volume);
-        EnterBoard(id, !CameUnder(volume));
+        EnterBoard(id, volume);
     }
 }
 

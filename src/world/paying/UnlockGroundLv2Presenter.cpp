@@ -29,7 +29,7 @@ bool UnlockGroundLv2Presenter::TakesCoins(const Collider& volume) const {
 void UnlockGroundLv2Presenter::OnTriggerEnter(Collider& volume) {
     if (const std::string id = GroundOf(volume); !id.empty()) {
         Touch(volume);
-        EnterBoard(id, !CameUnder(volume));
+        EnterBoard(id, volume);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
+#include "app/ui/DialogManager.h"
 #include "content/scene/KeepInSight.h"
 #include "content/world/PriceBoards.h"
 #include "dinos/nests/NestTriggerPresenter.h"
@@ -8,6 +9,7 @@
 #include "dinos/relics/RelicTrigger.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/NullSpeaker.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Runtime.h"
@@ -17,7 +19,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "hud/offers/HaveNoMoneyDialog.h"
+#include "hud/rewards/LevelUpDialog.h"
 #include "playtest/FinishedPark.h"
 #include "support/ParkTest.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
@@ -25,6 +30,8 @@
 #include "world/constructions/ConstructionManagerHelper.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
+#include "world/minimap/MinimapPresenter.h"
+#include "world/paying/PayingPresenter.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +43,7 @@
 #include <vector>
 
 using namespace TWGame;
+using ZOLM::TWGame::PlayRoom::MinimapPresenter;
 
 namespace {
 
@@ -489,52 +497,115 @@ TEST_F(PayingTest, TheFirstNestsFeederTakesCoinsFromTheSecondLevelOn) {
 }
 
 // Buying the ice cream cart brings its next stage's board, where the cart's was, under the avatar that paid for the
-// cart: it takes nothing from an avatar that stands still, and takes coins once the avatar has stepped off and on. It
-// shows its price all the while: a player who took a short step on it bought the parlour before she knew what it
-// cost.
-TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarWaitsForItToStepOn) {
+// cart. It shows its price at once, and takes nothing at first: a player who took a short step on it bought the parlour
+// before she knew what it cost. One who stays on it means to pay, and it takes her coins once she has stood on it a
+// second in sight of it; but not behind the level-up that the cart brings, where a player lost 320 coins to the parlour
+// while she read it: a dialog starts the second again once it has gone. Without coins enough it makes the offer that a
+// board makes on entry, once the second is out. A step onto it pays at once.
+TEST_F(PayingTest, ABoardThatAppearsUnderTheAvatarTakesCoinsOnceSheHasStoodOnItInSightOrSteppedOn) {
     constexpr char kCart[] = "Constructions_ice_cream_1";
     constexpr char kParlour[] = "Constructions_ice_cream_2";
-    EnterPark([] {
-        SaveLedger(100'000, 3);
-        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
-        SaveBuildings({kGate});
-    });
-    const Vec3 pad = ViewPart(kCart, "ConstructionTriggerContainer").Position();
-    const Vec3 aside = pad - kForward * 9.0f;
-    StandAt(aside);
-    StandAt(pad);
-    ASSERT_TRUE(RunUntil([&] { return Building(kCart).IsUnlocked(); }));
-    ASSERT_TRUE(RunUntil([&] {
-        return Park().constructionManager->ObjManager->ConsTransformForConstructionID(kParlour) &&
-               ViewPart(kParlour, "ConstructionTriggerContainer/ConstructionPriceBoard").IsActive();
-    }));
-    ASSERT_LT(glm::distance(ViewPart(kParlour, "ConstructionTriggerContainer").Position(), pad), 0.1f);
-    const std::int64_t price = Building(kParlour).RemainingPrice();
-    const std::int64_t coins = Coins();
-    const std::vector<Engine::CanvasGroup*> tag =
-        ViewPart(kParlour, "ConstructionTriggerContainer").GetAllInChildren<Engine::CanvasGroup>();
-    ASSERT_EQ(tag.size(), 2u) << "the bubble's, and its price's within it";
-    Run(1);
-    EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
-    EXPECT_GE(Coins(), coins);
-    EXPECT_GT(tag[0]->alpha, 0.5f) << "the price that a step on it will pay";
+    constexpr std::int64_t kCartPrice = 280;
+    constexpr double kSettle = PayingPresenter::kSettleSeconds;
+    std::int64_t price = 0;
+    std::vector<Engine::CanvasGroup*> tag;
+    Vec3 pad;
+    const auto offersCoins = [] {
+        const auto* dialog = Dialogs().Loaded<HaveNoMoneyDialog>();
+        return dialog && dialog->IsShowing();
+    };
+    // Until the parlour's board has come under the avatar that bought the cart.
+    const auto buyTheCart = [&](std::int64_t coins, std::int64_t exp) {
+        EnterPark([coins, exp] {
+            SaveLedger(coins, 3);
+            Saved::SetInt64(LevelManager::Keys::EXP_KEY, exp);
+            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+            SaveBuildings({kGate});
+        });
+        pad = ViewPart(kCart, "ConstructionTriggerContainer").Position();
+        StandAt(pad - kForward * 9.0f);
+        StandAt(pad);
+        ASSERT_TRUE(RunUntil([&] { return Building(kCart).IsUnlocked(); }));
+        ASSERT_TRUE(RunUntil([&] {
+            return Park().constructionManager->ObjManager->ConsTransformForConstructionID(kParlour) &&
+                   ViewPart(kParlour, "ConstructionTriggerContainer/ConstructionPriceBoard").IsActive();
+        }));
+        ASSERT_LT(glm::distance(ViewPart(kParlour, "ConstructionTriggerContainer").Position(), pad), 0.1f);
+        price = Building(kParlour).RemainingPrice();
+        tag = ViewPart(kParlour, "ConstructionTriggerContainer").GetAllInChildren<Engine::CanvasGroup>();
+        ASSERT_EQ(tag.size(), 2u) << "the bubble's, and its price's within it";
+    };
 
-    // A short walk along the board and a stop on it is stepping on, too.
+    constexpr std::int64_t kAny = -1;
+    enum class Cover { Nothing, LevelUp, Map };
+    const struct {
+        const char* what;
+        std::int64_t coins; // before the cart
+        std::int64_t exp;   // of the 45 that level 3 needs; the cart gives 11
+        Cover cover;        // over the park from when the parlour's board comes up, for longer than the while
+        std::int64_t paid;  // into the parlour once she has stood on it a while
+    } cases[] = {
+        {"with coins enough", 100'000, 0, Cover::Nothing, kAny},
+        {"behind the level-up", 100'000, 40, Cover::LevelUp, kAny},
+        {"behind the map", 100'000, 0, Cover::Map, kAny},
+        {"with no coins", kCartPrice, 0, Cover::Nothing, 0},
+        {"with too few coins", kCartPrice + 20, 0, Cover::Nothing, 20},
+    };
+    for (const auto& [what, coins, exp, cover, paid] : cases) {
+        SCOPED_TRACE(what);
+        buyTheCart(coins, exp);
+        if (HasFatalFailure())
+            return;
+        auto& levelUp = Dialogs().GetLevelUpDialog();
+        ASSERT_EQ(levelUp.IsShowing(), cover == Cover::LevelUp);
+        if (cover == Cover::Nothing)
+            EXPECT_TRUE(Dialogs().Shown().empty());
+        Ref<MinimapPresenter> map;
+        if (cover == Cover::Map)
+            map = Instantiate(MinimapPresenter::kTemplate).Require<MinimapPresenter>();
+        if (cover != Cover::Nothing) {
+            Run(2 * kSettle);
+            EXPECT_EQ(Building(kParlour).RemainingPrice(), price) << "behind it";
+        }
+        if (cover == Cover::LevelUp) {
+            ASSERT_TRUE(RunUntil([&] { return levelUp.closeButton->GetObject().IsActive(); }));
+            EXPECT_EQ(Building(kParlour).RemainingPrice(), price) << "behind it";
+            Tap(*levelUp.closeButton);
+        }
+        if (cover == Cover::Map)
+            Tap(*map->closeButton);
+        Run(kSettle * 0.7);
+        EXPECT_EQ(Building(kParlour).RemainingPrice(), price);
+        EXPECT_FALSE(offersCoins());
+        EXPECT_GT(tag[0]->alpha, 0.5f) << "the price that it will take";
+        Run(kSettle * 0.3 + 0.5);
+        if (paid == kAny)
+            EXPECT_LT(Building(kParlour).RemainingPrice(), price) << "once she has stood on it a while";
+        else
+            EXPECT_EQ(Building(kParlour).RemainingPrice(), price - paid);
+        EXPECT_EQ(offersCoins(), coins - kCartPrice < price);
+    }
+
+    // A short walk along the board and a stop on it is stepping on, and pays before the while is out.
+    buyTheCart(100'000, 0);
+    if (HasFatalFailure())
+        return;
+    Run(kSettle * 0.4);
+    ASSERT_EQ(Building(kParlour).RemainingPrice(), price);
     Engine::Input& input = Engine::Service<Engine::Input>();
     input.Press(0, {270, 600});
     Step(2);
     input.Move(0, {270, 640});
     Run(0.15);
     input.Release(0);
-    Run(0.6);
+    Run(kSettle * 0.4);
     const std::int64_t walkedOn = Building(kParlour).RemainingPrice();
     EXPECT_LT(walkedOn, price);
     EXPECT_GT(tag[0]->alpha, 0.5f);
 
-    StandAt(aside);
+    // As does a step off and on again, within the few frames that it takes the volumes to notice.
+    StandAt(pad - kForward * 9.0f);
     StandAt(pad);
-    Run(0.5);
     EXPECT_LT(Building(kParlour).RemainingPrice(), walkedOn);
 }
 
