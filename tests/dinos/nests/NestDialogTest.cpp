@@ -177,6 +177,23 @@ TEST_F(NestDialogTest, WhatTheGuidePointsAtShowsThroughThePanel) {
     EXPECT_EQ(Dialog().bgImageRect->Require<ImageView>().color.a, 1) << "whole again when it next comes up";
 }
 
+// Where the guide points at the doorstep itself, to settle a dinosaur, the panel is what she came for: it stays whole.
+TEST_F(NestDialogTest, ThePanelStaysWholeWhereTheGuidePointsAtItsOwnDoorstep) {
+    EnterPark([] {
+        SaveNest();
+        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
+                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5"});
+    });
+    Own("triceratops");
+    Run(2.5);
+    StandAt(Doorstep().Position());
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    Run(1);
+    ASSERT_EQ(ArrowGuiderPresenter::Find()->Target(), Doorstep().Position());
+    for (const Graphic* graphic : Dialog().bgImageRect->GetAllInChildren<Graphic>())
+        EXPECT_EQ(graphic->color.a, 1) << graphic->GetObject().Name();
+}
+
 // At 99% the face was plain, though nothing more could be done for the animal: the face follows what it wants.
 TEST_F(NestDialogTest, AResidentsFaceIsSadWhileItMopesPlainWhileItWouldLikeAStrokeAndHappyPastThat) {
     EnterNest({{"triceratops"}});
