@@ -37,11 +37,10 @@ void ShowsGoalThrough::LateUpdate() {
             if (!object.IsActive() || object.GetInParents<Button>())
                 continue;
             const auto* image = dynamic_cast<const ImageView*>(graphic);
-            const float thinned = image && image->GetSkin() ? kThinnedPlate : overGoal(object) ? kThinned
-                                                                                               : 1;
-            if (thinned == 1)
+            const bool isPlate = image && image->GetSkin();
+            if (!isPlate && !overGoal(object))
                 continue;
-            thinning.emplace_back(graphic, thinned);
+            thinning.emplace_back(graphic, isPlate ? kThinnedPlate : kThinned);
             if (std::ranges::none_of(thinned_, [&](const Thinned& each) { return each.graphic == graphic; }))
                 thinned_.push_back({*graphic, graphic->color.a});
         }
