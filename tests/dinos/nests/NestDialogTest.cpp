@@ -8,13 +8,11 @@
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
-#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Pointer.h"
@@ -132,66 +130,6 @@ TEST_F(NestDialogTest, ThePanelShowsItsRowsWholeAndAllOfThemWhereThereIsRoom) {
         nest.PlayerExitManagerTrigger();
         Run(1);
     }
-}
-
-// Having collected at the nest, a player was to collect at the gate next: the nest's panel came up over the gate's
-// booth, where the guide pointed, and she did not see where to go. What lies over the guide's goal or its pointer
-// thins out, but for the buttons, which stay solid to be pressed.
-TEST_F(NestDialogTest, WhatTheGuidePointsAtShowsThroughThePanel) {
-    EnterPark([] {
-        SaveNest({{"triceratops"}, {"styracosaurus"}});
-        SaveBuildings({"Constructions_1_damen1"});
-        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
-                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5", "guide_6",
-                                              "guide_7", "guide_8", "guide_9"});
-        Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":500}})");
-    });
-    Own("triceratops"); // a settle button in the panel
-    Run(1.5);
-    StandAt(Doorstep().Position());
-    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
-    Run(1);
-    const std::vector<Rect> goal = Content::GuideGoalOnScreen(*Camera::Main());
-    ASSERT_FALSE(goal.empty());
-    const auto overGoal = [&](Object& object) {
-        const Rect drawn = Widget::Of(object).ScreenRect();
-        return std::ranges::any_of(goal, [&](const Rect& each) { return !drawn.Intersection(each).IsEmpty(); });
-    };
-    ASSERT_TRUE(overGoal(*Dialog().bgImageRect)) << "the goal lies under the panel";
-    int thinned = 0;
-    for (const Graphic* graphic : Dialog().bgImageRect->GetAllInChildren<Graphic>()) {
-        Object& object = graphic->GetObject();
-        if (!object.IsActive() || !overGoal(object))
-            continue;
-        if (object.GetInParents<Button>()) {
-            EXPECT_EQ(graphic->color.a, 1) << object.Name() << " of a button";
-        } else {
-            EXPECT_LT(graphic->color.a, 0.5f) << object.Name();
-            ++thinned;
-        }
-    }
-    EXPECT_GT(thinned, 0);
-
-    StandAt(Doorstep().Position() + kOffTheDoorstep);
-    Run(1);
-    EXPECT_EQ(Dialog().bgImageRect->Require<ImageView>().color.a, 1) << "whole again when it next comes up";
-}
-
-// Where the guide points at the doorstep itself, to settle a dinosaur, the panel is what she came for: it stays whole.
-TEST_F(NestDialogTest, ThePanelStaysWholeWhereTheGuidePointsAtItsOwnDoorstep) {
-    EnterPark([] {
-        SaveNest();
-        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY,
-                     std::vector<std::string>{"guide_1", "guide_2", "guide_3", "guide_4", "guide_5"});
-    });
-    Own("triceratops");
-    Run(2.5);
-    StandAt(Doorstep().Position());
-    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
-    Run(1);
-    ASSERT_EQ(ArrowGuiderPresenter::Find()->Target(), Doorstep().Position());
-    for (const Graphic* graphic : Dialog().bgImageRect->GetAllInChildren<Graphic>())
-        EXPECT_EQ(graphic->color.a, 1) << graphic->GetObject().Name();
 }
 
 // At 99% the face was plain, though nothing more could be done for the animal: the face follows what it wants.

@@ -1,7 +1,6 @@
 #include "content/ui/layouts/DinoDialogs.h"
 
 #include "content/facilities/CardPlacement.h"
-#include "content/facilities/ShowsGoalThrough.h"
 #include "content/ui/Ui.h"
 #include "dinos/nests/dialog/DinoInfoCellView.h"
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
@@ -100,8 +99,6 @@ void BuildDinoNestedDialog(Object& root) {
                 Stack(DinoList(list).Fill(), hand.Floating(Anchor::kTopRight, {10, -122})).Stretch().Grow()),
             CloseButton(dialog.closeButton))
                 .MaxHeight(kPanelMaxHeight)));
-    // Below her knees it spans the screen: where the guide points at a place under it, the place shows through.
-    dialog.bgImageRect->Add<ShowsGoalThrough>();
 }
 
 void BuildDinoNestedStarDialog(Object& root) {
