@@ -74,33 +74,21 @@ void DoorstepReach::FixedUpdate() {
     LetBeWhereItCameUp();
     if (intoThePen_)
         LetByOnTheWayOut();
-    const bool holdsOn = holdsAvatar_ && stepOffMargin_ > 0;
     // One that holds on to the avatar keeps its reach until the avatar has left, whatever comes on offer meanwhile.
-    const bool reaches = holdsOn ? reaches_ : MayReach();
-    if (reaches != reaches_ || holdsOn != grown_) {
+    const bool reaches = holdsOn_ && holdsAvatar_ ? reaches_ : MayReach();
+    if (reaches != reaches_) {
         reaches_ = reaches;
-        grown_ = holdsOn;
         Reshape();
     }
 }
 
-ColliderShape DoorstepReach::ShapeNow() const {
-    ColliderShape shape = (reaches_ ? reaching_ : drawn_).shape;
-    if (!grown_)
-        return shape;
-    if (auto* box = std::get_if<BoxShape>(&shape))
-        box->size += 2 * stepOffMargin_ * (kRight + kForward);
-    else if (auto* capsule = std::get_if<CapsuleShape>(&shape))
-        *capsule = {capsule->radius + stepOffMargin_, capsule->height + 2 * stepOffMargin_};
-    return shape;
-}
-
 void DoorstepReach::Reshape() {
     Collider& volume = GetObject().Require<Collider>();
+    const Form& form = reaches_ ? reaching_ : drawn_;
     if (IsFolded())
         volume.Reshape(BoxShape{Vec3(0)}, kFoldedAway);
     else
-        volume.Reshape(ShapeNow(), (reaches_ ? reaching_ : drawn_).center);
+        volume.Reshape(form.shape, form.center);
 }
 
 void DoorstepReach::OnTriggerEnter(Collider& other) {
@@ -158,8 +146,7 @@ void DoorstepReach::LetBeWhereItCameUp() {
 }
 
 bool DoorstepReach::IsNear(Vec3 feet) const {
-    const Rect reach =
-        FloorOf(GetObject(), reaching_.shape, reaching_.center).Expanded(stepOffMargin_ + kAvatarWidth / 2);
+    const Rect reach = FloorOf(GetObject(), reaching_.shape, reaching_.center).Expanded(kAvatarWidth / 2);
     return reach.Contains({feet.x, feet.z});
 }
 

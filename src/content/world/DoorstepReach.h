@@ -11,9 +11,10 @@ namespace Content {
 /// On the volume of a doorstep, beside its collider. The volume reaches `kDrawnReach` south of the doorstep, so that an
 /// avatar drawn standing on the doorstep is on it; but while a pad on offer lies so near that the avatar could touch
 /// both, such as a shop's next stage just south of its door, it keeps to the doorstep as drawn, and the pad has the
-/// avatar to itself. A dig's volume reaches south of its mound in the same way. With a step-off margin, the volume
-/// holds on to the avatar: while the avatar is on it, it keeps its reach and grows by the margin each way, so that one
-/// standing at its rim stays on it until it walks clearly off. A doorstep in the gateway of a pen lies on the way out
+/// avatar to itself. A dig's volume reaches south of its mound in the same way. One that holds on to the avatar keeps
+/// its reach while the avatar is on it, whatever comes on offer meanwhile, so that one standing at its rim stays on
+/// it; it grows no larger, so that she is off it, and its dialog closes, as soon as she leaves what took her, as she
+/// is off a shop's or a gate's doorstep. A doorstep in the gateway of a pen lies on the way out
 /// of it: an avatar that comes from within and walks on over the doorstep is let by, and the volume takes it only if
 /// it stops there. From without, the volume takes it as ever. A doorstep that comes up round the avatar, as that of a
 /// nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it, or
@@ -25,8 +26,8 @@ public:
         Engine::Vec3 center{0};
     };
 
-    DoorstepReach(Form drawn, Form reaching, float stepOffMargin = 0)
-        : drawn_(std::move(drawn)), reaching_(std::move(reaching)), stepOffMargin_(stepOffMargin) {}
+    DoorstepReach(Form drawn, Form reaching, bool holdsOn = false)
+        : drawn_(std::move(drawn)), reaching_(std::move(reaching)), holdsOn_(holdsOn) {}
 
     /// Makes it the doorstep of a gateway that leads out of a pen lying that way, in the doorstep's own space.
     DoorstepReach& InGateway(Engine::Vec3 intoThePen) {
@@ -46,23 +47,20 @@ public:
 
 private:
     bool MayReach() const;
-    /// The shape that the volume has now: the drawn or the reaching one, grown by the margin while it holds the avatar.
-    Engine::ColliderShape ShapeNow() const;
     void Reshape();
     /// Lets by an avatar that comes out of the pen while it walks, and takes it as it stops on the doorstep.
     void LetByOnTheWayOut();
     /// Lets be an avatar that the volume came up round, as it was switched on, until she has stepped clear of it.
     void LetBeWhereItCameUp();
-    /// Whether the avatar's body, with its feet at `feet`, could meet the volume at its largest.
+    /// Whether the avatar's body, with its feet at `feet`, could meet the volume as it reaches.
     bool IsNear(Engine::Vec3 feet) const;
     bool IsFolded() const { return lettingBy_ || cameRoundAvatar_; }
 
     Form drawn_;
     Form reaching_;
-    float stepOffMargin_;
+    bool holdsOn_;
     bool reaches_ = true;
     bool holdsAvatar_ = false;
-    bool grown_ = false;
     std::optional<Engine::Vec3> intoThePen_;
     bool lettingBy_ = false;
     bool cameRoundAvatar_ = false;          ///< it came up where she stood, and she has not yet stepped clear of it

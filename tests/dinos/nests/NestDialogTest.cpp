@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
@@ -94,6 +95,40 @@ TEST_F(NestDialogTest, ThePanelStaysBelowTheAvatarWhateverItLists) {
             EXPECT_TRUE(drawn.Intersection(figure).IsEmpty())
                 << "over her: " << part << " " << drawn.max.y << " over " << figure.min.y;
         }
+    }
+}
+
+// With two residents the second was cut at the foot of the panel until it was scrolled. The panel shows every row
+// whole where that leaves it below her knees, and else as many whole rows as fit, with the rest to scroll to.
+TEST_F(NestDialogTest, ThePanelShowsItsRowsWholeAndAllOfThemWhereThereIsRoom) {
+    EnterNest({{"triceratops"}, {"styracosaurus"}});
+    auto& nest = Doorstep().Require<NestPresenter>();
+    for (const auto& [newcomers, all] : {std::pair{0, true}, {1, false}, {4, false}}) {
+        SCOPED_TRACE(newcomers);
+        for (int each = 0; each < newcomers; ++each)
+            Own("triceratops");
+        nest.PlayerEnterManagerTrigger();
+        Run(0.5);
+        const Rect view = Widget::Of(List().scroller->GetObject()).ScreenRect();
+        int whole = 0;
+        for (const DinoInfoCellView* cell : Dialog().GetObject().GetAllInChildren<DinoInfoCellView>()) {
+            if (!cell->GetObject().IsActive())
+                continue;
+            const Rect card = cell->bgImage->GetWidget().ScreenRect();
+            const float seen = std::max(0.0f, card.Intersection(view).Size().y);
+            EXPECT_TRUE(seen < 0.5f || seen > card.Size().y - 0.5f) << cell->dinoName->GetText() << " is cut";
+            whole += seen > card.Size().y - 0.5f;
+        }
+        const float high = Widget::Of(*Dialog().bgImageRect).ScreenRect().Size().y / ScreenCanvas::PixelsPerUnit();
+        EXPECT_LE(high, Dialog().MaxHeight + 0.5f);
+        if (all) {
+            EXPECT_EQ(whole, List().GetNumberOfCells(*List().scroller));
+        } else {
+            const float next = List().GetCellViewSize(*List().scroller, whole) + List().scroller->spacing;
+            EXPECT_GT(high + next, Dialog().MaxHeight) << "room for one more row";
+        }
+        nest.PlayerExitManagerTrigger();
+        Run(1);
     }
 }
 
@@ -253,21 +288,29 @@ TEST_F(NestDialogTest, TheGuidesPointerMakesWayWhereverTheDoorstepOpensThePanel)
     }
 }
 
-// A player who stops at the ring's rim, or just beyond it as she comes through the gateway, keeps the panel: it closed
-// by itself as she stood there. Once she walks clearly off, it goes.
-TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsAtTheRimAndGoesAsItWalksClearlyOff) {
+// A player who stops at the ring's rim keeps the panel: it closed by itself as she stood there. But one who walked out
+// of the nest through its gateway, and stopped on the promenade to look for the gate's booth, kept it too, over the
+// booth. It stays while she stands anywhere on the volume that opened it, and goes once she is off it, as a shop's
+// does.
+TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsOnTheDoorstepAndGoesAsSoonAsSheIsOff) {
     EnterNest();
     const Vec3 doorstep = Doorstep().Position();
-    StandAt(doorstep);
-    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
-    for (const Vec3& rim : {kRight * 2.5f, -kRight * 2.5f, -kForward * 5.4f}) {
-        StandAt(doorstep + rim);
+    for (const auto& [offset, stays] : {std::pair{kRight * 1.9f, true},
+                                        {-kRight * 1.9f, true},
+                                        {-kForward * 4.8f, true},
+                                        {kRight * 2.4f, false},
+                                        {-kForward * 5.4f, false},
+                                        {kForward * 2.4f, false}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+        StandAt(doorstep + kOffTheDoorstep);
+        Run(1);
+        StandAt(doorstep);
+        ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+        StandAt(doorstep + offset);
         Run(2);
-        EXPECT_TRUE(Dialog().IsShowing()) << rim.x << ", " << rim.z;
+        EXPECT_EQ(Dialog().IsShowing(), stays);
+        EXPECT_EQ(Dialog().canvas->IsActive(), stays);
     }
-    StandAt(doorstep + kRight * 3.2f);
-    Run(1);
-    EXPECT_FALSE(Dialog().IsShowing());
 }
 
 // The guide led a player out of the nest through its gateway, over the doorstep, and the panel came up on her way out;

@@ -42,9 +42,6 @@ constexpr float kDoorstepRadius = 1.4f;
 // comes to the gateway from the main gate, is on the doorstep too.
 constexpr float kDoorstepHalf = kGuideRingRim - kAvatarRadius;
 constexpr Vec3 kDoorstepVolume{2 * kDoorstepHalf, 3, 2 * kDoorstepHalf};
-// Once on it, the avatar has to step this far beyond the volume to leave: the dialog stays open while it stands at
-// the rim, and closes as it walks clearly off.
-constexpr float kStepOffMargin = kAvatarRadius;
 constexpr Vec3 kInfoVolume{9, 3, 9};
 constexpr float kBillboardHeight = 5;
 constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, the billboard would hide the dinosaurs
@@ -94,7 +91,7 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
         .Add<DoorstepReach>(DoorstepReach::Form{BoxShape{kDoorstepVolume}},
                             DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kShoulderReach},
                                                 -kForward * (kShoulderReach / 2.0f)},
-                            kStepOffMargin)
+                            /*holdsOn=*/true)
         .InGateway(-Vec3(out.x, 0, out.y));
 }
 

@@ -22,6 +22,8 @@ constexpr float kPanelMaxHeight = 600;
 constexpr float kCellSpacing = 10;
 constexpr float kCellInset = 12; // from the sides of its block
 constexpr float kSettleMinWidth = 168;
+constexpr float kStarSize = 30;
+constexpr float kFigureIconSize = 48;
 
 void BuildDinoInfoCell(Object& root) {
     auto& cell = root.Add<DinoInfoCellView>();
@@ -68,14 +70,15 @@ Element DinoList(NestList& list) {
 }
 
 Element Figure(std::string_view icon, std::string key, const Element& value) {
-    return Card(Row({.gap = 12},
-                    Icon(icon, 58),
+    return Card(Row({.gap = 10},
+                    Icon(icon, kFigureIconSize),
                     Column({.gap = 0, .align = Align::Start}, TextSize(22, Label(std::move(key), TextStyle::Small)), value).Grow()))
         .Grow();
 }
 
 void BuildDinoNestedDialog(Object& root) {
     auto& dialog = root.Add<DinoNestedDialog>();
+    dialog.MaxHeight = kPanelMaxHeight;
     auto& list = *(dialog.dinoNestedCellViewPresenter = root.Add<NestList>());
     const Element visitPrice =
         Row({.gap = 6},
@@ -86,8 +89,11 @@ void BuildDinoNestedDialog(Object& root) {
         AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 14},
                 Title(dialog.title, Tone::Green),
-                Stars(dialog.ratingBar, 58),
-                Row(Figure("ticket", "nest_visit_price", visitPrice),
+                // The stars beside the figures, not over them: the room goes to the list, whose two rows then show
+                // whole.
+                Row({.gap = 10},
+                    Card(Stars(dialog.ratingBar, kStarSize)).Named("Rating"),
+                    Figure("ticket", "nest_visit_price", visitPrice),
                     Figure("coin_sack", "nest_capacity", Label(dialog.coinCapacityLabel, TextStyle::Value)))
                     .Stretch(),
                 Stack(DinoList(list).Fill(), hand.Floating(Anchor::kTopRight, {10, -122})).Stretch().Grow()),

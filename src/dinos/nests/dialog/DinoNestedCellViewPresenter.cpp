@@ -29,8 +29,11 @@ void DinoNestedCellViewPresenter::UpdateScroller() {
     unNestedDinoModelsCount_ = AddSection(nestPresenter_->UnNestedDinoModelsWithNestID(), *bgSedentaryOrganisms);
     AddSection(nestPresenter_->NestedDinoModelsWithNestID(), *bgSettledCreatures);
     theSettlersHere->GetObject().SetActive(dinoModels_.empty());
-    room->SetHeight(GetHeight());
     scroller->ReloadData();
+    if (auto* dialog = GetObject().Get<DinoNestedDialog>())
+        dialog->UpdateHeight();
+    else
+        room->SetHeight(GetHeight());
 }
 
 void DinoNestedCellViewPresenter::RefreshCells() {
@@ -54,6 +57,21 @@ float DinoNestedCellViewPresenter::GetHeight() const {
             height += block->Height() + verticalLayoutGroup->Spacing();
     }
     return height;
+}
+
+float DinoNestedCellViewPresenter::HeightWithin(float most) {
+    const float all = GetHeight();
+    if (all <= most)
+        return all;
+    float rows = scroller->paddingTop + scroller->paddingBottom;
+    float whole = 0;
+    for (int index = 0; index < GetNumberOfCells(*scroller); ++index) {
+        rows += GetCellViewSize(*scroller, index) + (index > 0 ? scroller->spacing : 0);
+        if (rows > most && index > 0)
+            break;
+        whole = rows;
+    }
+    return whole > 0 ? whole : all;
 }
 
 // The first cell of a section leaves room for its header.

@@ -32,6 +32,9 @@ public:
     bool HasCandidates() const { return unNestedDinoModelsCount_ > 0; }
     /// Of the blocks that show.
     float GetHeight() const;
+    /// What the list asks of the panel to show it all, or where `most` is short of that, as many whole rows from the
+    /// top as fit in it, one at least: a row cut at the foot of the panel reads as a row missing.
+    float HeightWithin(float most);
 
     int GetNumberOfCells(ListView& /*list*/) override { return static_cast<int>(dinoModels_.size()); }
     float GetCellViewSize(ListView& list, int dataIndex) override;

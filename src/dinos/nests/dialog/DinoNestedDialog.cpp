@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "visitors/guide/ArrowGuideManager.h"
 
 #include <utility>
@@ -88,6 +89,14 @@ void DinoNestedDialog::DismissWithScale() {
     isLeaving_ = false;
     HideGuiderHand();
     BaseDialog::DismissWithScale();
+}
+
+void DinoNestedDialog::UpdateHeight() {
+    Widget& list = *dinoNestedCellViewPresenter->room;
+    Widget& panel = Widget::Of(*bgImageRect);
+    list.SetHeight(0); // what the panel needs beside its list
+    const float around = panel.PreferredHeight(panel.Width());
+    list.SetHeight(dinoNestedCellViewPresenter->HeightWithin(MaxHeight - around));
 }
 
 void DinoNestedDialog::ShowGuiderHandIfDue() {

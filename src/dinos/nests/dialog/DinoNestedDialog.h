@@ -18,6 +18,8 @@ public:
     Ref<Text> coinCapacityLabel;
     Ref<DinoNestedCellViewPresenter> dinoNestedCellViewPresenter;
     Ref<Object> guiderHand;
+    /// Canvas units: the panel is no higher than this, with its list sized to whole rows.
+    float MaxHeight = 600;
 
     /// Null leaves it as it was.
     DinoNestedDialog& Initialize(NestPresenter* nestPresenter);
@@ -29,6 +31,8 @@ public:
     void DismissImmediately();
     /// Also what ends the lingering.
     void DismissWithScale() override;
+    /// Sizes the panel to its list, within `MaxHeight`.
+    void UpdateHeight();
 
 private:
     void Awake() override;
