@@ -235,6 +235,46 @@ TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     EXPECT_EQ(now.Intersection(screen), now) << "and on the screen";
 }
 
+// The gate's coin bubble lay on the Map button as it glided out from under it, and its coins went on rising where it
+// had been. A bubble that comes under the HUD's buttons hides there at once, and its coins go aside with it.
+TEST_F(UnderDialogsTest, ABubbleHidesUnderTheMapButtonAndItsCoinsGoAsideWithIt) {
+    EnterPark();
+    Run(1);
+    Object& store = Object::Create("Store").SetPosition({-12, 3, 6});
+    Object& bubble = Content::AddEarningsBubble(store).SetActive(true);
+    Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
+    const Object& coins = *Ref(bubble.Find("Coins"));
+    const CanvasGroup& fade = *Ref(drawn.Get<CanvasGroup>());
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const Rect map = Widget::Of(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("Map")))
+                         .ScreenRect()
+                         .Intersection(screen);
+    // Resting under the button, a quarter of it past the screen's edge.
+    ShowAt(store.Position(), map.Center());
+    Run(0.05);
+    const Rect first = Content::RestingOnScreen(*Camera::Main(), drawn).value();
+    const Vec2 fromItsFoot = map.Center() - Vec2(first.Center().x, first.min.y);
+    ShowAt(store.Position(), Vec2(map.Center().x, screen.min.y - first.Size().y / 4) + fromItsFoot);
+    int under = 0;
+    RunUntil(
+        [&] {
+            const auto now = Content::DrawnOnScreen(*Camera::Main(), drawn);
+            if (now && !now->Intersection(map).IsEmpty()) {
+                ++under;
+                EXPECT_LT(fade.alpha, 0.5f) << "seen under the button";
+            }
+            return false;
+        },
+        1);
+    EXPECT_GT(under, 0) << "it never came under the button";
+    const Camera& camera = *Camera::Main();
+    const Rect resting = Content::RestingOnScreen(camera, drawn).value();
+    const Rect moved = Content::DrawnOnScreen(camera, drawn).value();
+    ASSERT_TRUE(moved.Intersection(map).IsEmpty()) << "it has moved off the button";
+    const Vec2 coinsMoved = Vec2(camera.WorldToScreen(coins.Position()) - camera.WorldToScreen(bubble.Position()));
+    EXPECT_NEAR(glm::distance(coinsMoved, moved.Center() - resting.Center()), 0, 2) << "its coins went with it";
+}
+
 // The tab at the right stood over the ice-cream cart's doorstep while the guide pointed at it.
 TEST_F(UnderDialogsTest, ATabThinsOutOverTheDoorstepThatTheGuidePointsAt) {
     EnterPark([] {
