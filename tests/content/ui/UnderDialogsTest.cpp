@@ -134,10 +134,11 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
 }
 
 // The orange tab at the right stood over the giant on the juice shop's roof, and hid all of it but an edge; the green
-// one, which never leaves the screen, does as well.
-// What the player knows a shop by, and where the player is to walk, show through the plates of the HUD's buttons at
-// the sides and in the corners, whose pictures stay solid; the plates come back once it has passed. The Map button
-// over the burger diner's giant read as one turned off: a corner button stays solid over a giant.
+// one, which never leaves the screen, does as well, and its picture and play mark still stood over the ice-cream
+// parlour's cones once its plate thinned there.
+// Where the player is to walk shows through the plates of the HUD's buttons at the sides and in the corners, whose
+// pictures stay solid; what the player knows a shop by has a tab step aside whole. Both come back once it has passed.
+// The Map button over the burger diner's giant read as one turned off: a corner button stays solid over a giant.
 TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndComeBackOnceItHasPassed) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
@@ -150,12 +151,14 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
     const Vec3 giant = crown->LocalBounds().Transformed(crown->GetObject().WorldMatrix()).Center();
     ASSERT_FALSE(Content::PadOnOffer::Shown().empty());
     const Vec3 pad = Content::PadOnOffer::Shown().front()->GetObject().Position();
+    enum class Seen { Through, Solid, Aside };
     struct Case {
         const char* button;
         Vec3 under;
-        bool isSeenThrough;
+        Seen seen;
     };
-    for (const Case& each : {Case{"DoubleNPC", giant, true}, Case{"Map", pad, true}, Case{"Map", giant, false}}) {
+    for (const Case& each :
+         {Case{"DoubleNPC", giant, Seen::Aside}, Case{"Map", pad, Seen::Through}, Case{"Map", giant, Seen::Solid}}) {
         SCOPED_TRACE(each.button);
         Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(each.button));
         const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -164,10 +167,12 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
 
         ShowAt(each.under, shown.Center());
         Run(0.5);
-        if (each.isSeenThrough)
+        if (each.seen == Seen::Through)
             ExpectSeenThrough(button);
-        else
+        else if (each.seen == Seen::Solid)
             ExpectSolid(button);
+        else
+            EXPECT_EQ(SeenOf(button).whole, 0) << "its picture and badge go too";
         ShowAt(each.under, screen.Center());
         Run(0.5);
         ExpectSolid(button);
