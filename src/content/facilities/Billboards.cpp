@@ -65,7 +65,8 @@ std::vector<Ref<Bobbing>>& Bobbings() {
 }
 
 /// Floats a bubble up and down, thins it out while it hides the avatar or the guide's way, and moves it aside from the
-/// price tags, the guide's chevrons and pointer, and the HUD.
+/// price tags, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
+/// would still lie under the HUD it hides.
 class Bobbing : public Component {
 public:
     Ref<CanvasGroup> fade;
@@ -84,6 +85,7 @@ public:
     }
 
     void LateUpdate() override {
+        isUnderHud_ = false;
         const Ref<Camera> camera = Camera::Main();
         if (!camera)
             return;
@@ -100,6 +102,18 @@ public:
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
         ShiftOnScreen(*camera, sign, aside_ * pixels);
+        // The coins or arrows that rise from it go aside with it, rather than stay over what it moved off.
+        const Vec3 moved = sign.Position() - GetObject().Position();
+        for (ParticleEffect* sparkles : Sparkles())
+            sparkles->GetObject().SetPosition(sparkles->GetObject().Parent()->Position() + moved);
+        // Where it would still lie under a counter, a tab or a button of the HUD, which would cut it, as while it
+        // glides out from under one, it hides at once, before it is drawn there.
+        const auto drawn = DrawnOnScreen(*camera, sign);
+        isUnderHud_ = drawn && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
+            return !drawn->Intersection(hud).IsEmpty();
+        });
+        if (isUnderHud_)
+            fade->alpha = 0;
     }
 
     // Not by a tween, which would go on for every bubble ever shown, hidden or not.
@@ -108,17 +122,24 @@ public:
         Vec3 position = GetObject().LocalPosition();
         position.y = kBobHeight * (1 - std::cos(swing_ * std::numbers::pi_v<float>)) / 2;
         GetObject().SetLocalPosition(position);
-        fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() ? kThinnedAlpha : 1,
-            Time::Delta() * kFadeSpeed);
+        if (!isUnderHud_)
+            fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() ? kThinnedAlpha : 1,
+                Time::Delta() * kFadeSpeed);
         // The coins or arrows that rise from it thin out with it.
-        if (fade->alpha != sparklesAlpha_ && GetObject().Parent()) {
+        if (fade->alpha != sparklesAlpha_) {
             sparklesAlpha_ = fade->alpha;
-            for (ParticleEffect* sparkles : GetObject().Parent()->GetAllInChildren<ParticleEffect>())
+            for (ParticleEffect* sparkles : Sparkles())
                 sparkles->settings.colorOverLife = Curve<Vec4>{{0, Vec4(1, 1, 1, sparklesAlpha_)}};
         }
     }
 
 private:
+    /// The coins or arrows that rise from it, beside it under its bubble.
+    std::vector<ParticleEffect*> Sparkles() const {
+        return GetObject().Parent() ? GetObject().Parent()->GetAllInChildren<ParticleEffect>()
+                                    : std::vector<ParticleEffect*>{};
+    }
+
     /// The union of what `look` sees of the bubble at the bottom and at the top of its bob.
     std::optional<Rect> Swept(const Camera& camera,
         const std::function<std::optional<Rect>(const Camera&, Object&)>& look) {
@@ -178,6 +199,7 @@ private:
 
     float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
     float sparklesAlpha_ = 1;
+    bool isUnderHud_ = false;
     Vec2 aside_{0}; ///< canvas units on the screen
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "hud/main/HidableButtonPresenter.h"
@@ -24,8 +25,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kFadeSpeed = 8; // alpha a second: gone before the dialog has faded in
-// A tab over a roof's giant: the giant shows through its plate, while its picture, its text and its badge stay solid, so
-// that it still reads as a button that can be pressed.
+// A button over a pad on offer or a card: what lies under it shows through its plate, while its picture, its text and
+// its badge stay solid, so that it still reads as a button that can be pressed.
 constexpr float kThinnedPlate = 0.45f;
 /// The HUD's buttons in the bottom corners of the screen, which thin out as the tabs do.
 constexpr std::array kCornerButtons{"DinoMapButton", "Map"};
@@ -33,6 +34,18 @@ constexpr std::array kCornerButtons{"DinoMapButton", "Map"};
 void Include(std::vector<Rect>& covered, Object& object) {
     if (object.IsActive() && object.Get<Widget>())
         covered.push_back(Widget::Of(object).ScreenRect().Expanded(UnderDialogs::kClearance * ScreenCanvas::PixelsPerUnit()));
+}
+
+/// Where a button is drawn on the screen, with what stands out of it, as the play mark over an offer's corner.
+Rect DrawnWithBadge(Object& button) {
+    Rect drawn = Widget::Of(button).ScreenRect();
+    for (const Graphic* graphic : button.GetAllInChildren<Graphic>()) {
+        if (graphic->GetObject().IsActive()) {
+            const Rect each = graphic->GetWidget().ScreenRect();
+            drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
+        }
+    }
+    return drawn;
 }
 
 } // namespace
@@ -102,10 +115,11 @@ void UnderDialogs::LateUpdate() {
     // A tab at the side of the screen goes beside a dialog's close button or its panel. It and the buttons in the
     // bottom corners thin their plates over a pad on offer or what the guide points at, where the player is to walk,
     // and over a building's card that has found no better place, which is then read through them; they can still be
-    // pressed, and their pictures say so. A tab also thins over the giant on a shop's roof, which is what the player
-    // knows the shop by and which a tab stands over as the shops pass by the side of the screen; a corner button does
-    // not, as it only clips the box round a giant that the park brings down to it, and a button that keeps thinning
-    // there reads as one turned off.
+    // pressed, and their pictures say so. Over the giant on a shop's roof, which is what the player knows the shop by
+    // and which a tab stands over as the shops pass by the side of the screen, a tab steps aside whole, as a card
+    // hides where it would cover one: its picture and its badge would still stand over the giant through a thinned
+    // plate. A corner button does not, as it only clips the box round a giant that the park brings down to it, and a
+    // button that keeps going there reads as one turned off.
     std::erase_if(tabs_, [](const Tab& tab) { return !tab.fade || !tab.plate; });
     if (tabs_.empty()) {
         const auto keep = [this](Object& button, bool isTab) {
@@ -135,9 +149,13 @@ void UnderDialogs::LateUpdate() {
             continue;
         const Rect drawn = Widget::Of(tab.fade->GetObject()).ScreenRect();
         const auto meets = [&](const Rect& each) { return !drawn.Intersection(each).IsEmpty(); };
-        const bool overSomething =
-            std::ranges::any_of(seenThrough, meets) || (tab.isTab && std::ranges::any_of(giants, meets));
-        tab.fade->alpha = MoveTowards(tab.fade->alpha, isCovered(drawn) ? 0 : 1, step);
+        // A tab goes aside from the giant on a shop's roof altogether, picture and badge too, which would stand over
+        // it whole, and comes back as the shop passes on.
+        const bool overAGiant = tab.isTab && std::ranges::any_of(giants, [&](const Rect& giant) {
+            return !DrawnWithBadge(tab.fade->GetObject()).Intersection(giant).IsEmpty();
+        });
+        tab.fade->alpha = MoveTowards(tab.fade->alpha, isCovered(drawn) || overAGiant ? 0 : 1, step);
+        const bool overSomething = std::ranges::any_of(seenThrough, meets);
         tab.plate->SetAlpha(MoveTowards(tab.plate->color.a, overSomething ? kThinnedPlate : 1, step));
     }
 }

@@ -19,8 +19,9 @@ namespace Content {
 /// in part fade away, so that none peeks out beside its panel or its ribbon as if it were a piece of it, or lies half
 /// under the buttons that it offers; so do the tabs at the side of the screen beside its close button, and the guide's
 /// banner where its ribbon would cut across it. They come back as it closes. A tab at the side also thins out while
-/// it is drawn over the giant on a shop's roof, a pad on offer, what the guide points at, or a building's card: its
-/// plate does, and its picture, text and badge stay solid, so that it still reads as a button that can be pressed.
+/// it is drawn over a pad on offer, what the guide points at, or a building's card: its plate does, and its picture,
+/// text and badge stay solid, so that it still reads as a button that can be pressed. Over the giant on a shop's roof
+/// it fades away whole, badge too, until the shop has passed.
 class UnderDialogs : public Engine::Component {
 public:
     /// Canvas units round a dialog's panel, its ribbon and its buttons, within which nothing over the park is left.

@@ -215,6 +215,12 @@ ParticleEffect& AddParticles(Object& parent, std::string name, Particles kind, V
     return object.Add<ParticleEffect>(std::move(layers.front()));
 }
 
+ParticleEffect& LieUnderFigures(ParticleEffect& effect) {
+    for (ParticleEffect* each : effect.GetObject().GetAllInChildren<ParticleEffect>())
+        each->liesUnderFigures = true;
+    return effect;
+}
+
 MeshPtr CoinParticleMesh() {
     return SharedMesh("Particles/Coin", [] {
         Model model;

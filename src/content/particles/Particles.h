@@ -33,6 +33,11 @@ enum class Particles {
 Engine::ParticleEffect& AddParticles(Engine::Object& parent, std::string name, Particles kind,
                                      Engine::Vec3 localPosition = {});
 
+/// Lets an effect and the layers that play along with it pass behind the figures (`Drawable::liesUnderFigures`): what
+/// bursts or rises beside the avatar, such as the coins that a visitor pays by her or the dust of the mound she digs,
+/// is never drawn over her.
+Engine::ParticleEffect& LieUnderFigures(Engine::ParticleEffect& effect);
+
 /// Meshes for `Particles::Payment`, 1 across.
 Engine::MeshPtr CoinParticleMesh();
 Engine::MeshPtr DiamondParticleMesh();

@@ -71,7 +71,8 @@ NPCUIPresenter& AddOverhead(Object& visitor) {
 }
 
 NPCDropMoneyPresenter& AddPayment(Object& visitor) {
-    ParticleEffect& effect = AddParticles(visitor, "Payment", Particles::Payment, kPurse);
+    // Paid at a gate's lane or by a shop, beside the avatar: the coins hop behind her.
+    ParticleEffect& effect = LieUnderFigures(AddParticles(visitor, "Payment", Particles::Payment, kPurse));
     auto& payment = effect.GetObject().Add<NPCDropMoneyPresenter>();
     payment.effect = effect;
     payment.coin = CoinParticleMesh();

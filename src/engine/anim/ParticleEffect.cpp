@@ -162,16 +162,23 @@ Mat4 ParticleEffect::ToWorld() const {
 }
 
 Bounds ParticleEffect::DrawnBounds() const {
+    Bounds bounds;
+    for (const Bounds& particle : DrawnParticles())
+        bounds.Include(particle);
+    return bounds;
+}
+
+std::vector<Bounds> ParticleEffect::DrawnParticles() const {
     const Mat4 toWorld = ToWorld();
     const float scale = glm::length(Vec3(toWorld[0]));
-    Bounds bounds;
+    std::vector<Bounds> drawn;
+    drawn.reserve(particles_.size());
     for (const Particle& particle : particles_) {
         const Vec3 position = toWorld * Vec4(particle.position, 1);
         const Vec3 half(particle.size * scale * settings.sizeOverLife.At(particle.age / particle.lifetime) / 2);
-        bounds.Include(position - half);
-        bounds.Include(position + half);
+        drawn.push_back({position - half, position + half});
     }
-    return bounds;
+    return drawn;
 }
 
 void ParticleEffect::Draw(DrawList& list) {

@@ -28,6 +28,8 @@ public:
     std::size_t ParticleCount() const { return particles_.size(); }
     /// The box in the world round the particles in the air, each as large as it is drawn now; empty without any.
     Bounds DrawnBounds() const;
+    /// The box in the world round each particle in the air, as large as it is drawn now.
+    std::vector<Bounds> DrawnParticles() const;
 
     void OnEnable() override;
     void OnDisable() override;

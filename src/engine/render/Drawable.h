@@ -17,7 +17,8 @@ public:
     bool alwaysOnTop = false; // not hidden by the meshes in front of it
     // Of what is drawn on top: a mark on the ground, such as a trail, which a figure that stands over marks
     // (`MeshRenderer::standsOverMarks`) stands over. Anything else on top, such as a sign over the park, is drawn over
-    // every figure too.
+    // every figure too. Of what is drawn in depth: hidden by what stands before it, and never drawn over such a
+    // figure, even where it is nearer the eye, as the coins that a visitor pays beside the avatar pass behind her.
     bool liesUnderFigures = false;
     // With `alwaysOnTop`, hidden still by a mesh drawn whole that rises more than this above it on the way to the
     // eye, as a statue's head before a mark on the ground, though not by a kerb or a step beside the mark, nor by

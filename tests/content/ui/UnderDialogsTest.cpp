@@ -134,10 +134,11 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
 }
 
 // The orange tab at the right stood over the giant on the juice shop's roof, and hid all of it but an edge; the green
-// one, which never leaves the screen, does as well.
-// What the player knows a shop by, and where the player is to walk, show through the plates of the HUD's buttons at
-// the sides and in the corners, whose pictures stay solid; the plates come back once it has passed. The Map button
-// over the burger diner's giant read as one turned off: a corner button stays solid over a giant.
+// one, which never leaves the screen, does as well, and its picture and play mark still stood over the ice-cream
+// parlour's cones once its plate thinned there.
+// Where the player is to walk shows through the plates of the HUD's buttons at the sides and in the corners, whose
+// pictures stay solid; what the player knows a shop by has a tab step aside whole. Both come back once it has passed.
+// The Map button over the burger diner's giant read as one turned off: a corner button stays solid over a giant.
 TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndComeBackOnceItHasPassed) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
@@ -150,12 +151,14 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
     const Vec3 giant = crown->LocalBounds().Transformed(crown->GetObject().WorldMatrix()).Center();
     ASSERT_FALSE(Content::PadOnOffer::Shown().empty());
     const Vec3 pad = Content::PadOnOffer::Shown().front()->GetObject().Position();
+    enum class Seen { Through, Solid, Aside };
     struct Case {
         const char* button;
         Vec3 under;
-        bool isSeenThrough;
+        Seen seen;
     };
-    for (const Case& each : {Case{"DoubleNPC", giant, true}, Case{"Map", pad, true}, Case{"Map", giant, false}}) {
+    for (const Case& each :
+         {Case{"DoubleNPC", giant, Seen::Aside}, Case{"Map", pad, Seen::Through}, Case{"Map", giant, Seen::Solid}}) {
         SCOPED_TRACE(each.button);
         Object& button = *Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find(each.button));
         const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -164,10 +167,12 @@ TEST_F(UnderDialogsTest, TheHudsButtonsThinOutOverARoofGiantOrAPadOnOfferAndCome
 
         ShowAt(each.under, shown.Center());
         Run(0.5);
-        if (each.isSeenThrough)
+        if (each.seen == Seen::Through)
             ExpectSeenThrough(button);
-        else
+        else if (each.seen == Seen::Solid)
             ExpectSolid(button);
+        else
+            EXPECT_EQ(SeenOf(button).whole, 0) << "its picture and badge go too";
         ShowAt(each.under, screen.Center());
         Run(0.5);
         ExpectSolid(button);
@@ -233,6 +238,46 @@ TEST_F(UnderDialogsTest, ABubbleGlidesOutFromUnderATabOntoTheScreen) {
     const Rect room = tab.Expanded(Content::kClearOfHud * Engine::ScreenCanvas::PixelsPerUnit() - 1);
     EXPECT_TRUE(now.Intersection(room).IsEmpty()) << "clear of the tab";
     EXPECT_EQ(now.Intersection(screen), now) << "and on the screen";
+}
+
+// The gate's coin bubble lay on the Map button as it glided out from under it, and its coins went on rising where it
+// had been. A bubble that comes under the HUD's buttons hides there at once, and its coins go aside with it.
+TEST_F(UnderDialogsTest, ABubbleHidesUnderTheMapButtonAndItsCoinsGoAsideWithIt) {
+    EnterPark();
+    Run(1);
+    Object& store = Object::Create("Store").SetPosition({-12, 3, 6});
+    Object& bubble = Content::AddEarningsBubble(store).SetActive(true);
+    Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
+    const Object& coins = *Ref(bubble.Find("Coins"));
+    const CanvasGroup& fade = *Ref(drawn.Get<CanvasGroup>());
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const Rect map = Widget::Of(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("Map")))
+                         .ScreenRect()
+                         .Intersection(screen);
+    // Resting under the button, a quarter of it past the screen's edge.
+    ShowAt(store.Position(), map.Center());
+    Run(0.05);
+    const Rect first = Content::RestingOnScreen(*Camera::Main(), drawn).value();
+    const Vec2 fromItsFoot = map.Center() - Vec2(first.Center().x, first.min.y);
+    ShowAt(store.Position(), Vec2(map.Center().x, screen.min.y - first.Size().y / 4) + fromItsFoot);
+    int under = 0;
+    RunUntil(
+        [&] {
+            const auto now = Content::DrawnOnScreen(*Camera::Main(), drawn);
+            if (now && !now->Intersection(map).IsEmpty()) {
+                ++under;
+                EXPECT_LT(fade.alpha, 0.5f) << "seen under the button";
+            }
+            return false;
+        },
+        1);
+    EXPECT_GT(under, 0) << "it never came under the button";
+    const Camera& camera = *Camera::Main();
+    const Rect resting = Content::RestingOnScreen(camera, drawn).value();
+    const Rect moved = Content::DrawnOnScreen(camera, drawn).value();
+    ASSERT_TRUE(moved.Intersection(map).IsEmpty()) << "it has moved off the button";
+    const Vec2 coinsMoved = Vec2(camera.WorldToScreen(coins.Position()) - camera.WorldToScreen(bubble.Position()));
+    EXPECT_NEAR(glm::distance(coinsMoved, moved.Center() - resting.Center()), 0, 2) << "its coins went with it";
 }
 
 // The tab at the right stood over the ice-cream cart's doorstep while the guide pointed at it.

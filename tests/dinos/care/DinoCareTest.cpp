@@ -10,6 +10,7 @@
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/care/StrokeDinoGamePresenter.h"
 #include "dinos/creatures/DinoAgent.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -360,6 +361,45 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
     EXPECT_LT(glm::distance(*cameraAtFirst, Camera::Main()->GetObject().Position()), 0.01f) << "the camera was moving";
     EXPECT_EQ(Camera::Main()->fieldOfView, Camera().fieldOfView);
     EXPECT_GT(shown, 0.5);
+}
+
+// As the view came back from a stroke, the hearts of its last touches and the stars and hearts of the mood it gave
+// swarmed over the avatar in front of the animal for about a second. They rise from over her hat, as many and for as
+// long, and none is drawn over her figure.
+TEST_F(DinoCareTest, TheHeartsAndStarsOfAStrokeRiseClearOfTheAvatarBeforeIt) {
+    EnterNest({{"triceratops", 60}});
+    ASSERT_TRUE(FaceDino());
+    const DinoPresenter& dino = *Views()[0];
+    Tap(*Prompt().strokeButton);
+    Run(1.1);
+    TapScreen(10, 0.3);
+    ASSERT_FALSE(DinoPresenter::isStrokingDino());
+    const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    std::size_t most = 0;
+    int framesOverHer = 0;
+    RunUntil(
+        [&] {
+            const Camera& camera = *Camera::Main();
+            if ((camera.cullingMask & (1U << avatar.Layer())) == 0)
+                return false;
+            const auto figure = Content::FigureFromAbove(camera);
+            std::size_t inTheAir = 0;
+            bool overHer = false;
+            for (const Ref<ParticleEffect>& mood : {dino.satisfy, dino.highSpirits}) {
+                for (const ParticleEffect* effect : mood->GetObject().GetAllInChildren<ParticleEffect>())
+                    for (const Bounds& particle : effect->DrawnParticles()) {
+                        ++inTheAir;
+                        const auto drawn = Content::BoundsOnScreen(camera, particle);
+                        overHer = overHer || (figure && drawn && !drawn->Intersection(*figure).IsEmpty());
+                    }
+            }
+            most = std::max(most, inTheAir);
+            framesOverHer += overHer ? 1 : 0;
+            return false;
+        },
+        4);
+    EXPECT_GT(most, 10U) << "the stars and hearts rose";
+    EXPECT_EQ(framesOverHer, 0);
 }
 
 TEST_F(DinoCareTest, LeavingEarlyChangesNothingHoweverSoonTheNextGameBegins) {

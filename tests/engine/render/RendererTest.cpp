@@ -309,6 +309,35 @@ TEST_F(RendererTest, AMeshThatLiesUnderFiguresIsHiddenInDepthButNeverDrawnOverOn
     EXPECT_EQ(seen({2.2F, 0, 0}), kGreenPixel) << "under the roof";
 }
 
+TEST_F(RendererTest, ParticlesThatLieUnderFiguresAreHiddenInDepthButNeverDrawnOverOne) {
+    // A blue puff of coins 3 up, drawn among the meshes as the coins that a visitor pays are, across a red figure 1 up
+    // that stands over marks and under a green roof 5 up: the figure shows whole, though the coins are nearer the eye,
+    // the coins show beside it, and the roof still hides them. A second puff that does not lie under figures is drawn
+    // over a figure as before.
+    struct Puff : Drawable {
+        explicit Puff(float z) : z(z) {}
+        void Draw(DrawList& list) override {
+            const auto corner = [&](float x, float dz) {
+                return DrawVertex{.position = {x, 3, z + dz}, .color = kBlue};
+            };
+            constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 2, 1, 3};
+            list.Triangles(std::array{corner(-2, -1), corner(-2, 1), corner(3, -1), corner(3, 1)}, kQuad);
+        }
+        float z;
+    };
+    Place({0, 1, 0}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
+    Place({2.5F, 5, 0}, Plain(kGreen)).SetLocalScale({0.5F, 1, 2});
+    Object::Create("Coins").Add<Puff>(0).liesUnderFigures = true;
+    Place({0, 1, 6}, Plain(kRed)).Require<MeshRenderer>().standsOverMarks = true;
+    Object::Create("Sparks").Add<Puff>(6);
+    const Image picture = display.Screenshot();
+    const auto seen = [&](Vec3 point) { return PixelAt(picture, camera.WorldToScreen(point)); };
+    EXPECT_EQ(seen({0, 0, 0}), kRedPixel) << "over the figure";
+    EXPECT_EQ(seen({-1.5F, 0, 0}), kBluePixel) << "beside it";
+    EXPECT_EQ(seen({2.6F, 0, 0}), kGreenPixel) << "under the roof";
+    EXPECT_EQ(seen({0, 0, 6}), kBluePixel) << "what does not lie under figures";
+}
+
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndAreDrawnAgainOnlyWhenSomethingMoves) {
     Place({}, Material::Default()).SetLocalScale(10);
     Object& roof = Place({0, 5, 0}, Material::Default());

@@ -17,8 +17,11 @@
 // flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted
 // or hemmed in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad
 // on offer. Nor is a tag, its tail or a bubble drawn over the avatar's figure at all, thinned out or not, but one
-// lifted over her head.
+// lifted over her head, nor what bursts or rises in the park, nearer the eye than she is, as a visitor's coins in the
+// gate's lane. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its badge too, over a
+// roof giant, though its plate has thinned.
 #include "app/GameCenter.h"
+#include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "app/ui/WeakTipDialog.h"
@@ -81,19 +84,22 @@ namespace {
 constexpr double kGlanceSeconds = 0.8;
 constexpr int kLastLevel = 5;
 constexpr double kFrameSeconds = 0.05;
-constexpr float kLeast = 2;         // pixels: what touches is not covered
-constexpr int kFramesToGlide = 8;   // 0.4 s
-constexpr int kFramesToLean = 16;   // 0.8 s: what it takes the camera to lean the guide's goal clear of the HUD
-constexpr float kOwnTag = 2.5f;     // how near the guide's goal a price board is when the goal is its own
-constexpr float kGoalInside = 60;   // pixels from the screen's edges
-constexpr float kRoomToMove = 40;   // pixels round a tag, clear of the edges and the HUD
-constexpr float kFarFromPad = 0.1f; // of the screen's width, past where it rests: three quarters of a tag's width
-constexpr float kFadedOut = 0.01f;  // of a text's opacity: what no eye tells from nothing
-constexpr float kTailReach = 0.6f;  // of a card's height: how far from its foot's place its tail reaches
-constexpr float kTailAskew = 35;    // degrees off the way to where a card rests: its tail points elsewhere
-constexpr float kFaint = 0.08f;     // of a card's opacity: what is first seen of it
-constexpr float kGhostly = 0.6f;    // of a card's opacity: below it, the card is seen as a ghost of itself
-constexpr float kGhostStep = 6;     // pixels a frame, of a card that glides
+constexpr float kLeast = 2;           // pixels: what touches is not covered
+constexpr int kFramesToGlide = 8;     // 0.4 s
+constexpr int kFramesToHide = 2;      // 0.1 s: what must go at once is seen no longer
+constexpr int kFramesToLean = 16;     // 0.8 s: what it takes the camera to lean the guide's goal clear of the HUD
+constexpr float kOwnTag = 2.5f;       // how near the guide's goal a price board is when the goal is its own
+constexpr float kGoalInside = 60;     // pixels from the screen's edges
+constexpr float kRoomToMove = 40;     // pixels round a tag, clear of the edges and the HUD
+constexpr float kFarFromPad = 0.1f;   // of the screen's width, past where it rests: three quarters of a tag's width
+constexpr float kFadedOut = 0.01f;    // of a text's opacity: what no eye tells from nothing
+constexpr float kTailReach = 0.6f;    // of a card's height: how far from its foot's place its tail reaches
+constexpr float kTailAskew = 35;      // degrees off the way to where a card rests: its tail points elsewhere
+constexpr float kFaint = 0.08f;       // of a card's opacity: what is first seen of it
+constexpr float kGhostly = 0.6f;      // of a card's opacity: below it, the card is seen as a ghost of itself
+constexpr float kGhostStep = 6;       // pixels a frame, of a card that glides
+constexpr float kAvatarMiddle = 1.5f; // up from her feet
+constexpr float kAvatarDepth = 0.4f;  // from her middle to her front, as the camera sees her
 
 /// How opaque a world canvas is drawn, with the groups that it lies in.
 float Opacity(Object& canvas) {
@@ -149,6 +155,19 @@ std::vector<Rect> FiguresOnScreen(const Camera& camera, Object& park, const Obje
 bool ByTheHud(const Rect& drawn, std::span<const Rect> hud) {
     const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit() - kLeast;
     return std::ranges::any_of(hud, [&](const Rect& each) { return Covers(drawn, each.Expanded(room)); });
+}
+
+/// Where a button of the HUD is drawn on the screen, with what stands out of it, as the play mark over an offer's
+/// corner.
+Rect DrawnWithBadge(Object& button) {
+    Rect drawn = Widget::Of(button).ScreenRect();
+    for (const Graphic* graphic : button.GetAllInChildren<Graphic>()) {
+        if (graphic->GetObject().IsActive()) {
+            const Rect each = graphic->GetWidget().ScreenRect();
+            drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
+        }
+    }
+    return drawn;
 }
 
 /// Whether a tab at the side of the screen, or a button in a bottom corner, stands over what lies under it without
@@ -577,6 +596,27 @@ struct Overlaps {
         }
     }
 
+    /// What bursts or rises in the park, as the coins that a visitor pays at the gate, those that rise from a till,
+    /// or the hearts and stars over an animal that she strokes: where some of it is nearer the eye than she is and
+    /// drawn over her figure, it hides her, unless it lies under the figures.
+    void MeasureEffectsOverHer(const Camera& camera, Object& park, const Object& avatar) {
+        const auto figure = Content::FigureFromAbove(camera);
+        if (!figure || (camera.cullingMask & Layers::Mask(avatar.Layer())) == 0)
+            return;
+        const float herDepth = camera.WorldToScreen(avatar.Position() + kUp * kAvatarMiddle).z - kAvatarDepth;
+        for (const ParticleEffect* effect : park.GetAllInChildren<ParticleEffect>()) {
+            if (effect->liesUnderFigures || effect->settings.flat || !effect->GetObject().IsActive())
+                continue;
+            for (const Bounds& particle : effect->DrawnParticles()) {
+                const auto drawn = Content::BoundsOnScreen(camera, particle);
+                if (!drawn || !Covers(*drawn, *figure) || camera.WorldToScreen(particle.Center()).z > herDepth)
+                    continue;
+                effect->settings.alpha < 0.5f ? Note("effect-thinned-over-avatar") : Count("effect-over-avatar");
+                break;
+            }
+        }
+    }
+
     void Measure() {
         std::erase_if(running, [&](const auto& each) { return !seen.contains(each.first); });
         seen.clear();
@@ -673,9 +713,10 @@ struct Overlaps {
             if (bubble && std::ranges::any_of(guide, [&](const Rect& each) { return Covers(*bubble, each); }))
                 Count("bubble-over-guide");
             // The HUD is drawn over the park, and cuts what passes under it.
+            // Not even as it glides by: seen under a button, it is taken for a piece of it.
             const std::vector<Rect> hudRects = Content::HudRects();
             if (bubble && std::ranges::any_of(hudRects, [&](const Rect& hud) { return Covers(*bubble, hud); }))
-                Count("bubble-under-hud");
+                Count("bubble-under-hud", kFramesToHide);
             else if (bubble && ByTheHud(*bubble, hudRects))
                 Count("bubble-by-hud");
         }
@@ -687,6 +728,7 @@ struct Overlaps {
                     face->settings.alpha < 0.5f ? Note("face-thinned") : Count("face-over-avatar");
             }
         }
+        MeasureEffectsOverHer(*camera, *park, *avatar);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             const Object* parent = canvas->GetObject().Parent();
             if (canvas->sortingOrder >= 0 || !parent || parent->Name() != "Float" || !canvas->GetObject().IsActive() ||
@@ -805,9 +847,12 @@ struct Overlaps {
                     Count("world-over-card");
             }
         }
+        // A tab's picture and badge stand over a giant whole, though its plate thins: one that shows may not lie on
+        // one, its badge too.
         for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
-            if (onAGiant(Widget::Of(tab->GetObject()).ScreenRect()))
-                HidesUnder(tab->GetObject()) ? Count("tab-over-giant") : Note("tab-thinned");
+            Object& button = tab->GetObject();
+            if (onAGiant(DrawnWithBadge(button)))
+                Shows(button) ? Count("tab-over-giant") : Note("tab-aside");
         }
         // The HUD is drawn over the park: a card under a tab or a corner button is cut by it unless it thins out.
         std::vector<Object*> overThePark;
@@ -987,6 +1032,7 @@ void PlayOverlays(Player& player) {
     player.notes["level"] = Park().levelManager->Level();
     for (const auto& [what, count] : overlaps.times)
         player.notes[what] = count;
+
     player.Expect(overlaps.times.empty(),
                   "nothing to cover a price tag or the avatar, or to lie under the guide's banner");
 }

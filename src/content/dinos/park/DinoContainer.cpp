@@ -7,6 +7,7 @@
 #include "content/island/GroundPlan.h"
 #include "content/kit/Palette.h"
 #include "content/particles/Particles.h"
+#include "content/particles/RisesClearOfAvatar.h"
 #include "content/ui/Ui.h"
 #include "dinos/creatures/DinoAgent.h"
 #include "dinos/creatures/DinoFigure.h"
@@ -82,8 +83,11 @@ void BuildDinoContainer(Object& root) {
 
     figure.face = root.AddChild("Face");
     dino.satisfy = AddParticles(*figure.face, "Satisfy", Particles::Hearts, kUp);
-    // The mood's tip is up for under a second: these go on rising over the animal, and over the avatar before it.
+    // The mood's tip is up for under a second: these go on rising over the animal, from over the hat of the avatar
+    // that stands before it, as the hearts of a stroke do as the view comes back to her.
     dino.highSpirits = AddParticles(*figure.face, "HighSpirits", Particles::Cheer, kUp);
+    for (const Ref<ParticleEffect>& effect : {dino.satisfy, dino.highSpirits})
+        effect->GetObject().Add<RisesClearOfAvatar>();
     figure.dust = root.AddChild("Dust", {0, 0.3f, -0.5f}).Add<ParticleEffect>(Dust());
     figure.wake =
         root.AddChild("Wake", kUp * (Island::kPoolDepth + 0.15f)).SetActive(false).Add<ParticleEffect>(Wake());

@@ -129,7 +129,8 @@ void AddMound(RelicPresenter& relic) {
     Object& closed = relic.GetObject().AddChild("RelicObj").SetTag(DinoAgent::kMoundTag);
     relic.RelicObj = closed;
     relic.mound = Instantiate(relic.dinoID.empty() ? "Props/RelicMound" : "Props/RelicEggMound", &closed);
-    ParticleEffect& gleam = AddParticles(closed, "Gleam", Particles::Gleam, kUp * 1.6f);
+    // She stands on the mound as she digs it: its sparkles and its dust pass behind her.
+    ParticleEffect& gleam = LieUnderFigures(AddParticles(closed, "Gleam", Particles::Gleam, kUp * 1.6f));
     gleam.settings.rate = 4;
     gleam.settings.playsWhenEnabled = true;
 
@@ -184,8 +185,8 @@ void AddRelic(Object& parent, const Island::RelicPlan& plan) {
 
     AddMound(relic);
     relic.showcase = AddShowcase(root);
-    relic.digParticle = AddParticles(root, "Dig", Particles::Dust, kUp * 0.8f);
-    relic.disappearParticle = AddParticles(root, "Disappear", Particles::Dust, kUp * 0.5f);
+    relic.digParticle = LieUnderFigures(AddParticles(root, "Dig", Particles::Dust, kUp * 0.8f));
+    relic.disappearParticle = LieUnderFigures(AddParticles(root, "Disappear", Particles::Dust, kUp * 0.5f));
     relic.disappearParticle->GetObject().SetLocalScale(1.6f);
     relic.collection = AddCollectionAnimation(root, kShowcasePlace);
     relic.collection->stayDuration = 0;

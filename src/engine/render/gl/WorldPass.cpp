@@ -10,7 +10,7 @@ namespace Engine::Gl {
 Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::move(visuals)) {
     for (Drawable* drawable : this->visuals.drawables) {
         const bool isHidden = drawable->alwaysOnTop && drawable->hiddenByWhatRises > 0;
-        DrawList& list = !drawable->alwaysOnTop       ? inDepth
+        DrawList& list = !drawable->alwaysOnTop       ? drawable->liesUnderFigures ? inDepthUnderFigures : inDepth
                          : isHidden                   ? overFaded
                          : drawable->liesUnderFigures ? marks
                                                       : onTop;
@@ -22,7 +22,7 @@ Shot::Shot(const View& view, Visuals visuals) : lighting{view}, visuals(std::mov
         if (isHidden)
             list.LiftTowardsTheEye(first, view.worldToClip, drawable->hiddenByWhatRises);
     }
-    for (DrawList* list : {&inDepth, &overFaded, &marks, &onTop})
+    for (DrawList* list : {&inDepth, &inDepthUnderFigures, &overFaded, &marks, &onTop})
         Complete(*list, view.worldToClip);
 }
 
@@ -43,6 +43,7 @@ void WorldPass::Draw(const Shot& shot) {
         backdrop_.DrawSky(shot.lighting);
     meshes.DrawClear();
     DrawFlat(shot.inDepth, shot, Depth::Test);
+    DrawFlat(shot.inDepthUnderFigures, shot, Depth::Test, 1, Stencil::Unmarked);
     // What shows through the faded meshes but not through the others is held against the depths before those are
     // drawn, and drawn before them: a faded mesh veils it as it veils a figure that stands over it, so that neither
     // seems to stand before the other.
@@ -67,7 +68,7 @@ void WorldPass::DrawMeshes(const Shot& shot) {
 }
 
 void WorldPass::DrawDrawables(const Shot& shot, float alpha) {
-    for (const DrawList* list : {&shot.inDepth, &shot.overFaded, &shot.marks, &shot.onTop})
+    for (const DrawList* list : {&shot.inDepth, &shot.inDepthUnderFigures, &shot.overFaded, &shot.marks, &shot.onTop})
         DrawFlat(*list, shot, Depth::Ignore, alpha);
 }
 

@@ -16,6 +16,8 @@ struct Shot {
     Lighting lighting;
     Visuals visuals;
     DrawList inDepth;
+    DrawList
+        inDepthUnderFigures; // hidden by what stands before it, and never drawn over a figure that stands over marks
     // On top, but under what rises before it whole (`Drawable::hiddenByWhatRises`), and veiled by what is faded.
     DrawList overFaded;
     DrawList marks; // on top, but under the figures that stand over them
