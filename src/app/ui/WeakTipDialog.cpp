@@ -65,7 +65,10 @@ WeakTipDialog& WeakTipDialog::SetDescribeText(std::string text) {
 void WeakTipDialog::Show() {
     BaseDialog::Show();
     Place();
-    After(*this, kToastSeconds, [this] { Dismiss(); });
+    // Each toast stays its whole time: one shown over another takes the place and starts the time anew, so the first
+    // one's time cannot cut the second short.
+    closing_.Cancel();
+    closing_ = After(*this, kToastSeconds, [this] { Dismiss(); });
 }
 
 // Where it usually stands, unless that covers a dialog's title or one of its buttons, as a dialog opened after it

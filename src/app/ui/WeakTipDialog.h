@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/BaseDialog.h"
+#include "engine/async/Timers.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ private:
     void Place();
 
     std::optional<Vec2> usualPlace_;
+    Timer closing_;
 };
 
 /// Turns an action down: the toast with that text, and the error sound and vibration.

@@ -73,6 +73,7 @@ void PterosaurPresenter::Awake() {
 }
 
 void PterosaurPresenter::StartFly() {
+    lift_ = animation->GetObject().LocalPosition().y;
     GetObject().SetActive(true);
     animation->SetInteger("state", kFlyingState);
     animation->SetTrigger("alive");
@@ -93,14 +94,16 @@ void PterosaurPresenter::Fly(float seconds) {
 
     const float progress = 1 - secondsLeft_ / currentPeriod_;
     Object& flyer = GetObject().SetPosition(BezierPoint(progress, *flyPoints_));
-    if (progress >= kLastLook || seconds <= 0)
-        return;
-    const float yawBefore = flyer.LocalEuler().y;
-    flyer.LookAt(BezierPoint(progress + kLookAhead, *flyPoints_));
-
-    const float turn = DeltaAngle(yawBefore, flyer.LocalEuler().y) / seconds;
-    bank_ = Lerp(bank_, std::clamp(-turn * kBankPerTurn, -kSteepestBank, kSteepestBank), kBankEasing * seconds);
-    animation->GetObject().SetLocalEuler({0, 0, bank_});
+    Object& animal = animation->GetObject();
+    if (progress < kLastLook && seconds > 0) {
+        const float yawBefore = flyer.LocalEuler().y;
+        flyer.LookAt(BezierPoint(progress + kLookAhead, *flyPoints_));
+        const float turn = DeltaAngle(yawBefore, flyer.LocalEuler().y) / seconds;
+        bank_ = Lerp(bank_, std::clamp(-turn * kBankPerTurn, -kSteepestBank, kSteepestBank), kBankEasing * seconds);
+        animal.SetLocalEuler({0, 0, bank_});
+    }
+    // Straight above the point, however steeply it climbs or dives: tilted along, it would swing down to the heads.
+    animal.SetPosition(flyer.Position() + kUp * lift_);
 }
 
 void PterosaurPresenter::GenNextFlyPath() {

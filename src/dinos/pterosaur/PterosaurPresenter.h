@@ -43,6 +43,7 @@ private:
     float currentPeriod_ = 1;           ///< seconds that the curve takes
     float secondsLeft_ = 0;
     float bank_ = 0;
+    float lift_ = 0; ///< of the animal above the point that flies the curves
     double latestJudgingTs_ = 0;
     double nextGrowlTs_ = 0;
 };

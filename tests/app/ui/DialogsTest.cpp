@@ -6,6 +6,7 @@
 #include "app/ui/WeakTipDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Pointer.h"
@@ -60,14 +61,32 @@ TEST_F(DialogsTest, ShowingDuringTheClosingFadeKeepsTheDialog) {
     EXPECT_TRUE(tip.canvas->IsActive());
 }
 
-TEST_F(DialogsTest, ASecondToastTakesOverTheFirstOnesTime) {
+// A toast over another takes its place at once, without fading in anew, and is read for its whole time however late
+// in the first one's time it came; after closing, a toast fades in again and has its whole time.
+TEST_F(DialogsTest, EveryToastIsUpForItsWholeTime) {
     WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
-    toast.SetDescribeText("first").Show();
-    Run(2);
-    toast.SetDescribeText("second").Show();
-    EXPECT_EQ(toast.describeText->GetText(), "second");
-    Run(0.7);
-    EXPECT_FALSE(toast.canvas->IsActive());
+    const auto shown = [&] { return toast.canvas->IsActive() ? toast.describeText->GetText() : std::string(); };
+    for (const double secondAfter : {0.5, 1.9, 2.45}) {
+        SCOPED_TRACE(secondAfter);
+        toast.SetDescribeText("first").Show();
+        Run(secondAfter);
+        const float seen = toast.canvasGroup->alpha;
+        toast.SetDescribeText("second").Show();
+        EXPECT_EQ(toast.canvasGroup->alpha, seen);
+        Run(2.5 - secondAfter + 0.1); // past the first one's time
+        EXPECT_EQ(shown(), "second");
+        Run(secondAfter - 0.2); // just short of the second one's time
+        EXPECT_EQ(shown(), "second");
+        Run(0.4);
+        EXPECT_EQ(shown(), "");
+    }
+    toast.SetDescribeText("third").Show();
+    Step(1);
+    EXPECT_LT(toast.canvasGroup->alpha, 1);
+    Run(2.4);
+    EXPECT_EQ(shown(), "third");
+    Run(0.3);
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(DialogsTest, TheSettingsSwitchesSurviveARestartAndShowTheirStatesWhenTheDialogOpens) {

@@ -1,12 +1,18 @@
 #include "dinos/pterosaur/PterosaurPresenter.h"
 
 #include "app/helpers/GameHelper.h"
+#include "content/dinos/models/Species.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/scene/World.h"
 #include "support/ParkTest.h"
 #include "world/grounds/GroundManager.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace TWGame {
 namespace {
@@ -65,27 +71,43 @@ TEST_F(PterosaurPresenterTest, OverTheHighlandItKeepsItsHeightAboveThatGround) {
     EXPECT_GT(highlandPoints, 0) << "it never flew over the highland";
 }
 
-// From the park's camera, high and steep, a flyer reads as low as the ground that it is drawn over: the animal as it
-// is drawn stays as high over the highland as over the plaza, also while it climbs the cliff.
-TEST_F(PterosaurPresenterTest, TheAnimalFliesAsHighOverEveryGround) {
+// From the park's camera, high and steep, a flyer reads as low as the ground that it is drawn over. Wherever it is
+// drawn, wings banked and beating, the animal stays over the tallest head in the park, the brachiosaur's, as high over
+// the highland as over the plaza, also while it climbs the cliff.
+TEST_F(PterosaurPresenterTest, TheAnimalFliesClearOverTheTallestHeadOnEveryGround) {
     constexpr Vec3 kBelowTheCliff{0, 3, 8 * kTileSize};
-    constexpr float kLowest = 12; // over the walking surface
     constexpr float kWalkingHeight = 3;
+    constexpr float kClearance = 1;
+    float tallest = 0;
+    for (const Content::Dinos::Species& species : Content::Dinos::AllSpecies())
+        tallest = std::max(tallest, species.Build().Extent()[1].y);
+    ASSERT_GT(tallest, 12) << "the brachiosaur shrank";
+
     EnterPark([] { SaveGrounds({"Ground_8_0"}); });
     StandAt(kBelowTheCliff);
     const PterosaurPresenter& pterosaur = *Service<World>().FindAll<PterosaurPresenter>().at(0);
-    const Object& animal = pterosaur.animation->GetObject();
-    std::array<int, 2> framesOver{}; // the plaza, the highland
-    for (int frame = 0; frame < 60 * 90; ++frame) {
-        Step();
-        const Vec3 at = animal.Position();
+    const MeshRenderer& animal = *pterosaur.animation->GetObject().GetInChildren<MeshRenderer>();
+    const auto surfaceUnder = [](Vec3 at) -> std::optional<float> {
         const auto* ground = Park().groundManager->GroundItemModels().Find(GameHelper::InferGroundIDWithPosition(at));
         if (!ground)
-            continue;
-        const bool isHighland = ground->Altitude == GroundAltitude::Altitude2;
-        ++framesOver[isHighland];
-        ASSERT_GT(at.y - (kWalkingHeight + (isHighland ? kAltitudeStep : 0)), kLowest) << frame;
+            return std::nullopt; // the sea
+        return kWalkingHeight + (ground->Altitude == GroundAltitude::Altitude2 ? kAltitudeStep : 0);
+    };
+    std::vector<Vec3> drawn;
+    std::array<int, 2> framesOver{}; // the plaza, the highland
+    float closest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        Step();
+        const std::optional<float> under = surfaceUnder(pterosaur.GetObject().Position());
+        if (under)
+            ++framesOver[*under > kWalkingHeight];
+        PlaceVertices(animal, drawn);
+        for (const Vec3& at : drawn) {
+            if (const std::optional<float> surface = surfaceUnder(at))
+                closest = std::min(closest, at.y - *surface - tallest);
+        }
     }
+    EXPECT_GT(closest, kClearance);
     EXPECT_GT(framesOver[0], 0);
     EXPECT_GT(framesOver[1], 0) << "it never flew over the highland";
 }

@@ -48,12 +48,13 @@ constexpr Vec3 kBeyondThePen{0, 0, 9}; // over a gateway on the camera's side, t
 constexpr float kBubbleSpacing = 1.7f;
 constexpr float kPortraitSize = 84;
 constexpr Vec3 kPterosaurStart{-40, 14, 10}; // from the south it would hide the avatar in the first seconds
-/// The animal rides this far above the point that flies the curves, clear of the shops' roofs, the heads of the main
-/// gate's statues and of all but the tallest dinosaur.
-constexpr float kPterosaurLift = 4;
+/// The animal rides this far above the point that flies the curves: from the lowest of its heights, wings banked in a
+/// turn, it passes over the brachiosaur's head, the tallest in the park, as over the shops' roofs and the gate's
+/// statues.
+constexpr float kPterosaurLift = 10;
 /// Seen from the camera's height, a flyer of a nest's size high over the park looks like one among the heads and the
-/// lamps: twice that size, it reads as near the eye, high over them.
-constexpr float kPterosaurScale = 2;
+/// lamps: near twice that size, it reads as near the eye, high over them.
+constexpr float kPterosaurScale = 1.8f;
 constexpr float kCratePoofScale = 2.2f;
 
 void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {
