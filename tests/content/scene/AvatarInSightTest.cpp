@@ -14,6 +14,7 @@
 #include "engine/render/SightLines.h"
 #include "engine/render/View.h"
 #include "engine/render/Visuals.h"
+#include "playtest/PreparedPark.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kCart[] = "Constructions_ice_cream_1";
+constexpr char kBurgers[] = "Constructions_burger_1";
+// Just north of the burger stand's east end: its frame stands before her middle, and its roof over her side.
+constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
 // A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back; and where, turned
@@ -532,6 +536,23 @@ TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
         placed.Destroy();
         Step();
     }
+}
+
+// Behind the east end of the burger stand, its frame before her middle fades, and so does its roof, which covers less
+// of her side than a real share by itself: they are one building over her.
+TEST_F(AvatarInSightTest, TheRoofOfABuildingFadesWithItsFrameOverHerSide) {
+    EnterPark([] {
+        Playtest::SaveGroundsUpToLevel(2);
+        SaveBuildings({kGate, kBurgers});
+        Playtest::SaveLevel(4, 0);
+        Playtest::SaveGuideDone();
+    });
+    StandAt(kBehindTheBurgersEnd);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    const Object& stand = ViewPart(kBurgers, "BuildingContainer/burger_1");
+    EXPECT_TRUE(IsFaded(stand.Child("Body"))) << "the frame";
+    EXPECT_TRUE(IsFaded(stand.Child("Roof"))) << "the roof";
 }
 
 // A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the
