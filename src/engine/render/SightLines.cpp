@@ -458,7 +458,8 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         const auto lowest = [](std::span<const Vec3> corners) {
             return std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y;
         };
-        way.floor = sight.drawn.empty() ? lowest(way.Corners()) + kStandsOn : lowest(sight.drawn);
+        way.floor =
+            sight.drawn.empty() ? lowest(way.Corners()) + std::max(kStandsOn, sight.standsAmong) : lowest(sight.drawn);
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())

@@ -37,6 +37,10 @@ constexpr char kCart[] = "Constructions_ice_cream_1";
 constexpr char kBurgers[] = "Constructions_burger_1";
 // Just north of the burger stand's east end: its frame stands before her middle, and its roof over her side.
 constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
+// North of the main gate, where the bunting under its sign is drawn over the avatar's shoes.
+constexpr Vec3 kUnderTheBunting{0, 3, 23.5f};
+constexpr Vec3 kUnderTheBuntingsEnd{-1.5f, 3, 25};
+constexpr float kOverTheSoles = 0.05f;
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
 // A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back; and where, turned
@@ -553,6 +557,39 @@ TEST_F(AvatarInSightTest, TheRoofOfABuildingFadesWithItsFrameOverHerSide) {
     const Object& stand = ViewPart(kBurgers, "BuildingContainer/burger_1");
     EXPECT_TRUE(IsFaded(stand.Child("Body"))) << "the frame";
     EXPECT_TRUE(IsFaded(stand.Child("Roof"))) << "the roof";
+}
+
+// North of the main gate the bunting under its sign, high over the lane, is drawn over the avatar's shoes, below where
+// its middle was kept from: it fades, as what stands over the rest of her middle does.
+TEST_F(AvatarInSightTest, AStringHighOverTheLaneDrawnOverHerShoesFades) {
+    EnterPark([] {
+        SaveBuildings({kGate});
+        Playtest::SaveLevel(2, 0);
+        Playtest::SaveGuideDone();
+    });
+    for (const Vec3& place : {kUnderTheBunting, kUnderTheBuntingsEnd}) {
+        StandAt(place);
+        SightLines sightLines;
+        LookAtTheAvatar(sightLines, 0.5);
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 shoes = Ref(Object::FindWithTag(TWConstant::PLAYER_TAG))->Position() + kUp * kOverTheSoles;
+        const MeshRenderer& crest = ViewPart(kGate, "BuildingContainer/gate_1/Crest").Require<MeshRenderer>();
+        const Mesh& mesh = *crest.mesh;
+        const Mat4 toWorld = crest.GetObject().WorldMatrix();
+        int over = 0;
+        int whole = 0;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Triangle triangle{Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1)),
+                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 1]], 1)),
+                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 2]], 1))};
+            if (IsBefore(eye, shoes, triangle)) {
+                ++over;
+                whole += crest.OpacityOf(i / 3) < 1 ? 0 : 1;
+            }
+        }
+        ASSERT_GT(over, 0) << place.x << ", " << place.z << ": the bunting is drawn over her shoes";
+        EXPECT_EQ(whole, 0) << place.x << ", " << place.z;
+    }
 }
 
 // A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the
