@@ -30,6 +30,7 @@ constexpr float kFloorBelow = 0.5F; // how far below a figure's foot the floor t
 constexpr float kFacesUp = 0.8F;
 constexpr int kCells = 64;        // across a figure's view and up it, where its depth is known
 constexpr float kNearest = 1e-3F; // from the eye, along the view: what is nearer is not seen in it
+constexpr size_t kNoOutline = ~size_t{0};
 constexpr float kEdgeOn = 0.01F; // the sine of the angle at which a figure's triangle is seen: lower, it covers nothing
 
 // Plane normals and offsets: a point p lies beyond one where dot(normal, p) > offset.
@@ -241,6 +242,11 @@ struct Way {
     const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
     Mat4 toWorld{1};                // from this space
     const Object* subject = nullptr;
+    // For a figure in the way of a line to another that is kept by its outline too: that outline's sight. It fades by
+    // what it hides of that outline, though by less of it than else (`SightLines::kStillHidesAShare`): a dinosaur
+    // beside her whose horn or frill comes and goes across her middle as it breathes hides too little of her, and would
+    // flicker, while one that stands before her legs fades.
+    size_t outline = kNoOutline;
     std::span<const FloorUnder> floors; // of the figures kept in sight
     std::span<const Vec3> marked;       // in the world: where the marks at a point lie, as the guide's ring
 
@@ -440,10 +446,19 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
             isFigure = !placed.pose.empty() || IsOfAFigure(placed.source->GetObject());
         return *isFigure;
     };
+    // The outline kept of the subject of a line, if it has one.
+    const auto outlineOf = [&](const Camera::Sight& line) {
+        const auto outline = std::ranges::find_if(sights, [&](const Camera::Sight& sight) {
+            return !sight.drawn.empty() && line.subject && sight.subject.Get() == line.subject.Get();
+        });
+        return outline == sights.end() ? kNoOutline : static_cast<size_t>(outline - sights.begin());
+    };
     for (const Camera::Sight& sight : sights) {
         if (!sight.fadesFigures && isOfAFigure())
             continue;
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
+        if (sight.drawn.empty() && sight.across == Vec3(0) && isOfAFigure())
+            way.outline = outlineOf(sight);
         way.sight = static_cast<size_t>(&sight - sights.data());
         if (const std::optional<Figure>& figure = figures[way.sight])
             way.figure = &*figure;
@@ -479,6 +494,7 @@ struct Hiding {
     size_t sight = 0;
     std::vector<size_t> parts;
     std::vector<uint32_t> cells;
+    bool crossesTheMiddle = false; // a figure in the way of the line kept up the middle of the figure too
 };
 
 // What a mesh hides of a figure, with the thing that it fades with.
@@ -532,9 +548,13 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 hidden.insert(hidden.end(), hiddenByPart.begin(), hiddenByPart.end());
             }
         }
-        if (way.figure) {
-            if (!across.empty())
-                hiding.push_back({way.sight, std::move(across), std::move(hidden)});
+        if (way.figure || way.outline != kNoOutline) {
+            if (!across.empty()) {
+                hiding.push_back({.sight = way.figure ? way.sight : way.outline,
+                                  .parts = std::move(across),
+                                  .cells = std::move(hidden),
+                                  .crossesTheMiddle = !way.figure});
+            }
             return;
         }
         for (const size_t part : across)
@@ -640,16 +660,18 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         const auto last = std::find_if(first, held.end(), [&](const Held& each) {
             return each.whole != first->whole || each.hiding.sight != first->hiding.sight;
         });
+        // Less is asked of what has faded, or of a figure that stands across the figure's middle too.
         cells.clear();
-        bool isFaded = false;
+        bool asksLess = false;
         for (auto each = first; each != last; ++each) {
             cells.insert(cells.end(), each->hiding.cells.begin(), each->hiding.cells.end());
             const Fading& fading = FadingFor(visuals.meshes[each->mesh]);
-            isFaded = isFaded ||
-                      std::ranges::any_of(each->hiding.parts, [&](size_t part) { return fading.of[part].opacity < 1; });
+            asksLess =
+                asksLess || each->hiding.crossesTheMiddle ||
+                std::ranges::any_of(each->hiding.parts, [&](size_t part) { return fading.of[part].opacity < 1; });
         }
         const size_t sight = first->hiding.sight;
-        if (figures[sight]->IsARealShare(cells, isFaded ? kStillHidesAShare : kHidesAShare)) {
+        if (figures[sight]->IsARealShare(cells, asksLess ? kStillHidesAShare : kHidesAShare)) {
             for (auto each = first; each != last; ++each) {
                 Fading& fading = FadingFor(visuals.meshes[each->mesh]);
                 for (const size_t part : each->hiding.parts)

@@ -1,9 +1,11 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "app/ui/DialogManager.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
+#include "dinos/care/DinoInteractionDialog.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
@@ -41,6 +43,9 @@ constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
 constexpr Vec3 kUnderTheBunting{0, 3, 23.5f};
 constexpr Vec3 kUnderTheBuntingsEnd{-1.5f, 3, 25};
 constexpr float kOverTheSoles = 0.05f;
+// How far before a triceratops the avatar stands to care for it, and for how long, in seconds: it breathes and growls.
+constexpr float kBeforeTheDino = 3.5f;
+constexpr double kWhileCaredFor = 20;
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
 // A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back; and where, turned
@@ -660,6 +665,30 @@ TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
         wall.Destroy();
         Step();
     }
+}
+
+// A triceratops that she stands before, with its Feed and Stroke buttons showing, at her front right: as it breathes
+// its frill and horn come and go about her legs, too little of her to fade, and it stays whole, or at least steady.
+TEST_F(AvatarInSightTest, ADinosaurThatSheCaresForDoesNotFlicker) {
+    EnterNest({{"triceratops"}});
+    Object& dino = Views()[0]->GetObject();
+    Object& character = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Vec3 toTheDino = glm::normalize(Vec3(1, 0, -1)); // south-east, towards the camera and to its right
+    character.SetLocalRotation(LookRotation(toTheDino));
+    StandAt(dino.Position() - toTheDino * kBeforeTheDino);
+    character.SetLocalRotation(LookRotation(toTheDino));
+    ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoInteractionDialog().IsShowing(); }, 1.5));
+    SightLines sightLines;
+    int changes = 0;
+    bool wasFaded = false;
+    for (double looked = 0; looked < kWhileCaredFor; looked += 0.05) {
+        LookAtTheAvatar(sightLines, 0.05);
+        ASSERT_TRUE(Dialogs().GetDinoInteractionDialog().IsShowing());
+        const bool isFaded = IsAnyFaded(dino);
+        changes += isFaded != wasFaded ? 1 : 0;
+        wasFaded = isFaded;
+    }
+    EXPECT_LE(changes, 1);
 }
 
 // The guide keeps its goal and its way in sight against what is built: a wall before the pad that it points at fades,
