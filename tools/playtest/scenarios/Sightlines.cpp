@@ -56,6 +56,7 @@ constexpr float kStepAcross = 0.1f; // between the points looked at across it at
 // Of those points, what one thing drawn whole over them may hide at most: the game fades what hides a real share of the
 // figure as it is drawn (`SightLines::kHidesAShare`), and these points tell that share a little less finely.
 constexpr float kHidesTooMuch = 1.5f * SightLines::kHidesAShare;
+constexpr float kHidesTooMuchAcross = 1.5f * SightLines::kStillHidesAShare; // a figure across her middle
 constexpr float kSlab = 0.15f;      // of the figure, above and below a height: its outline there
 constexpr float kInside = 0.1f;     // the points tested on its sides, in from its outline
 constexpr float kBeyond = 0.05f;    // of a line to a side: the figure may be met a little past its point
@@ -353,6 +354,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     struct Hides {
         std::string path;
         std::vector<bool> lines;
+        bool crossesTheMiddle = false; // of a figure, which then fades for a smaller share of her
     };
     std::map<const void*, Hides> byThing;
     for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
@@ -363,17 +365,22 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         if (object.IsWithin(*avatar))
             continue;
         const auto blocks = [&](const Line& line) { return MayMeet(line, placed.bounds) && Blocks(placed, line); };
-        if (const auto line = std::ranges::find_if(lines, blocks); line != lines.end())
+        // A dinosaur or a visitor fades by what it hides of her figure, by less of it while it stands across her
+        // middle: the horn of one beside her that comes and goes over her ankles hides too little of her.
+        const bool isAFigure = !placed.pose.empty() || IsOfAFigure(object);
+        const auto line = std::ranges::find_if(lines, blocks);
+        if (!isAFigure && line != lines.end())
             found.push_back(fmt::format("{} (to {:.1f} up)", object.Path(), line->to.y - middle.y));
-        else if (MayMeet(toTheSoles, placed.bounds) && Blocks(placed, toTheSoles, knees))
+        else if (!isAFigure && MayMeet(toTheSoles, placed.bounds) && Blocks(placed, toTheSoles, knees))
             found.push_back(fmt::format("{} (over the shoes)", object.Path()));
         else {
             const FadesAsOne* whole = object.GetInParents<FadesAsOne>();
             Hides& hides = byThing[FadesAsOne::WholeOf(*renderer)];
             if (hides.lines.empty())
                 hides = {whole ? whole->GetObject().Path() : object.Path(), std::vector<bool>(across.size())};
-            for (size_t line = 0; line < across.size(); ++line)
-                hides.lines[line] = hides.lines[line] || blocks(across[line]);
+            hides.crossesTheMiddle = hides.crossesTheMiddle || line != lines.end();
+            for (size_t each = 0; each < across.size(); ++each)
+                hides.lines[each] = hides.lines[each] || blocks(across[each]);
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
             NearestCrossing(placed, down, middle.y, floor);
@@ -388,9 +395,10 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
                 found.push_back(fmt::format("{} (over {})", object.Path(), pad.name));
         }
     }
+    const auto tooMuchAcross = static_cast<size_t>(std::ceil(kHidesTooMuchAcross * static_cast<float>(across.size())));
     for (const auto& [thing, hides] : byThing) {
         if (const auto hidden = static_cast<size_t>(std::ranges::count(hides.lines, true));
-            hidden >= std::max<size_t>(tooMuch, 1))
+            hidden >= std::max<size_t>(hides.crossesTheMiddle ? tooMuchAcross : tooMuch, 1))
             found.push_back(fmt::format("{} (over {} of {} of the figure)", hides.path, hidden, across.size()));
     }
     if (floor.faded)
