@@ -4,6 +4,7 @@
 #include "content/kit/Models.h"
 #include "content/scene/Solids.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/FadesAsOne.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
@@ -38,6 +39,9 @@ Finished Finish(const BuildingRecipe& recipe) {
 }
 
 void Assemble(Object& root, const Finished& building) {
+    // Its parts hide the avatar together: a roof and a frame that each cover a little of her side are one building
+    // over a real share of her.
+    root.Add<FadesAsOne>();
     for (const auto& [name, mesh] : building.parts)
         root.AddChild(name).Add<MeshRenderer>(mesh);
     for (std::size_t tier = 0; tier < building.grandeur.size(); ++tier) {

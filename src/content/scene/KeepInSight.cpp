@@ -18,6 +18,11 @@ namespace {
 
 constexpr float kKneeShare = 0.1f;   // of a figure's height above where it is kept: its knees, as its hands hang lower
 constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevrons and a costume's rings lie farther
+// A figure's middle is kept from its soles, so that a string or a rail high over the park that is drawn over its
+// shoes fades, while what it stands among there stays whole: what rises no higher than the foot of the line that is
+// watched, and a kerb's height more.
+constexpr float kSoles = 0.02f;
+constexpr float kKerb = 0.15f;
 
 std::vector<Ref<const PadOnOffer>>& PadsShown() {
     static std::vector<Ref<const PadOnOffer>> shown;
@@ -157,10 +162,12 @@ void KeepInSight::LateUpdate() {
             continue;
         const Vec3 foot = watched.subject->Position();
         const float top = TopOf(watched);
-        sights.push_back({.from = foot + kUp * watched.low,
+        const float low = watched.byItsFigure ? std::min(watched.low, kSoles) : watched.low;
+        sights.push_back({.from = foot + kUp * low,
                           .to = foot + kUp * top,
                           .subject = watched.subject,
-                          .fadesFigures = !watched.isMark});
+                          .fadesFigures = !watched.isMark,
+                          .standsAmong = watched.byItsFigure ? watched.low - low + kKerb : 0});
         if (watched.byItsFigure)
             Outline(watched, watched.low + (top - watched.low) * kKneeShare, sights);
     }

@@ -58,6 +58,10 @@ public:
         std::vector<Vec3> drawn{};
         bool fadesFigures = true;
         bool clears = false;
+        // For a line: what rises no higher than this above `from` is what its subject stands among, as a kerb or a
+        // tuft by a figure's feet, and is not in the way. So a line may start at the soles, where a string drawn over
+        // the shoes is in the way, while the kerb beside them is not. Less than 0.15 counts as 0.15.
+        float standsAmong = 0;
     };
     std::vector<Sight> keepInSight;
 

@@ -1,5 +1,6 @@
 #include "engine/render/SightLines.h"
 
+#include "engine/render/FadesAsOne.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -28,6 +30,7 @@ constexpr float kFloorBelow = 0.5F; // how far below a figure's foot the floor t
 constexpr float kFacesUp = 0.8F;
 constexpr int kCells = 64;        // across a figure's view and up it, where its depth is known
 constexpr float kNearest = 1e-3F; // from the eye, along the view: what is nearer is not seen in it
+constexpr size_t kNoOutline = ~size_t{0};
 constexpr float kEdgeOn = 0.01F; // the sine of the angle at which a figure's triangle is seen: lower, it covers nothing
 
 // Plane normals and offsets: a point p lies beyond one where dot(normal, p) > offset.
@@ -125,13 +128,13 @@ public:
         }
     }
 
-    // Whether the cells, some perhaps named more than once, are a real share of those where the figure is drawn
+    // Whether the cells, some perhaps named more than once, are at least that share of those where the figure is drawn
     // (`SightLines::kHidesAShare`).
-    bool IsARealShare(std::vector<uint32_t> cells) const {
+    bool IsARealShare(std::vector<uint32_t>& cells, float share) const {
         std::ranges::sort(cells);
         const auto hidden =
             static_cast<float>(std::ranges::distance(cells.begin(), std::ranges::unique(cells).begin()));
-        return hidden > 0 && hidden >= SightLines::kHidesAShare * static_cast<float>(drawnCells_);
+        return hidden > 0 && hidden >= share * static_cast<float>(drawnCells_);
     }
 
 private:
@@ -239,6 +242,11 @@ struct Way {
     const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
     Mat4 toWorld{1};                // from this space
     const Object* subject = nullptr;
+    // For a figure in the way of a line to another that is kept by its outline too: that outline's sight. It fades by
+    // what it hides of that outline, though by less of it than else (`SightLines::kStillHidesAShare`): a dinosaur
+    // beside her whose horn or frill comes and goes across her middle as it breathes hides too little of her, and would
+    // flicker, while one that stands before her legs fades.
+    size_t outline = kNoOutline;
     std::span<const FloorUnder> floors; // of the figures kept in sight
     std::span<const Vec3> marked;       // in the world: where the marks at a point lie, as the guide's ring
 
@@ -438,10 +446,19 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
             isFigure = !placed.pose.empty() || IsOfAFigure(placed.source->GetObject());
         return *isFigure;
     };
+    // The outline kept of the subject of a line, if it has one.
+    const auto outlineOf = [&](const Camera::Sight& line) {
+        const auto outline = std::ranges::find_if(sights, [&](const Camera::Sight& sight) {
+            return !sight.drawn.empty() && line.subject && sight.subject.Get() == line.subject.Get();
+        });
+        return outline == sights.end() ? kNoOutline : static_cast<size_t>(outline - sights.begin());
+    };
     for (const Camera::Sight& sight : sights) {
         if (!sight.fadesFigures && isOfAFigure())
             continue;
         Way way{.eye = eye, .from = sight.from, .to = sight.to, .across = sight.across};
+        if (sight.drawn.empty() && sight.across == Vec3(0) && isOfAFigure())
+            way.outline = outlineOf(sight);
         way.sight = static_cast<size_t>(&sight - sights.data());
         if (const std::optional<Figure>& figure = figures[way.sight])
             way.figure = &*figure;
@@ -456,7 +473,8 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         const auto lowest = [](std::span<const Vec3> corners) {
             return std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y;
         };
-        way.floor = sight.drawn.empty() ? lowest(way.Corners()) + kStandsOn : lowest(sight.drawn);
+        way.floor =
+            sight.drawn.empty() ? lowest(way.Corners()) + std::max(kStandsOn, sight.standsAmong) : lowest(sight.drawn);
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())
@@ -470,10 +488,27 @@ SightMask BitOf(size_t sight) {
     return SightMask{1} << std::min<size_t>(sight, 63);
 }
 
+// The parts of a mesh that lie across the way to a figure's face, and the cells of the figure that they are drawn over:
+// whether they fade is settled with the other meshes of the thing that they belong to (`FadesAsOne`).
+struct Hiding {
+    size_t sight = 0;
+    std::vector<size_t> parts;
+    std::vector<uint32_t> cells;
+    bool crossesTheMiddle = false; // a figure in the way of the line kept up the middle of the figure too
+};
+
+// What a mesh hides of a figure, with the thing that it fades with.
+struct Held {
+    size_t mesh = 0; // in the visuals
+    const void* whole = nullptr;
+    Hiding hiding;
+};
+
 // Marks each part of the mesh, as it is placed and posed, that lies across one of the ways: between the eye and a
-// sight's line, or on the segment to its point. The sight itself, and what it stands on, do not count.
+// sight's line, or on the segment to its point. The sight itself, and what it stands on, do not count. What lies
+// across the way to a figure's face is only gathered into `hiding`.
 bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<const Way> ways,
-                  std::vector<SightMask>& marks) {
+                  std::vector<SightMask>& marks, std::vector<Hiding>& hiding) {
     const Mesh& mesh = *placed.mesh;
     bool isInTheWay = false;
     // `into` takes a point of the world into the space of the way and the corners.
@@ -500,8 +535,6 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 return at.y >= box.min.y && at.y <= box.max.y && glm::length(Flat(off)) <= kMarkedOffMiddle;
             });
         };
-        // What of a figure the parts are drawn over is gathered for them all: a thing that hides a real share of it
-        // fades, though each of its parts hides less.
         std::vector<uint32_t> hidden;
         std::vector<uint32_t> hiddenByPart;
         std::vector<size_t> across;
@@ -515,8 +548,15 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 hidden.insert(hidden.end(), hiddenByPart.begin(), hiddenByPart.end());
             }
         }
-        if (way.figure && !way.figure->IsARealShare(std::move(hidden)))
+        if (way.figure || way.outline != kNoOutline) {
+            if (!across.empty()) {
+                hiding.push_back({.sight = way.figure ? way.sight : way.outline,
+                                  .parts = std::move(across),
+                                  .cells = std::move(hidden),
+                                  .crossesTheMiddle = !way.figure});
+            }
             return;
+        }
         for (const size_t part : across)
             marks[part] |= bit;
         isInTheWay = isInTheWay || !across.empty();
@@ -529,7 +569,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         }
         for (const Way& way : ways)
             mark(way, [&](uint32_t index) { return corners[index]; }, [](Vec3 point) { return point; }, false);
-        return isInTheWay;
+        return isInTheWay || !hiding.empty();
     }
     // Into the mesh's own space, which keeps what meets what.
     if (std::abs(glm::determinant(placed.matrix)) < 1e-12F)
@@ -547,7 +587,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         inMesh.toWorld = placed.matrix;
         mark(inMesh, [&](uint32_t index) { return mesh.positions[index]; }, into, true);
     }
-    return isInTheWay;
+    return isInTheWay || !hiding.empty();
 }
 
 // Water, glows and previews hide nothing.
@@ -588,7 +628,10 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
     }
     std::vector<Way> ways;
     std::vector<SightMask> marks;
-    for (const PlacedMesh& placed : visuals.meshes) {
+    std::vector<Hiding> hiding;
+    std::vector<Held> held;
+    for (size_t index = 0; index < visuals.meshes.size(); ++index) {
+        const PlacedMesh& placed = visuals.meshes[index];
         if (!placed.inView || placed.source == nullptr || !IsSolid(placed))
             continue;
         WaysAcross(placed, eye, sights, figures, floors, marked, ways);
@@ -596,12 +639,46 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             continue;
         const std::shared_ptr<const MeshParts>& parts = PartsOf(placed.mesh);
         marks.assign(parts->Count(), 0);
-        if (!MarkInTheWay(placed, *parts, ways, marks))
+        hiding.clear();
+        if (!MarkInTheWay(placed, *parts, ways, marks, hiding))
             continue;
         Fading& fading = FadingFor(placed);
         fading.isPosed = !placed.pose.empty();
         for (size_t part = 0; part < marks.size(); ++part)
             fading.of[part].inTheWayOf |= marks[part];
+        for (Hiding& each : hiding)
+            held.push_back({.mesh = index, .whole = FadesAsOne::WholeOf(*placed.source), .hiding = std::move(each)});
+    }
+    // What of a figure one thing is drawn over is gathered for all its meshes and their parts: a thing that hides a
+    // real share of it fades, though each of its parts hides less. What has faded stays so while it hides a smaller
+    // share.
+    std::ranges::sort(held, [](const Held& a, const Held& b) {
+        return a.whole != b.whole ? std::less<>()(a.whole, b.whole) : a.hiding.sight < b.hiding.sight;
+    });
+    std::vector<uint32_t> cells;
+    for (auto first = held.begin(); first != held.end();) {
+        const auto last = std::find_if(first, held.end(), [&](const Held& each) {
+            return each.whole != first->whole || each.hiding.sight != first->hiding.sight;
+        });
+        // Less is asked of what has faded, or of a figure that stands across the figure's middle too.
+        cells.clear();
+        bool asksLess = false;
+        for (auto each = first; each != last; ++each) {
+            cells.insert(cells.end(), each->hiding.cells.begin(), each->hiding.cells.end());
+            const Fading& fading = FadingFor(visuals.meshes[each->mesh]);
+            asksLess =
+                asksLess || each->hiding.crossesTheMiddle ||
+                std::ranges::any_of(each->hiding.parts, [&](size_t part) { return fading.of[part].opacity < 1; });
+        }
+        const size_t sight = first->hiding.sight;
+        if (figures[sight]->IsARealShare(cells, asksLess ? kStillHidesAShare : kHidesAShare)) {
+            for (auto each = first; each != last; ++each) {
+                Fading& fading = FadingFor(visuals.meshes[each->mesh]);
+                for (const size_t part : each->hiding.parts)
+                    fading.of[part].inTheWayOf |= BitOf(sight);
+            }
+        }
+        first = last;
     }
     // Where several stand in the way of one sight, as a sign before a neck before the avatar, each fades deeper, so
     // that the sight shows through all of them as it would through one. A face is wide: what stands over one end of it

@@ -36,6 +36,9 @@ public:
     // too little, and it stays whole. What covers the figure's middle, from its feet to its head, fades by the line
     // kept there.
     static constexpr float kHidesAShare = 0.2F;
+    // And what it must still hide to stay faded, once it has: so a dinosaur that breathes, or turns its head, while it
+    // hides about that share of her does not fade in and out.
+    static constexpr float kStillHidesAShare = 0.1F;
     // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
     // as through one at `kFadedOpacity`.
     static float StackedOpacity(int stacked);

@@ -1,9 +1,11 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "app/ui/DialogManager.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
+#include "dinos/care/DinoInteractionDialog.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
@@ -14,6 +16,7 @@
 #include "engine/render/SightLines.h"
 #include "engine/render/View.h"
 #include "engine/render/Visuals.h"
+#include "playtest/PreparedPark.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -33,6 +36,16 @@ namespace {
 
 constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kCart[] = "Constructions_ice_cream_1";
+constexpr char kBurgers[] = "Constructions_burger_1";
+// Just north of the burger stand's east end: its frame stands before her middle, and its roof over her side.
+constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
+// North of the main gate, where the bunting under its sign is drawn over the avatar's shoes.
+constexpr Vec3 kUnderTheBunting{0, 3, 23.5f};
+constexpr Vec3 kUnderTheBuntingsEnd{-1.5f, 3, 25};
+constexpr float kOverTheSoles = 0.05f;
+// How far before a triceratops the avatar stands to care for it, and for how long, in seconds: it breathes and growls.
+constexpr float kBeforeTheDino = 3.5f;
+constexpr double kWhileCaredFor = 20;
 constexpr float kAboveTheKnees = 1.2f; // above where the avatar stands
 constexpr float kChipSize = 0.05f;
 // A triceratops' middle, from the avatar's, where its flank is a step from the avatar's side or back; and where, turned
@@ -534,6 +547,56 @@ TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
     }
 }
 
+// Behind the east end of the burger stand, its frame before her middle fades, and so does its roof, which covers less
+// of her side than a real share by itself: they are one building over her.
+TEST_F(AvatarInSightTest, TheRoofOfABuildingFadesWithItsFrameOverHerSide) {
+    EnterPark([] {
+        Playtest::SaveGroundsUpToLevel(2);
+        SaveBuildings({kGate, kBurgers});
+        Playtest::SaveLevel(4, 0);
+        Playtest::SaveGuideDone();
+    });
+    StandAt(kBehindTheBurgersEnd);
+    SightLines sightLines;
+    LookAtTheAvatar(sightLines, 0.5);
+    const Object& stand = ViewPart(kBurgers, "BuildingContainer/burger_1");
+    EXPECT_TRUE(IsFaded(stand.Child("Body"))) << "the frame";
+    EXPECT_TRUE(IsFaded(stand.Child("Roof"))) << "the roof";
+}
+
+// North of the main gate the bunting under its sign, high over the lane, is drawn over the avatar's shoes, below where
+// its middle was kept from: it fades, as what stands over the rest of her middle does.
+TEST_F(AvatarInSightTest, AStringHighOverTheLaneDrawnOverHerShoesFades) {
+    EnterPark([] {
+        SaveBuildings({kGate});
+        Playtest::SaveLevel(2, 0);
+        Playtest::SaveGuideDone();
+    });
+    for (const Vec3& place : {kUnderTheBunting, kUnderTheBuntingsEnd}) {
+        StandAt(place);
+        SightLines sightLines;
+        LookAtTheAvatar(sightLines, 0.5);
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 shoes = Ref(Object::FindWithTag(TWConstant::PLAYER_TAG))->Position() + kUp * kOverTheSoles;
+        const MeshRenderer& crest = ViewPart(kGate, "BuildingContainer/gate_1/Crest").Require<MeshRenderer>();
+        const Mesh& mesh = *crest.mesh;
+        const Mat4 toWorld = crest.GetObject().WorldMatrix();
+        int over = 0;
+        int whole = 0;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Triangle triangle{Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1)),
+                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 1]], 1)),
+                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 2]], 1))};
+            if (IsBefore(eye, shoes, triangle)) {
+                ++over;
+                whole += crest.OpacityOf(i / 3) < 1 ? 0 : 1;
+            }
+        }
+        ASSERT_GT(over, 0) << place.x << ", " << place.z << ": the bunting is drawn over her shoes";
+        EXPECT_EQ(whole, 0) << place.x << ", " << place.z;
+    }
+}
+
 // A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the
 // avatar, and the cart before it, faded while the whole park was seen, shows whole again.
 TEST_F(AvatarInSightTest, NothingFadesForTheAvatarWhileACloseUpLeavesItOut) {
@@ -602,6 +665,30 @@ TEST_F(AvatarInSightTest, OnlyWhatIsDrawnOverTheAvatarFades) {
         wall.Destroy();
         Step();
     }
+}
+
+// A triceratops that she stands before, with its Feed and Stroke buttons showing, at her front right: as it breathes
+// its frill and horn come and go about her legs, too little of her to fade, and it stays whole, or at least steady.
+TEST_F(AvatarInSightTest, ADinosaurThatSheCaresForDoesNotFlicker) {
+    EnterNest({{"triceratops"}});
+    Object& dino = Views()[0]->GetObject();
+    Object& character = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Vec3 toTheDino = glm::normalize(Vec3(1, 0, -1)); // south-east, towards the camera and to its right
+    character.SetLocalRotation(LookRotation(toTheDino));
+    StandAt(dino.Position() - toTheDino * kBeforeTheDino);
+    character.SetLocalRotation(LookRotation(toTheDino));
+    ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoInteractionDialog().IsShowing(); }, 1.5));
+    SightLines sightLines;
+    int changes = 0;
+    bool wasFaded = false;
+    for (double looked = 0; looked < kWhileCaredFor; looked += 0.05) {
+        LookAtTheAvatar(sightLines, 0.05);
+        ASSERT_TRUE(Dialogs().GetDinoInteractionDialog().IsShowing());
+        const bool isFaded = IsAnyFaded(dino);
+        changes += isFaded != wasFaded ? 1 : 0;
+        wasFaded = isFaded;
+    }
+    EXPECT_LE(changes, 1);
 }
 
 // The guide keeps its goal and its way in sight against what is built: a wall before the pad that it points at fades,

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
+#include "engine/render/FadesAsOne.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/ModelIcon.h"
 #include "engine/render/Overlay.h"
@@ -660,6 +661,49 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverARealShareOfItFades) {
         camera.keepInSight.clear();
         StepAndDraw(kSettlingFrames);
     }
+}
+
+// Over the near end of the figure that `KeepAFigureInSight` keeps, each of two slabs, left and right of its middle,
+// covers less of it than a real share, and both together more: the frame and the roof of a building over her side.
+// Apart, each stays whole; as the meshes of one thing, both fade.
+TEST_F(RendererTest, MeshesOfOneThingFadeByWhatTheyHideOfAFigureTogether) {
+    const float knees = 1;
+    for (const bool together : {false, true}) {
+        Object& thing = Object::Create("Thing");
+        if (together)
+            thing.Add<FadesAsOne>();
+        std::vector<MeshRenderer*> slabs;
+        for (const float side : {-1.0F, 1.0F}) {
+            auto slab = std::make_shared<Mesh>();
+            AddSquare(*slab, {0.3F * side, knees + kOverMostOfTheFigure, -0.9F}, {0.3F, 0.2F});
+            Object& placed = thing.AddChild("Slab");
+            slabs.push_back(&placed.Add<MeshRenderer>(slab, Plain(kGreen)));
+        }
+        KeepAFigureInSight(knees);
+        for (const MeshRenderer* slab : slabs)
+            EXPECT_EQ(slab->OpacityOf(0) < 1, together) << (together ? "of one thing" : "apart");
+        thing.Destroy();
+        camera.keepInSight.clear();
+        StepAndDraw(kSettlingFrames);
+    }
+}
+
+// A slab over a real share of the figure fades, and stays faded while it moves off to cover half as much, as a
+// dinosaur beside her breathes or turns its head: it does not flicker. Clear of the figure it comes back whole.
+TEST_F(RendererTest, WhatHasFadedForAFigureStaysFadedWhileItStillHidesSomeOfIt) {
+    const float knees = 1;
+    auto mesh = std::make_shared<Mesh>();
+    AddSquare(*mesh, {0, knees + kOverMostOfTheFigure, -0.9F}, {0.6F, 0.2F});
+    Object& slab = Object::Create("Slab");
+    const MeshRenderer& renderer = slab.Add<MeshRenderer>(mesh, Plain(kGreen));
+    KeepAFigureInSight(knees);
+    ASSERT_EQ(renderer.OpacityOf(0), SightLines::kFadedOpacity) << "over a real share";
+    slab.SetPosition({0.6F, 0, 0});
+    StepAndDraw(kSettlingFrames);
+    EXPECT_EQ(renderer.OpacityOf(0), SightLines::kFadedOpacity) << "over half of that";
+    slab.SetPosition({3, 0, 0});
+    StepAndDraw(kSettlingFrames);
+    EXPECT_EQ(renderer.OpacityOf(0), 1) << "clear of the figure";
 }
 
 // A bush that a figure walks through, one mesh with the floor and sunk a little into it: its underside lies under the

@@ -1,10 +1,11 @@
 // The avatar walks the roads of a growing park and of the finished one, behind the gates, the shops and the trees, by
 // the first nest's doorstep under the heads of the gate's long-necked statues, and from the gate onto the doorstep of
 // a nest just raised. At every step, whatever solid the camera draws between itself and the avatar's head or feet, or
-// over a real share of its figure from its knees to its head, must have faded, and the floor under its feet must not
-// have. Nor may anything built and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or
-// its corners, where one is on the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or
-// a visitor, walks off by itself.
+// over its shoes and rising past its knees, or over a real share of its figure from its knees to its head (all the
+// meshes of a building together), must have faded, and the floor under its feet must not have. Nor may anything built
+// and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its corners, where one is on
+// the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or a visitor, walks off by
+// itself.
 #include "engine/render/SightLines.h"
 #include "app/GameCenter.h"
 #include "app/Tags.h"
@@ -13,6 +14,7 @@
 #include "dinos/nests/NestManager.h"
 #include "dinos/registry/DinoManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FadesAsOne.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/View.h"
@@ -31,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <span>
@@ -45,13 +48,15 @@ namespace {
 constexpr double kFrameSeconds = 0.1; // every frame is drawn, so fewer and longer ones
 constexpr float kBelowTheTop = 0.3f;  // the avatar's head, from the top of its figure as it is posed
 constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb is not in the way
-constexpr float kFigureReach = 2;     // what is drawn this near the avatar's middle is part of it
-constexpr float kKnees = 1;           // above where it stands: lower, a kerb beside the feet is drawn over them
-constexpr float kRowGap = 0.3f;       // between the heights at which the figure is looked at across
-constexpr float kStepAcross = 0.1f;   // between the points looked at across it at each: each stands for as much of it
+constexpr float kSoles = 0.05f;   // and its shoes, over which only what rises past its knees is looked for, as a string
+constexpr float kFigureReach = 2; // what is drawn this near the avatar's middle is part of it
+constexpr float kKnees = 1;       // above where it stands: lower, a kerb beside the feet is drawn over them
+constexpr float kRowGap = 0.3f;   // between the heights at which the figure is looked at across
+constexpr float kStepAcross = 0.1f; // between the points looked at across it at each: each stands for as much of it
 // Of those points, what one thing drawn whole over them may hide at most: the game fades what hides a real share of the
 // figure as it is drawn (`SightLines::kHidesAShare`), and these points tell that share a little less finely.
 constexpr float kHidesTooMuch = 1.5f * SightLines::kHidesAShare;
+constexpr float kHidesTooMuchAcross = 1.5f * SightLines::kStillHidesAShare; // a figure across her middle
 constexpr float kSlab = 0.15f;      // of the figure, above and below a height: its outline there
 constexpr float kInside = 0.1f;     // the points tested on its sides, in from its outline
 constexpr float kBeyond = 0.05f;    // of a line to a side: the figure may be met a little past its point
@@ -62,8 +67,11 @@ constexpr float kPadCorner = 0.82f; // and its rounded corners, along each axis
 // Where something tall stands between the camera and the avatar: behind the first gate's arch, among the palms of the
 // first nest, and on the roads behind the burger shop, with its giant on the roof, and the ice cream shop.
 constexpr Vec3 kBehindTheGate{3.7f, 3, 19};
-// At level 2, before the land beyond the gate is bought: its pads lie behind the gate's necks.
+// At level 2, before the land beyond the gate is bought: its pads lie behind the gate's necks. North of the gate, where
+// the bunting under its sign is drawn over the avatar's shoes.
 constexpr Vec3 kBeforeTheGate{2, 3, 6};
+constexpr Vec3 kUnderTheBunting{0, 3, 23.5f};
+constexpr Vec3 kUnderTheBuntingsEnd{-1.5f, 3, 25};
 constexpr Vec3 kAmongThePalms{7.1f, 3, 40.7f};
 constexpr Vec3 kBehindTheBurgers{-13.6f, 3, 46.8f};
 constexpr Vec3 kBehindTheIceCream{37.8f, 3, 27.4f};
@@ -81,6 +89,10 @@ constexpr Vec3 kBehindTheBlueGate{18.85f, 3, 18};
 constexpr Vec3 kBehindTheFossilGate{-18.8f, 3, 18};
 // At level 4, with the land of level 2 open: west of the burger stand, whose giant stands before the pad beyond it.
 constexpr Vec3 kBesideTheBurgers{-18.5f, 3, 43};
+// Just north of its east end, where its frame stands before her middle and its roof over her side.
+constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
+// In the finished park, behind the first nest's feeding trough, whose frame and awning stand before her.
+constexpr Vec3 kBehindTheTrough{-5, 3, 43.8f};
 
 struct Line {
     Vec3 from;
@@ -158,13 +170,15 @@ std::optional<float> Meets(const Line& line, Vec3 a, Vec3 b, Vec3 c) {
     return share;
 }
 
-/// Whether a triangle of the mesh that is drawn whole lies across the line.
-bool Blocks(const PlacedMesh& placed, const Line& line) {
+/// Whether a triangle of the mesh that is drawn whole, and rises above `lowest`, lies across the line.
+bool Blocks(const PlacedMesh& placed, const Line& line, float lowest = std::numeric_limits<float>::lowest()) {
     const Mesh& mesh = *placed.mesh;
     const std::vector<Vec3> corners = Corners(placed);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        if (placed.source->OpacityOf(i / 3) >= 1 &&
-            Piercing(line, corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]))
+        const Vec3 a = corners[mesh.indices[i]];
+        const Vec3 b = corners[mesh.indices[i + 1]];
+        const Vec3 c = corners[mesh.indices[i + 2]];
+        if (placed.source->OpacityOf(i / 3) >= 1 && std::max({a.y, b.y, c.y}) > lowest && Piercing(line, a, b, c))
             return true;
     }
     return false;
@@ -321,6 +335,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     const std::array lines{Line{eye, {middle.x, figure.max.y - kBelowTheTop, middle.z}},
                            Line{eye, middle + kUp * kAnkles}};
     const float knees = middle.y + kKnees;
+    const Line toTheSoles{eye, middle + kUp * kSoles};
     std::vector<Line> across;
     for (const Vec3& point : Across(parts, Rows(knees, figure.max.y - kBelowTheTop))) {
         if (const auto line = ToWhereItIsSeen(parts, eye, point, knees - kSlab))
@@ -335,6 +350,13 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     const std::vector<PadOnOffer> pads = PadsOnOffer(view.worldToClip, goal);
     padsSeen += static_cast<int>(pads.size());
     std::vector<std::string> found;
+    // What of the figure each thing hides, all its meshes together, as a building's frame, roof and giant.
+    struct Hides {
+        std::string path;
+        std::vector<bool> lines;
+        bool crossesTheMiddle = false; // of a figure, which then fades for a smaller share of her
+    };
+    std::map<const void*, Hides> byThing;
     for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
         const MeshRenderer* renderer = placed.source;
         if (!placed.inView || !renderer || !IsSolid(*renderer))
@@ -343,11 +365,23 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         if (object.IsWithin(*avatar))
             continue;
         const auto blocks = [&](const Line& line) { return MayMeet(line, placed.bounds) && Blocks(placed, line); };
-        if (const auto line = std::ranges::find_if(lines, blocks); line != lines.end())
+        // A dinosaur or a visitor fades by what it hides of her figure, by less of it while it stands across her
+        // middle: the horn of one beside her that comes and goes over her ankles hides too little of her.
+        const bool isAFigure = !placed.pose.empty() || IsOfAFigure(object);
+        const auto line = std::ranges::find_if(lines, blocks);
+        if (!isAFigure && line != lines.end())
             found.push_back(fmt::format("{} (to {:.1f} up)", object.Path(), line->to.y - middle.y));
-        else if (const auto hidden = static_cast<size_t>(std::ranges::count_if(across, blocks));
-                 hidden >= std::max<size_t>(tooMuch, 1))
-            found.push_back(fmt::format("{} (over {} of {} of the figure)", object.Path(), hidden, across.size()));
+        else if (!isAFigure && MayMeet(toTheSoles, placed.bounds) && Blocks(placed, toTheSoles, knees))
+            found.push_back(fmt::format("{} (over the shoes)", object.Path()));
+        else {
+            const FadesAsOne* whole = object.GetInParents<FadesAsOne>();
+            Hides& hides = byThing[FadesAsOne::WholeOf(*renderer)];
+            if (hides.lines.empty())
+                hides = {whole ? whole->GetObject().Path() : object.Path(), std::vector<bool>(across.size())};
+            hides.crossesTheMiddle = hides.crossesTheMiddle || line != lines.end();
+            for (size_t each = 0; each < across.size(); ++each)
+                hides.lines[each] = hides.lines[each] || blocks(across[each]);
+        }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
             NearestCrossing(placed, down, middle.y, floor);
         for (const PadOnOffer& pad : pads) {
@@ -360,6 +394,12 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
             if (hides)
                 found.push_back(fmt::format("{} (over {})", object.Path(), pad.name));
         }
+    }
+    const auto tooMuchAcross = static_cast<size_t>(std::ceil(kHidesTooMuchAcross * static_cast<float>(across.size())));
+    for (const auto& [thing, hides] : byThing) {
+        if (const auto hidden = static_cast<size_t>(std::ranges::count(hides.lines, true));
+            hidden >= std::max<size_t>(hides.crossesTheMiddle ? tooMuchAcross : tooMuch, 1))
+            found.push_back(fmt::format("{} (over {} of {} of the figure)", hides.path, hidden, across.size()));
     }
     if (floor.faded)
         found.push_back(fmt::format("{}, faded under the feet", floor.path));
@@ -450,7 +490,7 @@ void PlaySightlines(Player& player) {
         SaveLevel(2, 0);
         SaveGuideDone();
     });
-    WalkRoads(player, "opening", {kBeforeTheGate, kBehindTheGate});
+    WalkRoads(player, "opening", {kBeforeTheGate, kBehindTheGate, kUnderTheBunting, kUnderTheBuntingsEnd});
 
     player.Launch(SaveFirstNest);
     const Vec3 doorstep = NestDoorstep(kNest);
@@ -480,7 +520,7 @@ void PlaySightlines(Player& player) {
         Saved::Remove(DinoManager::Keys::DinoSavedKey);
         Saved::Remove(NestManager::Keys::NEST_SAVED_KEY);
     });
-    WalkRoads(player, "level4", {kBesideTheBurgers, kBehindTheBurgers});
+    WalkRoads(player, "level4", {kBesideTheBurgers, kBehindTheBurgers, kBehindTheBurgersEnd});
 
     player.Launch([] {
         SaveCompleteGrounds();
@@ -492,7 +532,8 @@ void PlaySightlines(Player& player) {
     WalkRoads(player, "growing", {kBehindTheGate, kAmongThePalms, kBehindTheBurgers});
 
     player.Launch([] { SaveFinishedPark(GroundPartType::Part3); });
-    WalkRoads(player, "finished", {kBehindTheBurgers, kBehindTheIceCream, kBehindTheBlueGate, kBehindTheFossilGate});
+    WalkRoads(player, "finished",
+              {kBehindTheBurgers, kBehindTheIceCream, kBehindTheBlueGate, kBehindTheFossilGate, kBehindTheTrough});
     player.notes["looks"] = looks;
     player.notes["pads_seen"] = padsSeen; // over all looks
 }
