@@ -28,6 +28,11 @@ struct GatePlan {
 inline constexpr Vec2 kReaderFoot{0.3f, 1.1f};
 inline constexpr float kReaderOffset = -0.4f;
 
+/// Where the main gate's ticket booth stands, in its own x and z: by its lanes, and far enough south of the foot of the
+/// east statue for the avatar's body to pass between them. Nearer, the gap looked open and was not, and she stuck in
+/// it.
+inline constexpr Vec2 kMainGateBooth{7.7f, -4.4f};
+
 /// A carpet with arrows for each lane, and for the way out.
 Model GateFloor(const GatePlan& plan);
 /// The posts between the lanes.

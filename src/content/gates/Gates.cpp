@@ -120,7 +120,7 @@ std::vector<GateDesign> Designs() {
                             .posts = {2.58f, 4.95f},
                             .wayOut = -3.6f,
                             .halfSpan = kMainGateHalfSpan,
-                            .booth = {kMainGateHalfSpan - 0.3f, -3.6f},
+                            .booth = kMainGateBooth,
                             .color = Palette::Red};
     const std::vector<Vec2> mainGateTowers{kLongNeckTower, {-kLongNeckTower.x, kLongNeckTower.y}};
     return {

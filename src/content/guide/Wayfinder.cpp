@@ -44,6 +44,34 @@ constexpr std::size_t kCornersToRejoin = 3;
 // She is drawn over the first stretch of the way anyway, and slides along the post.
 constexpr float kCornerPassed = 1.2f;
 constexpr float kTurnsAway = 0.5f; // the cosine of the turn there, under which the way runs on away from it
+// Where she stands so close to what she bumps into that the way starts some way off, as wedged between the gate's
+// booth and the foot of its statue, she makes for that start first whenever a straight line from her to the next
+// corner runs into a solid: at her knees or at her chest. Nearer than this, it is where she stands.
+constexpr float kStartsWhereSheIs = 0.1f;
+constexpr std::array kLegHeights{0.6f, 1.5f};
+
+/// What stops the avatar and stays put: not the dinosaurs, which move on, nor the avatar itself.
+RayFilter StandingSolids() {
+    const Physics& physics = Service<Physics>();
+    RayFilter solids{.layers = 0, .triggers = false};
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (layer != Layers::kAvatar && layer != Layers::kCreature && physics.layers.Meet(layer, Layers::kAvatar))
+            solids.layers |= Layers::Mask(layer);
+    }
+    return solids;
+}
+
+/// Whether a straight walk from `from` to `to` runs into something solid.
+bool RunsIntoASolid(Vec3 from, Vec3 to) {
+    const Vec3 way = Flat(to - from);
+    if (glm::length(way) <= 0)
+        return false;
+    return std::ranges::any_of(kLegHeights, [&](float height) {
+        return Service<Physics>()
+            .Raycast({from + kUp * height, Normalized(way)}, glm::length(way), StandingSolids())
+            .has_value();
+    });
+}
 
 /// Leaves out the corners at the start of a way, from `from`, that she has as good as passed: so near her that the
 /// way turns away from them behind her.
@@ -174,10 +202,17 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
         shownOn_ = mesh;
         shownTo_ = to;
     }
-    if (!path.corners.empty())
+    std::optional<Vec3> start;
+    if (!path.corners.empty()) {
+        start = path.corners.front();
         path.corners.erase(path.corners.begin());
-    if (isShown_)
+    }
+    if (isShown_) {
         SkipCornersBehind(from, path.corners);
+        if (start && glm::length(Flat(*start - from)) > kStartsWhereSheIs && !path.corners.empty() &&
+            RunsIntoASolid(from, path.corners.front()))
+            path.corners.insert(path.corners.begin(), *start);
+    }
     // Where no mesh leads there, a way to be walked at once makes for the goal from where it ends, and the walker
     // pushes on; a way to be shown stops there, rather than run through whatever stands in between.
     if (path.complete || !isShown_ || path.corners.empty())

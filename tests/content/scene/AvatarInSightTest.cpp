@@ -97,7 +97,7 @@ constexpr float kStatueHeadTop = 13;
 constexpr float kStatueHeadLean = 2; // at least, from the middle of its foot towards the lanes
 // About the gate's ticket booth, south-east of its lanes, and about the ticket reader east of the middle lane, whose
 // top a mark on the guide's way behind it is seen past.
-constexpr Vec3 kBooth{Content::kMainGateHalfSpan - 0.3f, 0, -3.6f};
+constexpr Vec3 kBooth{Content::kMainGateBooth.x, 0, Content::kMainGateBooth.y};
 constexpr float kEastReader = 4.95f;
 constexpr float kBoothReach = 1.1f;
 constexpr float kBoothHeight = 4.5f;

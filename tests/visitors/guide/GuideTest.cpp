@@ -555,6 +555,7 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
     };
     // The readers stand across the gate in a row, and the middle lane runs between them, from the queue to the plaza.
     const Vec3 southOfTheReaders = lane - kForward * 2.5f;
+    const Vec3 kBesideTheBooth{8.6f, lane.y, 9.8f};
     const Vec3 northOfTheReaders = lane + kForward * 3.5f;
     // A newcomer's park just after the gate is bought, where the guide points on to the land beyond it past the gate's
     // doorstep; and one with the land east of the plaza open and its gate bought, where the straight way from that
@@ -597,6 +598,11 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
          [] { return ViewPart("Ground_1_0", "PriceBoards/Up").Position(); }, std::nullopt, true, enterAfterTheGate},
         {"from the east gate's pad through its lanes to the ice cream cart", padOf("Constructions_gate_2"),
          toTheBoard("Constructions_ice_cream_1"), std::nullopt, true, enterPastTheEastGate},
+        // Pressed in between the gate's booth and the foot of its east statue, the way began west of her, and the
+        // chevrons pointed from her straight through the statue's foot, where she stuck.
+        {"from between the gate's booth and its statue to the land beyond", at(kBesideTheBooth),
+         toThePlace(ViewPart("Ground_1_0", "PriceBoards/Right").Position()), std::nullopt, true,
+         [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }},
         {"north through the gate's middle lane", at(southOfTheReaders), toThePlace(northOfTheReaders), std::nullopt,
          false, [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }, true},
         {"south through the gate's middle lane",

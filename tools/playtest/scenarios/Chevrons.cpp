@@ -31,6 +31,9 @@ constexpr float kProgress = 0.3f;       // the avatar has walked on once it is t
 constexpr double kHeldUpSeconds = 1;    // longer than this, and it is stuck
 constexpr double kNoticedSeconds = 0.4; // a hold-up this long gets a picture
 constexpr float kSameDoorstep = 2;      // a doorstep this near the arrow's target is the goal's
+// Those that lie this near the goal point on towards it, not back the way that she came, nor off past it.
+constexpr float kTail = 4.5f;
+constexpr float kTowardsTheGoal = 0.0f; // the cosine between where one points and where the goal lies
 
 std::optional<Vec3> ArrowTarget() {
     return Ref(ArrowGuiderPresenter::Find())->Target();
@@ -131,6 +134,23 @@ struct StrayDoorsteps {
     }
 };
 
+/// The chevrons at the tail of the way point on to its goal.
+void WatchTheTail(Player& player, std::string_view step) {
+    const std::optional<Vec3> goal = ArrowTarget();
+    if (!goal)
+        return;
+    for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+        const Vec3 there = Flat(*goal - chevron.at);
+        if (glm::length(there) > kTail || glm::length(there) <= 0 ||
+            glm::dot(chevron.pointing, Normalized(there)) >= kTowardsTheGoal)
+            continue;
+        player.Shot(fmt::format("{} tail points back", step));
+        player.Expect(false, fmt::format("the chevrons of {} near their goal to point to it, not the one at ({:.1f}, "
+                                         "{:.1f}) pointing ({:.2f}, {:.2f})",
+                                         step, chevron.at.x, chevron.at.z, chevron.pointing.x, chevron.pointing.z));
+    }
+}
+
 /// Follows the chevrons until `isDone`, and notes the longest hold-up under `step`.
 void FollowTheChevrons(Player& player, std::string_view step, const Player::Condition& isDone) {
     HoldUps holdUps;
@@ -164,6 +184,7 @@ void FollowTheChevrons(Player& player, std::string_view step, const Player::Cond
                               return true;
                           holdUps.Watch(player, step);
                           doorsteps.Watch(player, step);
+                          WatchTheTail(player, step);
                           return false;
                       });
     }
