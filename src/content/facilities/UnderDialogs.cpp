@@ -36,8 +36,9 @@ void Include(std::vector<Rect>& covered, Object& object) {
         covered.push_back(Widget::Of(object).ScreenRect().Expanded(UnderDialogs::kClearance * ScreenCanvas::PixelsPerUnit()));
 }
 
-/// Where a button is drawn on the screen, with what stands out of it, as the play mark over an offer's corner.
-Rect DrawnWithBadge(Object& button) {
+} // namespace
+
+Rect UnderDialogs::DrawnWithBadge(Object& button) {
     Rect drawn = Widget::Of(button).ScreenRect();
     for (const Graphic* graphic : button.GetAllInChildren<Graphic>()) {
         if (graphic->GetObject().IsActive()) {
@@ -47,8 +48,6 @@ Rect DrawnWithBadge(Object& button) {
     }
     return drawn;
 }
-
-} // namespace
 
 std::vector<Rect> UnderDialogs::Covered() {
     std::vector<Rect> covered;

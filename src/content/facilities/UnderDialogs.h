@@ -35,6 +35,9 @@ public:
     /// Whether a tab at the side, or a button in a bottom corner, lets what lies under it show through: faded beside a
     /// dialog, or with its plate thinned.
     static bool IsThinned(const Engine::Object& button);
+    /// Where a button is drawn on the screen, in pixels, with what stands out of it, as the play mark over an offer's
+    /// corner.
+    static Engine::Rect DrawnWithBadge(Engine::Object& button);
 
 private:
     struct Tab {

@@ -153,17 +153,6 @@ float Turn(float from, float to) {
     return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
 }
 
-/// What stops the avatar and stays put: not the dinosaurs, which move on.
-RayFilter StandingSolids() {
-    const Physics& physics = Service<Physics>();
-    RayFilter solids{.layers = 0, .triggers = false};
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        if (layer != Layers::kAvatar && layer != Layers::kCreature && physics.layers.Meet(layer, Layers::kAvatar))
-            solids.layers |= Layers::Mask(layer);
-    }
-    return solids;
-}
-
 /// How far the chevrons come in from behind the avatar's heels, set out this way: as far as the ground is clear.
 float LeadIn(Vec3 feet, Vec3 ahead) {
     const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, -ahead}, kLeadIn, StandingSolids());

@@ -50,17 +50,6 @@ constexpr float kTurnsAway = 0.5f; // the cosine of the turn there, under which 
 constexpr float kStartsWhereSheIs = 0.1f;
 constexpr std::array kLegHeights{0.6f, 1.5f};
 
-/// What stops the avatar and stays put: not the dinosaurs, which move on, nor the avatar itself.
-RayFilter StandingSolids() {
-    const Physics& physics = Service<Physics>();
-    RayFilter solids{.layers = 0, .triggers = false};
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        if (layer != Layers::kAvatar && layer != Layers::kCreature && physics.layers.Meet(layer, Layers::kAvatar))
-            solids.layers |= Layers::Mask(layer);
-    }
-    return solids;
-}
-
 /// Whether a straight walk from `from` to `to` runs into something solid.
 bool RunsIntoASolid(Vec3 from, Vec3 to) {
     const Vec3 way = Flat(to - from);
@@ -139,6 +128,17 @@ const NavAgentType& Agent(bool isShown) {
 }
 
 } // namespace
+
+/// What stops the avatar and stays put: not the dinosaurs, which move on, nor the avatar itself.
+RayFilter StandingSolids() {
+    const Physics& physics = Service<Physics>();
+    RayFilter solids{.layers = 0, .triggers = false};
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (layer != Layers::kAvatar && layer != Layers::kCreature && physics.layers.Meet(layer, Layers::kAvatar))
+            solids.layers |= Layers::Mask(layer);
+    }
+    return solids;
+}
 
 Wayfinder::Wayfinder(bool isShown)
     : isShown_(isShown), careful_(Agent(isShown)), fenced_(Agent(isShown)), direct_(Agent(isShown)) {}

@@ -3,10 +3,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/RayHit.h"
 
 #include <vector>
 
 namespace Content {
+
+/// What stops the avatar and stays put: not the dinosaurs, which move on, nor the avatar itself.
+Engine::RayFilter StandingSolids();
 
 /// Finds the avatar's way across the park. Unlike visitors the avatar is not bound to roads, so this bakes navigation
 /// meshes of its own from whatever the avatar collides with. The guide's chevrons and the scripted player both go by

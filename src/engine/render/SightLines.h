@@ -31,10 +31,11 @@ public:
     // that it stands against, or the horn or the tail of a dinosaur beside it or behind it that touches its hand or the
     // brim of its hat.
     static constexpr float kTouching = 0.25F;
-    // Of a figure kept in sight as it is drawn, what one mesh drawn over it must hide to fade, all its parts together:
-    // a hand, the edge of a pack or the brim of a hat that a dinosaur or a kiosk beside it overlaps on the screen is
-    // too little, and it stays whole. What covers the figure's middle, from its feet to its head, fades by the line
-    // kept there.
+    // Of a figure kept in sight as it is drawn, what one thing drawn over it must hide to fade: one mesh with all its
+    // parts, or all the meshes of a building that fades as one. A hand, the edge of a pack or the brim of a hat that a
+    // dinosaur or a kiosk beside it overlaps on the screen is too little, and it stays whole. What is built and covers
+    // the figure's middle, from its soles to its head, fades by the line kept there; a dinosaur or a visitor there
+    // fades by the share it hides, a smaller one.
     static constexpr float kHidesAShare = 0.2F;
     // And what it must still hide to stay faded, once it has: so a dinosaur that breathes, or turns its head, while it
     // hides about that share of her does not fade in and out.

@@ -157,19 +157,6 @@ bool ByTheHud(const Rect& drawn, std::span<const Rect> hud) {
     return std::ranges::any_of(hud, [&](const Rect& each) { return Covers(drawn, each.Expanded(room)); });
 }
 
-/// Where a button of the HUD is drawn on the screen, with what stands out of it, as the play mark over an offer's
-/// corner.
-Rect DrawnWithBadge(Object& button) {
-    Rect drawn = Widget::Of(button).ScreenRect();
-    for (const Graphic* graphic : button.GetAllInChildren<Graphic>()) {
-        if (graphic->GetObject().IsActive()) {
-            const Rect each = graphic->GetWidget().ScreenRect();
-            drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
-        }
-    }
-    return drawn;
-}
-
 /// Whether a tab at the side of the screen, or a button in a bottom corner, stands over what lies under it without
 /// letting it show through.
 bool HidesUnder(Object& button) {
@@ -851,7 +838,7 @@ struct Overlaps {
         // one, its badge too.
         for (const HidableButtonPresenter* tab : hud->GetAllInChildren<HidableButtonPresenter>()) {
             Object& button = tab->GetObject();
-            if (onAGiant(DrawnWithBadge(button)))
+            if (onAGiant(Content::UnderDialogs::DrawnWithBadge(button)))
                 Shows(button) ? Count("tab-over-giant") : Note("tab-aside");
         }
         // The HUD is drawn over the park: a card under a tab or a corner button is cut by it unless it thins out.

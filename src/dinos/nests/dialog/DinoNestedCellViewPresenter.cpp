@@ -32,8 +32,6 @@ void DinoNestedCellViewPresenter::UpdateScroller() {
     scroller->ReloadData();
     if (auto* dialog = GetObject().Get<DinoNestedDialog>())
         dialog->UpdateHeight();
-    else
-        room->SetHeight(GetHeight());
 }
 
 void DinoNestedCellViewPresenter::RefreshCells() {
