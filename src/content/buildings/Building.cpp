@@ -20,6 +20,7 @@ namespace {
 
 struct Finished {
     std::vector<std::pair<std::string, MeshPtr>> parts;
+    MeshPtr yard; ///< or none
     std::vector<MeshPtr> grandeur;
     std::vector<Building::Solid> solids;
 };
@@ -33,6 +34,8 @@ Finished Finish(const BuildingRecipe& recipe) {
         if (!part->Triangles().empty())
             finished.parts.emplace_back(name, ToMesh(*part));
     }
+    if (!building.yard.Triangles().empty())
+        finished.yard = ToMesh(building.yard);
     for (const Model& tier : building.grandeur)
         finished.grandeur.push_back(ToMesh(tier));
     return finished;
@@ -44,6 +47,9 @@ void Assemble(Object& root, const Finished& building) {
     root.Add<FadesAsOne>();
     for (const auto& [name, mesh] : building.parts)
         root.AddChild(name).Add<MeshRenderer>(mesh);
+    // The yard rides on the body, so that the two drop into place as one part.
+    if (building.yard)
+        (root.Find("Body") ? root.Child("Body") : root).AddChild("Yard").Add<MeshRenderer>(building.yard);
     for (std::size_t tier = 0; tier < building.grandeur.size(); ++tier) {
         Object& dressing = root.AddChild(Grandeur::TierName(static_cast<int>(tier) + 1));
         dressing.Add<MeshRenderer>(building.grandeur[tier]);

@@ -18,6 +18,9 @@ struct Building {
     };
 
     Model body;
+    /// The plot's paving and what furnishes its yard: low things that the way may run over. It drops in with the body,
+    /// and is drawn apart from it, so that where the way runs across the plot the walls stay whole.
+    Model yard;
     Model roof;
     Model crown; ///< what it is known by
     /// What each level past the first adds, shown as the level is reached (a wharf's). They do not drop in.

@@ -28,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 using namespace TWGame;
@@ -37,6 +38,7 @@ namespace {
 constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kCart[] = "Constructions_ice_cream_1";
 constexpr char kBurgers[] = "Constructions_burger_1";
+constexpr char kBank[] = "Constructions_4_bank";
 // Just north of the burger stand's east end: its frame stands before her middle, and its roof over her side.
 constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
 // North of the main gate, where the bunting under its sign is drawn over the avatar's shoes.
@@ -104,6 +106,12 @@ constexpr float kBoothHeight = 4.5f;
 constexpr float kReaderReach = 0.5f;
 constexpr float kReaderTop = 1.3f;
 constexpr float kMarkHeight = 0.1f;
+// About a building on its plot, in its own space: where the fries stand at a front corner of the burger stand's yard,
+// and the middle of the harbour bank's hall, high under its roof, well inside its walls and above the steps round it.
+constexpr Vec3 kBesideTheFries{3.05f, 0.75f, 2.3f};
+constexpr Vec3 kInTheBanksHall{0, 3.6f, -1.5f};
+constexpr float kBeforeThePlot = 7;  // where the avatar stands, before the middle of the front of the plot
+constexpr float kPlotsFloor = 0.25f; // the top of its paving
 // Inside the first nest, north of the west end of its south fence, by its doorstep: the fence there runs in bays from
 // the corner to the gateway, and a bay along it from the one before the avatar stands well aside.
 constexpr Vec3 kByTheSouthFence{-7, 0, -0.6f};
@@ -562,6 +570,45 @@ TEST_F(AvatarInSightTest, TheRoofOfABuildingFadesWithItsFrameOverHerSide) {
     const Object& stand = ViewPart(kBurgers, "BuildingContainer/burger_1");
     EXPECT_TRUE(IsFaded(stand.Child("Body"))) << "the frame";
     EXPECT_TRUE(IsFaded(stand.Child("Roof"))) << "the roof";
+}
+
+// Where the guide's way runs over a shop's plot behind the fries at its corner, the plot and its yard fade for it and
+// the shop's walls and roof stay whole; where it runs behind the bank, the walls fade and the steps round them, which
+// are not in the way, stay whole.
+TEST_F(AvatarInSightTest, OnlyWhatStandsBeforeTheGuidesWayOfABuildingsPlotFades) {
+    struct Case {
+        const char* id;
+        const char* model;
+        Vec3 seenPast; // in the building's space: the way lies behind it as the camera sees it
+        bool wallsFade;
+        bool yardFades;
+    };
+    const std::array cases{Case{kBurgers, "burger_1", kBesideTheFries, false, true},
+                           Case{kBank, "bank_1", kInTheBanksHall, true, false}};
+    EnterPark([] {
+        Playtest::SaveGroundsUpToLevel(2);
+        SaveBuildings({kGate, kBurgers, kBank});
+        Playtest::SaveLevel(4, 0);
+        Playtest::SaveGuideDone();
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.id);
+        const Object& building = ViewPart(each.id, std::string("BuildingContainer/") + each.model);
+        StandAt(building.Position() + Flat(building.Forward()) * kBeforeThePlot);
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 past(building.WorldMatrix() * Vec4(each.seenPast, 1));
+        const float floor = building.Position().y + kPlotsFloor + kMarkHeight;
+        const Vec3 mark = eye + (past - eye) * ((eye.y - floor) / (eye.y - past.y));
+        SightLines sightLines;
+        LookAt(sightLines, 0.5, {Camera::Sight{.from = mark, .to = mark, .fadesFigures = false}});
+        const Object& body = building.Child("Body");
+        EXPECT_EQ(IsFaded(body), each.wallsFade) << "the walls";
+        if (!each.wallsFade)
+            EXPECT_FALSE(IsFaded(building.Child("Roof"))) << "the roof";
+        const Object* yard = body.Find("Yard");
+        ASSERT_NE(yard, nullptr) << "the plot and its yard are drawn apart from the walls";
+        EXPECT_EQ(IsFaded(*yard), each.yardFades) << "the plot and its yard";
+    }
 }
 
 // North of the main gate the bunting under its sign, high over the lane, is drawn over the avatar's shoes, below where

@@ -41,9 +41,9 @@ void HarbourBank(Building& b) {
     const Style style{Cladding::Plaster, Cream, Kerb, RoofForm::Gable, Teal, White};
     const Block hall{{0, 0.65f, -0.8f}, {6, 3.3f, 3.8f}};
     const Block portico{{0, 0.65f, -0.45f}, {6.2f, 3.3f, 4.6f}};
-    Platform(b.body, kPlot, Region::Harbour);
-    b.body.Box({7, 0.2f, 5.7f}, StoneLight).At(0, kFloor, -0.05f);
-    b.body.Box({6.6f, 0.2f, 5.1f}, White).At(0, kFloor + 0.2f, -0.3f);
+    Platform(b.yard, kPlot, Region::Harbour);
+    b.yard.Box({7, 0.2f, 5.7f}, StoneLight).At(0, kFloor, -0.05f);
+    b.yard.Box({6.6f, 0.2f, 5.1f}, White).At(0, kFloor + 0.2f, -0.3f);
     AddWalls(b, hall, style);
     Door(b.body, {1.6f, 2.2f}, Gold, TealDark).At(hall.Front());
     ArchedWindow(b.body, {0.85f, 1.5f}, White).At(hall.Front() + Vec3(2, 0.6f, 0)).Mirror();
@@ -53,13 +53,13 @@ void HarbourBank(Building& b) {
     const Vec3 ridge = AddRoof(b.roof, portico, style, 1.6f);
     Clock(b.roof, 0.5f, Gold).At(0, portico.Top().y + 0.6f, 2);
     AddGiantCoin(b, ridge + Vec3(0, -0.1f, 1.5f), 1.35f);
-    CoinStack(b.body, 4).At(3.25f, kFloor, 2.5f).Mirror();
+    CoinStack(b.yard, 4).At(3.25f, kFloor, 2.5f).Mirror();
 }
 
 /// A stepped temple, overgrown.
 void JungleBank(Building& b) {
     const Style style{Cladding::Masonry, SandDark, Moss, RoofForm::Terrace, Moss, Sand};
-    Platform(b.body, kPlot, Region::Jungle);
+    Platform(b.yard, kPlot, Region::Jungle);
     Block step{{0, kFloor, -0.6f}, {6.6f, 2.2f, 4.4f}};
     Vec3 seat{};
     for (int tier = 0; tier < 3; ++tier) {
@@ -70,8 +70,8 @@ void JungleBank(Building& b) {
     b.body.Box({3.3f, 3.1f, 1.2f}, Sand).Taper(0.86f).At(0, kFloor, 1.7f);
     b.body.Box({3.4f, 0.4f, 1.4f}, Teal).At(0, kFloor + 3.1f, 1.7f);
     VaultDoor(b.body, Teal).Scale(0.92f).At(0, kFloor + 1.35f, 2.26f);
-    Torch(b.body).At(2.15f, kFloor, 2.7f).Mirror();
-    CoinStack(b.body, 3).At(3.15f, kFloor, 2.4f).Mirror();
+    Torch(b.yard).At(2.15f, kFloor, 2.7f).Mirror();
+    CoinStack(b.yard, 3).At(3.15f, kFloor, 2.4f).Mirror();
     Scenery(b.roof, "fern", 0.7f).At(2.9f, 2.7f, 0.9f).Mirror();
     AddGiantCoin(b, seat + Vec3(0, 0, 0.7f), 1.45f);
 }
@@ -81,7 +81,7 @@ void HighlandBank(Building& b) {
     const Style style{Cladding::Masonry, Stone, StoneDark, RoofForm::Battlements, RedDark, StoneLight};
     const Style turretStyle{Cladding::Masonry, StoneLight, StoneDark, RoofForm::Tent, Red, RedDark};
     const Block keep{{0, kFloor, -0.4f}, {5, 4.4f, 4.4f}};
-    Platform(b.body, kPlot, Region::Highland);
+    Platform(b.yard, kPlot, Region::Highland);
     AddWalls(b, keep, style);
     VaultDoor(b.body, Gold).Scale(1.1f).At(keep.Front() + Vec3(0, 1.5f, 0));
     ArchedWindow(b.body, {0.7f, 1}, StoneDark, Lemon).At(keep.Front() + Vec3(-1, 3.05f, 0)).Repeat(3, {1, 0, 0});

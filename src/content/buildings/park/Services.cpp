@@ -42,7 +42,7 @@ void ResearchCentre(Building& b) {
     const Style style{Cladding::Plaster, White, Teal, RoofForm::Terrace, Teal, White};
     const Style glazed{Cladding::Plaster, White, Teal, RoofForm::Dome, Sky, Glass};
     const Block hall{{0, kFloor, -0.2f}, {5, 3.9f, 5}, true};
-    Platform(b.body, {11.8f, 6.2f}, Region::Highland);
+    Platform(b.yard, {11.8f, 6.2f}, Region::Highland);
     for (const float x : {-3.7f, 3.7f}) {
         const Block wing{{x, kFloor, -0.9f}, {3.4f, 2.9f, 3.6f}};
         AddWalls(b, wing, style);
@@ -90,7 +90,7 @@ void ManagementCentre(Building& b) {
     const Style style{Cladding::Masonry, Brick, Cream, RoofForm::Mansard, Slate, Cream};
     const Block offices{{-1, kFloor, -0.6f}, {5, 4.4f, 4.2f}};
     const Block tower{{2.3f, kFloor, 0.7f}, {2.4f, 5.7f, 2.6f}};
-    Platform(b.body, {7.8f, 6.2f}, Region::Harbour);
+    Platform(b.yard, {7.8f, 6.2f}, Region::Harbour);
     AddWalls(b, offices, style);
     Window(b.body, {1, 1.2f}, Cream).At(offices.Front() + Vec3(-1.6f, 2.95f, 0)).Repeat(3, {1.35f, 0, 0});
     ArchedWindow(b.body, {1.1f, 1.6f}, Cream).At(offices.Front() + Vec3(-1.6f, 0.7f, 0));
@@ -104,7 +104,7 @@ void ManagementCentre(Building& b) {
     ArchedWindow(b.body, {1.1f, 1.5f}, Brick).At(tower.Front() + Vec3(0, 1.3f, 0));
     Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 4.3f, 0));
     Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.5f) - Vec3(0, 0.1f, 0));
-    Scenery(b.body, "flowerbed", 0.65f).At(2.5f, kFloor, 2.55f).Mirror();
+    Scenery(b.yard, "flowerbed", 0.65f).At(2.5f, kFloor, 2.55f).Mirror();
 }
 
 /// The head of a dinosaur suit, with its mouth open.
@@ -133,7 +133,7 @@ Shape Mannequin(Model& m, Color cloth) {
 void CostumeShop(Building& b) {
     const Style style{Cladding::Boards, Lavender, White, RoofForm::Tent, Purple, Yellow};
     const Block theatre{{0, kFloor, -0.7f}, {6.4f, 3.7f, 4}};
-    Platform(b.body, {7.8f, 6.2f}, Region::Harbour);
+    Platform(b.yard, {7.8f, 6.2f}, Region::Harbour);
     AddWalls(b, theatre, style);
     b.body
         .Group([&] {
@@ -145,7 +145,7 @@ void CostumeShop(Building& b) {
             Star(b.body, 0.5f, Gold).At(2.4f, 2.3f, 0.06f).Mirror();
         })
         .At(theatre.Front());
-    b.body.Box({2.2f, 0.04f, 1.8f}, Red).At(0, kFloor, 2.2f);
+    b.yard.Box({2.2f, 0.04f, 1.8f}, Red).At(0, kFloor, 2.2f);
     Mannequin(b.body, Rose).At(3, kFloor, 2.3f);
     Mannequin(b.body, Teal).At(-3, kFloor, 2.3f);
     SuitHead(b.crown).Turn(-14, 0, 0).At(AddRoof(b.roof, theatre, style, 1.3f) - Vec3(0, 0.2f, 0));
@@ -163,7 +163,7 @@ Shape Envelope(Model& m) {
 void PostOffice(Building& b) {
     const Style style{Cladding::Boards, Yellow, White, RoofForm::Barrel, Blue, White};
     const Block booth{{0.5f, kFloor, -0.25f}, {2.3f, 2.4f, 2.3f}};
-    Platform(b.body, {3.8f, 3.4f}, Region::Harbour);
+    Platform(b.yard, {3.8f, 3.4f}, Region::Harbour);
     AddWalls(b, booth, style);
     Window(b.body, {1.5f, 1.1f}, Blue).At(booth.Front() + Vec3(0, 0.9f, 0));
     b.body.Box({1.8f, 0.14f, 0.45f}, Blue).At(booth.Front() + Vec3(0, 0.8f, 0.2f));

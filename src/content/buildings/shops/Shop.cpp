@@ -40,7 +40,7 @@ public:
         : b_(building), kind_(kind), style_(kind.style), level_(level), hall_(PlanHall()) {}
 
     void Build() {
-        Platform(b_.body, kPlot, kind_.region);
+        Platform(b_.yard, kPlot, kind_.region);
         AddWalls(b_, hall_, style_);
         AddShopfront();
         if (IsGrand())
@@ -195,7 +195,7 @@ private:
         constexpr std::array kShrubs{"hibiscus", "fern", "juniper"};
         constexpr std::array kTrees{"palm", "banana", "pine"};
         const auto region = static_cast<std::size_t>(kind_.region);
-        Model& m = b_.body;
+        Model& m = b_.yard;
         m.Group([&] { kind_.display(m); }).At(kFrontCorner);
         if (level_ == 1) {
             Scenery(m, kTrees[region], 0.5f).At(-3, kFloor, -1.6f);
