@@ -52,9 +52,9 @@ constexpr Vec3 kPterosaurStart{-40, 14, 10}; // from the south it would hide the
 /// turn, it passes over the brachiosaur's head, the tallest in the park, as over the shops' roofs and the gate's
 /// statues.
 constexpr float kPterosaurLift = 10;
-/// Seen from the camera's height, a flyer of a nest's size high over the park looks like one among the heads and the
-/// lamps: near twice that size, it reads as near the eye, high over them.
-constexpr float kPterosaurScale = 1.8f;
+/// So high, it passes halfway between the camera and the park, and is drawn about twice as large as it would be on the
+/// ground: larger than a nest's, it swept across a third of the screen and read as a giant at her side.
+constexpr float kPterosaurScale = 1.2f;
 constexpr float kCratePoofScale = 2.2f;
 
 void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {
