@@ -66,6 +66,18 @@ protected:
         }
     }
 
+    /// Strokes a triceratops of mood 60 in a nest through the whole game, by the prompt's button and ten taps, and
+    /// gives back its view as the camera turns back to the avatar.
+    const DinoPresenter& StrokeThrough() {
+        EnterNest({{"triceratops", 60}});
+        EXPECT_TRUE(FaceDino());
+        Tap(*Prompt().strokeButton);
+        Run(1.1);
+        TapScreen(10, 0.3);
+        EXPECT_FALSE(DinoPresenter::isStrokingDino());
+        return *Views()[0];
+    }
+
     static void ExpectParkAsUsual() {
         EXPECT_FALSE(DinoPresenter::isStrokingDino());
         EXPECT_TRUE(Park().characterManager->IsTouchActive());
@@ -313,13 +325,8 @@ TEST_F(DinoCareTest, TheCloseUpKeepsTheWholeDinosaurInSightByItsFigure) {
 // it is meant to. Crowded by price tags, as by the boards round a nest, it went so far up the screen that it was
 // missed.
 TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
-    EnterNest({{"triceratops", 60}});
-    ASSERT_TRUE(FaceDino());
-    const DinoPresenter& dino = *Views()[0];
-    Tap(*Prompt().strokeButton);
-    Run(1.1);
-    TapScreen(10, 0.3);
-    ASSERT_FALSE(DinoPresenter::isStrokingDino());
+    const DinoPresenter& dino = StrokeThrough();
+    ASSERT_FALSE(HasFailure());
 
     // Price tags all round where it rises, and the avatar in front of the animal.
     const Camera& camera = *Camera::Main();
@@ -367,13 +374,8 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
 // swarmed over the avatar in front of the animal for about a second. They rise from over her hat, as many and for as
 // long, and none is drawn over her figure.
 TEST_F(DinoCareTest, TheHeartsAndStarsOfAStrokeRiseClearOfTheAvatarBeforeIt) {
-    EnterNest({{"triceratops", 60}});
-    ASSERT_TRUE(FaceDino());
-    const DinoPresenter& dino = *Views()[0];
-    Tap(*Prompt().strokeButton);
-    Run(1.1);
-    TapScreen(10, 0.3);
-    ASSERT_FALSE(DinoPresenter::isStrokingDino());
+    const DinoPresenter& dino = StrokeThrough();
+    ASSERT_FALSE(HasFailure());
     const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
     std::size_t most = 0;
     int framesOverHer = 0;
