@@ -94,7 +94,7 @@ void PlayReach(Player& player) {
         }
         player.notes[name] = met;
         player.Expect(met >= kLeastMet,
-                      fmt::format("a drag at the {} to bring up its buttons, not {} of {}", name, met, kApproaches));
+                      fmt::format("a drag at the {} to bring up the buttons, not {} of {}", name, met, kApproaches));
     }
 }
 
