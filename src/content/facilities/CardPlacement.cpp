@@ -578,6 +578,11 @@ std::vector<Rect> CardsOnScreen(const Camera& camera) {
     return shown;
 }
 
+std::vector<Rect> DialogPanelsOnScreen() {
+    const std::vector<TWGame::BaseDialog*> shown = TWGame::Dialogs().Shown();
+    return PanelsOnScreen(std::vector<const TWGame::BaseDialog*>(shown.begin(), shown.end()));
+}
+
 void CardPlacement::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     const WorldCanvas* canvas = GetObject().Get<WorldCanvas>();
@@ -1058,17 +1063,22 @@ void ThinOverSigns::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    std::vector<Rect> signs = CardsOnScreen(*camera);
+    const std::vector<Rect> cards = CardsOnScreen(*camera);
+    std::vector<Rect> tags;
     for (const SightOnScreen& tag : SightsOnScreen(*camera, true))
-        signs.push_back(tag.rect);
+        tags.push_back(tag.rect);
+    const auto meets = [](const Rect& drawn, std::span<const Rect> signs) {
+        return std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
+    };
     for (Object* each : GetObject().Children()) {
         ImageView* picture = each->Get<ImageView>();
         if (!picture)
             continue;
         const Rect drawn = Widget::Of(*each).ScreenRect();
-        const bool overASign =
-            std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
-        picture->SetAlpha(overASign || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
+        if (meets(drawn, cards))
+            picture->SetAlpha(0);
+        else
+            picture->SetAlpha(meets(drawn, tags) || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
     }
 }
 

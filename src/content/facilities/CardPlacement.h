@@ -142,6 +142,10 @@ std::vector<Engine::Rect> LandmarksOnScreen(const Engine::Camera& camera);
 /// to be read.
 std::vector<Engine::Rect> CardsOnScreen(const Engine::Camera& camera);
 
+/// Where the panels of the dialogs that show are drawn, in pixels, with the ribbons and close buttons that stand out of
+/// them, as they will be once they have popped up.
+std::vector<Engine::Rect> DialogPanelsOnScreen();
+
 /// Where the avatar's figure is drawn on the screen, in pixels, if it shows: its body, or the car that it rides.
 std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 
@@ -198,8 +202,9 @@ private:
 };
 
 /// On a screen layer of pictures that pass over the park for a moment, such as the goods that fly to the HUD, whose
-/// way is set: each of them thins out while it is drawn over a price tag or a building's card, so that what the player
-/// reads there shows through, or over the avatar, her hat and head too.
+/// way is set: each of them passes behind a building's card, unseen while it meets one, and thins out while it is
+/// drawn over a price tag, so that what the player reads there shows through, or over the avatar, her hat and head
+/// too. Thinned over a card, a coin still lay over its words.
 class ThinOverSigns : public Engine::Component {
 public:
     void LateUpdate() override;
