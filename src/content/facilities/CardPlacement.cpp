@@ -442,8 +442,11 @@ std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
         return std::nullopt;
     if (const WorldCanvas* canvas = object.Get<WorldCanvas>())
         return CanvasOnScreen(camera, object, *canvas);
-    if (object.Get<Widget>()) // on the HUD
-        return Widget::Of(object).ScreenRect();
+    if (object.Get<Widget>()) { // on the HUD
+        const Rect drawn = Widget::Of(object).ScreenRect();
+        const float grown = std::max(object.LocalScale().x, 1.0f);
+        return atItsSize ? Rect::FromCenter(drawn.Center(), drawn.Size() / grown) : drawn;
+    }
     return ModelsOnScreen(camera, object);
 }
 

@@ -36,6 +36,9 @@ public:
 
     /// How much worse it is to cover this than a widget of the HUD.
     float weight = 1;
+    /// A widget that pops past its size for a moment, and then gives way to the cards, counts at its own size, so that
+    /// no card moves off it and back each time it pops.
+    bool atItsSize = false;
 
     /// Where it shows on the screen, in pixels, if it does.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;

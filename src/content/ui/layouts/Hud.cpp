@@ -142,7 +142,11 @@ Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const E
 Element GuideText(GuideTextPresenter& guide) {
     return Stack({.padding = {26, 10}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
         .Named("GuideText")
-        .Do([](Object& object) { object.Add<Sight>().weight = Sight::kStandingWeight; }) // as much as where it leads
+        .Do([](Object& object) {
+            Sight& sight = object.Add<Sight>();
+            sight.weight = Sight::kStandingWeight; // as much as where it leads
+            sight.atItsSize = true;
+        })
         .Backed(Skins::Glass(30))
         .MaxWidth(490)
         .At(Anchor::kTop, {104, -108}) // beside the visitors' counter, above where billboards pop up
