@@ -19,7 +19,8 @@
 // on offer. Nor is a tag, its tail or a bubble drawn over the avatar's figure at all, thinned out or not, but one
 // lifted over her head, nor what bursts or rises in the park, nearer the eye than she is, as a visitor's coins in the
 // gate's lane. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its badge too, over a
-// roof giant, though its plate has thinned.
+// roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even thinned, nor any
+// piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -452,6 +453,20 @@ bool PointsAtNothing(const Camera& camera, const Content::CardPlacement& card, c
            glm::dot(glm::normalize(way), glm::normalize(home - root)) < std::cos(glm::radians(kTailAskew));
 }
 
+/// Whether `piece`, drawn at `drawn` (pixels), lies over the amounts of the HUD's level gauge, on a layer that is drawn
+/// over theirs.
+bool IsDrawnOverTheAmounts(Object& hud, const Object& piece, const Rect& drawn) {
+    for (const UIPanelPresenter* panel : hud.Root().GetAllInChildren<UIPanelPresenter>()) {
+        Object& amounts = panel->expText->GetObject();
+        const ScreenCanvas* theirs = amounts.GetInParents<ScreenCanvas>();
+        const ScreenCanvas* its = piece.GetInParents<ScreenCanvas>();
+        if (Shows(amounts) && theirs && its && its->sortingOrder >= theirs->sortingOrder &&
+            Covers(drawn, Widget::Of(amounts).ScreenRect()))
+            return true;
+    }
+    return false;
+}
+
 /// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
 /// the first of each kind.
 struct Overlaps {
@@ -502,10 +517,20 @@ struct Overlaps {
         // Each piece flies by for a moment, but a stream of them stands over what it passes.
         Object& flights = CollectionInfoManager::Instance().FlightCanvas();
         const Ref<Camera> camera = Camera::Main();
+        const std::vector<Rect> cards = camera ? Content::CardsOnScreen(*camera) : std::vector<Rect>{};
         for (Object* piece : std::vector(flights.Children())) {
-            if (!Shows(*piece) || !piece->Get<ImageView>() || piece->Get<ImageView>()->color.a <= 0.5f)
+            const ImageView* picture = piece->Get<ImageView>();
+            if (!Shows(*piece) || !picture || picture->color.a <= kFadedOut)
                 continue;
             const Rect drawn = Widget::Of(*piece).ScreenRect();
+            // Thinned, a coin still lay over the words of a card.
+            if (std::ranges::any_of(cards, [&](const Rect& card) { return Covers(drawn, card); }))
+                Count("piece-over-card", kFramesToHide);
+            // The experience flies in to the badge of the level gauge, past its amounts, which must read whole.
+            if (IsDrawnOverTheAmounts(hud, *piece, drawn))
+                Count("piece-over-amounts", 1);
+            if (picture->color.a <= 0.5f)
+                continue;
             if (onACardOrTag(drawn))
                 Count("piece-over-card-or-tag");
             if (camera && Content::HidesAvatarFromAbove(*camera, drawn))
@@ -910,8 +935,9 @@ struct Overlaps {
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()) || card->Seen() < 0.5f)
                 continue;
+            // Not even as it pops, at twice its size, over the card that the player walked up to read.
             if (const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject()); drawn && Covers(*drawn, plate))
-                Count("card-under-banner");
+                Count("card-under-banner", 1);
             else if (shot.insert("card").second)
                 player.Shot("card");
         }
