@@ -129,6 +129,19 @@ bool Shows(Object& object) {
     return true;
 }
 
+/// The canvases of the price tags that found no place by their pads clear of the others and the roof giants, as they
+/// were placed on this frame: each stands whole where it covers least, and is held to no more than the rest of the tags
+/// are where they overlap one another.
+std::set<const Object*>& CrowdedTags() {
+    static std::set<const Object*> crowded;
+    return crowded;
+}
+
+/// Whether a price tag's canvas shows, and was placed by its pad.
+bool StandsByItsPad(Object& canvas) {
+    return Shows(canvas) && !CrowdedTags().contains(&canvas);
+}
+
 /// Whether something of the world may be drawn over a world canvas: one drawn among the meshes, or a mark on the ground
 /// that the figures stand over. A card or a price tag is neither: nothing that walks or flies by hides it.
 bool WorldMayCover(const Object& canvas) {
@@ -282,7 +295,7 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
     std::set<std::string> found;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
@@ -334,7 +347,7 @@ bool TagNearerAnotherPad(const Camera& camera, Object& park) {
     const auto figure = Content::AvatarOnScreen(camera);
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
@@ -371,7 +384,7 @@ bool TagBetweenAnotherAndItsPad(const Camera& camera, Object& park) {
     std::vector<Tag> tags;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         if (const auto rect = sight->OnScreen(camera)) {
@@ -413,7 +426,7 @@ bool TailOnAnotherTag(const Camera& camera, Object& park, std::span<const Rect> 
     }
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas))
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas))
             continue;
         const auto own = sight->OnScreen(camera);
         const auto tail = Content::TailDrawnOnScreen(camera, canvas);
@@ -628,6 +641,11 @@ struct Overlaps {
         Object* park = avatar;
         while (park->Parent())
             park = park->Parent();
+        CrowdedTags().clear();
+        for (const Content::PriceTagMotion* tag : park->GetAllInChildren<Content::PriceTagMotion>()) {
+            if (tag->IsCrowded())
+                CrowdedTags().insert(&tag->Canvas());
+        }
         if (TailOnAnotherTag(*camera, *park, tags))
             Count("tag-tail-over-tag");
         std::vector<Rect> resting;
@@ -665,7 +683,8 @@ struct Overlaps {
                 if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*tag, figure); }))
                     Count("world-over-price");
             }
-            if (tag && canvas.Parent() && canvas.Parent()->Parent() && OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
+            if (tag && StandsByItsPad(canvas) && canvas.Parent() && canvas.Parent()->Parent() &&
+                OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
                 Count("tag-over-goal");
         }
         for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
