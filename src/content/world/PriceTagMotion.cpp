@@ -49,6 +49,7 @@ constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
 constexpr float kTagGap = 6;          // between neighbouring tags
 constexpr float kMarkGap = 4;         // between a tag and another board's pad, or what can be dug
 constexpr float kLeanSpeed = 900;     // units a second, so that a tag glides aside
+constexpr float kOverTagCost = 4;     // times what covering a mark costs a crowded tag, of covering another tag
 constexpr float kKeepLeaning = 0.25f; // of the way between where it leans and a new lean, that a new lean costs more
 constexpr float kPointersOwn = 2.5f;  // how near the guide's goal a board is when the goal is its own, in the park
 constexpr float kGoalRoom = 80;       // canvas units across the place that the guide points at, as a dig's ring
@@ -325,10 +326,11 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
     // stacked straight above its own pad over what stands there, its tail running straight down to it, it takes the
     // place that covers least, clear of the HUD and on the screen.
     std::vector<Rect> above;
-    for (const Rect& giant : giants)
-        above.push_back(giant.Expanded(kMarkGap));
     for (const Rect& tag : tags)
         above.push_back(tag.Expanded(kTagGap));
+    const std::size_t tagsAbove = above.size();
+    for (const Rect& giant : giants)
+        above.push_back(giant.Expanded(kMarkGap));
     for (const Rect& rect : clear)
         above.push_back(rect.Expanded(kMarkGap));
     Vec2 stacked(own->Center().x - rest.Center().x, std::max(0.0f, own->max.y - rest.min.y));
@@ -352,8 +354,9 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
     const auto cost = [&](Vec2 way) {
         const Rect placed = Moved(rest, way);
         float covered = 0;
-        for (const Rect& rect : above)
-            covered += Overlap(placed, rect);
+        // Over another tag, it hides a price, or has its own hidden: far worse than standing a little off its pad.
+        for (std::size_t each = 0; each < above.size(); ++each)
+            covered += Overlap(placed, above[each]) * (each < tagsAbove ? kOverTagCost : 1);
         // Its tail across a giant or a tag hides less of it than the tag would, but still stands between them.
         for (const std::span<const Rect> each : {giants, tags}) {
             for (const Rect& rect : each)
