@@ -705,6 +705,7 @@ struct Overlaps {
                 Count("goal-by-hud", kFramesToLean);
         }
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
+        const std::vector<Rect> padsShown = Content::PadsOnScreen(*camera);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -713,6 +714,9 @@ struct Overlaps {
             const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
             if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
                 Count("bubble-over-tag");
+            // Nor over the pad of a board on offer, which the player is to see and step on.
+            if (bubble && std::ranges::any_of(padsShown, [&](const Rect& pad) { return Covers(*bubble, pad); }))
+                Count("bubble-over-pad");
             // It floats down onto her hat and head.
             if (bubble && Content::HidesAvatarFromAbove(*camera, *bubble))
                 Count("bubble-over-avatar");
