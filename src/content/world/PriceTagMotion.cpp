@@ -319,7 +319,8 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
         place.isCrowded ||
         std::ranges::any_of(giants,
                             [&](const Rect& giant) { return Overlap(at, giant) > kLeftOver || tailMeets(giant); }) ||
-        std::ranges::any_of(tags, tailMeets);
+        std::ranges::any_of(tags, tailMeets) ||
+        std::ranges::any_of(tags, [&](const Rect& tag) { return Overlap(at, tag) > kLeftOver; });
     if (!place.isCrowded || !own)
         return place;
     // It stays whole, a board on offer always reads as one that takes coins: of where it leans, where it rests, and
@@ -365,7 +366,16 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
         const bool isFar = Gap(placed, *own) > Gap(rest, *own) + kStrayShare * rest.Size().x;
         return covered + (isFar ? area : 0);
     };
-    const Vec2 ways[] = {place.lean, lean, stacked};
+    std::vector<Vec2> ways{place.lean, lean, stacked};
+    // Or just off a tag that it would stand over, beside it, above it, or below it over its own pad, where it still
+    // reads as that pad's price.
+    for (const Rect& tag : tags) {
+        const Rect rect = tag.Expanded(kTagGap);
+        if (Overlap(at, rect) <= kLeftOver)
+            continue;
+        ways.insert(ways.end(), {lean + Vec2(rect.max.x - at.min.x, 0), lean + Vec2(rect.min.x - at.max.x, 0),
+                                 lean + Vec2(0, rect.max.y - at.min.y), lean + Vec2(0, rect.min.y - at.max.y)});
+    }
     place.lean = *std::ranges::min_element(ways, {}, [&](Vec2 way) { return std::pair(hidden(way), cost(way)); });
     return place;
 }

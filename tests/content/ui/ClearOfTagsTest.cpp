@@ -577,7 +577,7 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
         {"with a giant aside", {0, 0}, {giantAside}, {}, {}, {0, 0}, false},
         {"onto a giant", {120, 0}, {giantAside}, {}, {}, {0, 0}, true},
         {"its tail across a giant", {0, 0}, {giantBetween}, {}, {}, {0, 0}, true},
-        {"its tail through a tag", {0, 0}, {}, {tagBetween}, {}, {0, 4}, true},
+        {"its tail through a tag: down over its pad", {0, 0}, {}, {tagBetween}, {}, {0, -74}, true},
         {"behind a giant, stacked over it", {0, 0}, {giantOver}, {}, {}, {0, 44}, true},
         {"behind a giant, the stack under the counters", {0, 0}, {giantOver}, {}, {counters}, {0, 0}, true},
         {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {}, {0, 0}, false},
