@@ -65,7 +65,7 @@ std::vector<Ref<Bobbing>>& Bobbings() {
 }
 
 /// Floats a bubble up and down, thins it out while it hides the avatar or the guide's way, and moves it aside from the
-/// price tags, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
+/// price tags and the pads on offer, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
 /// would still lie under the HUD it hides.
 class Bobbing : public Component {
 public:
@@ -95,6 +95,12 @@ public:
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
         std::vector<Rect> others = GuideArrowOnScreen(*camera);
+        // Nor does it hide the pad of a board on offer near it, as the burger stand's coins did the one behind it.
+        const Rect near = home->Expanded(std::max(home->Size().x, home->Size().y));
+        for (const Rect& pad : PadsOnScreen(*camera)) {
+            if (!pad.Intersection(near).IsEmpty())
+                others.push_back(pad);
+        }
         // One out of sight is cut by nothing, and stays out there.
         if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
             std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));

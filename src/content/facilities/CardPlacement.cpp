@@ -57,8 +57,9 @@ constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over
 constexpr float kThinnedPassing = 0.3f;
 constexpr float kThinningSpeed = 8;     // alpha a second: thin before a face that pops up over the avatar has grown
 constexpr float kRingThinningSpeed = 5; // alpha a second, of a visitor's ring that has shown for a while
-/// Under which a card, faded under a dialog or not yet popped up, hides nothing.
-constexpr float kFadedAway = 0.1f;
+/// Under which a card, faded under a dialog or not yet popped up, hides nothing, and may still go at once where it is to
+/// show: a card as faint as a tenth is seen, and glided from where it was seen there, as the main gate's coming back.
+constexpr float kFadedAway = 0.07f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
 constexpr float kHidingSpeed = 8;
 /// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while

@@ -130,6 +130,19 @@ bool Shows(Object& object) {
     return true;
 }
 
+/// The canvases of the price tags that found no place by their pads clear of the others and the roof giants, as they
+/// were placed on this frame: each stands whole where it covers least, and is held to no more than the rest of the tags
+/// are where they overlap one another.
+std::set<const Object*>& CrowdedTags() {
+    static std::set<const Object*> crowded;
+    return crowded;
+}
+
+/// Whether a price tag's canvas shows, and was placed by its pad.
+bool StandsByItsPad(Object& canvas) {
+    return Shows(canvas) && !CrowdedTags().contains(&canvas);
+}
+
 /// Whether something of the world may be drawn over a world canvas: one drawn among the meshes, or a mark on the ground
 /// that the figures stand over. A card or a price tag is neither: nothing that walks or flies by hides it.
 bool WorldMayCover(const Object& canvas) {
@@ -283,7 +296,7 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
     std::set<std::string> found;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
@@ -335,7 +348,7 @@ bool TagNearerAnotherPad(const Camera& camera, Object& park) {
     const auto figure = Content::AvatarOnScreen(camera);
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
@@ -372,7 +385,7 @@ bool TagBetweenAnotherAndItsPad(const Camera& camera, Object& park) {
     std::vector<Tag> tags;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         if (const auto rect = sight->OnScreen(camera)) {
@@ -414,7 +427,7 @@ bool TailOnAnotherTag(const Camera& camera, Object& park, std::span<const Rect> 
     }
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas))
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas))
             continue;
         const auto own = sight->OnScreen(camera);
         const auto tail = Content::TailDrawnOnScreen(camera, canvas);
@@ -653,6 +666,11 @@ struct Overlaps {
         Object* park = avatar;
         while (park->Parent())
             park = park->Parent();
+        CrowdedTags().clear();
+        for (const Content::PriceTagMotion* tag : park->GetAllInChildren<Content::PriceTagMotion>()) {
+            if (tag->IsCrowded())
+                CrowdedTags().insert(&tag->Canvas());
+        }
         if (TailOnAnotherTag(*camera, *park, tags))
             Count("tag-tail-over-tag");
         std::vector<Rect> resting;
@@ -690,7 +708,8 @@ struct Overlaps {
                 if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*tag, figure); }))
                     Count("world-over-price");
             }
-            if (tag && canvas.Parent() && canvas.Parent()->Parent() && OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
+            if (tag && StandsByItsPad(canvas) && canvas.Parent() && canvas.Parent()->Parent() &&
+                OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
                 Count("tag-over-goal");
         }
         for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
@@ -711,6 +730,7 @@ struct Overlaps {
                 Count("goal-by-hud", kFramesToLean);
         }
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
+        const std::vector<Rect> padsShown = Content::PadsOnScreen(*camera);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -719,6 +739,9 @@ struct Overlaps {
             const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
             if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
                 Count("bubble-over-tag");
+            // Nor over the pad of a board on offer, which the player is to see and step on.
+            if (bubble && std::ranges::any_of(padsShown, [&](const Rect& pad) { return Covers(*bubble, pad); }))
+                Count("bubble-over-pad");
             // It floats down onto her hat and head.
             if (bubble && Content::HidesAvatarFromAbove(*camera, *bubble))
                 Count("bubble-over-avatar");
