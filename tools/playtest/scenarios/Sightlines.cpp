@@ -2,7 +2,8 @@
 // the first nest's doorstep under the heads of the gate's long-necked statues, and from the gate onto the doorstep of
 // a nest just raised. At every step, whatever solid the camera draws between itself and the avatar's head or feet, or
 // over its shoes and rising past its knees, or over a real share of its figure from its knees to its head (all the
-// meshes of a building together), must have faded, and the floor under its feet must not have. Nor may anything built
+// meshes of a building together), or rising past its ankles over a real share of its legs and feet, or hanging high
+// over them, must have faded, and the floor under its feet must not have. Nor may anything built
 // and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its corners, where one is on
 // the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or a visitor, walks off by
 // itself.
