@@ -20,6 +20,9 @@ constexpr float kKneeShare = 0.1f; // of a figure's height above where it is kep
 // And its waist: what lies wholly higher, as a string or a sign strung over a lane, hangs over its feet where it is
 // drawn over them, while a bush or a tuft beside them rises from the ground.
 constexpr float kWaistShare = 0.5f;
+// Of its legs and feet, what one thing must hide to fade: less than of the rest of it, since they are small on the
+// screen, and a dinosaur that steps before her shins hides much of what is seen of them.
+constexpr float kHidesTheLegs = 0.15f;
 constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevrons and a costume's rings lie farther
 // A figure's middle is kept from its soles, so that a string or a rail high over the park that is drawn over its
 // shoes fades, while what it stands among there stays whole: what rises no higher than the foot of the line that is
@@ -188,7 +191,8 @@ void KeepInSight::LateUpdate() {
                     {.from = low,
                      .to = knees,
                      .standsAmong = watched.low - low + kKerb,
-                     .hangsOver = (top - low) * kWaistShare},
+                     .hangsOver = (top - low) * kWaistShare,
+                     .hidesAShare = kHidesTheLegs},
                     sights);
         }
     }
@@ -272,7 +276,8 @@ void KeepInSight::Outline(const Watched& watched, Between between, std::vector<C
                       .across = right * ((rightmost - left) / 2),
                       .drawn = std::move(drawn),
                       .standsAmong = between.standsAmong,
-                      .hangsOver = between.hangsOver});
+                      .hangsOver = between.hangsOver,
+                      .hidesAShare = between.hidesAShare});
 }
 
 // A pad is kept by the whole of its face: what is built over any of it on the screen, its corners and rim too, fades.

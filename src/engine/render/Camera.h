@@ -67,6 +67,9 @@ public:
         // over it, as bunting over a lane does over a figure's feet, and fades for less of it
         // (`SightLines::kHangsAShare`). 0 for none.
         float hangsOver = 0;
+        // For a face that names what is drawn of a figure: the share of it that one thing must hide to fade, if not
+        // `SightLines::kHidesAShare`.
+        float hidesAShare = 0;
     };
     std::vector<Sight> keepInSight;
 

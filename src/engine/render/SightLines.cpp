@@ -689,7 +689,8 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 std::ranges::any_of(each->hiding.parts, [&](size_t part) { return fading.of[part].opacity < 1; });
         }
         const size_t sight = first->hiding.sight;
-        if (figures[sight]->IsARealShare(cells, asksLess ? kStillHidesAShare : kHidesAShare) ||
+        const float share = sights[sight].hidesAShare > 0 ? sights[sight].hidesAShare : kHidesAShare;
+        if (figures[sight]->IsARealShare(cells, asksLess ? std::min(share, kStillHidesAShare) : share) ||
             figures[sight]->IsARealShare(hung, kHangsAShare)) {
             for (auto each = first; each != last; ++each) {
                 Fading& fading = FadingFor(visuals.meshes[each->mesh]);
