@@ -267,6 +267,24 @@ protected:
         }
     }
 
+    /// Where the avatar stands as the park opens, and the camera's way to her along the ground, and to her right.
+    struct Facing {
+        const Object& avatar;
+        Vec3 eye;
+        Vec3 foot;
+        Vec3 forward;
+        Vec3 right;
+    };
+    Facing EnterFacingTheAvatar() {
+        EnterPark();
+        Step();
+        const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 foot = avatar.Position();
+        const Vec3 forward = glm::normalize(Flat(foot - eye));
+        return {avatar, eye, foot, forward, glm::cross(kUp, forward)};
+    }
+
     /// As Look, for what keeps the avatar in sight only: no pad on offer about it.
     void LookAtTheAvatar(SightLines& sightLines, double seconds) {
         const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
@@ -513,13 +531,7 @@ TEST_F(AvatarInSightTest, ABuildingShowsWholeWhileItArrives) {
 // back of its hat's brim, which reaches back behind its middle, stays whole; a wall before all of its right side from
 // its middle out, and a post before its body, fade.
 TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
-    EnterPark();
-    Step();
-    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
-    const Vec3 eye = Camera::Main()->GetObject().Position();
-    const Vec3 foot = avatar.Position();
-    const Vec3 forward = glm::normalize(Flat(foot - eye));
-    const Vec3 right = glm::cross(kUp, forward);
+    const auto [avatar, eye, foot, forward, right] = EnterFacingTheAvatar();
     const std::vector<Triangle> figure = FigureTriangles(avatar);
     // Its right hand: what of it reaches farthest to the right above its knees.
     Vec3 hand = foot;
@@ -578,13 +590,7 @@ TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
 // before her left shin, a visitor or a triceratops that walks before her legs, and a flag strung high over the lane
 // that is drawn over her left shoe. A kerb across her toes and a tuft by her foot, which she stands among, stay whole.
 TEST_F(AvatarInSightTest, WhatHidesHerLegsOrFeetFadesButNotWhatSheStandsAmong) {
-    EnterPark();
-    Step();
-    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
-    const Vec3 eye = Camera::Main()->GetObject().Position();
-    const Vec3 foot = avatar.Position();
-    const Vec3 forward = glm::normalize(Flat(foot - eye));
-    const Vec3 right = glm::cross(kUp, forward);
+    const auto [avatar, eye, foot, forward, right] = EnterFacingTheAvatar();
     // The nearest of her left shoe to the camera, drawn lowest on the screen.
     Vec3 toe = foot;
     for (const Triangle& triangle : FigureTriangles(avatar)) {
