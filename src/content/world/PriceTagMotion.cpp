@@ -235,8 +235,6 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return Overlap(placed, own) > 0 || (shared.x >= inset && apart.y <= reach) ||
                (shared.y > 0 && apart.x <= kMarkGap + kTouching);
     };
-    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean))
-        return lean;
     const auto hidden = [&](Vec2 way) {
         const Rect placed = Moved(rest, way);
         float area = std::max(0.0f, Overlap(rest, inside) - Overlap(placed, inside));
@@ -250,6 +248,10 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
             area += Overlap(Moved(rest, way), rect);
         return area;
     };
+    // Not where it lies over what it keeps off, as a doorstep beside its pad that the edge of the screen held it over:
+    // it would stand there on some frames and beside its pad on others, and glide across the doorstep each time.
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && covered(lean) <= kLeftOver)
+        return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.
     std::vector<float> across{own.Center().x - rest.Center().x, own.min.x + inset - rest.max.x,
@@ -515,7 +517,12 @@ void PriceTagMotion::AimTail(const Camera& camera) {
     Object& canvas = fade_->GetObject();
     const float pixels = ScreenCanvas::PixelsPerUnit();
     if (const auto drawn = DrawnOnScreen(camera, canvas); drawn && ownPad_) {
-        AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
+        // Over the middle of its own pad it needs no tail, and one aimed at what lies under the bubble would only
+        // stick out of its side, over what stands beside it, as a neighbour's tag does in a crowded corner.
+        if (drawn->Contains(ownPad_->Center() * pixels))
+            tail_->SetLocalScale(Vec3(0));
+        else
+            AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
         isTailAimed_ = true;
     } else if (const auto resting = RestingOnScreen(camera, canvas)) {
         AimTailHome(*tail_, canvas, *resting, moved);
