@@ -946,8 +946,8 @@ void KeepByOwnPads(std::span<const Rect> tags, std::span<Vec2> leans, std::span<
             continue;
         std::vector<Rect> otherPads;
         std::vector<Rect> clear;
-        std::vector<Rect>
-            keptOff; ///< what the passes may have left it over: not the avatar, which it leans off only near
+        // What the passes may have left it over: not the avatar, which it leans off only within a short way.
+        std::vector<Rect> keptOff;
         for (const TagMark& each : marks) {
             if (isSeen(each) && each.owner != owner)
                 otherPads.push_back(each.rect);
