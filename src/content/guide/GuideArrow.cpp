@@ -133,7 +133,8 @@ constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HU
 // line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
 constexpr float kEdgeRoom = 10;         // canvas units kept from the screen's edges
 constexpr float kWayOutStep = 0.25f;    // along the way, between the places it tries
-constexpr float kBesideButtonRoom = 90; // canvas units kept there from a tab or a corner button of the HUD
+constexpr float kBesideButtonRoom = 90; // canvas units kept there from a button in a bottom corner of the HUD
+constexpr float kBottomCorners = 0.25f; // of the screen's height, from its foot: where those buttons stand
 constexpr float kEdgeStep = 4;          // pixels between the places it tries along that line
 constexpr float kNearlyLevel = 0.05f;   // of the camera's view down: it would not meet the ground in sight
 constexpr float kCrowded = 0.05f;       // of the pointer under the HUD or off the screen at the clearest lean
@@ -733,9 +734,12 @@ private:
         std::vector<Rect> kept;
         for (const Rect& rect : hud)
             kept.push_back(rect.Expanded(kHudRoom * pixels));
-        // Parked right beside a tab or a corner button, it read as pointing at that button, such as the dinosaur book.
-        for (const Rect& rect : HudButtons())
-            kept.push_back(rect.Expanded(kBesideButtonRoom * pixels));
+        // Parked right beside a button in a bottom corner, it read as pointing at that button, such as the dinosaur
+        // book. The tabs at the side it may stand by: it points across them, out at the edge.
+        for (const Rect& rect : HudButtons()) {
+            if (rect.max.y < screen.Size().y * kBottomCorners)
+                kept.push_back(rect.Expanded(kBesideButtonRoom * pixels));
+        }
         // Nor over the avatar, which stands in the middle of the screen, on that line.
         if (const auto figure = AvatarOnScreen(camera))
             kept.push_back(figure->Expanded(kFigureRoom));
