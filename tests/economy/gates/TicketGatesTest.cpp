@@ -4,6 +4,7 @@
 #include "app/ui/DialogManager.h"
 #include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/gates/GateArches.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/RevenueBillBord.h"
@@ -194,6 +195,36 @@ TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {
         View().RefreshResidentBubble();
         EXPECT_EQ(billboard.coinParticle->IsActiveSelf(), hasEarnings);
         EXPECT_EQ(billboard.upgradeParticle->IsActiveSelf(), !hasEarnings);
+    }
+}
+
+// The east gate's card rested over its back and hid half of its plated beast, and at its doorstep it hid for want of
+// a place clear of what must be seen. At the doorsteps of the main and the east gates the card shows beside its gate:
+// hardly any of it over the arch, the sign or the statues, as drawn.
+TEST_F(TicketGatesTest, AGatesCardStandsBesideItsGate) {
+    constexpr float kMostOverTheGate = 0.2f; // of the card
+    EnterWithTwoGates();
+    const Camera& camera = *Camera::Main();
+    for (const char* id : {kMain, kEast}) {
+        SCOPED_TRACE(id);
+        StandAt(kAway);
+        Run(0.5);
+        StandAt(ViewPart(id, "ConsFuncTriggerContainer/Doorstep").Position());
+        Run(1.5);
+        const GatePresenter& gate = ViewPart(id, "BuildingContainer").Parent()->Require<GatePresenter>();
+        Object& card = *gate.billboardPresenter->billBord->canvas;
+        ASSERT_TRUE(card.IsActive());
+        EXPECT_EQ(card.Require<Content::CardPlacement>().Seen(), 1);
+        const Rect drawn = Content::DrawnOnScreen(camera, card).value();
+        float over = 0;
+        for (const char* part : {"Arch", "Crest", "Heads"}) {
+            const Object* models = ViewPart(id, "BuildingContainer").FindDescendant(part);
+            if (const auto shown = models ? Content::ModelsDrawnOnScreen(camera, *models) : std::nullopt) {
+                if (const Rect both = drawn.Intersection(*shown); !both.IsEmpty())
+                    over += both.Size().x * both.Size().y;
+            }
+        }
+        EXPECT_LT(over, kMostOverTheGate * drawn.Size().x * drawn.Size().y);
     }
 }
 
