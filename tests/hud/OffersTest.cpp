@@ -3,6 +3,7 @@
 #include "app/ui/DialogManager.h"
 #include "app/ui/FullScreen.h"
 #include "app/ui/SettingDialog.h"
+#include "app/ui/widgets/RewardPresenter.h"
 #include "dinos/registry/DinoManager.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/ledger/CoinManager.h"
@@ -214,6 +215,13 @@ TEST_F(OffersTest, TheLevelUpOpensAtOnceOverASkyThatDimsAndLevelTwosTripleIsFree
     EXPECT_EQ(dialog.coinReward.adButtonText->GetText(), "300");
     EXPECT_FALSE(dialog.coinReward.adIcon->IsActive());
     Run(2);
+    // The tag that says so rests on the button, clear of its rim, and of the amount above.
+    ASSERT_TRUE(dialog.coinReward.freeTag->IsActive());
+    const Rect tag = Widget::Of(*dialog.coinReward.freeTag).ScreenRect();
+    const Rect button = dialog.coinReward.adButton->GetObject().Require<Widget>().ScreenRect();
+    EXPECT_GE(tag.min.y, button.max.y);
+    EXPECT_LT(tag.min.y, button.max.y + 20);
+    EXPECT_TRUE(tag.Intersection(dialog.coinReward.presenter->tip->ScreenRect()).IsEmpty());
     Tap(*dialog.coinReward.adButton);
     EXPECT_EQ(Coins(), 300);
     EXPECT_FALSE(dialog.IsShowing());

@@ -4,6 +4,8 @@
 #include "engine/ui/text/Markup.h"
 #include "support/UiTest.h"
 
+#include <set>
+
 using namespace Engine;
 using namespace Content;
 
@@ -77,6 +79,31 @@ TEST_F(TextTest, CyrillicStandsUprightInEveryLanguageAndRussianReadsInOneFace) {
     for (const char32_t character : std::u32string_view(U"тдЁ«»2+L."))
         EXPECT_EQ(&fonts.FaceFor(character), &fonts.Primary());
     EXPECT_EQ(Shown(Literal("Ур. 2 · café")).MissingGlyphs(), U"");
+}
+
+// The figures, signs and Latin letters of a text take the face of its letters, wherever the rounded one lacks them.
+TEST_F(TextTest, ATextOfAnotherScriptReadsInOneFaceAndAmountsStayRounded) {
+    const struct {
+        Font font;
+        const char* text;
+    } cases[] = {
+        {Font::Default, "Ёжик: 2 × 40 Lv"},           {Font::Russian, "0 за гостя, Ур. 2"},
+        {Font::SimplifiedChinese, "收益 6分钟 Lv.2"}, {Font::TraditionalChinese, "等級 12,5萬"},
+        {Font::Japanese, "レベル2 (+60秒)"},          {Font::Korean, "수익 6분치 ×3"},
+    };
+    Fonts& fonts = Service<Fonts>();
+    for (const auto& c : cases) {
+        fonts.Use(c.font);
+        const ShapedText shaped(c.text, fonts);
+        std::set<const FontFace*> faces;
+        for (const ShapedText::Glyph& glyph : shaped.Glyphs())
+            if (!glyph.blank)
+                faces.insert(glyph.face);
+        EXPECT_EQ(faces.size(), 1U) << c.text;
+        EXPECT_EQ(shaped.Missing(), U"") << c.text;
+        const ShapedText amount("12,5 +3", fonts);
+        EXPECT_EQ(amount.Glyphs().front().face, &fonts.Primary()) << c.text;
+    }
 }
 
 TEST_F(TextTest, GlyphsAreRasterisedOnlyWhenDrawnAndOnlyOnce) {

@@ -109,12 +109,13 @@ Element LevelGauge(UIPanelPresenter& hud) {
 
 Element TopBar(UIPanelPresenter& hud) {
     // The coins get the most room: they run to the widest amounts ("99,9 mil M"), while the diamonds stop short of a
-    // million ("99.9万"). On the narrowest screen they fill the row.
+    // million ("99.9万", set wholly in the face of its sign, whose figures are wider). On the narrowest screen they fill
+    // the row, which keeps as far from the right edge as from the left.
     return Row({.gap = kTopBarGap},
         LevelGauge(hud),
         Spacer(),
         Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 232),
-        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 166),
+        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 172),
         RoundButton(Tone::Teal, hud.settingButton, "gear", kGearSize).Named("Settings"))
         .Named("TopBar")
         .Do(KeptInSight)
@@ -122,7 +123,7 @@ Element TopBar(UIPanelPresenter& hud) {
             Placement& placement = Widget::Of(object).EditPlacement();
             placement.anchorMin = Anchor::kTopLeft;
             placement.anchorMax = Anchor::kTopRight;
-            placement.margin = {kMargin - 6, kMargin - 4, kMargin, 0};
+            placement.margin = {kMargin - 6, kMargin - 4, kMargin - 6, 0};
         });
 }
 

@@ -23,6 +23,8 @@ constexpr float kDinoNameY = -244;
 constexpr float kAdButtonY = -380;
 constexpr float kCloseY = -510;
 constexpr float kAdButtonWidth = 420;
+// From the button's top left corner to the free tag's: the tag is 56 tall, and rests just over the button's rim.
+constexpr Engine::Vec2 kFreeTagCorner{12, 62};
 constexpr float kStageScale = 1.6f;
 constexpr float kEarningsIconSize = 68;
 constexpr float kEarningsTextSize = 38;
@@ -44,9 +46,10 @@ Element RewardGroup(LevelUpDialog::Reward& reward, std::function<std::vector<Ele
 }
 
 Element BetterRewardButton(LevelUpDialog::Reward& reward, const Caption& caption) {
-    // Where no ad plays, the button says so on its corner, as plainly as the play mark says that one does.
+    // Where no ad plays, the button says so, as plainly as the play mark says that one does: over its top edge, where
+    // the tag covers neither its rim nor its caption.
     const Element free = Badge(Tone::Gold, Label("level_up_free", TextStyle::Hud))
-                             .Floating(Anchor::kTopLeft, {-24, 26})
+                             .Floating(Anchor::kTopLeft, kFreeTagCorner)
                              .Hidden()
                              .Bind(reward.freeTag);
     return AtHeight(kAdButtonY, AdButton(reward.adButton, caption, reward.adIcon).With(free))

@@ -18,6 +18,13 @@ bool IsCyrillic(char32_t character) {
     return character >= U'\u0400' && character <= U'\u052F';
 }
 
+// Letters of the scripts that have faces of their own: Cyrillic, and those of China, Japan and Korea with their signs.
+bool IsLetterOfItsOwnFace(char32_t character) {
+    return IsCyrillic(character) || (character >= U'\u2E80' && character <= U'\uD7FF') ||
+           (character >= U'\uF900' && character <= U'\uFAFF') || (character >= U'\uFF00' && character <= U'\uFFEF') ||
+           (character >= U'\U00020000' && character <= U'\U0003FFFF');
+}
+
 const char* FallbackFamily(Font font) {
     switch (font) {
     case Font::TraditionalChinese:
@@ -59,6 +66,18 @@ const FontFace& Fonts::FaceFor(char32_t character) {
     if (const FontFace& rounded = Open(kRoundedFamily); rounded.Has(character))
         return rounded;
     return Open(FallbackFamily(font_));
+}
+
+const FontFace& Fonts::FaceOfText(std::u32string_view text) {
+    for (const char32_t character : text) {
+        if (IsLetterOfItsOwnFace(character))
+            return FaceFor(character);
+    }
+    return Primary();
+}
+
+const FontFace& Fonts::FaceFor(char32_t character, const FontFace& textFace) {
+    return character >= U' ' && textFace.Has(character) ? textFace : FaceFor(character);
 }
 
 const FontFace& Fonts::Open(const std::string& family) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -21,6 +22,12 @@ public:
 
     const FontFace& Primary();
     const FontFace& FaceFor(char32_t character);
+    /// The face that sets a whole text. Where its letters are of a script that the primary face lacks or writes
+    /// badly, it is the face of its first such letter, so that the figures, signs and Latin letters among them are
+    /// set alike and a line never reads in two faces; otherwise the primary one, as for an amount standing alone.
+    const FontFace& FaceOfText(std::u32string_view text);
+    /// `textFace` where it has the character, or the face that does.
+    const FontFace& FaceFor(char32_t character, const FontFace& textFace);
 
 private:
     const FontFace& Open(const std::string& family);

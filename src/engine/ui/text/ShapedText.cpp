@@ -58,9 +58,10 @@ ShapedText::ShapedText(std::string_view markup, Fonts& fonts) {
     const MarkedText marked = ParseMarkup(markup);
     const std::u32string& text = marked.characters;
     characterCount_ = text.size();
+    const FontFace& textFace = fonts.FaceOfText(text);
     for (std::size_t first = 0, end = 0; first < text.size(); first = end) {
-        const FontFace& face = fonts.FaceFor(text[first]);
-        while (end < text.size() && &fonts.FaceFor(text[end]) == &face)
+        const FontFace& face = fonts.FaceFor(text[first], textFace);
+        while (end < text.size() && &fonts.FaceFor(text[end], textFace) == &face)
             ++end;
         for (FontFace::Glyph glyph : face.Shape(text, first, end - first)) {
             if (glyph.advance > 0) {
