@@ -116,14 +116,20 @@ std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, float length)
     return stretch;
 }
 
-/// The way to lean the picture that puts `rect` on the screen clear of all of `clear`, within `reach` pixels.
-std::optional<Vec2> WayClear(const Rect& rect, std::span<const Rect> clear, const Rect& screen, float reach) {
-    const Vec2 way = LeastWayOff(rect, clear, screen, reach);
-    const Rect placed{rect.min + way, rect.max + way};
-    if (placed.Intersection(screen) != placed ||
-        std::ranges::any_of(clear, [&](const Rect& each) { return !placed.Intersection(each).IsEmpty(); }))
+/// How far up to lean the picture to put `rect` over the panels, on the screen and clear of the HUD, within `reach`
+/// pixels. A panel takes the screen's width, so the picture leans straight up.
+std::optional<Vec2> WayUpClear(const Rect& rect, std::span<const Rect> panels, std::span<const Rect> hud,
+                               const Rect& screen, float reach) {
+    float up = 0;
+    for (const Rect& panel : panels) {
+        if (rect.max.x > panel.min.x && rect.min.x < panel.max.x)
+            up = std::max(up, panel.max.y - rect.min.y);
+    }
+    const Rect placed{rect.min + Vec2(0, up), rect.max + Vec2(0, up)};
+    if (up > reach || placed.Intersection(screen) != placed ||
+        std::ranges::any_of(hud, [&](const Rect& each) { return !placed.Intersection(each).IsEmpty(); }))
         return std::nullopt;
-    return way;
+    return Vec2(0, up);
 }
 
 } // namespace
@@ -169,22 +175,22 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
         if (!figure)
             return Vec2(0);
         const Rect her{figure->min - leant, figure->max - leant};
-        clear.insert(clear.end(), panels.begin(), panels.end());
+        const float reach = kMostLeanOverPanel * pixels;
         Rect both = her;
         Grow(both, centred);
-        if (const auto way = WayClear(both, clear, inner, kMostLeanOverPanel * pixels))
+        if (const auto way = WayUpClear(both, panels, clear, inner, reach))
             return *way;
-        Rect setOut = her;
         for (const auto [length, roomOverHer] : kStretches) {
-            setOut = her;
+            Rect setOut = her;
             if (roomOverHer)
                 setOut.max.y += kRoomOverHer * pixels;
             if (const auto stretch = FirstStretch(camera, leant, length))
                 Grow(setOut, *stretch);
-            if (const auto way = WayClear(setOut, clear, inner, kMostLeanOverPanel * pixels))
+            if (const auto way = WayUpClear(setOut, panels, clear, inner, reach))
                 return *way;
         }
-        return LeastWayOff(setOut, clear, inner, kMostLeanOverPanel * pixels);
+        // Nothing fits above it: the picture stays as it is.
+        return Vec2(0);
     }
     // Only while it is on the screen: one far off is the chevrons' to lead to.
     if (!screen.Contains(centred.Center()))

@@ -348,11 +348,13 @@ TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPa
         ArrowNavigationHelper::TryGuideToPosition(booth);
         StandAt(NestDoorstep());
         ASSERT_TRUE(RunUntil([&] { return dialog.IsShowing(); }, 5)) << "she stands in its trigger";
+        Run(0.5); // it has opened
         const Vec3 feet = Park().PlayerObject()->Position();
         if (goal == Goal::JustBelowHer) {
-            // Where the panel's middle is drawn, with the picture not leaning.
+            // Under the panel's upper row, with the picture not leaning, as the booth was.
             const Rect panel = Widget::Of(*dialog.bgImageRect).ScreenRect();
-            const Ray ray = camera.ScreenToRay(panel.Center() + camera.lensShift * screen.Size());
+            const Vec2 under{panel.Center().x, panel.max.y - panel.Size().y / 8};
+            const Ray ray = camera.ScreenToRay(under + camera.lensShift * screen.Size());
             ArrowNavigationHelper::TryDismissGuideToPosition();
             ArrowNavigationHelper::TryGuideToPosition(ray.origin +
                                                       ray.direction * ((feet.y - ray.origin.y) / ray.direction.y));
