@@ -35,7 +35,7 @@ constexpr float kPanelReach = 0.6f;
 // Canvas units kept over her head above a panel, for what rises there, such as the coins she has just collected.
 constexpr float kRoomOverHer = 320;
 // World units of the chevrons' way from her feet that are kept above a panel, the longest that fits beside her: a long
-// one leans her up, and only with room over her head, and the shortest always fits.
+// one leans her up, and only with room over her head; the shortest is kept without it.
 struct Stretch {
     float length;
     bool roomOverHer;
@@ -105,13 +105,13 @@ std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, float length)
             add(trail[0]);
             continue;
         }
-        const float length = glm::distance(trail[corner - 1], trail[corner]);
-        if (length >= left) {
-            add(glm::mix(trail[corner - 1], trail[corner], left / length));
+        const float piece = glm::distance(trail[corner - 1], trail[corner]);
+        if (piece >= left) {
+            add(glm::mix(trail[corner - 1], trail[corner], left / piece));
             break;
         }
         add(trail[corner]);
-        left -= length;
+        left -= piece;
     }
     return stretch;
 }
