@@ -57,13 +57,17 @@ constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over
 constexpr float kThinnedPassing = 0.3f;
 constexpr float kThinningSpeed = 8;     // alpha a second: thin before a face that pops up over the avatar has grown
 constexpr float kRingThinningSpeed = 5; // alpha a second, of a visitor's ring that has shown for a while
-/// Under which a card, faded under a dialog or not yet popped up, hides nothing.
-constexpr float kFadedAway = 0.1f;
+/// Under which a card, faded under a dialog or not yet popped up, hides nothing, and may still go at once where it is to
+/// show: a card as faint as a tenth is seen, and glided from where it was seen there, as the main gate's coming back.
+constexpr float kFadedAway = 0.07f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
 constexpr float kHidingSpeed = 8;
 /// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while
 /// the avatar or a drone passes along the edge of its room.
 constexpr float kClearBeforeReturning = 0.5f;
+/// Of what its building is made of that a card leaves whole where it can, as a gate's arch: as bad as covering the
+/// avatar. Its place by its building is seldom clear of them all, and a card that hid there would never be read.
+constexpr float kWholePartWeight = Sight::kStandingWeight;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of the HUD, under what pops up on the screen for a moment: worse than covering a price or a card.
@@ -442,8 +446,11 @@ std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
         return std::nullopt;
     if (const WorldCanvas* canvas = object.Get<WorldCanvas>())
         return CanvasOnScreen(camera, object, *canvas);
-    if (object.Get<Widget>()) // on the HUD
-        return Widget::Of(object).ScreenRect();
+    if (object.Get<Widget>()) { // on the HUD
+        const Rect drawn = Widget::Of(object).ScreenRect();
+        const float grown = std::max(object.LocalScale().x, 1.0f);
+        return atItsSize ? Rect::FromCenter(drawn.Center(), drawn.Size() / grown) : drawn;
+    }
     return ModelsOnScreen(camera, object);
 }
 
@@ -578,6 +585,11 @@ std::vector<Rect> CardsOnScreen(const Camera& camera) {
     return shown;
 }
 
+std::vector<Rect> DialogPanelsOnScreen() {
+    const std::vector<TWGame::BaseDialog*> shown = TWGame::Dialogs().Shown();
+    return PanelsOnScreen(std::vector<const TWGame::BaseDialog*>(shown.begin(), shown.end()));
+}
+
 void CardPlacement::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     const WorldCanvas* canvas = GetObject().Get<WorldCanvas>();
@@ -626,6 +638,15 @@ void CardPlacement::LateUpdate() {
     if (face && face->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *face))
             kept.push_back({InUnits(*rect)});
+    }
+    for (const Ref<Object>& part : wholeParts) {
+        if (!part || !part->IsActive())
+            continue;
+        if (const auto rect =
+                AsTheyWillStand<std::optional<Rect>>(*part, [&] { return ModelsOnScreen(*camera, *part); })) {
+            kept.push_back({InUnits(*rect), kWholePartWeight});
+            homes.push_back(inOwnUnits(InUnits(*rect))); // beside them, it points back at them
+        }
     }
     // It stands only where its tail still reaches its building, so that it is seen to be the building's.
     const std::function<bool(Vec2)> byItsBuilding = [&](Vec2 shift) {
@@ -1058,17 +1079,22 @@ void ThinOverSigns::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    std::vector<Rect> signs = CardsOnScreen(*camera);
+    const std::vector<Rect> cards = CardsOnScreen(*camera);
+    std::vector<Rect> tags;
     for (const SightOnScreen& tag : SightsOnScreen(*camera, true))
-        signs.push_back(tag.rect);
+        tags.push_back(tag.rect);
+    const auto meets = [](const Rect& drawn, std::span<const Rect> signs) {
+        return std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
+    };
     for (Object* each : GetObject().Children()) {
         ImageView* picture = each->Get<ImageView>();
         if (!picture)
             continue;
         const Rect drawn = Widget::Of(*each).ScreenRect();
-        const bool overASign =
-            std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
-        picture->SetAlpha(overASign || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
+        if (meets(drawn, cards))
+            picture->SetAlpha(0);
+        else
+            picture->SetAlpha(meets(drawn, tags) || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
     }
 }
 

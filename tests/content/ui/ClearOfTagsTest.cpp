@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -137,6 +138,50 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         two.Destroy();
         Run(0.05);
     }
+}
+
+// In a crowded corner under the counters, a tag that leant aside stood over the middle of its own pad, and its tail,
+// aimed at the pad under the bubble, stuck out of its side over the tag beside it. Over its own pad it shows no tail.
+TEST_F(ClearOfTagsTest, ATagOverTheMiddleOfItsOwnPadShowsNoTail) {
+    MainCamera();
+    Board one({0, 0, kDistance});
+    Board two({4.5f, 0, kDistance});
+    // Its pad drawn behind the middle of its bubble, as the camera saw the pads by the counters.
+    Object& pad = one.board->AddChild("Pad").SetLocalPosition({0, 2.9f, 0});
+    pad.Add<PadOnOffer>();
+    Run(1);
+    const Rect drawn = Drawn(*one.canvas);
+    const Vec2 padMiddle(Camera::Main()->WorldToScreen(pad.Position() + kUp * PadOnOffer::kTop));
+    ASSERT_GT(glm::distance(drawn.Center(), RestingOnScreen(*Camera::Main(), *one.canvas)->Center()), 1) << "it leans";
+    ASSERT_TRUE(drawn.Contains(padMiddle));
+    const auto tail = TailDrawnOnScreen(*Camera::Main(), *one.canvas);
+    EXPECT_FALSE(tail) << "its tail sticks out of its side";
+    EXPECT_FALSE(tail && tail->Meets(Drawn(*two.canvas))) << "over the tag beside it";
+    one.Destroy();
+    two.Destroy();
+}
+
+// Boards crowded together, as by the burger stand at level 5: where a tag found no place by its own pad it thinned
+// out, and a board the player could pay read as a locked one. Each stays whole, its plate and its price.
+TEST_F(ClearOfTagsTest, CrowdedTagsStayWhole) {
+    MainCamera();
+    std::vector<std::unique_ptr<Board>> boards;
+    for (const Vec3& at : {Vec3(0, 0, 0), Vec3(1.2f, 0, 0.6f), Vec3(-1.2f, 0, 0.6f), Vec3(0, 0, 1.2f),
+                           Vec3(0.6f, 0, 1.8f), Vec3(-0.6f, 0, 2.4f)}) {
+        boards.push_back(std::make_unique<Board>(at + Vec3(0, 0, kDistance)));
+        boards.back()->board->AddChild("Pad").Add<PadOnOffer>();
+    }
+    Run(1);
+    int crowded = 0;
+    for (const auto& board : boards) {
+        const auto& tag = *board->volume->Get<PriceTagMotion>();
+        crowded += tag.IsCrowded() ? 1 : 0;
+        EXPECT_EQ(board->canvas->Get<CanvasGroup>()->alpha, 1) << (tag.IsCrowded() ? "crowded" : "placed by its pad");
+        EXPECT_EQ(DrawnOpacity(*board->canvas, PriceTagMotion::kPrice), 1);
+    }
+    EXPECT_GT(crowded, 0) << "some find no place by their pads";
+    for (const auto& board : boards)
+        board->Destroy();
 }
 
 // The avatar stands on a board just in front of another: its tag, lifted over the avatar's head, stays there, and the
@@ -428,6 +473,39 @@ TEST(TagsLeanApartTest, TagsKeepOffDoorstepsAndGiantsAndOutOfOneAnothersWay) {
     }
 }
 
+// As a new player met it, in canvas units: by the screen's edge, an ice cream stand's next stage rests over the
+// doorstep beside its pad, and a mound lies beyond the doorstep on the other side. Leaning off the doorstep towards the
+// edge, the edge held it back over the doorstep; leaning the other way, it came onto the mound and off it back again.
+// As the camera panned, it stood over the doorstep on one frame and beside its pad on the next, and glided across the
+// doorstep each time. It stands clear of the doorstep, on the same side on every frame.
+TEST(TagsLeanApartTest, ATagThatTheEdgeHoldsOverADoorstepStandsClearOfItOnOneSide) {
+    const Rect screen{{0, 0}, {750.4f, 1334}};
+    const Rect counter{{626.4f, 890}, {770.4f, 1036}};
+    const Rect mound{{340.7f, 662.9f}, {399.2f, 783.8f}};
+    const auto moved = [](const Rect& rect, float x) { return Rect{rect.min + Vec2(x, 0), rect.max + Vec2(x, 0)}; };
+    std::optional<bool> isLeft;
+    for (float pan = 40.5f; pan > -30; pan -= 13.5f) {
+        SCOPED_TRACE(testing::Message() << "panned by " << pan);
+        const Rect tag = moved({{515, 663.7f}, {664.8f, 733.4f}}, pan);
+        const Rect doorstep = moved({{529.9f, 673.7f}, {617, 727.3f}}, pan);
+        const std::vector<TagMark> marks{
+            {moved({{532.9f, 589.6f}, {640.1f, 654.3f}}, pan), 0, true, true}, // its own pad, below it
+            {doorstep},
+            {moved({{548.3f, 875.8f}, {595.7f, 956.2f}}, pan)}, // the shop's sign
+            {mound},
+        };
+        const std::vector<Rect> tags{tag};
+        const std::vector<Vec2> places{Vec2(0)};
+        const std::vector<Rect> kept{counter};
+        const Vec2 lean = LeansApart(tags, places, kept, screen, marks).at(0);
+        const Rect placed = moved({tag.min + Vec2(0, lean.y), tag.max + Vec2(0, lean.y)}, lean.x);
+        EXPECT_FALSE(Overlap(placed.Expanded(-1), doorstep)) << "over the doorstep, leaning " << lean.x;
+        if (!isLeft)
+            isLeft = lean.x < 0;
+        EXPECT_EQ(lean.x < 0, *isLeft) << "swung to the other side, leaning " << lean.x;
+    }
+}
+
 /// How far apart two rects are, 0 where they touch or overlap.
 float Gap(const Rect& a, const Rect& b) {
     return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
@@ -523,37 +601,44 @@ TEST(TagsLeanApartTest, ATagLiftedOverTheAvatarStandsBesideItWhereAnotherPadLies
 }
 
 // In Russian, crowded by two lock tags and one lifted over the avatar, the "150" tag floated over the sea far above its
-// pad; by the burger stand, a tag whose pad lies behind the roof giant stood over the giant. A tag leans only as far as
-// it still stands plainly by its pad, else it stays where it rests; and where it must stand over a giant, or lay its
-// tail across one, the giant shows through it. In canvas units, as the park drew them.
-TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndThinsOutWhereItCannot) {
+// pad; by the burger stand, a tag whose pad lies behind the roof giant stood over the giant, and then thinned out
+// there, so that a board the player could pay read as a locked one. A tag leans only as far as it still stands plainly
+// by its pad; where it cannot, or must stand over a giant or lay its tail across one, it stays whole, where it rests or
+// stacked straight above its own pad over what stands there, whichever covers less. In canvas units, as the park drew
+// them.
+TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
     const Rect rest{{300, 600}, {420, 650}};
     const Rect own{{320, 540}, {400, 580}};          // its pad, just below it
     const Rect giantBetween{{340, 582}, {380, 596}}; // as its pad lies behind a roof giant
+    const Rect giantOver{{330, 590}, {390, 640}};    // as the burger stands over the pad behind it
     const Rect giantAside{{500, 560}, {600, 700}};
     const Rect tagBetween{{310, 582}, {410, 598}};
+    const Rect counters{{0, 660}, {750, 900}};
     struct Case {
         const char* what;
         Vec2 lean;
         std::vector<Rect> giants;
         std::vector<Rect> tags;
+        std::vector<Rect> kept;
         Vec2 placed;
         bool isCrowded;
     };
     const Case cases[] = {
-        {"at rest", {0, 0}, {}, {}, {0, 0}, false},
-        {"aside, still by its pad", {-100, 20}, {}, {}, {-100, 20}, false},
-        {"floating far up", {0, 280}, {}, {}, {0, 0}, true},
-        {"far to a side", {-260, 0}, {}, {}, {0, 0}, true},
-        {"with a giant aside", {0, 0}, {giantAside}, {}, {0, 0}, false},
-        {"onto a giant", {120, 0}, {giantAside}, {}, {120, 0}, true},
-        {"its tail across a giant", {0, 0}, {giantBetween}, {}, {0, 0}, true},
-        {"its tail through a tag", {0, 0}, {}, {tagBetween}, {0, 0}, true},
-        {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {0, 0}, false},
+        {"at rest", {0, 0}, {}, {}, {}, {0, 0}, false},
+        {"aside, still by its pad", {-100, 20}, {}, {}, {}, {-100, 20}, false},
+        {"floating far up", {0, 280}, {}, {}, {}, {0, 0}, true},
+        {"far to a side", {-260, 0}, {}, {}, {}, {0, 0}, true},
+        {"with a giant aside", {0, 0}, {giantAside}, {}, {}, {0, 0}, false},
+        {"onto a giant", {120, 0}, {giantAside}, {}, {}, {0, 0}, true},
+        {"its tail across a giant", {0, 0}, {giantBetween}, {}, {}, {0, 0}, true},
+        {"its tail through a tag: down over its pad", {0, 0}, {}, {tagBetween}, {}, {0, -74}, true},
+        {"behind a giant, stacked over it", {0, 0}, {giantOver}, {}, {}, {0, 44}, true},
+        {"behind a giant, the stack under the counters", {0, 0}, {giantOver}, {}, {counters}, {0, 0}, true},
+        {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {}, {0, 0}, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const TagPlace place = ByItsPad(rest, each.lean, own, each.giants, each.tags);
+        const TagPlace place = ByItsPad(rest, each.lean, own, each.giants, each.tags, {}, each.kept);
         EXPECT_EQ(place.lean, each.placed);
         EXPECT_EQ(place.isCrowded, each.isCrowded);
     }
