@@ -69,9 +69,10 @@ std::array<Vec3, 4> SquareRound(Vec3 middle, float halfWidth) {
     return corners;
 }
 
-/// Where the panels that leave the park above them are drawn, in pixels, with the room kept round them.
+/// Where the panels that leave the park above them are drawn, in pixels, with the room kept round them. The buttons
+/// offered beside a dinosaur are no panel: they go with the picture as it leans.
 std::vector<Rect> PanelsBelow(const Rect& screen) {
-    std::vector<Rect> panels = UnderDialogs::Covered();
+    std::vector<Rect> panels = UnderDialogs::Panels();
     if (panels.empty())
         return {};
     const float top = std::ranges::max(panels, {}, [](const Rect& each) { return each.max.y; }).max.y;

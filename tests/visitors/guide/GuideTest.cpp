@@ -11,6 +11,7 @@
 #include "content/island/IslandPlan.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
+#include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
@@ -386,6 +387,30 @@ TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPa
         StandAt(feet + Vec3(0, 0, 12));
         EXPECT_TRUE(RunUntil([&] { return !dialog.canvas->IsActive(); }, 1));
         Run(2); // and the picture glides back
+    }
+}
+
+// The buttons offered beside an animal came up while the nest's panel was up and were taken for a panel that she must
+// stand above: they go with the picture as it leans, so the lean chased them. Only a dialog's panel moves the lean.
+TEST_F(GuideTest, TheButtonsBesideAnAnimalLeaveTheLeanOverTheNestsPanelAsItWas) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const Vec3 booth = Ref(Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate))
+                               ->FindDescendant(ConstructionItemPresenter::Keys::INTERACTION_TRIGGER))
+                           ->Position();
+    ArrowNavigationHelper::TryGuideToPosition(booth);
+    StandAt(NestDoorstep());
+    ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 5));
+    Run(2.5); // it has opened, and the picture has leant over it
+    const Camera& camera = *Camera::Main();
+    const Vec2 leant = camera.lensShift;
+    ASSERT_GT(glm::length(leant), 0.01f) << "it leans over the panel";
+
+    auto& buttons = Dialogs().GetDinoInteractionDialog();
+    buttons.SetSubject(*Park().PlayerObject()).Show(60);
+    for (int each = 0; each < 4; ++each) {
+        Run(0.5);
+        ASSERT_TRUE(buttons.IsShowing());
+        EXPECT_LT(glm::distance(camera.lensShift, leant), 1e-4f) << "after " << (each + 1) * 0.5 << " s";
     }
 }
 
