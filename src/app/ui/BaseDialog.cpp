@@ -2,11 +2,16 @@
 
 #include "app/NotificationCenter.h"
 #include "app/helpers/GameHelper.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -49,6 +54,45 @@ void RestackCloseButtons() {
     }
 }
 
+/// Where a part of a dialog is drawn, in pixels, with all that is seen of it.
+Rect Drawn(Object& part) {
+    Rect drawn = Widget::Of(part).ScreenRect();
+    for (const Graphic* graphic : part.GetAllInChildren<Graphic>()) {
+        if (graphic->GetObject().IsActive()) {
+            const Rect each = graphic->GetWidget().ScreenRect();
+            drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
+        }
+    }
+    return drawn;
+}
+
+/// The largest scale at which a panel, with its ribbon and its close button, is drawn within the screen: at least its
+/// own. A panel that pops up past it would show its close button cut by the screen's edge.
+float LargestWithinScreen(const BaseDialog& dialog) {
+    Object& panel = *dialog.bgImageRect;
+    panel.SetLocalScale(1);
+    Rect whole = Widget::Of(panel).ScreenRect();
+    const auto add = [&whole](Object& part) {
+        const Rect each = Drawn(part);
+        whole = {glm::min(whole.min, each.min), glm::max(whole.max, each.max)};
+    };
+    if (Object* ribbon = panel.FindDescendant("Ribbon"))
+        add(*ribbon);
+    if (dialog.closeButton && dialog.closeButton->GetObject().IsActive())
+        add(dialog.closeButton->GetObject());
+    panel.SetLocalScale(0);
+    const Vec2 pivot = Widget::Of(panel).ScreenRect().Center(); // where it all shrinks to
+    const Vec2 screen = Service<Screen>().Size();
+    float largest = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (whole.max[axis] > pivot[axis])
+            largest = std::min(largest, (screen[axis] - pivot[axis]) / (whole.max[axis] - pivot[axis]));
+        if (whole.min[axis] < pivot[axis])
+            largest = std::min(largest, pivot[axis] / (pivot[axis] - whole.min[axis]));
+    }
+    return std::max(largest, 1.0f);
+}
+
 } // namespace
 
 void BaseDialog::Awake() {
@@ -87,9 +131,14 @@ void BaseDialog::ShowAtOnce() {
 void BaseDialog::ShowWithScale(std::function<void()> callback) {
     if (!BeginShow())
         return;
-    bgImageRect->SetLocalScale(0);
+    // It swells past its size as it pops up, but never past the screen's edge.
+    const float largest = LargestWithinScreen(*this);
+    Object& panel = *bgImageRect;
     show_ = Sequence(GetObject())
-                .Append(Tweens::Scale(*bgImageRect, 1, kOpenSeconds).Eased(Ease::OutBack))
+                .Append(Tweens::Progress(
+                            panel, kOpenSeconds,
+                            [&panel, largest](float progress) { panel.SetLocalScale(std::min(progress, largest)); })
+                            .Eased(Ease::OutBack))
                 .Join(Tweens::Fade(*canvasGroup, 1, kOpenSeconds).Eased(Ease::OutBack))
                 .OnComplete(std::move(callback));
 }

@@ -49,7 +49,10 @@ Rect UnderDialogs::DrawnWithBadge(Object& button) {
     return drawn;
 }
 
-std::vector<Rect> UnderDialogs::Covered() {
+namespace {
+
+/// The parts of the dialogs on the screen, their panels or else, of a popup of buttons alone, its buttons.
+std::vector<Rect> DrawnOf(bool buttonsToo) {
     std::vector<Rect> covered;
     for (TWGame::BaseDialog* dialog : TWGame::Dialogs().Shown()) {
         if (dialog->bgImageRect) {
@@ -59,13 +62,22 @@ std::vector<Rect> UnderDialogs::Covered() {
                 if (Object* each = dialog->bgImageRect->FindDescendant(part))
                     Include(covered, *each);
             }
-        } else {
-            // A popup of buttons alone.
+        } else if (buttonsToo) {
             for (Button* button : dialog->canvas->GetAllInChildren<Button>())
                 Include(covered, button->GetObject());
         }
     }
     return covered;
+}
+
+} // namespace
+
+std::vector<Rect> UnderDialogs::Covered() {
+    return DrawnOf(true);
+}
+
+std::vector<Rect> UnderDialogs::Panels() {
+    return DrawnOf(false);
 }
 
 template <typename Faded>

@@ -29,6 +29,10 @@ public:
 
     /// Where the dialogs on the screen are drawn, in pixels, each grown by the clearance.
     static std::vector<Engine::Rect> Covered();
+    /// Where the panels of the dialogs on the screen are drawn, with their ribbons and close buttons, in pixels, each
+    /// grown by the clearance: not the buttons of a popup that has no panel, which stand beside what they act on and
+    /// go with it as the park moves.
+    static std::vector<Engine::Rect> Panels();
 
     void LateUpdate() override;
 

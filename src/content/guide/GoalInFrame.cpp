@@ -3,6 +3,7 @@
 #include "app/Tags.h"
 #include "app/helpers/CameraHelper.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/facilities/UnderDialogs.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/layouts/Hud.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <span>
 #include <vector>
@@ -26,6 +29,18 @@ using namespace TWGame;
 namespace {
 
 constexpr float kPoseSlack = 0.01f; // world units off its usual place at which the camera is taken to have moved away
+// A panel whose top, with its ribbon and close button, stands below this share of the screen's height leaves the park
+// in play above it; one taller is a dialog the player reads, and the park behind it is not leant.
+constexpr float kPanelReach = 0.6f;
+// Canvas units kept over her head above a panel, for what rises there, such as the coins she has just collected.
+constexpr float kRoomOverHer = 320;
+// World units of the chevrons' way from her feet that are kept above a panel, the longest that fits beside her: a long
+// one leans her up, and only with room over her head; the shortest is kept without it.
+struct Stretch {
+    float length;
+    bool roomOverHer;
+};
+constexpr std::array kStretches{Stretch{12, true}, Stretch{9, true}, Stretch{7, true}, Stretch{5, false}};
 
 /// Whether the camera stands where it follows the avatar, rather than looking elsewhere for a while, as at a drone
 /// that brings a dinosaur or a wallet found on the road.
@@ -52,6 +67,70 @@ std::array<Vec3, 4> SquareRound(Vec3 middle, float halfWidth) {
     for (int corner = 0; corner < 4; ++corner)
         corners[corner] = middle + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * halfWidth;
     return corners;
+}
+
+/// Where the panels that leave the park above them are drawn, in pixels, with the room kept round them. The buttons
+/// offered beside a dinosaur are no panel: they go with the picture as it leans.
+std::vector<Rect> PanelsBelow(const Rect& screen) {
+    std::vector<Rect> panels = UnderDialogs::Panels();
+    if (panels.empty())
+        return {};
+    const float top = std::ranges::max(panels, {}, [](const Rect& each) { return each.max.y; }).max.y;
+    if (top > screen.min.y + screen.Size().y * kPanelReach)
+        return {};
+    return panels;
+}
+
+void Grow(Rect& rect, const Rect& more) {
+    rect.min = glm::min(rect.min, more.min);
+    rect.max = glm::max(rect.max, more.max);
+}
+
+/// The first stretch of the chevrons' way, from her feet, as drawn with the picture not leaning.
+std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, float length) {
+    const std::vector<Vec3> trail = GuideTrail();
+    std::optional<Rect> stretch;
+    const auto add = [&](Vec3 corner) {
+        const Vec3 point = camera.WorldToScreen(corner);
+        if (point.z <= camera.nearPlane)
+            return;
+        const Rect at{Vec2(point) - leant, Vec2(point) - leant};
+        if (stretch)
+            Grow(*stretch, at);
+        else
+            stretch = at;
+    };
+    float left = length;
+    for (std::size_t corner = 0; corner < trail.size(); ++corner) {
+        if (corner == 0) {
+            add(trail[0]);
+            continue;
+        }
+        const float piece = glm::distance(trail[corner - 1], trail[corner]);
+        if (piece >= left) {
+            add(glm::mix(trail[corner - 1], trail[corner], left / piece));
+            break;
+        }
+        add(trail[corner]);
+        left -= piece;
+    }
+    return stretch;
+}
+
+/// How far up to lean the picture to put `rect` over the panels, on the screen and clear of the HUD, within `reach`
+/// pixels. A panel takes the screen's width, so the picture leans straight up.
+std::optional<Vec2> WayUpClear(const Rect& rect, std::span<const Rect> panels, std::span<const Rect> hud,
+                               const Rect& screen, float reach) {
+    float up = 0;
+    for (const Rect& panel : panels) {
+        if (rect.max.x > panel.min.x && rect.min.x < panel.max.x)
+            up = std::max(up, panel.max.y - rect.min.y);
+    }
+    const Rect placed{rect.min + Vec2(0, up), rect.max + Vec2(0, up)};
+    if (up > reach || placed.Intersection(screen) != placed ||
+        std::ranges::any_of(hud, [&](const Rect& each) { return !placed.Intersection(each).IsEmpty(); }))
+        return std::nullopt;
+    return Vec2(0, up);
 }
 
 } // namespace
@@ -85,14 +164,39 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
     const Vec2 leant = camera.lensShift * size;
     const Rect centred{goal->min - leant, goal->max - leant};
     const Rect screen{Vec2(0), size};
+    const Rect inner = screen.Expanded(-kRoomFromEdge * ScreenCanvas::PixelsPerUnit());
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    std::vector<Rect> clear;
+    for (const Rect& rect : HudRects(true))
+        clear.push_back(rect.Expanded(kRoomFromHud * pixels));
+    if (const std::vector<Rect> panels = PanelsBelow(screen); !panels.empty()) {
+        // She stays above the panel, and so does where she goes next: the goal where it fits beside her, or else the
+        // way she sets out on.
+        const auto figure = AvatarOnScreen(camera);
+        if (!figure)
+            return Vec2(0);
+        const Rect her{figure->min - leant, figure->max - leant};
+        const float reach = kMostLeanOverPanel * pixels;
+        Rect both = her;
+        Grow(both, centred);
+        if (const auto way = WayUpClear(both, panels, clear, inner, reach))
+            return *way;
+        for (const auto [length, roomOverHer] : kStretches) {
+            Rect setOut = her;
+            if (roomOverHer)
+                setOut.max.y += kRoomOverHer * pixels;
+            if (const auto stretch = FirstStretch(camera, leant, length))
+                Grow(setOut, *stretch);
+            if (const auto way = WayUpClear(setOut, panels, clear, inner, reach))
+                return *way;
+        }
+        // Nothing fits above it: the picture stays as it is.
+        return Vec2(0);
+    }
     // Only while it is on the screen: one far off is the chevrons' to lead to.
     if (!screen.Contains(centred.Center()))
         return Vec2(0);
-    const float pixels = ScreenCanvas::PixelsPerUnit();
-    std::vector<Rect> hud;
-    for (const Rect& rect : HudRects(true))
-        hud.push_back(rect.Expanded(kRoomFromHud * pixels));
-    return LeastWayOff(centred, hud, screen.Expanded(-kRoomFromEdge * pixels), kMostLean * pixels);
+    return LeastWayOff(centred, clear, inner, kMostLean * pixels);
 }
 
 void GoalInFrame::Update() {

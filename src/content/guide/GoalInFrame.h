@@ -18,7 +18,9 @@ std::optional<Engine::Rect> GuideGoalFrame(const Engine::Camera& camera);
 /// On the main camera: while it follows the avatar as usual, it leans its picture, without moving its eye, so that the
 /// place that the guide points at is drawn clear of the HUD's counters and buttons and of the screen's edge, where the
 /// player sees it and walks to it. It leans no farther than keeps the avatar near the middle, and glides there and
-/// back, so that the park never jumps.
+/// back, so that the park never jumps. While a panel rises over the lower part of the screen and leaves the park in
+/// play above it, as the nest's does at its doorstep, it leans the goal and her above the panel, or, with the goal off
+/// the screen, her and the first stretch of the chevrons' way there.
 class GoalInFrame : public Engine::Component {
 public:
     /// Canvas units kept between the goal and the HUD: a ring that touches a button reads as a piece of it.
@@ -26,6 +28,9 @@ public:
     static constexpr float kRoomFromEdge = 20;
     /// Canvas units, at most, that the picture leans off its middle.
     static constexpr float kMostLean = 220;
+    /// Canvas units, at most, while a panel is up: it takes the lower part of the screen, and she still stands above
+    /// it.
+    static constexpr float kMostLeanOverPanel = 520;
     /// Canvas units a second.
     static constexpr float kLeanSpeed = 260;
 

@@ -47,7 +47,20 @@ private:
     bool isFree_ = false;
 };
 
+Element Waits(const Element& button, Ref<Object>* mark) {
+    return button.Do([mark](Object& object) {
+        std::function<bool()> whileMarked;
+        if (mark)
+            whileMarked = [mark = *mark] { return mark && mark->IsActiveSelf(); };
+        object.Require<Button>().WaitToBeSeen(kAdSeenSeconds, std::move(whileMarked));
+    });
+}
+
 } // namespace
+
+Element SeenBeforeItsAd(const Element& button, Ref<Object>& mark) {
+    return Waits(button, &mark);
+}
 
 Caption::Caption(const char* key) : Element(Label(key, TextStyle::Button)) {}
 
@@ -74,11 +87,11 @@ Element PlainButton(ButtonField& field, const Caption& caption) {
 }
 
 Element AdButton(ButtonField& field, const Caption& caption) {
-    return WithPlayMark(field, caption, Icon("ad", 58));
+    return Waits(WithPlayMark(field, caption, Icon("ad", 58)), nullptr);
 }
 
 Element AdButton(ButtonField& field, const Caption& caption, Ref<Object>& mark) {
-    return WithPlayMark(field, caption, Icon("ad", 58).Bind(mark)).Do([&mark](Object& object) {
+    return SeenBeforeItsAd(WithPlayMark(field, caption, Icon("ad", 58).Bind(mark)), mark).Do([&mark](Object& object) {
         auto& tone = object.Add<GreenWhenFree>();
         tone.mark = mark;
         tone.texts = object.GetAllInChildren<Text>();

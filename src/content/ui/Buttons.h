@@ -24,8 +24,14 @@ Element ToneButton(Tone tone, ButtonField& field, const Caption& caption);
 Element AcceptButton(ButtonField& field, const Caption& caption);
 /// Sand-coloured: the other thing.
 Element PlainButton(ButtonField& field, const Caption& caption);
-/// Blue, with a play mark. The game can hide the mark through `mark` when no ad is needed, and the button then turns
-/// green.
+/// Seconds that a button which plays an ad has been in sight, drawn whole, before a press on it counts: a finger that
+/// came down as the button appeared under it, meant for the park or for what stood there before, starts no ad.
+inline constexpr float kAdSeenSeconds = 0.5f;
+/// Takes a press on the button only once it has been in sight for `kAdSeenSeconds`, while its play mark shows.
+Element SeenBeforeItsAd(const Element& button, Engine::Ref<Engine::Object>& mark);
+
+/// Blue, with a play mark, and pressed only once it has been seen. The game can hide the mark through `mark` when no
+/// ad is needed, and the button then turns green.
 Element AdButton(ButtonField& field, const Caption& caption);
 Element AdButton(ButtonField& field, const Caption& caption, Engine::Ref<Engine::Object>& mark);
 /// Gold, with the icon of a currency and a price.

@@ -32,7 +32,8 @@ struct Catcher {
 
     Button* LiveButton() const {
         Button* button = Controlled<Button>();
-        return button && button->IsInteractable() && button->IsRunning() ? button : nullptr;
+        return button && button->IsInteractable() && button->IsRunning() && button->IsSeenLongEnough() ? button
+                                                                                                       : nullptr;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/island/IslandPlan.h"
+#include "content/ui/Buttons.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "dinos/care/DinoInteractionDialog.h"
@@ -164,6 +165,7 @@ TEST_F(DinoCareTest, AMealForAnAdClicksOnceAndOneRefusedForWantOfAnAdSoundsOnce)
     Run(2.5);
     ASSERT_TRUE(FaceDino());
     ASSERT_TRUE(Prompt().adIcon->IsActive());
+    Run(Content::kAdSeenSeconds + 0.3); // it has come up, and been seen
     log.Clear();
     Tap(*Prompt().feedingButton);
     EXPECT_EQ(log.Count(kFeedback), 1);
@@ -190,6 +192,39 @@ TEST_F(DinoCareTest, AMealForAnAdClicksOnceAndOneRefusedForWantOfAnAdSoundsOnce)
     EXPECT_TRUE(Views()[0]->countTipGO->IsActive());
     EXPECT_EQ(Views()[0]->countTipText->GetText(), "+60");
     EXPECT_TRUE(fodder.IsActive());
+    EXPECT_EQ(Mood(), before + 60);
+}
+
+// A player clicked on an animal as its buttons came up beside it: the feed button had come up under the pointer, and
+// an ad started that she had never seen offered. A press on it counts once it has been in sight a while, and as soon as
+// it has come up while meals are free.
+TEST_F(DinoCareTest, TheFeedButtonStartsAnAdOnlyOnceItHasBeenSeen) {
+    EnterNest({{"protoceratops", 60}});
+    ASSERT_TRUE(RunUntil([] { return ZOLT::Ads::ADManager::Instance().manualADManager->IsReady(); }, 20));
+    const auto isAdShowing = [] { return !Service<World>().FindAll<Platform::AdCard>().empty(); };
+    ASSERT_TRUE(FaceDino());
+    ASSERT_TRUE(Prompt().adIcon->IsActive());
+    for (const double wait : {0.0, Content::kAdSeenSeconds - 0.05}) {
+        Run(wait);
+        Tap(*Prompt().feedingButton);
+        EXPECT_FALSE(isAdShowing()) << wait << " s after it began to come up";
+        ASSERT_TRUE(Prompt().IsShowing());
+    }
+    Run(0.4);
+    Tap(*Prompt().feedingButton);
+    EXPECT_TRUE(isAdShowing()) << "once it has been seen";
+    ASSERT_TRUE(RunUntil([&] { return !isAdShowing(); }, Platform::AdCard::kSeconds + 1));
+
+    // While meals are free, as for a while after that ad, a press feeds at once.
+    Run(0.3);
+    Prompt().Dismiss();
+    Run(0.3);
+    const int before = Mood();
+    Prompt().Show(before);
+    ASSERT_FALSE(Prompt().adIcon->IsActive());
+    Run(0.25); // it has faded in, and been seen for less than an ad would wait
+    Tap(*Prompt().feedingButton);
+    Run(0.5);
     EXPECT_EQ(Mood(), before + 60);
 }
 

@@ -10,6 +10,7 @@
 #include "dinos/nests/dialog/DinoNestedStarDialog.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -96,6 +97,25 @@ TEST_F(NestDialogTest, ThePanelStaysBelowTheAvatarWhateverItLists) {
                 << "over her: " << part << " " << drawn.max.y << " over " << figure.min.y;
         }
     }
+}
+
+// As it popped up, the panel swelled past its size and stood with its close button cut by the screen's right edge. It
+// swells no farther than keeps it, its ribbon and its close button on the screen, and settles at its size.
+TEST_F(NestDialogTest, ThePanelPopsUpWithinTheScreen) {
+    EnterNest({{"triceratops"}});
+    auto& nest = Doorstep().Require<NestPresenter>();
+    nest.PlayerEnterManagerTrigger();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        for (const char* part : {"", "Ribbon", "Close"}) {
+            Object* each = *part ? Dialog().bgImageRect->FindDescendant(part) : Dialog().bgImageRect.Get();
+            ASSERT_TRUE(each) << part;
+            const Rect drawn = Widget::Of(*each).ScreenRect();
+            EXPECT_EQ(drawn.Intersection(screen), drawn) << part << " at frame " << frame;
+        }
+    }
+    EXPECT_EQ(Dialog().bgImageRect->LocalScale(), Vec3(1));
 }
 
 // With two residents the second was cut at the foot of the panel until it was scrolled. The panel shows every row

@@ -2,13 +2,17 @@
 
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "app/ui/DialogManager.h"
 #include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/facilities/UnderDialogs.h"
 #include "content/guide/GoalInFrame.h"
 #include "content/guide/GuideArrow.h"
 #include "content/island/IslandPlan.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
+#include "dinos/care/DinoInteractionDialog.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
@@ -17,9 +21,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "support/NestTest.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "visitors/guide/ArrowNavigationHelper.h"
+#include "world/constructions/ConstructionItemPresenter.h"
 #include "world/constructions/ConstructionManager.h"
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
@@ -316,6 +322,95 @@ TEST_F(GuideTest, TheCameraLeansTheGuidesGoalClearOfTheHud) {
             EXPECT_TRUE(frame->Intersection(each.Expanded(room)).IsEmpty());
             EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she stays clear of it";
         }
+    }
+}
+
+// At the nest's doorstep after collecting its coins, its panel rose over the lower part of the screen and covered the
+// gate's booth, where the guide sent her next, with its arrow and chevrons. While the panel is up the camera leans its
+// picture until she is drawn above it, and with her the goal where it fits, or else the chevrons she sets out along.
+TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPanel) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const Vec3 booth = Ref(Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate))
+                               ->FindDescendant(ConstructionItemPresenter::Keys::INTERACTION_TRIGGER))
+                           ->Position();
+    const auto& dialog = Dialogs().GetDinoNestedDialog();
+    const Camera& camera = *Camera::Main();
+    const Vec3 usual = camera.GetObject().LocalPosition();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const auto onScreenAndClear = [&](const Rect& rect, std::span<const Rect> panel) {
+        EXPECT_EQ(rect.Intersection(screen), rect) << "on the screen";
+        for (const Rect& each : panel)
+            EXPECT_TRUE(rect.Intersection(each).IsEmpty()) << "clear of the panel";
+    };
+    enum class Goal { Booth, JustBelowHer };
+    for (const Goal goal : {Goal::Booth, Goal::JustBelowHer}) {
+        SCOPED_TRACE(goal == Goal::Booth ? "the gate's booth, too far to fit beside her" : "a goal just below her");
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(booth);
+        StandAt(NestDoorstep());
+        ASSERT_TRUE(RunUntil([&] { return dialog.IsShowing(); }, 5)) << "she stands in its trigger";
+        Run(0.5); // it has opened
+        const Vec3 feet = Park().PlayerObject()->Position();
+        if (goal == Goal::JustBelowHer) {
+            // Under the panel's upper row, with the picture not leaning, as the booth was.
+            const Rect panel = Widget::Of(*dialog.bgImageRect).ScreenRect();
+            const Vec2 under{panel.Center().x, panel.max.y - panel.Size().y / 8};
+            const Ray ray = camera.ScreenToRay(under + camera.lensShift * screen.Size());
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(ray.origin +
+                                                      ray.direction * ((feet.y - ray.origin.y) / ray.direction.y));
+        }
+        Run(2);
+        const std::vector<Rect> panel = Content::UnderDialogs::Covered();
+        ASSERT_FALSE(panel.empty());
+        const Rect avatar = AvatarOnScreen();
+        onScreenAndClear(avatar, panel);
+        for (const Rect& each : Content::HudRects(true))
+            EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she is clear of the HUD";
+        if (goal == Goal::JustBelowHer) {
+            const auto frame = Content::GuideGoalFrame(camera);
+            ASSERT_TRUE(frame);
+            onScreenAndClear(*frame, panel);
+        } else {
+            int near = 0;
+            for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+                if (glm::distance(chevron.at, feet) > 4)
+                    continue;
+                ++near;
+                onScreenAndClear(OnScreen(chevron.outline), panel);
+            }
+            EXPECT_GE(near, 2) << "the chevrons by her feet";
+        }
+        EXPECT_EQ(camera.GetObject().LocalPosition(), usual) << "its eye still follows her";
+
+        // Walking off, she leaves the panel, which closes after its short wait.
+        StandAt(feet + Vec3(0, 0, 12));
+        EXPECT_TRUE(RunUntil([&] { return !dialog.canvas->IsActive(); }, 1));
+        Run(2); // and the picture glides back
+    }
+}
+
+// The buttons offered beside an animal came up while the nest's panel was up and were taken for a panel that she must
+// stand above: they go with the picture as it leans, so the lean chased them. Only a dialog's panel moves the lean.
+TEST_F(GuideTest, TheButtonsBesideAnAnimalLeaveTheLeanOverTheNestsPanelAsItWas) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const Vec3 booth = Ref(Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate))
+                               ->FindDescendant(ConstructionItemPresenter::Keys::INTERACTION_TRIGGER))
+                           ->Position();
+    ArrowNavigationHelper::TryGuideToPosition(booth);
+    StandAt(NestDoorstep());
+    ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 5));
+    Run(2.5); // it has opened, and the picture has leant over it
+    const Camera& camera = *Camera::Main();
+    const Vec2 leant = camera.lensShift;
+    ASSERT_GT(glm::length(leant), 0.01f) << "it leans over the panel";
+
+    auto& buttons = Dialogs().GetDinoInteractionDialog();
+    buttons.SetSubject(*Park().PlayerObject()).Show(60);
+    for (int each = 0; each < 4; ++each) {
+        Run(0.5);
+        ASSERT_TRUE(buttons.IsShowing());
+        EXPECT_LT(glm::distance(camera.lensShift, leant), 1e-4f) << "after " << (each + 1) * 0.5 << " s";
     }
 }
 

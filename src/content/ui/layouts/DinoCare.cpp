@@ -33,8 +33,9 @@ void BuildDinoInteractionDialog(Object& root) {
     auto& dialog = root.Add<DinoInteractionDialog>();
     const Element freeTime = Icon("ring", kCareButtonSize + 44).Tinted(Ink::kGold).Bind(dialog.progressBar);
     const Element adMark = Stack({.padding = {12, 6}}, Icon("ad", 46)).Backed(Skins::Button(Tone::Blue, 20));
-    const Element feed = RoundButton(Tone::Green, dialog.feedingButton, "feed", kCareButtonSize)
-                             .With(freeTime, adMark.At(Anchor::kTopRight, {26, 14}).Bind(dialog.adIcon));
+    const Element feed = SeenBeforeItsAd(RoundButton(Tone::Green, dialog.feedingButton, "feed", kCareButtonSize)
+                                             .With(freeTime, adMark.At(Anchor::kTopRight, {26, 14}).Bind(dialog.adIcon)),
+        dialog.adIcon);
     const Element stroke = RoundButton(Tone::Orange, dialog.strokeButton, "stroke", kCareButtonSize);
     // Under every dialog, which may open while the avatar faces a dinosaur and must not have the buttons over it.
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kDialog - 1},
