@@ -859,6 +859,44 @@ TEST_F(ClearOfTagsTest, TheTagsHoldStillAsSheWalksUpToABoard) {
     EXPECT_EQ(beside.canvas->Get<CanvasGroup>()->alpha, 1);
 }
 
+// A "Lv6" tag stood just over the dinosaur book in the bottom left corner, its pad under the button and its tail down
+// at it, and read as the button's label. A tag keeps well off the buttons in the bottom corners, and shows none while
+// its own pad lies under one.
+TEST_F(ClearOfTagsTest, ATagKeepsWellOffTheCornerButtonsAndHidesWhileItsPadIsUnderOne) {
+    Camera& camera = MainCamera();
+    Object& hud = ScreenLayer(100)
+                      .With(Element("DinoMapButton").Size(150, 150).At(Anchor::kBottomLeft, {30, 30}))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Run(0.05);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Rect button = Widget::Of(*hud.Find("DinoMapButton")).ScreenRect();
+    struct Case {
+        const char* what;
+        Vec2 pad; // canvas units from the button's middle
+        bool shows;
+    };
+    for (const Case& each :
+         {Case{"its pad under the button", {0, 0}, false}, Case{"its pad just over the button", {0, 100}, true},
+          Case{"its pad just beside the button", {150, 0}, true}}) {
+        SCOPED_TRACE(each.what);
+        Board board(camera.ScreenToWorld({button.Center() + each.pad * pixels, kDistance}));
+        board.board->AddChild("Pad").Add<PadOnOffer>();
+        Run(1);
+        const CanvasGroup& fade = *board.canvas->Get<CanvasGroup>();
+        if (!each.shows) {
+            EXPECT_EQ(fade.alpha, 0);
+        } else {
+            EXPECT_EQ(fade.alpha, 1);
+            const Rect drawn = Drawn(*board.canvas);
+            const Vec2 apart = glm::max(button.min - drawn.max, drawn.min - button.max) / pixels;
+            EXPECT_GT(std::max(apart.x, apart.y), 85) << "well off the button";
+        }
+        board.Destroy();
+        Run(0.05);
+    }
+}
+
 // By the Harbour Bank, the burger stand's coin bubble hung over the bank's doorstep, where she stands for its Collect
 // All, and she walked past the bank twice. A bubble keeps off every doorstep beside it, as off its own.
 TEST_F(ClearOfTagsTest, ABubbleKeepsOffTheDoorstepOfTheBuildingBesideIt) {
