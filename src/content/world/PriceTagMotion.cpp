@@ -61,9 +61,10 @@ constexpr float kTouching = 8;  // canvas units on the screen, nearer its own pa
 constexpr float kNearerPad = 4; // canvas units on the screen, that another pad must lie farther off than its own
 constexpr float kLeftOver = 1;  // square units of what the passes leave of an overlap
 constexpr int kMostStacked = 8; // tags and marks that a tag stacks over, above its own pad
-/// How far the camera comes from where a tag's place was chosen before it is chosen again: a tile, about half the
-/// width of what the screen shows of the park, so that the tags hold still while she walks up to one.
-constexpr float kChosenAgainAfter = 18;
+/// How far the camera comes from where a tag's place was chosen before it is chosen again: about a third of the width
+/// of what the screen shows of the park, so that the tags hold still while she walks up to one, and a tag held longer
+/// does not come to stand off its pad as the view of it changes.
+constexpr float kChosenAgainAfter = 8;
 constexpr float kPoppedUp = 0.01f; // of its scale, from its full size
 /// Canvas units that a tag keeps from the buttons in the bottom corners of the screen, past `kClearOfHud`: just over
 /// one, with its tail down at its pad behind the button, it read as the button's label, as a "Lv6" over the dinosaur
