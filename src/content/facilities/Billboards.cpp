@@ -37,6 +37,8 @@ constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble gl
 /// Canvas units on the screen: how much farther a bubble goes to keep off the avatar's figure, so that it still stands
 /// plainly over its own building. Beyond that it thins out over her.
 constexpr float kAvatarReach = 110;
+/// How far from a bubble, in the park, the doorsteps lie that it might come over.
+constexpr float kDoorstepsNear = 20;
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
@@ -103,9 +105,18 @@ public:
             if (!pad.Intersection(near).IsEmpty())
                 others.push_back(pad);
         }
-        // Off its own doorstep too, which shows her where to stand: over the mat, it hid where she had to stand.
+        // Off its own doorstep too, which shows her where to stand: over the mat, it hid where she had to stand. And off
+        // the doorsteps beside it, as the burger stand's coins hid the mat of the bank next door, where she stands for
+        // its Collect All.
         if (const KeptFromTags* doorstep = OwnDoorstep()) {
             if (const auto mat = doorstep->OnScreen(*camera))
+                others.push_back(*mat);
+        }
+        for (const Ref<KeptFromTags>& kept : KeptFromTags::Shown()) {
+            if (kept.Get() == OwnDoorstep() || !kept->GetObject().Get<DoorstepMat>() ||
+                glm::length(Flat(kept->GetObject().Position() - GetObject().Position())) > kDoorstepsNear)
+                continue;
+            if (const auto mat = kept->OnScreen(*camera); mat && !mat->Intersection(near).IsEmpty())
                 others.push_back(*mat);
         }
         // One out of sight is cut by nothing, and stays out there.

@@ -45,6 +45,7 @@ constexpr float kPointerRoom = 40;    // around the guide's pointer over it
 constexpr float kClearance = 20;      // around any other sight, for the badges that stick out of the HUD's tabs
 constexpr float kTagRoom = 6;         // between a price tag and what pops up for a moment
 constexpr float kAvatarRoom = 8;      // between the avatar and what pops up for a moment
+constexpr int kOverPriceTimes = 3;    // what covering a price costs what pops up, of covering the rest
 constexpr float kPoppedScale = 1.1f;  // as what pops up for a moment grows a tenth past its size
 constexpr float kFarthest = 320;      // a card moves no farther than that, and only as far as its tail reaches home
 constexpr float kFarthestDown = 480;  // what pops up for a moment moves no farther down than that
@@ -980,9 +981,11 @@ void ClearOfAvatar::LateUpdate() {
     // Only what is near enough to matter.
     const Rect near = home->Expanded(std::max(home->Size().x, home->Size().y) * 2);
     std::vector<Rect> kept;
+    // A price under it is hidden whole, where it only cuts into the rest: where it must cover something, it covers a
+    // price last, as the "+167" of a shop's takings stood over the price of the land beside it.
     for (const SightOnScreen& tag : SightsOnScreen(*camera, true)) {
         if (!tag.rect.Intersection(near).IsEmpty())
-            kept.push_back(tag.rect.Expanded(kTagRoom * pixels));
+            kept.insert(kept.end(), kOverPriceTimes, tag.rect.Expanded(kTagRoom * pixels));
     }
     for (const Rect& pad : PadsOnScreen(*camera)) {
         if (!pad.Intersection(near).IsEmpty())

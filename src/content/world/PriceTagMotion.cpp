@@ -43,7 +43,6 @@ constexpr float kFadeSpeed = 5;       // alpha a second
 // Canvas units on the screen.
 constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
 constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
-constexpr float kAvatarReach = 120;   // a tag leans no farther off the avatar, so that it still stands by its pad
 constexpr float kStrayShare = 0.75f;  // of its width, farther from its pad than it rests: not by it
 constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
 constexpr float kTagGap = 6;          // between neighbouring tags
@@ -62,6 +61,16 @@ constexpr float kTouching = 8;  // canvas units on the screen, nearer its own pa
 constexpr float kNearerPad = 4; // canvas units on the screen, that another pad must lie farther off than its own
 constexpr float kLeftOver = 1;  // square units of what the passes leave of an overlap
 constexpr int kMostStacked = 8; // tags and marks that a tag stacks over, above its own pad
+/// How far the camera comes from where a tag's place was chosen before it is chosen again: about a third of the width
+/// of what the screen shows of the park, so that the tags hold still while she walks up to one, and a tag held longer
+/// does not come to stand off its pad as the view of it changes.
+constexpr float kChosenAgainAfter = 8;
+constexpr float kPoppedUp = 0.01f; // of its scale, from its full size
+/// Canvas units that a tag keeps from the buttons in the bottom corners of the screen, past `kClearOfHud`: just over
+/// one, with its tail down at its pad behind the button, it read as the button's label, as a "Lv6" over the dinosaur
+/// book.
+constexpr float kBesideCornerButton = 70;
+constexpr float kBottomCorners = 0.25f; // of the screen's height, from its foot: where those buttons stand
 
 std::vector<Ref<PriceTagMotion>>& Tags() {
     static std::vector<Ref<PriceTagMotion>> tags;
@@ -89,6 +98,28 @@ std::optional<Rect> PadOnScreen(const Camera& camera, const Object& pad, float h
         rect = {glm::min(rect.min, Vec2(point)), glm::max(rect.max, Vec2(point))};
     }
     return rect;
+}
+
+/// The buttons in the bottom corners of the screen, in canvas units.
+std::vector<Rect> CornerButtons() {
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    std::vector<Rect> corners;
+    for (const Rect& rect : HudButtons()) {
+        if (rect.max.y < Service<Screen>().Size().y * kBottomCorners)
+            corners.push_back({rect.min / pixels, rect.max / pixels});
+    }
+    return corners;
+}
+
+/// What of the HUD the tags keep off, with the room kept round it, in canvas units.
+std::vector<Rect> KeptByTags() {
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    std::vector<Rect> kept;
+    for (const Rect& rect : HudRects(true))
+        kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearOfHud));
+    for (const Rect& rect : CornerButtons())
+        kept.push_back(rect.Expanded(kClearOfHud + kBesideCornerButton));
+    return kept;
 }
 
 /// Which way of the two `mine` gives way along one axis: away from the other, and by where they stand in a tie.
@@ -453,15 +484,20 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     Vec2 aim(0);
     // Where it rests before it leans from a neighbour's tag: the lean follows the slide, not the other way round.
     if (const auto shown = GetObject().IsActive() ? RestingOnScreen(*camera, fade_->GetObject()) : std::nullopt) {
-        std::vector<Rect> kept;
-        for (const Rect& rect : HudRects(true))
-            kept.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearOfHud));
+        const std::vector<Rect> kept = KeptByTags();
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
         const Rect rest{shown->min / pixels, shown->max / pixels};
         aim = ClearSlide(rest, kept, screen, slid_, othersMarks_);
         const Rect slid = Moved(rest, aim);
-        isHemmedUnderHud_ = std::ranges::any_of(
-            kept, [&](const Rect& rect) { return Overlap(slid, rect.Expanded(-kClearOfHud)) > kLeftOver; });
+        isHemmedUnderHud_ = std::ranges::any_of(HudRects(true), [&](const Rect& rect) {
+            return Overlap(slid, Rect{rect.min / pixels, rect.max / pixels}) > kLeftOver;
+        });
+        // Nor does it show while its own pad lies under a button in a bottom corner: pointing down at it there, it
+        // reads as that button's label, and the player sees no pad to step on until she has walked on towards it.
+        const std::vector<Rect> corners = CornerButtons();
+        isHemmedUnderHud_ = isHemmedUnderHud_ || (ownPad_ && std::ranges::any_of(corners, [&](const Rect& rect) {
+                                                      return rect.Expanded(kClearOfHud).Contains(ownPad_->Center());
+                                                  }));
     } else {
         isHemmedUnderHud_ = false;
     }
@@ -550,11 +586,17 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         Object& canvas = each->fade_->GetObject();
         const auto shown = canvas.IsActive() ? RestingOnScreen(camera, canvas) : std::nullopt;
         const Rect rest = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
-        if (!shown || rest.Intersection(near).IsEmpty())
+        if (!shown || rest.Intersection(near).IsEmpty()) {
+            each->chosenFrom_.reset();
             continue;
+        }
         each->isPlaced_ = true;
+        // Still popping up, it is not yet the size it is to be placed at.
+        if (std::abs(each->tag_->LocalScale().x - 1) > kPoppedUp)
+            each->chosenFrom_.reset();
         if (each->isStoodOn_) {
             // Lifted over the avatar's head, it stays there, and the others give way to it.
+            each->chosenFrom_.reset();
             each->aim_ = Vec2(0);
             lifted.push_back(each.Get());
             held.push_back(rest);
@@ -565,9 +607,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         const Vec3 place = each->GetObject().Position();
         places.emplace_back(place.x, place.z); // the screen's up is the park's north
     }
-    std::vector<Rect> hud;
-    for (const Rect& rect : HudRects(true))
-        hud.push_back(Rect{rect.min / pixels, rect.max / pixels}.Expanded(kClearOfHud));
+    const std::vector<Rect> hud = KeptByTags();
     std::vector<TagMark> marks;
     const auto mark = [&](const std::optional<Rect>& shown, std::ptrdiff_t owner, bool isPad = false) {
         if (const Rect rect = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
@@ -600,7 +640,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     for (const Ref<KeptFromTags>& each : Marks())
         mark(each->OnScreen(camera), -1);
     // Nor over the giant on a shop's roof, what the shop is known by.
-    for (const Rect& giant : RoofGiantsOnScreen(camera))
+    // As it will stand once the shop has popped up: a tag goes once to its place, rather than give way again at each
+    // frame as the giant grows past its size and back.
+    for (const Rect& giant : RoofGiantsOnScreen(camera, true))
         mark(giant, -1);
     const auto avatar = AvatarOnScreen(camera);
     const std::optional<Rect> figure =
@@ -643,11 +685,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             column.max.y += 2 * (rect.Size().y + kTagGap);
         }
         marks.push_back({column, -1});
-    } else if (const auto headToKnees = FigureFromAbove(camera)) {
-        // Nor does it stand over the avatar, her hat and head, nor lay its tail over her: it leans off her as off a
-        // neighbour's pad, within a short way of where it rests, and only where no place is free there thins out.
-        marks.push_back({{headToKnees->min / pixels, headToKnees->max / pixels}, -1, true, false, kAvatarReach});
     }
+    // The avatar walking about is no mark: a tag that leant off her as she came near read as one that ran away from
+    // her. It holds its place, and thins out while it lies over her.
     // The guide's pointer, which may stand on the tag of the board that it points at, but on no other.
     const auto* guide = TWGame::ArrowGuiderPresenter::Find();
     const auto target = guide ? guide->Target() : std::nullopt;
@@ -689,26 +729,96 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         aims.push_back(tag->aim_);
     const std::vector<Vec2> leans = LeansApart(rests, places, kept, screen, marks, aims);
     std::vector<Rect> giants;
-    for (const Rect& giant : RoofGiantsOnScreen(camera))
+    for (const Rect& giant : RoofGiantsOnScreen(camera, true))
         giants.push_back({giant.min / pixels, giant.max / pixels});
+    std::vector<TagPlace> chosen;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         // The others where they stand: those placed before it may have stacked.
         std::vector<Rect> others = held;
         for (std::size_t other = 0; other < placed.size(); ++other) {
             if (other != i)
-                others.push_back(Moved(rests[other], other < i ? placed[other]->aim_ : leans[other]));
+                others.push_back(Moved(rests[other], other < i ? chosen[other].lean : leans[other]));
         }
         std::vector<Rect> clear;
         for (const TagMark& each : marks) {
             if (each.owner != static_cast<std::ptrdiff_t>(i))
                 clear.push_back(each.rect);
         }
-        const TagPlace place = ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen);
-        placed[i]->aim_ = place.lean;
-        placed[i]->isCrowded_ = place.isCrowded;
+        chosen.push_back(ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen));
     }
+    KeepChosen(camera, placed, rests, chosen, kept, marks);
     for (PriceTagMotion* tag : lifted)
         tag->isCrowded_ = false;
+}
+
+// A tag that glides to a new place each time the layout would have it a little otherwise moves as the camera follows
+// the avatar, and reads as running away from her. So a tag keeps the place it was given, and takes the one chosen now
+// only where it is new, where the camera has come far since, or where the place chosen now leaves less of the other
+// tags, the HUD and what it keeps off under it than its own does now, as where a tag has appeared beside it.
+void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* const> placed,
+                                std::span<const Rect> rests, std::span<const TagPlace> chosen,
+                                std::span<const Rect> kept, std::span<const TagMark> marks) {
+    const Vec3 eye = camera.GetObject().Position();
+    const std::size_t count = placed.size();
+    std::vector<bool> takes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // And where a tag that stood beside it as its place was chosen has gone, as one bought, which it leant off.
+        const auto& from = placed[i]->chosenFrom_;
+        const auto isGone = [&](const Ref<PriceTagMotion>& beside) {
+            return !beside || std::ranges::find(placed, beside.Get()) == placed.end();
+        };
+        takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
+                   std::ranges::any_of(placed[i]->chosenBeside_, isGone);
+    }
+    const auto at = [&](std::size_t i) { return Moved(rests[i], takes[i] ? chosen[i].lean : placed[i]->aim_); };
+    // What a tag leaning by `lean` covers, with the others where they stand, or where they were chosen to: another
+    // tag or the HUD, which would cut it, weighs as the layout weighs a tag over another.
+    const auto covered = [&](std::size_t i, Vec2 lean, bool asChosen) {
+        const Rect placedAt = Moved(rests[i], lean);
+        float area = 0;
+        const auto& home = placed[i]->ownPad_;
+        for (std::size_t other = 0; other < count; ++other) {
+            if (other == i)
+                continue;
+            const Rect theirs = asChosen ? Moved(rests[other], chosen[other].lean) : at(other);
+            area += kOverTagCost * Overlap(placedAt, theirs);
+            // Its tail up or down through the other, as where two slid in from the screen's edge stand stacked.
+            if (home && TailMeets(placedAt, home->Center(), theirs.Expanded(kTailRoom)))
+                area += kOverTagCost * placedAt.Size().x * placedAt.Size().y / 4;
+        }
+        for (const Rect& rect : kept)
+            area += kOverTagCost * Overlap(placedAt, rect);
+        for (const TagMark& each : marks) {
+            if (each.owner != static_cast<std::ptrdiff_t>(i) && each.movesTags)
+                area += Overlap(placedAt, each.rect);
+        }
+        return area;
+    };
+    // One that gives way may come onto another that holds: that one may then give way too.
+    for (std::size_t pass = 0; pass < count; ++pass) {
+        bool isSettled = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!takes[i] && covered(i, placed[i]->aim_, false) > covered(i, chosen[i].lean, true) + kLeftOver) {
+                takes[i] = true;
+                isSettled = false;
+            }
+        }
+        if (isSettled)
+            break;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!takes[i])
+            continue;
+        placed[i]->aim_ = chosen[i].lean;
+        placed[i]->isCrowded_ = chosen[i].isCrowded;
+        placed[i]->chosenFrom_ = eye;
+        placed[i]->chosenBeside_.clear();
+        const Rect near = rests[i].Expanded(std::max(rests[i].Size().x, rests[i].Size().y));
+        for (std::size_t other = 0; other < count; ++other) {
+            if (other != i && !near.Intersection(rests[other]).IsEmpty())
+                placed[i]->chosenBeside_.emplace_back(*placed[other]);
+        }
+    }
 }
 
 namespace {
@@ -1022,6 +1132,11 @@ void KeptFromTags::OnEnable() {
 
 void KeptFromTags::OnDisable() {
     std::erase_if(Marks(), [this](const Ref<KeptFromTags>& mark) { return !mark || mark == this; });
+}
+
+std::span<const Ref<KeptFromTags>> KeptFromTags::Shown() {
+    std::erase_if(Marks(), [](const Ref<KeptFromTags>& mark) { return !mark; });
+    return Marks();
 }
 
 std::optional<Rect> KeptFromTags::OnScreen(const Camera& camera) const {

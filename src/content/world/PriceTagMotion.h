@@ -18,13 +18,19 @@ class CanvasGroup;
 
 namespace Content {
 
+struct TagMark;
+struct TagPlace;
+
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
 /// avatar that steps on the board, wherever on it she stands, and thins it out only while it is drawn over the avatar
-/// anywhere else: a thinned tag reads as a locked board's. Where the board comes near an edge of the screen, the tag
-/// slides aside, as little as it can, so that no counter or button of the HUD or the guide's text line covers it and
-/// the edge does not cut it; and it leans away from a neighbour's tag that it would overlap on the screen, from one
-/// lifted over the avatar, from the guide's pointer, and from other boards' pads, doorsteps, roof giants and what can
-/// be dug, with its tail too. Wherever it has moved to, its tail points back at its own pad.
+/// anywhere else: it holds its place as she walks up to it, since a tag that moves off as she nears reads as one that
+/// runs away. Where the board comes near an edge of the screen, the tag slides aside, as little as it can, so that no
+/// counter or button of the HUD or the guide's text line covers it and the edge does not cut it, and it keeps well off
+/// the buttons in the bottom corners; and it leans away from a neighbour's tag that it would overlap on the screen,
+/// from one lifted over the avatar, from the guide's pointer, and from other boards' pads, doorsteps, roof giants and
+/// what can be dug, with its tail too. Wherever it has moved to, its tail points back at its own pad. Its place is
+/// chosen once and kept: it takes another only where one frees it of what it has come to cover, as a tag that has
+/// appeared beside it, or once the camera has come far from where it was chosen.
 class PriceTagMotion : public Engine::Component {
 public:
     /// The name of what the tag reads, its icons and its price, in its bubble: that stays readable while the bubble
@@ -60,6 +66,9 @@ private:
     void KeepClearOfHud(Engine::Vec3 resting);
     void AimTail(const Engine::Camera& camera);
     static void PlaceAll(const Engine::Camera& camera);
+    static void KeepChosen(const Engine::Camera& camera, std::span<PriceTagMotion* const> placed,
+                           std::span<const Engine::Rect> rests, std::span<const TagPlace> chosen,
+                           std::span<const Engine::Rect> kept, std::span<const TagMark> marks);
 
     Engine::Ref<Engine::Object> tag_;
     Engine::Ref<Engine::CanvasGroup> fade_;
@@ -82,6 +91,9 @@ private:
     Engine::Vec2 lean_{0}; ///< canvas units on the screen, away from neighbouring tags
     Engine::Vec2 aim_{0};  ///< the lean it glides to
     bool isPlaced_ = false;
+    /// Where the camera stood when the tag's lean was chosen, while it keeps that lean.
+    std::optional<Engine::Vec3> chosenFrom_;
+    std::vector<Engine::Ref<PriceTagMotion>> chosenBeside_; ///< the tags that stood near it then
     bool isStoodOn_ = false;
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
     /// No place by its own pad is free: it stands where it covers least, whole.
@@ -99,6 +111,9 @@ public:
 
     /// Where it shows on the screen, in pixels, if it does.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
+
+    /// Those on an active object.
+    static std::span<const Engine::Ref<KeptFromTags>> Shown();
 };
 
 /// On the pad of a board that shows its tag but takes no coins yet, as one locked by the player's level: the other tags

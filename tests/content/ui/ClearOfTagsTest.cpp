@@ -5,6 +5,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/world/BuildingTemplates.h"
 #include "content/world/PriceTagMotion.h"
 
 #include "app/Tags.h"
@@ -13,6 +14,8 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
@@ -689,6 +692,33 @@ TEST_F(ClearOfTagsTest, ACountPopsUpOffAPriceTag) {
     }
 }
 
+// The "+167" of a shop's takings, hemmed in between the shop and the land above it, stood over the land's price. Where
+// it must cover something, it covers a price last: here the top of the shop, whose giant shows over it.
+TEST_F(ClearOfTagsTest, ACountThatMustCoverSomethingCoversAPriceLast) {
+    Camera& camera = MainCamera();
+    auto& collection = AddCollectionAnimation(Object::Create("Shop").SetPosition({0, 0, kDistance}));
+    Object& tip = Ref(collection.countTip)->countTipGO->GetObject();
+    collection.countTip->ShowCountTip(TWGame::CollectionType::Coin, 167);
+    Run(0.35);
+    const Rect free = DrawnOnScreen(camera, tip).value();
+    Run(2);
+    const float depth = camera.WorldToScreen(tip.Position()).z;
+    const auto world = [&](Vec2 pixel) { return camera.ScreenToWorld({pixel, depth}); };
+    // A price wider than the screen over its top third, and the shop's top under it, as wide.
+    Object& tag =
+        Sign(Object::Create("Tag").SetPosition(world({free.Center().x, free.max.y - free.Size().y / 3})), {1600, 1600});
+    constexpr float kWide = 100;
+    Object& shop = Object::Create("Models").SetPosition(world({free.Center().x, free.min.y}));
+    shop.Add<MeshRenderer>(std::make_shared<Mesh>(
+        Mesh{.positions = {{-kWide, -2 * kWide, 0}, {kWide, -2 * kWide, 0}, {-kWide, 0, 0}, {kWide, 0, 0}},
+             .indices = {0, 1, 2, 2, 1, 3}}));
+    tip.Get<ClearOfAvatar>()->building = shop;
+    collection.countTip->ShowCountTip(TWGame::CollectionType::Coin, 167);
+    Run(0.35);
+    ASSERT_GT(tip.LocalScale().x, 0.9f) << "popped up";
+    EXPECT_FALSE(Overlap(DrawnOnScreen(camera, tip).value(), Drawn(tag)));
+}
+
 // As over a nest's doorstep, where the avatar stands under the coins that it collects, or under those of the
 // experience that it gains.
 TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
@@ -726,12 +756,11 @@ TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
     }
 }
 
-// Standing just north of the East Gate's pad, the avatar had its "394" tag over her head and body, and by the nest's
-// pad a bubble over her head and shoulders, thinned out but drawn over her. A tag, with its tail, and a bubble move a
-// short way off her figure, her hat too, and read in full there; only where no place near is free, as round a figure
-// far wider than a tag, a tag stays by its own place and thins out over her. A visitor's ring, which lies under the
-// tags, thins out over her where it counts down.
-TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlaceNearIsFree) {
+// By the nest's pad a bubble stood over the avatar's head and shoulders, thinned out but drawn over her: it moves a
+// short way off her figure, her hat too, and reads in full there. A tag holds its place over her and thins out, since
+// one that moved off as she came near read as running away from her. A visitor's ring, which lies under the tags,
+// thins out over her where it counts down.
+TEST_F(ClearOfTagsTest, ABubbleKeepsOffTheAvatarAndATagThinsOutOverHer) {
     MainCamera();
     Board board({0, 0, kDistance});
     board.board->AddChild("Pad").Add<PadOnOffer>(); // which its tail points at, in front of her
@@ -752,9 +781,8 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlac
         bool movesOff; // or thins out over her
     };
     for (const Case& each :
-         {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {60, 120}, true},
+         {Case{"a tag", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {60, 120}, false},
           Case{"a bubble", bubble.GetInChildren<CanvasGroup>(), {-8, -1, kDistance + 1}, {60, 120}, true},
-          Case{"a tag by a giant", board.canvas->Get<CanvasGroup>(), {0, 1, kDistance + 1}, {420, 520}, false},
           Case{"a visitor's ring", ring.Get<CanvasGroup>(), {8, -1, kDistance + 1}, {60, 120}, false}}) {
         SCOPED_TRACE(each.what);
         Object& sign = each.fade->GetObject();
@@ -793,6 +821,103 @@ TEST_F(ClearOfTagsTest, ATagOrABubbleKeepsOffTheAvatarAndThinsOutOnlyWhereNoPlac
         avatar.Destroy();
         Run(0.05);
     }
+}
+
+// Walking up to a board by a neighbour's, the camera following her, the player saw its price slide aside as she came
+// near, and end over the gate's sign. The tags hold their places as she comes, and the one that she comes under thins
+// out over her.
+TEST_F(ClearOfTagsTest, TheTagsHoldStillAsSheWalksUpToABoard) {
+    Camera& camera = MainCamera();
+    Board near({0, 0, kDistance});
+    near.board->AddChild("Pad").Add<PadOnOffer>();
+    Board beside({6, 0, kDistance});
+    beside.board->AddChild("Pad").Add<PadOnOffer>();
+    constexpr Vec3 kFeet{0, 1, kDistance + 1}; // under the near tag, where she ends
+    constexpr float kWalk = 6;                 // from the left, in the park
+    Object& avatar = Avatar(kFeet - Vec3(kWalk, 0, 0));
+    camera.GetObject().SetPosition({-kWalk, 0, 0});
+    Run(1);
+    const auto offsets = [&] {
+        std::vector<Vec2> shown;
+        for (const Board* board : {&near, &beside})
+            shown.push_back(Drawn(*board->canvas).Center() - RestingOnScreen(camera, *board->canvas)->Center());
+        return shown;
+    };
+    const std::vector<Vec2> before = offsets();
+    constexpr int kSteps = 15; // a step a frame, at about the pace that she walks
+    for (int step = 1; step <= kSteps; ++step) {
+        const Vec3 walked(kWalk * static_cast<float>(step) / kSteps, 0, 0);
+        avatar.SetPosition(kFeet - Vec3(kWalk, 0, 0) + walked);
+        camera.GetObject().SetPosition(Vec3(-kWalk, 0, 0) + walked);
+        Run(0.05);
+        for (std::size_t each = 0; each < before.size(); ++each)
+            EXPECT_LT(glm::distance(offsets()[each], before[each]), 1) << "tag " << each << ", at step " << step;
+    }
+    Run(0.5);
+    EXPECT_LT(glm::distance(offsets()[0], before[0]), 1) << "not off once she stands under it";
+    EXPECT_LT(near.canvas->Get<CanvasGroup>()->alpha, 0.5f) << "thinned out over her";
+    EXPECT_EQ(beside.canvas->Get<CanvasGroup>()->alpha, 1);
+}
+
+// A "Lv6" tag stood just over the dinosaur book in the bottom left corner, its pad under the button and its tail down
+// at it, and read as the button's label. A tag keeps well off the buttons in the bottom corners, and shows none while
+// its own pad lies under one.
+TEST_F(ClearOfTagsTest, ATagKeepsWellOffTheCornerButtonsAndHidesWhileItsPadIsUnderOne) {
+    Camera& camera = MainCamera();
+    Object& hud = ScreenLayer(100)
+                      .With(Element("DinoMapButton").Size(150, 150).At(Anchor::kBottomLeft, {30, 30}))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Run(0.05);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Rect button = Widget::Of(*hud.Find("DinoMapButton")).ScreenRect();
+    struct Case {
+        const char* what;
+        Vec2 pad; // canvas units from the button's middle
+        bool shows;
+    };
+    for (const Case& each :
+         {Case{"its pad under the button", {0, 0}, false}, Case{"its pad just over the button", {0, 100}, true},
+          Case{"its pad just beside the button", {150, 0}, true}}) {
+        SCOPED_TRACE(each.what);
+        Board board(camera.ScreenToWorld({button.Center() + each.pad * pixels, kDistance}));
+        board.board->AddChild("Pad").Add<PadOnOffer>();
+        Run(1);
+        const CanvasGroup& fade = *board.canvas->Get<CanvasGroup>();
+        if (!each.shows) {
+            EXPECT_EQ(fade.alpha, 0);
+        } else {
+            EXPECT_EQ(fade.alpha, 1);
+            const Rect drawn = Drawn(*board.canvas);
+            const Vec2 apart = glm::max(button.min - drawn.max, drawn.min - button.max) / pixels;
+            EXPECT_GT(std::max(apart.x, apart.y), 85) << "well off the button";
+        }
+        board.Destroy();
+        Run(0.05);
+    }
+}
+
+// By the Harbour Bank, the burger stand's coin bubble hung over the bank's doorstep, where she stands for its Collect
+// All, and she walked past the bank twice. A bubble keeps off every doorstep beside it, as off its own.
+TEST_F(ClearOfTagsTest, ABubbleKeepsOffTheDoorstepOfTheBuildingBesideIt) {
+    MainCamera();
+    Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
+    Object& bubble = AddBobbingBubble(shop, "coins", Element().Size(80, 80)).SetActive(true);
+    Object& drawn = bubble.GetInChildren<WorldCanvas>()->GetObject();
+    Run(0.05);
+    const Rect home = RestingOnScreen(*Camera::Main(), drawn).value();
+    // The bank's mat, facing the camera, just where the bubble rests.
+    const Vec3 middle = Camera::Main()->ScreenToWorld({home.Center(), kDistance + 2});
+    constexpr float kHalf = 0.8f;
+    Object& mat = Object::Create("Bank").SetPosition(middle);
+    mat.Add<MeshRenderer>(std::make_shared<Mesh>(
+        Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
+             .indices = {0, 1, 2, 2, 1, 3}}));
+    mat.Add<DoorstepMat>();
+    const Rect doorstep = mat.Add<KeptFromTags>().OnScreen(*Camera::Main()).value();
+    ASSERT_TRUE(Overlap(home, doorstep));
+    Run(1);
+    EXPECT_FALSE(Overlap(DrawnOnScreen(*Camera::Main(), drawn).value(), doorstep));
 }
 
 // A nest's "hungry" bubble sat on the avatar's hat and head, and a visitor's angry face over her face: what floats over
@@ -864,10 +989,11 @@ TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStand
     EXPECT_GE(lifted.min.y, Figure().max.y) << "over her head";
     board.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
     Run(1);
-    // Back by its board once she has left it, but not over her beside it.
+    // Back over its board once she has left it, thinned out where it lies over her beside it.
     const Rect back = Drawn(*board.canvas);
-    EXPECT_FALSE(Overlap(back, FigureFromAbove(*Camera::Main()).value()));
-    EXPECT_LT(std::abs(back.Center().x - Camera::Main()->WorldToScreen(board.board->Position()).x), back.Size().x);
+    EXPECT_LT(glm::distance(back.Center(), RestingOnScreen(*Camera::Main(), *board.canvas)->Center()), 1);
+    if (Overlap(back, FigureFromAbove(*Camera::Main()).value()))
+        EXPECT_LT(board.canvas->Get<CanvasGroup>()->alpha, 0.5f);
 }
 
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {

@@ -125,9 +125,9 @@ TEST_F(OverTheAvatarTest, WhatPopsUpKeepsClearOfTheTabsAndButtonsOfTheHud) {
     }
 }
 
-// Just north of a pad, short of where it pays, the avatar stood behind the board's tag, which thinned out but was drawn
-// over her head and body. It stands aside, by its pad, and reads in full.
-TEST_F(OverTheAvatarTest, APriceTagStandsAsideFromTheAvatarBehindIt) {
+// Just north of a pad, short of where it pays, the avatar stands behind the board's tag. It holds its place, since a
+// tag that moved off her as she came read as running away from her, and thins out over her.
+TEST_F(OverTheAvatarTest, APriceTagHoldsItsPlaceAndThinsOutOverTheAvatarBehindIt) {
     EnterNest();
     const Camera& camera = *Camera::Main();
     int behind = 0;
@@ -143,8 +143,8 @@ TEST_F(OverTheAvatarTest, APriceTagStandsAsideFromTheAvatarBehindIt) {
             continue;
         ++behind;
         SCOPED_TRACE(tag->Ancestor(2).Name());
-        EXPECT_TRUE(Content::DrawnOnScreen(camera, *tag).value().Intersection(figure).IsEmpty());
-        EXPECT_EQ(tag->Get<CanvasGroup>()->alpha, 1);
+        EXPECT_FALSE(Content::DrawnOnScreen(camera, *tag).value().Intersection(figure).IsEmpty());
+        EXPECT_LT(tag->Get<CanvasGroup>()->alpha, 0.5f);
     }
     EXPECT_GT(behind, 0) << "no tag rests over the avatar behind it";
 }

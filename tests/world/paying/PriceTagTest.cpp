@@ -1,3 +1,4 @@
+#include "content/facilities/CardPlacement.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/PriceTagMotion.h"
 #include "engine/render/Camera.h"
@@ -45,11 +46,14 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHudNorTouchesIt) {
          {"DinoMapButton", "Map", "Visitors/Counter", "Visitors/Newcomers", "TopBar/Level"}) {
         SCOPED_TRACE(part);
         const Rect covering = HudPart(part);
-        // The first board that the camera brings under that part.
+        // The first board that the camera brings under that part. One whose own pad it brings under a button in a
+        // bottom corner shows no tag, which would read as the button's label.
         const PriceTagMotion* covered = nullptr;
+        bool isHidden = false;
         for (const PriceTagMotion* tag : tags) {
+            // Where it rests over its board, neither slid nor leaning.
             const auto resting = [&] {
-                const Rect shown = *tag->OnScreen(*Camera::Main());
+                const Rect shown = Content::RestingOnScreen(*Camera::Main(), tag->Canvas()).value_or(Rect{});
                 return Rect{shown.min - tag->Slid() * pixels, shown.max - tag->Slid() * pixels};
             };
             // Once more, now that it is known how far the middle of the tag is from that point.
@@ -57,11 +61,17 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHudNorTouchesIt) {
             ShowAt(board, covering.Center());
             ShowAt(board, covering.Center() * 2.0f - resting().Center());
             Run(0.7);
+            if (!tag->OnScreen(*Camera::Main())) {
+                isHidden = true;
+                continue;
+            }
             if (!resting().Intersection(covering).IsEmpty()) {
                 covered = tag;
                 break;
             }
         }
+        if (!covered && isHidden && (part == "Map" || part == "DinoMapButton"))
+            continue;
         ASSERT_TRUE(covered) << "no board comes under it";
         EXPECT_GT(glm::length(covered->Slid()), 0.0f);
         EXPECT_LT(glm::length(covered->Slid()), 240.0f) << "it keeps by its board";

@@ -2,7 +2,8 @@
 // minutes of a game. At every frame: no two price tags overlap, no tag, nor its tail, covers another board's pad on
 // offer, a doorstep, a shop's roof giant or what can be dug, nor lays its tail over another tag, nor leans far from its
 // own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or "+count" a pad on offer,
-// the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen, nor over the avatar, no tag
+// nor a bubble a doorstep, the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen,
+// nor over the avatar, no tag
 // lies under the HUD nor over the place that the guide points at, but its own, no
 // bubble lies over the guide's chevrons or its pointer, no building's card lies under the guide's banner, over the
 // avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail over the avatar, a tag or a pad on
@@ -16,11 +17,12 @@
 // star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin
 // flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted
 // or hemmed in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad
-// on offer. Nor is a tag, its tail or a bubble drawn over the avatar's figure at all, thinned out or not, but one
-// lifted over her head, nor what bursts or rises in the park, nearer the eye than she is, as a visitor's coins in the
-// gate's lane. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its badge too, over a
-// roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even thinned, nor any
-// piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
+// on offer. Nor is a bubble drawn over the avatar's figure at all, thinned out or not, nor a tag or its tail unless
+// thinned out, but one lifted over her head, nor what bursts or rises in the park, nearer the eye than she is, as a
+// visitor's coins in the gate's lane. Nor does a tag move while the camera, the other tags and the HUD stand still.
+// No bubble is seen under the HUD even as it glides by, and no side tab that shows, its badge too, over a roof giant,
+// though its plate has thinned. No coin flying to the HUD is seen over a card, not even thinned, nor any piece over the
+// level gauge's amounts, and the banner lies over no card even for a frame as it pops.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -73,6 +75,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -489,6 +492,17 @@ struct Overlaps {
     std::set<std::string> seen;         ///< on this frame
     std::set<std::string> shot;
     std::map<const Content::CardPlacement*, Vec2> ghostShifts; ///< how far each card that shows stood from its rest
+    /// How far each price tag that shows, and is not lifted over the avatar, stood from where it rests, by its canvas.
+    std::map<const Object*, Vec2> tagShifts;
+    struct Eye {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec2 lensShift{0};
+        bool operator==(const Eye&) const = default;
+    };
+    std::optional<Eye> eye;
+    int stillFrames = 0; ///< on end, with the camera where it was, the tags and the HUD as they were
+    std::vector<Rect> hudWas;
 
     /// A picture of something that had to give way, once it has.
     void Note(const std::string& what) {
@@ -569,6 +583,46 @@ struct Overlaps {
         }
     }
 
+    /// A tag keeps the place it was given while the camera stands still: one that moves then, with nothing new beside
+    /// it and the HUD as it was, reads as running off. Once the camera, the tags, the HUD and what the tags keep off
+    /// have stood as they are for as long as a tag takes to glide to a new place, none may move.
+    void MeasureTagsHoldStill(const Camera& camera, Object& park) {
+        const Eye now{camera.GetObject().Position(), camera.GetObject().Rotation(), camera.lensShift};
+        // The counters, tabs and buttons, and what a tag keeps off in the park (the guide's banner breathes all the
+        // while that it shows, and a tag keeps off a roof giant as it will stand once its shop has popped up).
+        std::vector<Rect> hud = Content::HudRects();
+        for (const auto& [board, pad] : PadsByBoard(camera))
+            hud.push_back(pad);
+        std::ranges::copy(Content::RoofGiantsOnScreen(camera, true), std::back_inserter(hud));
+        std::ranges::copy(Content::GuideGoalOnScreen(camera), std::back_inserter(hud));
+        for (const Ref<Content::KeptFromTags>& kept : Content::KeptFromTags::Shown()) {
+            if (const auto rect = kept->OnScreen(camera))
+                hud.push_back(*rect);
+        }
+        std::map<const Object*, Vec2> shifts;
+        for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
+            Object& canvas = tag->Canvas();
+            if (!Shows(canvas) || tag->IsLifted())
+                continue;
+            const auto drawn = Content::DrawnOnScreen(camera, canvas);
+            const auto resting = Content::RestingOnScreen(camera, canvas);
+            if (drawn && resting)
+                shifts[&canvas] = drawn->Center() - resting->Center();
+        }
+        const bool isSame =
+            eye == now && hud == hudWas && std::ranges::equal(shifts | std::views::keys, tagShifts | std::views::keys);
+        stillFrames = isSame ? stillFrames + 1 : 0;
+        if (stillFrames > kFramesToGlide) {
+            for (const auto& [canvas, shift] : shifts) {
+                if (glm::distance(shift, tagShifts.at(canvas)) > kLeast)
+                    Count("tag-moves-while-still", 1);
+            }
+        }
+        tagShifts = std::move(shifts);
+        eye = now;
+        hudWas = hud;
+    }
+
     /// A card seen faintly, as it fades in or away, is a ghost of itself: it may not lie over the HUD's counters, as
     /// the tabs and corner buttons thin out over a card, nor glide off the place where it was seen so.
     void MeasureGhosts(const Camera& camera, Object& park) {
@@ -594,9 +648,10 @@ struct Overlaps {
         ghostShifts = std::move(shifts);
     }
 
-    /// Nothing of the park's signs lies over the avatar's figure, from her hat down, not even thinned out: a price
-    /// tag, with its tail, and a bubble over a building or a nest move off her. One lifted over her head, on the board
-    /// that she stands on, reads as that board's with its tail down at her.
+    /// Nothing of the park's signs lies over the avatar's figure, from her hat down, unthinned: a bubble over a
+    /// building or a nest moves off her, not even thinned out, and a price tag, with its tail, holds its place and
+    /// thins out over her. One lifted over her head, on the board that she stands on, reads as that board's with its
+    /// tail down at her.
     void MeasureSignsOverHer(const Camera& camera, Object& park) {
         const auto figure = Content::FigureFromAbove(camera);
         if (!figure)
@@ -609,7 +664,7 @@ struct Overlaps {
             const auto drawn = Content::DrawnOnScreen(camera, canvas);
             const auto tail = Content::TailDrawnOnScreen(camera, canvas);
             if ((drawn && over(*drawn)) || (tail && tail->Meets(figure->Expanded(-kLeast))))
-                Count("sign-over-avatar");
+                Shows(canvas) ? Count("sign-over-avatar") : Note("tag-thinned-over-avatar");
         }
         for (WorldCanvas* canvas : park.GetAllInChildren<WorldCanvas>()) {
             const Object* parent = canvas->GetObject().Parent();
@@ -731,6 +786,12 @@ struct Overlaps {
         }
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
         const std::vector<Rect> padsShown = Content::PadsOnScreen(*camera);
+        std::vector<Rect> doorsteps;
+        for (const Ref<Content::KeptFromTags>& kept : Content::KeptFromTags::Shown()) {
+            if (kept->GetObject().Get<Content::DoorstepMat>())
+                if (const auto mat = kept->OnScreen(*camera))
+                    doorsteps.push_back(*mat);
+        }
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -742,6 +803,9 @@ struct Overlaps {
             // Nor over the pad of a board on offer, which the player is to see and step on.
             if (bubble && std::ranges::any_of(padsShown, [&](const Rect& pad) { return Covers(*bubble, pad); }))
                 Count("bubble-over-pad");
+            // Nor over a doorstep, its own or a neighbour's, which shows her where to stand.
+            if (bubble && std::ranges::any_of(doorsteps, [&](const Rect& mat) { return Covers(*bubble, mat); }))
+                Count("bubble-over-doorstep");
             // It floats down onto her hat and head.
             if (bubble && Content::HidesAvatarFromAbove(*camera, *bubble))
                 Count("bubble-over-avatar");
@@ -856,6 +920,7 @@ struct Overlaps {
             return std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(rect, giant); });
         };
         MeasureGhosts(*camera, *park);
+        MeasureTagsHoldStill(*camera, *park);
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()) || card->Seen() < 0.5f)
                 continue;
