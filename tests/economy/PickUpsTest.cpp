@@ -6,6 +6,11 @@
 #include "economy/props/RandomDropPropsManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SightLines.h"
+#include "engine/render/View.h"
+#include "engine/render/Visuals.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +55,10 @@ protected:
         return {most, drawn};
     }
 };
+
+constexpr char kOneWallet[] = R"({"Wallet": {"props": [{"meta_id": "Wallet", "percentage": 1}], "cd": 10,
+                                             "max_count": 1, "create_positions": ["14,3,5"]}})";
+constexpr float kSouthOfTheWallet = 1.3f; // where the avatar, coming up from the south, sets it off
 
 constexpr char kWallets[] = R"({"Wallet": {"props": [{"meta_id": "Wallet", "percentage": 1}], "cd": 10, "max_count": 1,
                                            "create_positions": ["-14,3,5", "", "14,3,5", "0,3,53"]}})";
@@ -110,6 +119,42 @@ TEST_F(PickUpsTest, TheCloseUpOnAFindDrawsNothingThatFloatsOverTheParkOutsized) 
     Tap(*Dialogs().GetEventItemDialog().closeButton);
     Run(1);
     EXPECT_GT(FloatingDrawn().second, 0);
+}
+
+// The camera comes down to a wallet that she walks into from the south, and leaves the visitors out of the picture,
+// but not her: she is drawn beside the wallet, faded as she stands before it, and the wallet whole.
+TEST_F(PickUpsTest, TheCloseUpOnAFindShowsTheAvatarFadedBeforeIt) {
+    EnterWithProps(5, kOneWallet);
+    Run(3);
+    ASSERT_EQ(Props().size(), 1U);
+    const Object& wallet = Props().front()->GetObject();
+    StandAt(wallet.Position() - kForward * kSouthOfTheWallet);
+    Run(1);
+    ASSERT_TRUE(Dialogs().GetEventItemDialog().IsShowing());
+
+    const Object& avatar = *Park().PlayerObject();
+    SightLines sightLines;
+    int drawn = 0;
+    for (double now = 0.05; now < 0.5; now += 0.05) {
+        Step();
+        const Camera& camera = *Camera::Main();
+        const Vec3 eye = camera.GetObject().Position();
+        const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                        .eye = eye};
+        Visuals visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
+        drawn = static_cast<int>(std::ranges::count_if(visuals.meshes, [&](const PlacedMesh& placed) {
+            return placed.inView && placed.source && placed.source->GetObject().IsWithin(avatar);
+        }));
+        sightLines.Apply(visuals, eye, camera.keepInSight, now);
+    }
+    const auto isFaded = [](const Object& root) {
+        return std::ranges::any_of(root.GetAllInChildren<MeshRenderer>(), [](const MeshRenderer* renderer) {
+            return std::ranges::any_of(renderer->opacities, [](float opacity) { return opacity < 1; });
+        });
+    };
+    EXPECT_GT(drawn, 0) << "the avatar is in the picture";
+    EXPECT_TRUE(isFaded(avatar)) << "she stands before the wallet";
+    EXPECT_FALSE(isFaded(wallet));
 }
 
 TEST_F(PickUpsTest, ACrowdOfFiveLittersUpToTwoPiecesAGroundAndEachPiecePays) {

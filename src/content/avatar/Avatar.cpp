@@ -119,6 +119,8 @@ Object& AddAvatar(Object& parent) {
     root.Add<AudioListener>();
     root.Add<PlayerPresenter>();
     AddCharacter(root);
+    // Drawn apart from her body's layer: a close-up of what she finds on the ground leaves out the people but her.
+    root.Child("Character").SetLayerRecursively(Layers::kAvatarFigure);
 
     Object& camera = root.AddChild("Main Camera", CameraHelper::kUsualOffset).SetTag(TWConstant::MAIN_CAMERA_TAG);
     camera.SetLocalEuler(CameraHelper::kUsualEuler).Add<Camera>();

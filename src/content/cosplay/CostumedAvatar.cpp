@@ -1,5 +1,6 @@
 #include "content/cosplay/CostumedAvatar.h"
 
+#include "app/Layers.h"
 #include "content/avatar/Avatar.h"
 #include "content/kit/Models.h"
 #include "engine/anim/Animator.h"
@@ -108,6 +109,9 @@ void BuildCostumedAvatar(Object& root) {
     SetAvatarPace(controller);
     controller.normalBody = AddSuit(root, kCostumeModel);
     controller.rewardedBody = AddSuit(root, kSeniorCostumeModel);
+    // Drawn as her own figure is, so that a close-up of what she finds keeps her in the picture in costume too.
+    for (Ref<Animator> suit : {controller.normalBody, controller.rewardedBody})
+        suit->GetObject().SetLayerRecursively(Layers::kAvatarFigure);
     root.Add<TouchController>();
     root.AddChild("Confetti", kUp * 4.0f).Add<ParticleEffect>(ConfettiTrail());
 

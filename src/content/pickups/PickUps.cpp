@@ -1,6 +1,7 @@
 #include "content/pickups/PickUps.h"
 
 #include "app/Tags.h"
+#include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "content/world/ParkHooks.h"
 #include "economy/props/RandomDropPropPresenter.h"
@@ -21,6 +22,8 @@ constexpr Vec3 kRubbishVolume{2.2f, 2, 2.2f};
 
 void BuildProp(Object& root) {
     root.Add<RandomDropPropPresenter>();
+    // The camera comes down to it when she finds it.
+    root.Add<SeenClose>();
     AddVolume(root, "Trigger", "", kUp, kPropVolume).Add<RandomDropPropTriggerPresenter>();
 }
 

@@ -40,6 +40,11 @@ std::vector<Ref<const WholeWhileArriving>>& ArrivalsShown() {
     return shown;
 }
 
+std::vector<Ref<const SeenClose>>& SeenCloseShown() {
+    static std::vector<Ref<const SeenClose>> shown;
+    return shown;
+}
+
 // What of the polygon lies on the kept side of a level cut at that height: above it, or below it.
 size_t CutAt(std::array<Vec3, 5>& polygon, size_t count, float height, bool keepsAbove) {
     std::array<Vec3, 5> kept{};
@@ -124,6 +129,19 @@ std::span<const Ref<const WholeWhileArriving>> WholeWhileArriving::Shown() {
     return ArrivalsShown();
 }
 
+void SeenClose::OnEnable() {
+    SeenCloseShown().emplace_back(*this);
+}
+
+void SeenClose::OnDisable() {
+    std::erase_if(SeenCloseShown(), [this](const Ref<const SeenClose>& each) { return !each || each.Get() == this; });
+}
+
+std::span<const Ref<const SeenClose>> SeenClose::Shown() {
+    std::erase_if(SeenCloseShown(), [](const Ref<const SeenClose>& each) { return !each; });
+    return SeenCloseShown();
+}
+
 void KeepInSight::Watch(const Object& subject, float low, float high, bool byItsFigure) {
     watched_.push_back({subject, low, high, byItsFigure});
 }
@@ -166,13 +184,15 @@ void KeepInSight::LateUpdate() {
     std::vector<Camera::Sight>& sights = camera_->keepInSight;
     sights.clear();
     std::erase_if(watched_, [](const Watched& watched) { return !watched.subject; });
-    // A close-up leaves out the people, the avatar among them, to look at something else: nothing then fades for
-    // them, nor for the pads and the way that they would walk.
+    // A close-up leaves out the people to look at something else: nothing then fades for them, nor for the pads and
+    // the way that they would walk, but what is drawn before what it looks at does.
     const bool looksElsewhere = !watched_.empty() && std::ranges::none_of(watched_, [this](const Watched& watched) {
         return (camera_->cullingMask & (1U << watched.subject->Layer())) != 0;
     });
-    if (looksElsewhere)
+    if (looksElsewhere) {
+        KeepWhatIsSeenClose(sights);
         return;
+    }
     for (const Watched& watched : watched_) {
         if (!watched.subject->IsActive())
             continue;
@@ -313,6 +333,15 @@ void KeepInSight::KeepPads(std::vector<Camera::Sight>& sights) const {
                               .subject = object,
                               .across = across,
                               .fadesFigures = false});
+    }
+}
+
+// What a close-up looks at, where it is on the screen, by its figure: the avatar who stands before it fades.
+void KeepInSight::KeepWhatIsSeenClose(std::vector<Camera::Sight>& sights) const {
+    for (const Ref<const SeenClose>& seen : SeenClose::Shown()) {
+        const Vec3 at = camera_->WorldToViewport(seen->GetObject().Position());
+        if (at.z > camera_->nearPlane && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)
+            Outline({.subject = seen->GetObject()}, {.to = std::numeric_limits<float>::max()}, sights);
     }
 }
 

@@ -51,6 +51,18 @@ public:
     static std::span<const Engine::Ref<const WholeWhileArriving>> Shown();
 };
 
+/// On something that a close-up of the main camera looks at, such as a wallet found on the road: while the close-up
+/// leaves the people out of the picture, but for the avatar who found it, it is kept in sight by its figure, so that
+/// she fades where she stands before it, and it shows whole.
+class SeenClose : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Those on an active object.
+    static std::span<const Engine::Ref<const SeenClose>> Shown();
+};
+
 /// Keeps things in the sight of the camera on its object: whatever the camera draws in the way to one of them fades,
 /// however it is modelled, and comes back once the way is clear.
 class KeepInSight : public Engine::Component {
@@ -104,6 +116,7 @@ private:
     void Outline(const Watched& watched, Between between, std::vector<Engine::Camera::Sight>& sights) const;
     void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
     void KeepArrivals(std::vector<Engine::Camera::Sight>& sights) const;
+    void KeepWhatIsSeenClose(std::vector<Engine::Camera::Sight>& sights) const;
 
     std::vector<Watched> watched_;
     std::vector<std::pair<Engine::Ref<const Engine::Object>, Faces>> faces_;

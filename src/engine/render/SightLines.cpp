@@ -103,6 +103,10 @@ public:
                 high_ = glm::max(high_, Seen(corner));
             }
         }
+        // The grid reaches round the figure by what lies against it.
+        const float against = SightLines::kAgainstTheOutline * (high_.y - low_.y);
+        low_ -= against;
+        high_ += against;
         for (const std::array<Vec3, 3>& corners : seen) {
             ForEachCellOver(corners, [&](size_t cell, float depth) {
                 depths_[cell] = std::min(depths_[cell], depth);
@@ -110,10 +114,13 @@ public:
             });
         }
         drawnCells_ = static_cast<int>(std::ranges::count_if(depths_, [](float depth) { return depth < kFar; }));
+        Spread(against);
     }
 
-    // Adds each cell of the grid where the triangle, in the world, is drawn over the figure.
-    void AddHidden(Vec3 a, Vec3 b, Vec3 c, std::vector<uint32_t>& cells) const {
+    // Adds each cell of the grid where the triangle, in the world, is drawn over the figure, and to `against` each cell
+    // beside the figure, no farther off it than `SightLines::kAgainstTheOutline`, where the triangle lies nearer than
+    // the figure's edge there.
+    void AddHidden(Vec3 a, Vec3 b, Vec3 c, std::vector<uint32_t>& cells, std::vector<uint32_t>& against) const {
         std::array<Vec3, kMostCorners> polygon{a - eye_, b - eye_, c - eye_};
         const size_t count = BeforeTheEye(polygon);
         for (size_t i = 1; i + 1 < count; ++i) {
@@ -121,8 +128,12 @@ public:
             if (!IsSeen(corners))
                 continue;
             ForEachCellOver(corners, [&](size_t cell, float depth) {
-                if (depths_[cell] < kFar && depth < depths_[cell] - SightLines::kTouching)
-                    cells.push_back(static_cast<uint32_t>(cell));
+                if (depths_[cell] < kFar) {
+                    if (depth < depths_[cell] - SightLines::kTouching)
+                        cells.push_back(static_cast<uint32_t>(cell));
+                } else if (depth < edges_[cell] - SightLines::kTouching) {
+                    against.push_back(static_cast<uint32_t>(cell));
+                }
                 return false;
             });
         }
@@ -212,6 +223,30 @@ private:
 
     static float Cross(Vec2 a, Vec2 b) { return (a.x * b.y) - (a.y * b.x); }
 
+    // Gives each cell beside the figure, no farther off it than `reach` across or up, the depth of the nearest of the
+    // figure's cells within that: its edge there.
+    void Spread(float reach) {
+        edges_ = depths_;
+        if (high_.x <= low_.x || high_.y <= low_.y)
+            return;
+        const Vec2 cellSize = (high_ - low_) / static_cast<float>(kCells);
+        const glm::ivec2 cells = glm::ivec2(glm::ceil(Vec2(reach) / cellSize));
+        const auto spread = [](std::vector<float>& depths, int reach, size_t step, size_t across) {
+            std::vector<float> spread(depths.size(), kFar);
+            for (size_t line = 0; line < size_t{kCells}; ++line) {
+                for (int at = 0; at < kCells; ++at) {
+                    float nearest = kFar;
+                    for (int off = std::max(0, at - reach); off <= std::min(kCells - 1, at + reach); ++off)
+                        nearest = std::min(nearest, depths[(line * across) + (static_cast<size_t>(off) * step)]);
+                    spread[(line * across) + (static_cast<size_t>(at) * step)] = nearest;
+                }
+            }
+            depths = std::move(spread);
+        };
+        spread(edges_, cells.x, 1, kCells);
+        spread(edges_, cells.y, kCells, 1);
+    }
+
     Vec3 eye_;
     Vec3 forward_{0, 0, 1};
     Vec3 right_{1, 0, 0};
@@ -219,6 +254,7 @@ private:
     Vec2 low_{0};
     Vec2 high_{0};
     std::vector<float> depths_; // of the figure in each cell, along the view: kFar where it is not drawn
+    std::vector<float> edges_;  // and of its nearest cell that close by, round it
     int drawnCells_ = 0;        // where it is drawn
 };
 
@@ -371,15 +407,16 @@ bool Crosses(const Way& way, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 // Corners in the space that the way is given in. For the face of a figure, every cell of it that the triangles are
-// drawn over is added to `hidden`, and to `hung` too where they hang over it, and they cross the way where there are
-// any.
+// drawn over is added to `hidden`, and to `hung` too where they hang over it, and every cell round it that they lie
+// against to `against`; and they cross the way where there are any.
 template <typename CornerOf>
 bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf,
-                std::vector<uint32_t>& hidden, std::vector<uint32_t>& hung) {
+                std::vector<uint32_t>& hidden, std::vector<uint32_t>& hung, std::vector<uint32_t>& against) {
     const Vec3 low = way.Low();
     const Vec3 high = way.High();
     const std::optional<Pyramid> pyramid = way.IsFace() ? std::optional<Pyramid>(way) : std::nullopt;
     const size_t hiddenBefore = hidden.size();
+    const size_t againstBefore = against.size();
     for (const uint32_t triangle : triangles) {
         const size_t i = size_t{triangle} * 3;
         const Vec3 a = cornerOf(mesh.indices[i]);
@@ -399,12 +436,12 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
             if (!way.figure)
                 return true;
             const size_t before = hidden.size();
-            way.figure->AddHidden(world(a), world(b), world(c), hidden);
+            way.figure->AddHidden(world(a), world(b), world(c), hidden, against);
             if (std::min({height(a), height(b), height(c)}) > way.hangsOver)
                 hung.insert(hung.end(), hidden.begin() + static_cast<std::ptrdiff_t>(before), hidden.end());
         }
     }
-    return hidden.size() > hiddenBefore;
+    return hidden.size() > hiddenBefore || against.size() > againstBefore;
 }
 
 // Whether a triangle, with corners in a space that `toWorld` takes into the world, faces up as what is walked on.
@@ -465,8 +502,16 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         if (sight.drawn.empty() && sight.across == Vec3(0) && isOfAFigure())
             way.outline = outlineOf(sight);
         way.sight = static_cast<size_t>(&sight - sights.data());
-        if (const std::optional<Figure>& figure = figures[way.sight])
+        if (const std::optional<Figure>& figure = figures[way.sight]) {
             way.figure = &*figure;
+            // With what lies against its outline.
+            const float against = 2 * SightLines::kAgainstTheOutline * glm::length(way.to - way.from);
+            if (way.IsFace()) {
+                way.from -= kUp * against;
+                way.to += kUp * against;
+                way.across += glm::normalize(way.across) * against;
+            }
+        }
         way.subject = sight.subject.Get();
         way.isToAMark = !sight.fadesFigures;
         way.floors = floors;
@@ -501,7 +546,8 @@ SightMask BitOf(size_t sight) {
 // whether they fade is settled with the other meshes of the thing that they belong to (`FadesAsOne`).
 struct Hiding {
     size_t sight = 0;
-    std::vector<size_t> parts;
+    std::vector<size_t> parts; // that lie over the figure or against it
+    std::vector<bool> over;    // for each of those, whether it lies over it
     std::vector<uint32_t> cells;
     std::vector<uint32_t> hung;    // of those, where what hangs over the figure is drawn
     bool crossesTheMiddle = false; // a figure in the way of the line kept up the middle of the figure too
@@ -549,15 +595,19 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         std::vector<uint32_t> hung;
         std::vector<uint32_t> hiddenByPart;
         std::vector<uint32_t> hungByPart;
+        std::vector<uint32_t> againstByPart;
         std::vector<size_t> across;
+        std::vector<bool> over;
         for (size_t part = 0; part < parts.Count(); ++part) {
             hiddenByPart.clear();
             hungByPart.clear();
+            againstByPart.clear();
             if ((marks[part] & bit) == 0 && !way.LiesUnderTheMark(parts, part) && !isMarked(part) &&
                 (!byBox || MayMeet(way, parts.Box(part))) &&
-                CrossesAny(mesh, parts.Triangles(part), way, cornerOf, hiddenByPart, hungByPart) &&
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf, hiddenByPart, hungByPart, againstByPart) &&
                 !holdsAFloorLeftWhole(parts.Triangles(part))) {
                 across.push_back(part);
+                over.push_back(!way.figure || !hiddenByPart.empty()); // a line crosses its middle
                 hidden.insert(hidden.end(), hiddenByPart.begin(), hiddenByPart.end());
                 hung.insert(hung.end(), hungByPart.begin(), hungByPart.end());
             }
@@ -566,6 +616,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
             if (!across.empty()) {
                 hiding.push_back({.sight = way.figure ? way.sight : way.outline,
                                   .parts = std::move(across),
+                                  .over = std::move(over),
                                   .cells = std::move(hidden),
                                   .hung = std::move(hung),
                                   .crossesTheMiddle = !way.figure});
@@ -665,8 +716,10 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             held.push_back({.mesh = index, .whole = FadesAsOne::WholeOf(*placed.source), .hiding = std::move(each)});
     }
     // What of a figure one thing is drawn over is gathered for all its meshes and their parts: a thing that hides a
-    // real share of it fades, though each of its parts hides less. What has faded stays so while it hides a smaller
-    // share.
+    // real share of it fades, though each of its parts hides less, and once a part of it has faded, it does for a
+    // smaller share. A part that has faded stays so while any of it lies over the figure, or against its outline: a
+    // neck that she steps just clear of, or a head that only touches her hat as she stands still, does not come back
+    // whole over her edge.
     std::ranges::sort(held, [](const Held& a, const Held& b) {
         return a.whole != b.whole ? std::less<>()(a.whole, b.whole) : a.hiding.sight < b.hiding.sight;
     });
@@ -684,18 +737,21 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             cells.insert(cells.end(), each->hiding.cells.begin(), each->hiding.cells.end());
             hung.insert(hung.end(), each->hiding.hung.begin(), each->hiding.hung.end());
             const Fading& fading = FadingFor(visuals.meshes[each->mesh]);
-            asksLess =
-                asksLess || each->hiding.crossesTheMiddle ||
-                std::ranges::any_of(each->hiding.parts, [&](size_t part) { return fading.of[part].opacity < 1; });
+            for (size_t i = 0; i < each->hiding.parts.size(); ++i)
+                asksLess = asksLess || (each->hiding.over[i] && fading.of[each->hiding.parts[i]].opacity < 1);
+            asksLess = asksLess || each->hiding.crossesTheMiddle;
         }
         const size_t sight = first->hiding.sight;
         const float share = sights[sight].hidesAShare > 0 ? sights[sight].hidesAShare : kHidesAShare;
-        if (figures[sight]->IsARealShare(cells, asksLess ? std::min(share, kStillHidesAShare) : share) ||
-            figures[sight]->IsARealShare(hung, kHangsAShare)) {
-            for (auto each = first; each != last; ++each) {
-                Fading& fading = FadingFor(visuals.meshes[each->mesh]);
-                for (const size_t part : each->hiding.parts)
-                    fading.of[part].inTheWayOf |= BitOf(sight);
+        const bool isAShare =
+            figures[sight]->IsARealShare(cells, asksLess ? std::min(share, kStillHidesAShare) : share) ||
+            figures[sight]->IsARealShare(hung, kHangsAShare);
+        for (auto each = first; each != last; ++each) {
+            Fading& fading = FadingFor(visuals.meshes[each->mesh]);
+            for (size_t i = 0; i < each->hiding.parts.size(); ++i) {
+                Part& part = fading.of[each->hiding.parts[i]];
+                if ((isAShare && each->hiding.over[i]) || part.opacity < 1)
+                    part.inTheWayOf |= BitOf(sight);
             }
         }
         first = last;

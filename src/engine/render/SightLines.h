@@ -37,9 +37,12 @@ public:
     // the figure's middle, from its soles to its head, fades by the line kept there; a dinosaur or a visitor there
     // fades by the share it hides, a smaller one.
     static constexpr float kHidesAShare = 0.2F;
-    // And what it must still hide to stay faded, once it has: so a dinosaur that breathes, or turns its head, while it
-    // hides about that share of her does not fade in and out.
+    // And what it must still hide to fade, once some of it has: so a dinosaur that breathes, or turns its head, while
+    // it hides about that share of her does not fade in and out.
     static constexpr float kStillHidesAShare = 0.1F;
+    // Of a figure's height on the screen, how far round its outline what has faded for it still counts as lying over
+    // it, and stays faded: a neck that a step takes just off her edge, or a head that touches her hat.
+    static constexpr float kAgainstTheOutline = 0.06F;
     // Of a figure's feet and legs, kept by a face of their own, what hangs over them must hide to fade, as the bunting
     // strung high over a lane that is drawn across her shoes: nothing that she stands among hangs there, so a string
     // or a flag over her toes is plainly in the way, though it hides less than a bush before her shins does.

@@ -97,6 +97,12 @@ constexpr float kStatueFootHeight = 4.5f;
 constexpr float kStatueHeadFrom = 9; // up
 constexpr float kStatueHeadTop = 13;
 constexpr float kStatueHeadLean = 2; // at least, from the middle of its foot towards the lanes
+// North of the gate's arch, in its space: where the teal statue's neck stands before her, and a step east, where it
+// lies against her side, and farther east, clear of it.
+constexpr Vec2 kBehindTheTealNeck{8.5f, 6};
+constexpr Vec2 kBesideTheTealNeck{9.5f, 6};
+constexpr Vec2 kHalfAStepEast{0.5f, 0};
+constexpr Vec2 kClearOfTheTealNeck{11, 6};
 // About the gate's ticket booth, south-east of its lanes, and about the ticket reader east of the middle lane, whose
 // top a mark on the guide's way behind it is seen past.
 constexpr Vec3 kBooth{Content::kMainGateBooth.x, 0, Content::kMainGateBooth.y};
@@ -429,6 +435,51 @@ TEST_F(AvatarInSightTest, TheGatesStatuesStayWholeWhereTheirHeadsAreDrawnOverOnl
             ASSERT_GT(head.whole + head.faded, 0) << where;
             EXPECT_EQ(foot.faded, 0) << where << ": the foot of the statue " << (side > 0 ? "east" : "west");
             EXPECT_EQ(head.faded, 0) << where << ": the head of the statue " << (side > 0 ? "east" : "west");
+        }
+    }
+}
+
+// North of the main gate, where the teal statue's neck stands before her, the statue fades; a step east, where its neck
+// only lies against her side, a step back and one farther east still, it stays faded, neck and head, rather than come
+// back whole over her edge. Well clear of it, it is whole again.
+TEST_F(AvatarInSightTest, TheGatesStatueStaysFadedWhileItsNeckLiesAgainstHer) {
+    EnterPark([] {
+        Playtest::SaveGroundsUpToLevel(2);
+        SaveBuildings({kGate});
+        Playtest::SaveLevel(3, 0);
+        Playtest::SaveGuideDone();
+    });
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    const auto ofTheStatue = [&](const Bounds& box) {
+        Fades fades = FadesWithin(gate.Child("Arch"), box, intoTheGate);
+        const Fades more = FadesWithin(gate.Child("Heads"), box, intoTheGate);
+        return Fades{fades.faded + more.faded, fades.whole + more.whole};
+    };
+    const float x = Content::kMainGateHalfSpan;
+    const Bounds neck = Box({x - kStatueFootReach, kStatueFootHeight, -kStatueFootReach},
+                            {x + kStatueFootReach, kStatueHeadFrom, kStatueFootReach});
+    const Bounds head = Box({0, kStatueHeadFrom, -kStatueFootReach}, {x, kStatueHeadTop, kStatueFootReach});
+    struct Case {
+        const char* where;
+        Vec2 at; // in the gate's space
+        bool fades;
+    };
+    SightLines sightLines;
+    for (const auto& [where, at, fades] :
+         {Case{"behind its neck", kBehindTheTealNeck, true}, Case{"a step east", kBesideTheTealNeck, true},
+          Case{"a step back", kBehindTheTealNeck + kHalfAStepEast, true},
+          Case{"farther east", kBesideTheTealNeck + kHalfAStepEast / 2.0f, true},
+          Case{"well clear of it", kClearOfTheTealNeck, false}}) {
+        StandAt(gate.Position() + Vec3(at.x, 0, at.y));
+        LookAtTheAvatar(sightLines, 0.5);
+        for (const auto& [part, box] : {std::pair{"neck", neck}, std::pair{"head", head}}) {
+            const Fades drawn = ofTheStatue(box);
+            ASSERT_GT(drawn.faded + drawn.whole, 0) << part;
+            if (fades)
+                EXPECT_GT(drawn.faded, drawn.whole) << where << ": its " << part;
+            else
+                EXPECT_EQ(drawn.faded, 0) << where << ": its " << part;
         }
     }
 }

@@ -410,9 +410,10 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
             for (size_t each = 0; each < legs.size(); ++each) {
                 const bool mayMeet = MayMeet(legs[each], placed.bounds);
                 hides.legs[each] = hides.legs[each] || (mayMeet && Blocks(placed, legs[each], middle.y + kAnkles));
+                // A dinosaur or a visitor walks on the ground, however high its head: it hangs over nothing.
                 hides.hangsOverTheLegs[each] =
                     hides.hangsOverTheLegs[each] ||
-                    (mayMeet && Blocks(placed, legs[each], middle.y + kWaist, /*hangs=*/true));
+                    (!isAFigure && mayMeet && Blocks(placed, legs[each], middle.y + kWaist, /*hangs=*/true));
             }
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
