@@ -68,8 +68,8 @@ std::vector<Ref<Bobbing>>& Bobbings() {
     return bobbings;
 }
 
-/// Floats a bubble up and down, thins it out while it hides the avatar or the guide's way, and moves it aside from the
-/// price tags and the pads on offer, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
+/// Floats a bubble up and down, thins it out while it hides the avatar, the guide's way or a price tag, and moves it
+/// aside from the price tags and the pads on offer, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
 /// would still lie under the HUD it hides.
 class Bobbing : public Component {
 public:
@@ -147,7 +147,7 @@ public:
         position.y = kBobHeight * (1 - std::cos(swing_ * std::numbers::pi_v<float>)) / 2;
         GetObject().SetLocalPosition(position);
         if (!isUnderHud_)
-            fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() ? kThinnedAlpha : 1,
+            fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() || CoversATag() ? kThinnedAlpha : 1,
                 Time::Delta() * kFadeSpeed);
         // The coins or arrows that rise from it thin out with it.
         if (fade->alpha != sparklesAlpha_) {
@@ -232,6 +232,16 @@ private:
         const auto drawn = camera ? DrawnOnScreen(*camera, fade->GetObject()) : std::nullopt;
         return drawn && std::ranges::any_of(GuideArrowOnScreen(*camera), [&](const Rect& mark) {
             return !drawn->Intersection(mark).IsEmpty();
+        });
+    }
+
+    // Gliding aside from one place clear of the price tags to another, as while she walks by a nest whose newcomer's
+    // picture floats over its gate, it passed over a tag between them and hid its price: it thins while it does.
+    bool CoversATag() const {
+        const Ref<Camera> camera = Camera::Main();
+        const auto drawn = camera ? DrawnOnScreen(*camera, fade->GetObject()) : std::nullopt;
+        return drawn && std::ranges::any_of(SightsOnScreen(*camera, true), [&](const SightOnScreen& tag) {
+            return !drawn->Intersection(tag.rect).IsEmpty();
         });
     }
 

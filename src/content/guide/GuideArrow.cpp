@@ -67,8 +67,9 @@ constexpr float kFigureReach = 3.4f;
 // The chevrons come in from behind her heels, along the way that she must set out on. Where the way turns on the patch
 // that she is seen against, as round a post beside her, what shows beyond her head points on past the turn, and
 // whoever went by that alone would walk into the post.
-constexpr float kLeadIn = 3.2f; // behind her feet: a chevron or two always shows beyond her figure
-constexpr float kSetOut = 1.0f; // along the way, where she makes for as she sets out
+constexpr float kLeadIn = 3.2f;       // behind her feet: a chevron or two always shows beyond her figure
+constexpr float kSetOut = 1.0f;       // along the way, where she makes for as she sets out
+constexpr float kSetOutRow = kLeadIn; // beyond her feet, where only the row that she sets out on shows
 // They stop short of what stands behind her there, a kiosk or a wall, which they would be drawn over. At this height
 // a kerb does not stop them.
 constexpr float kLeadInHeight = 0.5f;
@@ -155,10 +156,15 @@ float Turn(float from, float to) {
     return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
 }
 
+/// How far the ground is clear for chevrons from the avatar's feet this way, up to `reach`.
+float ClearRow(Vec3 feet, Vec3 way, float reach) {
+    const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, way}, reach, StandingSolids());
+    return hit ? std::max(0.0f, glm::length(Flat(hit->point - feet)) - kChevronAhead) : reach;
+}
+
 /// How far the chevrons come in from behind the avatar's heels, set out this way: as far as the ground is clear.
 float LeadIn(Vec3 feet, Vec3 ahead) {
-    const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, -ahead}, kLeadIn, StandingSolids());
-    return hit ? std::max(0.0f, glm::length(Flat(hit->point - feet)) - kChevronAhead) : kLeadIn;
+    return ClearRow(feet, -ahead, kLeadIn);
 }
 
 /// Whether a short drag this way runs the avatar's body straight into something solid.
@@ -847,7 +853,13 @@ private:
         turnsBack_ = trail_.TurnsBack(kSetOut, kTrailLength).value_or(kTrailLength + kChevronAhead) - kChevronAhead;
         leadIn_ = TrailEnd() > 0 ? LeadIn(from, ChevronAt(-1).up) : 0;
         setsOutFirst_ = false; // asked of every chevron that would show
+        setOutRow_ = 0;
         setsOutFirst_ = TrailEnd() > 0 && IsRowAheadBlocked();
+        // Setting out towards the camera, as south out of the end of a gate's lane round the reader beside her, what
+        // comes in from behind her heels lies under her figure, and none showed at all: the row that she sets out on
+        // then runs on past her feet, as far as the ground is clear.
+        if (setsOutFirst_)
+            setOutRow_ = std::min(ClearRow(from, ChevronAt(-1).up, kSetOutRow), TrailEnd());
         // Where what shows beyond her figure already points the way that she sets out, or nothing shows there but the
         // goal's ring, one behind her heels, cut off from the rest by her figure, reads as a stray left behind her.
         if (!setsOutFirst_ && !TurnsUnderHerFigure())
@@ -919,8 +931,8 @@ private:
             }
             if (!first)
                 continue;
-            const Vec3 start = trail_.At(*first);
-            const Vec3 stop = trail_.At(last);
+            const Vec3 start = ChevronAt(*first).origin;
+            const Vec3 stop = ChevronAt(last).origin;
             if (glm::length(Flat(stop - start)) < kKeptWayStep / 2)
                 continue;
             stretches.push_back({.from = start,
@@ -931,11 +943,13 @@ private:
         return stretches;
     }
 
-    /// How big a chevron is drawn this far along the trail, which stops at `end`, or before its start, behind the
-    /// avatar's heels: none on the patch of ground that the avatar is seen against, and growing and shrinking at the
-    /// ends.
+    /// How big a chevron is drawn this far along the trail, which stops at `end` (or where the row that she sets out on
+    /// does, while only that shows), or before its start, behind the avatar's heels: none on the patch of ground that
+    /// the avatar is seen against, and growing and shrinking at the ends.
     float ChevronSize(float along, float end) const {
         if (setsOutFirst_ && along >= 0)
+            end = setOutRow_;
+        if (along >= end)
             return 0;
         return Clamp01(std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along + leadIn_}) /
                        kTaperLength);
@@ -949,7 +963,7 @@ private:
 
     /// Where a chevron stands this far along the trail, and which way it points, as `Plane`'s origin and up.
     Plane ChevronAt(float along) const {
-        if (along >= 0) {
+        if (along >= (setsOutFirst_ ? setOutRow_ : 0)) {
             // It lies along the way from its back to its tip, so that round a corner it turns as the way does rather
             // than all at once as its middle passes the corner.
             const Vec3 span = Flat(trail_.At(std::min(along + kChevronAhead, trail_.Length())) -
@@ -1037,8 +1051,9 @@ private:
     Wayfinder wayfinder_{true};
     Trail trail_;                    ///< along which the chevrons run
     float leadIn_ = 0;               ///< from behind the avatar's heels to her feet
+    float setOutRow_ = 0;            ///< from her feet on, the way that she must set out, while only that row shows
     float turnsBack_ = kTrailLength; ///< along the trail, where the chevrons end short of coming back beside themselves
-    bool setsOutFirst_ = false;      ///< only the chevrons behind her heels show, the way that she must set out
+    bool setsOutFirst_ = false;      ///< only the row that she must set out on shows, from behind her heels
     Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
     double bakedAt_ = 0;
 };

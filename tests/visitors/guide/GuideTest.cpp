@@ -16,6 +16,7 @@
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -966,6 +967,34 @@ TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
         }
         EXPECT_GT(shown, 0) << "something to go by";
     }
+}
+
+TEST_F(GuideTest, OutOfTheEndOfAGateLaneTheChevronsShowTheWayRoundTheReaderBesideHer) {
+    // At the south end of the gate's east lane, with its reader just before her, the way to the gate's doorstep sets
+    // out south-west round it. The chevrons beyond pointed into the reader and were hidden, and what would come in from
+    // behind her heels lay under her figure: none showed, and a newcomer dragged straight at the ring, into the reader.
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    constexpr float kDrag = 1.5f; // units, as far as she walks in a quarter of a second
+    const Vec3 doorstep = Park().constructionManager->InteractionTriggerForItemModel(&Building(kGate))->Position();
+    const Vec3 from(4.43f, Park().PlayerObject()->Position().y, 12.67f);
+    StandAt(from);
+    ArrowNavigationHelper::TryDismissGuideToPosition();
+    ArrowNavigationHelper::TryGuideToPosition(doorstep);
+    Run(1.5);
+    ASSERT_GE(Content::GuideTrail().size(), 3U) << "round the reader";
+    EXPECT_FALSE(Content::GuideChevrons().empty());
+    const std::optional<Vec3> nearest = Content::GuideNearestChevron();
+    ASSERT_TRUE(nearest);
+    // A drag that way takes her on, out of the lane.
+    Engine::Input& input = Service<Engine::Input>();
+    const Vec2 thumb{270, 600};
+    input.Press(0, thumb);
+    Step();
+    input.Move(0, thumb + Vec2(nearest->x, nearest->z) * 60.0f);
+    Run(kDrag / 6);
+    input.Release(0);
+    Step(2);
+    EXPECT_GT(glm::length(Flat(Park().PlayerObject()->Position() - from)), kDrag / 2);
 }
 
 /// A growing park past the guide: the land of the first six levels open, and of each nest there only the ground with
