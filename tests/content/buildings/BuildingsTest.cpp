@@ -6,11 +6,13 @@
 #include "content/world/BuildingRecords.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Bounds.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Visuals.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -151,6 +153,88 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
         }
     }
     EXPECT_GT(compared, 0);
+}
+
+// What is drawn of a building with a yard as high as the avatar's body stops her there: she walked into a shop's
+// counter and the wares and shrubs in its yard, which had nothing solid under them, and stood in them up to her waist.
+TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarWhereItIsDrawnAsHighAsHerBody) {
+    constexpr float kStep = 0.2f;
+    constexpr float kKnee = 0.9f;                  // what is lower she steps over, as a planter of flowers
+    constexpr float kShoulders = 2.3f;             // higher, she walks under the eaves
+    constexpr std::array kLifts{1.0f, 1.6f, 2.2f}; // where her body is felt for what stands upright
+    constexpr float kGive = 0.3f;                  // from what is drawn to what stops her
+    constexpr float kHigh = 12;
+    RegisterBuildings();
+    std::set<std::string> models;
+    for (const auto& [id, building] : TWGame::LoadTable<MetaDataBuildingModel>("Data/BuildingItems")) {
+        const std::string& name = building.buildingChildren.at(0).objID;
+        if (!name.starts_with("gate_") && !name.starts_with("pirate_ship_"))
+            models.insert(name);
+    }
+    int felt = 0;
+    for (const std::string& name : models) {
+        Object& model = Instantiate(kBuildingModels + name);
+        Step();
+        if (!model.FindDescendant("Yard") || !model.FindDescendant("Solid")) {
+            model.Destroy();
+            Step();
+            continue;
+        }
+        SCOPED_TRACE(name);
+        ++felt;
+        std::vector<PlacedMesh> drawn;
+        for (PlacedMesh& placed : Visuals::Below(model).meshes) {
+            if (!placed.mesh->positions.empty())
+                drawn.push_back(std::move(placed));
+        }
+        const auto drawnAcross = [&](Vec3 from, Vec3 to) {
+            for (const PlacedMesh& placed : drawn) {
+                const Mesh& mesh = *placed.mesh;
+                for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                    std::array<Vec3, 3> corner{};
+                    for (std::size_t k = 0; k < 3; ++k)
+                        corner[k] = Vec3(placed.matrix * Vec4(mesh.positions[mesh.indices[i + k]], 1));
+                    const Vec3 normal = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+                    const float fromSide = glm::dot(from - corner[0], normal);
+                    const float toSide = glm::dot(to - corner[0], normal);
+                    if (fromSide * toSide >= 0)
+                        continue;
+                    const Vec3 point = glm::mix(from, to, fromSide / (fromSide - toSide));
+                    bool inside = true;
+                    for (std::size_t k = 0; k < 3; ++k)
+                        inside = inside &&
+                                 glm::dot(glm::cross(corner[(k + 1) % 3] - corner[k], point - corner[k]), normal) >= 0;
+                    if (inside)
+                        return true;
+                }
+            }
+            return false;
+        };
+        const Bounds bounds = BoundsBelow(model);
+        int unstopped = 0;
+        for (float x = bounds.min.x; x <= bounds.max.x; x += kStep) {
+            for (float z = bounds.min.z; z <= bounds.max.z; z += kStep) {
+                bool isDrawn = drawnAcross({x, kShoulders, z}, {x, kKnee, z});
+                for (const float lift : kLifts) {
+                    for (const Vec3& way : {kRight, kForward})
+                        isDrawn = isDrawn || drawnAcross(Vec3(x, lift, z) - way * kStep / 2.0f,
+                                                         Vec3(x, lift, z) + way * kStep / 2.0f);
+                }
+                if (!isDrawn)
+                    continue;
+                const auto solid =
+                    Service<Physics>().SphereCast({{x, kHigh, z}, -kUp}, kGive, kHigh - kKnee, {.triggers = false});
+                if (solid && solid->point.y > kKnee)
+                    continue;
+                if (++unstopped <= 3)
+                    ADD_FAILURE() << "drawn but not solid at " << x << ", " << z;
+            }
+        }
+        EXPECT_EQ(unstopped, 0) << "places drawn where nothing stops her";
+        model.Destroy();
+        Step();
+    }
+    EXPECT_GT(felt, 0);
 }
 
 // The side gates open in turn, east and then west, and the last is the grandest: as wide and as tall as the one before
