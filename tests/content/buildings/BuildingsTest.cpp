@@ -159,7 +159,7 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
 // counter and the wares and shrubs in its yard, which had nothing solid under them, and stood in them up to her waist.
 TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarWhereItIsDrawnAsHighAsHerBody) {
     constexpr float kStep = 0.2f;
-    constexpr float kKnee = 0.9f;                  // what is lower she steps over, as a planter of flowers
+    constexpr float kKnee = 0.8f;                  // what is lower she steps onto: a plot and four fifths of her radius
     constexpr float kShoulders = 2.3f;             // higher, she walks under the eaves
     constexpr std::array kLifts{1.0f, 1.6f, 2.2f}; // where her body is felt for what stands upright
     constexpr float kGive = 0.3f;                  // from what is drawn to what stops her

@@ -108,7 +108,8 @@ void ManagementCentre(Building& b) {
     ArchedWindow(b.body, {1.1f, 1.5f}, Brick).At(tower.Front() + Vec3(0, 1.3f, 0));
     Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 4.3f, 0));
     Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.5f) - Vec3(0, 0.1f, 0));
-    Scenery(b.yard, "flowerbed", 0.65f).At(2.5f, kFloor, 2.55f).Mirror();
+    for (const float x : {-2.5f, 2.5f})
+        AddSolidPiece(b, b.yard, [&] { Scenery(b.yard, "flowerbed", 0.65f).At(x, kFloor, 2.55f); });
 }
 
 /// The head of a dinosaur suit, with its mouth open.

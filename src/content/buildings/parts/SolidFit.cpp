@@ -6,20 +6,25 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <span>
 #include <vector>
 
 namespace Content::Buildings {
 namespace {
 
-// Where the avatar's body meets a piece, above the floor of the plot: below the knee she steps onto it, and up to the
-// chest her body is as wide as it gets.
-constexpr float kKnee = 0.6f;
-constexpr float kChest = 2.0f;
-constexpr std::array kSlices{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}; ///< of the way from the one to the other
+// The heights above the plot's floor at which the avatar's body meets a piece, in bands, each stopped by a solid of its
+// own: a lantern stops her at its post and higher up at its lamp, a hat stand at each hat. Below the first she steps
+// onto what is drawn; above the last only her head and hat are, and the band below reaches up to the piece's top.
+constexpr std::array kBands{0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f, 2.1f};
+// Bands whose solids differ by less than this, in their middles and their sizes, share one, as the post of a lantern.
+constexpr float kAlike = 0.1f;
+constexpr std::array kSlices{0.0f, 0.5f, 1.0f}; ///< of the way up a band, where the piece is felt for
+constexpr float kSliceGap = 1e-3f;              ///< from the edges of a band, where a box's top and bottom lie
 // A piece about as deep as it is wide that fills less of the box round it than this is round, and stands on a drum.
 constexpr float kBoxFill = 0.8f;
-constexpr float kRoundShape = 1.5f; ///< the most that one side of the box round a round piece is longer than the other
+constexpr float kRoundShape = 1.5f;
+constexpr float kBrim = 1.5f; ///< how much wider than the post below or above it a brim is, at the least ///< the most
+                              ///< that one side of the box round a round piece is longer than the other
 // A box keeps this far inside the box round the piece, where a piece's edges are rounded.
 constexpr float kInset = 0.04f;
 constexpr int kTurns = 90;      ///< the turns of a box tried, a degree apart
@@ -31,6 +36,8 @@ float Cross(Vec2 o, Vec2 a, Vec2 b) {
 
 /// The outline round the points, anticlockwise.
 std::vector<Vec2> Hull(std::vector<Vec2> points) {
+    if (points.size() < 3)
+        return points;
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vec2> hull(2 * points.size());
     std::size_t k = 0;
@@ -70,82 +77,140 @@ Vec2 Way(float degrees) {
     return {std::cos(radians), std::sin(radians)};
 }
 
+/// Where the edges of the triangles cross a height, seen from above.
+std::vector<Vec2> CrossSection(std::span<const Model::Triangle> triangles, float height) {
+    std::vector<Vec2> met;
+    for (const Model::Triangle& triangle : triangles) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Vec3 a = triangle.corners[k].position;
+            const Vec3 b = triangle.corners[(k + 1) % 3].position;
+            if ((a.y - height) * (b.y - height) < 0) {
+                const Vec3 at = glm::mix(a, b, (height - a.y) / (b.y - a.y));
+                met.emplace_back(at.x, at.z);
+            }
+        }
+    }
+    return met;
+}
+
+/// The solid of the piece between two heights: fitted to what is drawn across the band, and inside what is drawn at
+/// each height that the band is felt at, so that wherever she meets it, it is drawn.
+std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high) {
+    std::vector<std::vector<Vec2>> sections;
+    std::vector<Vec2> across;
+    for (const float share : kSlices) {
+        std::vector<Vec2> hull = Hull(CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share)));
+        if (hull.size() < 3)
+            continue;
+        across.insert(across.end(), hull.begin(), hull.end());
+        sections.push_back(std::move(hull));
+    }
+    if (sections.empty())
+        return std::nullopt;
+    const std::vector<Vec2> hull = Hull(across);
+    // The box that fits it closest, turned as it lies.
+    int turn = 0;
+    float least = INFINITY;
+    for (int degrees = 0; degrees < kTurns; ++degrees) {
+        const auto along = Reach(hull, Way(static_cast<float>(degrees)));
+        const auto side = Reach(hull, Way(static_cast<float>(degrees) + 90));
+        const float area = (along[1] - along[0]) * (side[1] - side[0]);
+        if (area < least) {
+            least = area;
+            turn = degrees;
+        }
+    }
+    const Vec2 along = Way(static_cast<float>(turn));
+    const Vec2 side = Way(static_cast<float>(turn) + 90);
+    std::array<float, 2> length{-INFINITY, INFINITY};
+    std::array<float, 2> width{-INFINITY, INFINITY};
+    for (const std::vector<Vec2>& section : sections) {
+        const auto inLength = Reach(section, along);
+        const auto inWidth = Reach(section, side);
+        length = {std::max(length[0], inLength[0]), std::min(length[1], inLength[1])};
+        width = {std::max(width[0], inWidth[0]), std::min(width[1], inWidth[1])};
+    }
+    if (length[1] <= length[0] || width[1] <= width[0])
+        return std::nullopt;
+    const Vec2 middle = along * (length[0] + length[1]) / 2.0f + side * (width[0] + width[1]) / 2.0f;
+    const Vec2 size(length[1] - length[0], width[1] - width[0]);
+    const Vec3 foot{middle.x, low, middle.y};
+    if (Area(hull) >= kBoxFill * least || std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y)) {
+        // A turn of the box about y takes its x to (cos, -sin) in x and z.
+        return Building::Solid{
+            .foot = foot,
+            .size = {std::max(size.x - 2 * kInset, kInset), high - low, std::max(size.y - 2 * kInset, kInset)},
+            .round = false,
+            .turn = -static_cast<float>(turn)};
+    }
+    // Round: as far as it reaches from its middle at the narrowest of the heights, on average over every way, as a
+    // faceted or a lopsided piece does; but as far as a brim or a ring reaches, out from a post much narrower, which
+    // she would walk into up to her waist.
+    float narrowest = INFINITY;
+    float widest = 0;
+    for (const std::vector<Vec2>& section : sections) {
+        float mean = 0;
+        for (int direction = 0; direction < kDirections; ++direction) {
+            const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
+            mean += (Reach(section, way)[1] - glm::dot(middle, way)) / kDirections;
+        }
+        narrowest = std::min(narrowest, mean);
+        widest = std::max(widest, mean);
+    }
+    const float radius = widest > kBrim * narrowest ? widest : narrowest;
+    if (radius <= 0)
+        return std::nullopt;
+    return Building::Solid{.foot = foot, .size = {2 * radius, high - low, 2 * radius}, .round = true};
+}
+
+bool IsAlike(const Building::Solid& a, const Building::Solid& b) {
+    return a.round == b.round && std::abs(a.turn - b.turn) < 1 &&
+           glm::distance(Vec2(a.foot.x, a.foot.z), Vec2(b.foot.x, b.foot.z)) < kAlike &&
+           std::abs(a.size.x - b.size.x) < kAlike && std::abs(a.size.z - b.size.z) < kAlike;
+}
+
 } // namespace
 
-std::optional<Building::Solid> FitSolid(const Model& model, std::size_t first, std::size_t last) {
-    const std::vector<Model::Triangle>& triangles = model.Triangles();
+std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, std::size_t last) {
+    const std::span<const Model::Triangle> triangles(model.Triangles().data() + first, last - first);
     float lowest = INFINITY;
     float highest = -INFINITY;
-    for (std::size_t i = first; i < last; ++i) {
-        for (const Model::Corner& corner : triangles[i].corners) {
+    for (const Model::Triangle& triangle : triangles) {
+        for (const Model::Corner& corner : triangle.corners) {
             lowest = std::min(lowest, corner.position.y);
             highest = std::max(highest, corner.position.y);
         }
     }
     // As high above the plot's floor as her body is, whatever the piece stands on: a shelf on a wall stops her too.
-    const float floor = std::max(lowest, kFloor);
-    if (first >= last || highest <= kFloor + kKnee || lowest >= kFloor + kChest)
-        return std::nullopt;
-    // Where its edges cross the heights at which her body meets it.
-    std::vector<Vec2> met;
-    const float bottom = std::max(lowest, kFloor + kKnee) + 1e-3f;
-    const float top = std::min(highest, kFloor + kChest) - 1e-3f;
-    for (const float share : kSlices) {
-        const float height = std::lerp(bottom, top, share);
-        for (std::size_t i = first; i < last; ++i) {
-            const auto& corners = triangles[i].corners;
-            for (std::size_t k = 0; k < 3; ++k) {
-                const Vec3 a = corners[k].position;
-                const Vec3 b = corners[(k + 1) % 3].position;
-                if ((a.y - height) * (b.y - height) < 0) {
-                    const Vec3 at = glm::mix(a, b, (height - a.y) / (b.y - a.y));
-                    met.emplace_back(at.x, at.z);
-                }
+    std::vector<Building::Solid> solids;
+    for (std::size_t band = 0; band + 1 < kBands.size(); ++band) {
+        const float low = std::max(lowest, kFloor + kBands[band]);
+        const float high = std::min(highest, kFloor + kBands[band + 1]);
+        if (high <= low)
+            continue;
+        if (auto solid = FitBand(triangles, low, high)) {
+            // Down to what the piece stands on, and up to its top: she neither steps under it nor onto it.
+            const float bottom = band == 0 ? std::max(lowest, kFloor) : solid->foot.y;
+            const float top = band + 2 == kBands.size() ? highest : solid->foot.y + solid->size.y;
+            solid->foot.y = bottom;
+            solid->size.y = top - bottom;
+            if (!solids.empty() && IsAlike(solids.back(), *solid)) {
+                Building::Solid& below = solids.back();
+                below.size = Vec3(glm::min(below.size.x, solid->size.x), top - below.foot.y,
+                                  glm::min(below.size.z, solid->size.z));
+            } else {
+                solids.push_back(*solid);
             }
         }
     }
-    const std::vector<Vec2> hull = Hull(met);
-    if (hull.size() < 3)
-        return std::nullopt;
-    // The box that fits it closest, turned as it lies.
-    float turn = 0;
-    float least = INFINITY;
-    for (int degrees = 0; degrees < kTurns; ++degrees) {
-        const auto along = Reach(hull, Way(static_cast<float>(degrees)));
-        const auto across = Reach(hull, Way(static_cast<float>(degrees) + 90));
-        const float area = (along[1] - along[0]) * (across[1] - across[0]);
-        if (area < least) {
-            least = area;
-            turn = static_cast<float>(degrees);
-        }
-    }
-    const auto along = Reach(hull, Way(turn));
-    const auto across = Reach(hull, Way(turn + 90));
-    const Vec2 middle = Way(turn) * (along[0] + along[1]) / 2.0f + Way(turn + 90) * (across[0] + across[1]) / 2.0f;
-    const float height = highest - floor;
-    const float longer = std::max(along[1] - along[0], across[1] - across[0]);
-    const float shorter = std::min(along[1] - along[0], across[1] - across[0]);
-    if (Area(hull) >= kBoxFill * least || longer > kRoundShape * shorter) {
-        const Vec2 size = glm::max(Vec2(along[1] - along[0], across[1] - across[0]) - 2 * kInset, Vec2(2 * kInset));
-        // A turn of the box about y takes its x to (cos, -sin) in x and z.
-        return Building::Solid{
-            .foot = {middle.x, floor, middle.y}, .size = {size.x, height, size.y}, .round = false, .turn = -turn};
-    }
-    // Round: as far as it reaches from its middle, on average over every way, as a faceted or a lopsided piece does.
-    float radius = 0;
-    for (int direction = 0; direction < kDirections; ++direction) {
-        const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
-        radius += (Reach(hull, way)[1] - glm::dot(middle, way)) / kDirections;
-    }
-    return Building::Solid{
-        .foot = {middle.x, floor, middle.y}, .size = {2 * radius, height, 2 * radius}, .round = true};
+    return solids;
 }
 
 void AddSolidPiece(Building& building, Model& model, const std::function<void()>& build) {
     const std::size_t first = model.Triangles().size();
     build();
-    if (const auto solid = FitSolid(model, first, model.Triangles().size()))
-        building.solids.push_back(*solid);
+    const std::vector<Building::Solid> solids = FitSolids(model, first, model.Triangles().size());
+    building.solids.insert(building.solids.end(), solids.begin(), solids.end());
 }
 
 void AddSceneryPosts(Building& building, std::string_view kind, float scale, Vec3 at, float turn) {

@@ -4,15 +4,15 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Content::Buildings {
 
-/// The solid of a small piece of a building that the avatar walks into, as a counter, the wares in a yard or a lantern:
-/// fitted to what is drawn of triangles `first` up to `last` of `model` as high as her body, as a box turned the way
-/// the piece lies, or a drum where it is round. None for what she steps over.
-std::optional<Building::Solid> FitSolid(const Model& model, std::size_t first, std::size_t last);
+/// The solids of a small piece of a building that the avatar walks into, as a counter, the wares in a yard or a
+/// lantern: fitted to what is drawn of triangles `first` up to `last` of `model` as high as her body, one over another,
+/// each a box turned the way the piece lies, or a drum where it is round. None for what she steps over.
+std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, std::size_t last);
 
 /// Builds a piece into `model`, placed as `build` places it, and makes it solid where it is drawn.
 void AddSolidPiece(Building& building, Model& model, const std::function<void()>& build);

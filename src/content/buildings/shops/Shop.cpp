@@ -96,8 +96,8 @@ private:
     /// to face the way that their walls do.
     void MakeCountersSolid() {
         for (const auto& [first, last] : counters_) {
-            if (const auto solid = FitSolid(b_.body, first, last))
-                b_.solids.push_back(*solid);
+            const std::vector<Building::Solid> solids = FitSolids(b_.body, first, last);
+            b_.solids.insert(b_.solids.end(), solids.begin(), solids.end());
         }
         counters_.clear();
     }
@@ -215,16 +215,20 @@ private:
     /// walked into the wares and shrubs up to her waist.
     void FurnishYard() {
         constexpr std::array kShrubs{"hibiscus", "fern", "juniper"};
-        // The jungle's shops have a palm too: a banana plant's leaves hang out over the road as low as her body.
+        // The jungle's shops have a palm too: a banana plant's leaves hang out over the road as low as her body. A palm
+        // this small spreads its leaves over her head and stops her at its trunk; a pine is leafy down to her knees.
         constexpr std::array kTrees{"palm", "palm", "pine"};
+        constexpr std::array kLeafyToTheGround{false, false, true};
         const auto region = static_cast<std::size_t>(kind_.region);
         Model& m = b_.yard;
         AddSolidPiece(b_, m, [&] { m.Group([&] { kind_.display(m); }).At(kFrontCorner); });
         if (level_ == 1) {
             constexpr Vec3 kTree{-3, kFloor, -1.6f};
             constexpr Vec3 kCrates{3.1f, kFloor, -1.5f};
-            // A tree this small is leafy as low as her body.
-            AddSolidPiece(b_, m, [&] { Scenery(m, kTrees[region], kTreeScale).At(kTree); });
+            if (kLeafyToTheGround[region])
+                AddSolidPiece(b_, m, [&] { Scenery(m, kTrees[region], kTreeScale).At(kTree); });
+            else
+                Scenery(m, kTrees[region], kTreeScale).At(kTree);
             AddSceneryPosts(b_, kTrees[region], kTreeScale, kTree);
             AddSolidPiece(b_, m, [&] { Scenery(m, "crates", kCratesScale).Turn(0, 90, 0).At(kCrates); });
         }
