@@ -6,6 +6,7 @@
 #include "content/world/BuildingRecords.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Bounds.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Visuals.h"
 #include "engine/scene/Object.h"
@@ -159,8 +160,8 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
 // counter and the wares and shrubs in its yard, which had nothing solid under them, and stood in them up to her waist.
 TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarWhereItIsDrawnAsHighAsHerBody) {
     constexpr float kStep = 0.2f;
-    constexpr float kKnee = 0.8f;                  // what is lower she steps onto: a plot and four fifths of her radius
-    constexpr float kShoulders = 2.3f;             // higher, she walks under the eaves
+    constexpr float kKnee = 0.85f;     // lower, she steps onto it or brushes it with her shoes, as a planter's flowers
+    constexpr float kShoulders = 2.3f; // higher, she walks under the eaves
     constexpr std::array kLifts{1.0f, 1.6f, 2.2f}; // where her body is felt for what stands upright
     constexpr float kGive = 0.3f;                  // from what is drawn to what stops her
     constexpr float kHigh = 12;

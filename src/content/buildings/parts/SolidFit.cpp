@@ -12,19 +12,22 @@
 namespace Content::Buildings {
 namespace {
 
-// The heights above the plot's floor at which the avatar's body meets a piece, in bands, each stopped by a solid of its
-// own: a lantern stops her at its post and higher up at its lamp, a hat stand at each hat. Below the first she steps
-// onto what is drawn; above the last only her head and hat are, and the band below reaches up to the piece's top.
-constexpr std::array kBands{0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f, 2.1f};
+// The heights above the plot's floor at which the avatar's body meets a piece, in thin bands, each stopped by a solid
+// of its own as wide as the piece is drawn across the band: a lantern stops her at its post and higher up at its lamp,
+// a hat stand at each hat, a shrub as it swells and narrows. Below the first she steps onto what is drawn; above the
+// last only her head and hat are, and the band below reaches up to the piece's top.
+constexpr float kFirstBand = 0.3f;
+constexpr float kBand = 0.15f;
+constexpr int kBandCount = 12;
 // Bands whose solids differ by less than this, in their middles and their sizes, share one, as the post of a lantern.
-constexpr float kAlike = 0.1f;
+constexpr float kAlike = 0.06f;
 constexpr std::array kSlices{0.0f, 0.5f, 1.0f}; ///< of the way up a band, where the piece is felt for
-constexpr float kSliceGap = 1e-3f;              ///< from the edges of a band, where a box's top and bottom lie
-// A piece about as deep as it is wide that fills less of the box round it than this is round, and stands on a drum.
-constexpr float kBoxFill = 0.8f;
-constexpr float kRoundShape = 1.5f;
-constexpr float kBrim = 1.5f; ///< how much wider than the post below or above it a brim is, at the least ///< the most
-                              ///< that one side of the box round a round piece is longer than the other
+constexpr float kSliceGap = 1e-3f;              ///< from the edges of a band
+// A piece about as deep as it is wide that fills less of the box round it than this is round, and stands on a drum: an
+// octagon fills 0.83 of it, and a box's corners would stand out of it.
+constexpr float kBoxFill = 0.9f;
+constexpr float kRoundShape = 1.5f; ///< the most that one side of the box round a round piece is longer than the other
+constexpr float kThinnest = 0.1f;   ///< across, of a solid worth having: she passes the tip of what is thinner
 // A box keeps this far inside the box round the piece, where a piece's edges are rounded.
 constexpr float kInset = 0.04f;
 constexpr int kTurns = 90;      ///< the turns of a box tried, a degree apart
@@ -93,21 +96,16 @@ std::vector<Vec2> CrossSection(std::span<const Model::Triangle> triangles, float
     return met;
 }
 
-/// The solid of the piece between two heights: fitted to what is drawn across the band, and inside what is drawn at
-/// each height that the band is felt at, so that wherever she meets it, it is drawn.
+/// The solid of the piece between two heights, fitted to what is drawn across the band.
 std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high) {
-    std::vector<std::vector<Vec2>> sections;
     std::vector<Vec2> across;
     for (const float share : kSlices) {
-        std::vector<Vec2> hull = Hull(CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share)));
-        if (hull.size() < 3)
-            continue;
-        across.insert(across.end(), hull.begin(), hull.end());
-        sections.push_back(std::move(hull));
+        const std::vector<Vec2> met = CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share));
+        across.insert(across.end(), met.begin(), met.end());
     }
-    if (sections.empty())
-        return std::nullopt;
     const std::vector<Vec2> hull = Hull(across);
+    if (hull.size() < 3)
+        return std::nullopt;
     // The box that fits it closest, turned as it lies.
     int turn = 0;
     float least = INFINITY;
@@ -122,44 +120,26 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
     }
     const Vec2 along = Way(static_cast<float>(turn));
     const Vec2 side = Way(static_cast<float>(turn) + 90);
-    std::array<float, 2> length{-INFINITY, INFINITY};
-    std::array<float, 2> width{-INFINITY, INFINITY};
-    for (const std::vector<Vec2>& section : sections) {
-        const auto inLength = Reach(section, along);
-        const auto inWidth = Reach(section, side);
-        length = {std::max(length[0], inLength[0]), std::min(length[1], inLength[1])};
-        width = {std::max(width[0], inWidth[0]), std::min(width[1], inWidth[1])};
-    }
-    if (length[1] <= length[0] || width[1] <= width[0])
+    const auto length = Reach(hull, along);
+    const auto width = Reach(hull, side);
+    const Vec2 size(length[1] - length[0], width[1] - width[0]);
+    if (std::min(size.x, size.y) < kThinnest)
         return std::nullopt;
     const Vec2 middle = along * (length[0] + length[1]) / 2.0f + side * (width[0] + width[1]) / 2.0f;
-    const Vec2 size(length[1] - length[0], width[1] - width[0]);
     const Vec3 foot{middle.x, low, middle.y};
     if (Area(hull) >= kBoxFill * least || std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y)) {
         // A turn of the box about y takes its x to (cos, -sin) in x and z.
-        return Building::Solid{
-            .foot = foot,
-            .size = {std::max(size.x - 2 * kInset, kInset), high - low, std::max(size.y - 2 * kInset, kInset)},
-            .round = false,
-            .turn = -static_cast<float>(turn)};
+        return Building::Solid{.foot = foot,
+                               .size = {size.x - 2 * kInset, high - low, size.y - 2 * kInset},
+                               .round = false,
+                               .turn = -static_cast<float>(turn)};
     }
-    // Round: as far as it reaches from its middle at the narrowest of the heights, on average over every way, as a
-    // faceted or a lopsided piece does; but as far as a brim or a ring reaches, out from a post much narrower, which
-    // she would walk into up to her waist.
-    float narrowest = INFINITY;
-    float widest = 0;
-    for (const std::vector<Vec2>& section : sections) {
-        float mean = 0;
-        for (int direction = 0; direction < kDirections; ++direction) {
-            const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
-            mean += (Reach(section, way)[1] - glm::dot(middle, way)) / kDirections;
-        }
-        narrowest = std::min(narrowest, mean);
-        widest = std::max(widest, mean);
+    // Round: as far as it reaches from its middle, on average over every way, as a faceted or a lopsided piece does.
+    float radius = 0;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
+        radius += (Reach(hull, way)[1] - glm::dot(middle, way)) / kDirections;
     }
-    const float radius = widest > kBrim * narrowest ? widest : narrowest;
-    if (radius <= 0)
-        return std::nullopt;
     return Building::Solid{.foot = foot, .size = {2 * radius, high - low, 2 * radius}, .round = true};
 }
 
@@ -183,15 +163,15 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
     }
     // As high above the plot's floor as her body is, whatever the piece stands on: a shelf on a wall stops her too.
     std::vector<Building::Solid> solids;
-    for (std::size_t band = 0; band + 1 < kBands.size(); ++band) {
-        const float low = std::max(lowest, kFloor + kBands[band]);
-        const float high = std::min(highest, kFloor + kBands[band + 1]);
+    for (int band = 0; band < kBandCount; ++band) {
+        const float low = std::max(lowest, kFloor + kFirstBand + kBand * static_cast<float>(band));
+        const float high = std::min(highest, kFloor + kFirstBand + kBand * static_cast<float>(band + 1));
         if (high <= low)
             continue;
         if (auto solid = FitBand(triangles, low, high)) {
             // Down to what the piece stands on, and up to its top: she neither steps under it nor onto it.
             const float bottom = band == 0 ? std::max(lowest, kFloor) : solid->foot.y;
-            const float top = band + 2 == kBands.size() ? highest : solid->foot.y + solid->size.y;
+            const float top = band + 1 == kBandCount ? highest : solid->foot.y + solid->size.y;
             solid->foot.y = bottom;
             solid->size.y = top - bottom;
             if (!solids.empty() && IsAlike(solids.back(), *solid)) {
