@@ -65,6 +65,20 @@ float Area(const std::vector<Vec2>& hull) {
     return std::abs(twice) / 2;
 }
 
+/// The middle of the area inside the outline.
+Vec2 Centroid(const std::vector<Vec2>& hull) {
+    Vec2 sum(0);
+    float twice = 0;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i];
+        const Vec2 b = hull[(i + 1) % hull.size()];
+        const float cross = Cross(Vec2(0), a, b);
+        sum += (a + b) * cross;
+        twice += cross;
+    }
+    return std::abs(twice) > 0 ? sum / (3 * twice) : hull.front();
+}
+
 /// How far the points reach along `way`, back and forth.
 std::array<float, 2> Reach(const std::vector<Vec2>& points, Vec2 way) {
     std::array<float, 2> reach{INFINITY, -INFINITY};
@@ -134,13 +148,16 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
                                .round = false,
                                .turn = -static_cast<float>(turn)};
     }
-    // Round: as far as it reaches from its middle, on average over every way, as a faceted or a lopsided piece does.
-    float radius = 0;
+    // Round: round the middle of what it covers, as far as it reaches from there every way, so that it stays inside
+    // what is drawn of a faceted or a lopsided piece.
+    const Vec2 centre = Centroid(hull);
+    float radius = INFINITY;
     for (int direction = 0; direction < kDirections; ++direction) {
         const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
-        radius += (Reach(hull, way)[1] - glm::dot(middle, way)) / kDirections;
+        radius = std::min(radius, Reach(hull, way)[1] - glm::dot(centre, way));
     }
-    return Building::Solid{.foot = foot, .size = {2 * radius, high - low, 2 * radius}, .round = true};
+    return Building::Solid{
+        .foot = {centre.x, low, centre.y}, .size = {2 * radius, high - low, 2 * radius}, .round = true};
 }
 
 bool IsAlike(const Building::Solid& a, const Building::Solid& b) {
