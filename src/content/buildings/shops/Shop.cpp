@@ -214,7 +214,8 @@ private:
     /// Fills the plot's corners, so that it looks as solid as it is. What stands there is as solid as it is drawn: she
     /// walked into the wares and shrubs up to her waist.
     void FurnishYard() {
-        constexpr std::array kShrubs{"hibiscus", "fern", "juniper"};
+        // A fern's fronds would stop her where nothing is drawn between them: the jungle's shops have a hibiscus too.
+        constexpr std::array kShrubs{"hibiscus", "hibiscus", "juniper"};
         // The jungle's shops have a palm too: a banana plant's leaves hang out over the road as low as her body. A palm
         // this small spreads its leaves over her head and stops her at its trunk; a pine is leafy down to her knees.
         constexpr std::array kTrees{"palm", "palm", "pine"};
