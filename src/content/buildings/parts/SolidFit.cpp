@@ -170,8 +170,19 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
         }
         reaches.push_back(reach);
     }
+    // A brim stands out from what is narrower below it, as a hat's from its stand; what is as wide below, as a shrub
+    // that narrows to its top, is no brim.
+    float below = 0;
+    if (const std::vector<Vec2> under = Hull(CrossSection(triangles, low - kBand / 2)); under.size() >= 3) {
+        below = INFINITY;
+        for (int direction = 0; direction < kDirections; ++direction) {
+            const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
+            below = std::min(below, Reach(under, way)[1] - glm::dot(centre, way));
+        }
+    }
     const float widest = std::ranges::max(reaches);
-    const float radius = !isTop && widest > kBrim * std::ranges::min(reaches) ? widest : std::ranges::min(reaches);
+    const bool isBrim = !isTop && widest > kBrim * std::ranges::min(reaches) && widest > kBrim * below;
+    const float radius = isBrim ? widest : std::ranges::min(reaches);
     if (2 * radius < kThinnest)
         return std::nullopt;
     return Building::Solid{
