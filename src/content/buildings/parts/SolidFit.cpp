@@ -24,12 +24,10 @@ constexpr float kAlike = 0.06f;
 constexpr std::array kSlices{0.0f, 0.5f, 1.0f}; ///< of the way up a band, where the piece is felt for
 constexpr float kSliceGap = 1e-3f;              ///< from the edges of a band
 // A piece about as deep as it is wide that fills less of the box round it than this is round, and stands on a drum: an
-// octagon fills 0.83 of it and a twelve-sided one 0.93, and a box's corners would stand out of them.
-constexpr float kBoxFill = 0.96f;
+// octagon fills 0.83 of it, and a box's corners would stand out of it.
+constexpr float kBoxFill = 0.9f;
 constexpr float kRoundShape = 1.5f; ///< the most that one side of the box round a round piece is longer than the other
-constexpr float kThinnest = 0.1f;
-constexpr float kBrim = 1.6f; ///< how much wider than the post that it stands out from a brim is, at the least   ///<
-                              ///< across, of a solid worth having: she passes the tip of what is thinner
+constexpr float kThinnest = 0.1f;   ///< across, of a solid worth having: she passes the tip of what is thinner
 // A box keeps this far inside the box round the piece, where a piece's edges are rounded.
 constexpr float kInset = 0.04f;
 constexpr int kTurns = 90;      ///< the turns of a box tried, a degree apart
@@ -67,20 +65,6 @@ float Area(const std::vector<Vec2>& hull) {
     return std::abs(twice) / 2;
 }
 
-/// The middle of the area inside the outline.
-Vec2 Centroid(const std::vector<Vec2>& hull) {
-    Vec2 sum(0);
-    float twice = 0;
-    for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Vec2 a = hull[i];
-        const Vec2 b = hull[(i + 1) % hull.size()];
-        const float cross = Cross(Vec2(0), a, b);
-        sum += (a + b) * cross;
-        twice += cross;
-    }
-    return std::abs(twice) > 0 ? sum / (3 * twice) : hull.front();
-}
-
 /// How far the points reach along `way`, back and forth.
 std::array<float, 2> Reach(const std::vector<Vec2>& points, Vec2 way) {
     std::array<float, 2> reach{INFINITY, -INFINITY};
@@ -113,14 +97,11 @@ std::vector<Vec2> CrossSection(std::span<const Model::Triangle> triangles, float
 }
 
 /// The solid of the piece between two heights, fitted to what is drawn across the band.
-std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high, bool isTop) {
+std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high) {
     std::vector<Vec2> across;
-    std::vector<std::vector<Vec2>> sections;
     for (const float share : kSlices) {
-        std::vector<Vec2> met = CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share));
+        const std::vector<Vec2> met = CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share));
         across.insert(across.end(), met.begin(), met.end());
-        if (met.size() >= 3)
-            sections.push_back(Hull(std::move(met)));
     }
     const std::vector<Vec2> hull = Hull(across);
     if (hull.size() < 3)
@@ -153,40 +134,13 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
                                .round = false,
                                .turn = -static_cast<float>(turn)};
     }
-    // Round: round the middle of what it covers, as far as it reaches from there every way at each height of the
-    // band, so that it stays inside what is drawn of a faceted, a lopsided or a tapering piece, and the drum below a
-    // narrower one shows no ledge beyond what is drawn.
-    // But a brim or a ring as wide again as the post that it stands out from, below the piece's top, stops her at its
-    // rim: she would walk into it up to her waist.
-    if (sections.empty())
-        return std::nullopt;
-    const Vec2 centre = Centroid(hull);
-    std::vector<float> reaches;
-    for (const std::vector<Vec2>& section : sections) {
-        float reach = INFINITY;
-        for (int direction = 0; direction < kDirections; ++direction) {
-            const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
-            reach = std::min(reach, Reach(section, way)[1] - glm::dot(centre, way));
-        }
-        reaches.push_back(reach);
+    // Round: as far as it reaches from its middle, on average over every way, as a faceted or a lopsided piece does.
+    float radius = 0;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
+        radius += (Reach(hull, way)[1] - glm::dot(middle, way)) / kDirections;
     }
-    // A brim stands out from what is narrower below it, as a hat's from its stand; what is as wide below, as a shrub
-    // that narrows to its top, is no brim.
-    float below = 0;
-    if (const std::vector<Vec2> under = Hull(CrossSection(triangles, low - kBand / 2)); under.size() >= 3) {
-        below = INFINITY;
-        for (int direction = 0; direction < kDirections; ++direction) {
-            const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
-            below = std::min(below, Reach(under, way)[1] - glm::dot(centre, way));
-        }
-    }
-    const float widest = std::ranges::max(reaches);
-    const bool isBrim = !isTop && widest > kBrim * std::ranges::min(reaches) && widest > kBrim * below;
-    const float radius = isBrim ? widest : std::ranges::min(reaches);
-    if (2 * radius < kThinnest)
-        return std::nullopt;
-    return Building::Solid{
-        .foot = {centre.x, low, centre.y}, .size = {2 * radius, high - low, 2 * radius}, .round = true};
+    return Building::Solid{.foot = foot, .size = {2 * radius, high - low, 2 * radius}, .round = true};
 }
 
 bool IsAlike(const Building::Solid& a, const Building::Solid& b) {
@@ -214,7 +168,7 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
         const float high = std::min(highest, kFloor + kFirstBand + kBand * static_cast<float>(band + 1));
         if (high <= low)
             continue;
-        if (auto solid = FitBand(triangles, low, high, high >= highest)) {
+        if (auto solid = FitBand(triangles, low, high)) {
             // Down to what the piece stands on, and up to its top: she neither steps under it nor onto it.
             const float bottom = band == 0 ? std::max(lowest, kFloor) : solid->foot.y;
             const float top = band + 1 == kBandCount ? highest : solid->foot.y + solid->size.y;
