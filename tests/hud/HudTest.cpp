@@ -178,6 +178,28 @@ TEST_F(HudTest, AGuideTextPopsToTwiceItsSizeWithinTheScreenClearOfTheCountersAnd
     }
 }
 
+// Grown as it popped, it lay over the card of the nest that the player had walked up to read, just below it. It grows
+// only as far as it can without covering a card, and so still pops where there is room.
+TEST_F(HudTest, AGuideTextPopsNoFartherThanItCanWithoutCoveringACard) {
+    EnterPark();
+    auto& guide = Hud().GetObject().Require<GuideTextPresenter>();
+    Widget& plate = Widget::Of(guide.plate->GetObject());
+    Bus().PostNotification(Notification::GuideTipUpdated, "Stand on the blue pad to buy land");
+    Run(3);
+    const Rect resting = plate.ScreenRect();
+    const float gap = resting.Size().y / 4; // pixels between the plate at rest and the top of the card
+    const Rect card{{resting.min.x, resting.min.y - gap - 200}, {resting.max.x, resting.min.y - gap}};
+    guide.keptOff = [card] { return std::vector{card}; };
+    Bus().PostNotification(Notification::GuideTipUpdated, "Build the gate");
+    float nearest = gap;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        EXPECT_TRUE(plate.ScreenRect().Intersection(card).IsEmpty()) << "frame " << frame;
+        nearest = std::min(nearest, plate.ScreenRect().min.y - card.max.y);
+    }
+    EXPECT_LT(nearest, gap / 2) << "it pops as far as the card leaves room";
+}
+
 class HudCountersTest : public ParkTest, public testing::WithParamInterface<std::string> {};
 
 // The widest amount of each unit, from "99,9K" to "99,9B" coins and up to "999K" diamonds, reads at the counters' one

@@ -17,7 +17,9 @@ TEST_F(PressesTest, AButtonIsAsBigAsWhatItShowsOfItself) {
         Element element;
         float units; ///< 0: too small for a finger
     } cases[] = {
-        {"a disc, over its lip", RoundButton(Tone::Red, button, "close", 76), 76},
+        // Its dark rim reads as its edge: a red close drawn 88 across looked 82 wide.
+        {"a disc, inside its rim and over its lip", RoundButton(Tone::Red, button, "close", 76), 70},
+        {"a disc of the size that round buttons are drawn", RoundButton(Tone::Red, button, "close"), 90},
         {"a fat button, over its lip", AcceptButton(button, Caption(Literal("Claim", TextStyle::Button))), 95},
         {"a bare text", Pressable(button, Literal("Not now", TextStyle::Small)), 0},
         {"nothing, over the world", Pressable(button, Element("Egg").Size(300, 120)), 120},

@@ -26,6 +26,7 @@ void PlayStroll(Player& player);
 void PlayTakings(Player& player);
 void PlayTour(Player& player);
 void PlayVisitors(Player& player);
+void PlayReach(Player& player);
 
 std::span<const Scenario> AllScenarios() {
     static constexpr Scenario kScenarios[] = {
@@ -41,6 +42,7 @@ std::span<const Scenario> AllScenarios() {
         {"spend", PlaySpend, true}, {"screens", PlayScreens},
         {"views", PlayViews},       {"gallery", PlayGallery, true},
         {"pads", PlayPads},         {"sightlines", PlaySightlines},
+        {"reach", PlayReach, true},
     };
     return kScenarios;
 }

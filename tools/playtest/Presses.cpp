@@ -27,8 +27,12 @@ std::optional<Rect> Drawn(const Graphic& graphic, const Rect& rect) {
     if (!graphic.IsEnabled() || graphic.color.a <= 0)
         return std::nullopt;
     if (const auto* image = dynamic_cast<const ImageView*>(&graphic)) {
-        if (const auto& skin = image->GetSkin())
-            return Insets(0, 0, 0, skin->lipHeight).Inside(rect);
+        if (const auto& skin = image->GetSkin()) {
+            const Rect face = Insets(0, 0, 0, skin->lipHeight).Inside(rect);
+            // A disc is read by what lies inside its rim, which looks like its edge.
+            const bool isRound = 2 * skin->radius >= std::min(face.Size().x, face.Size().y);
+            return isRound ? Insets(skin->edgeWidth).Inside(face) : face;
+        }
         return image->GetSprite() ? std::optional(rect) : std::nullopt;
     }
     if (const auto* text = dynamic_cast<const Text*>(&graphic))

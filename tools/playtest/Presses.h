@@ -15,7 +15,8 @@ struct PressSize {
 };
 
 /// The smallest of the buttons that a finger could press right now, or none when there are none. A button is as big as
-/// its face (without the lip below it), its icons and its texts together, so a bare text is as small as its line.
+/// its face (without the lip below it, and a disc's without its rim), its icons and its texts together, so a bare text
+/// is as small as its line.
 std::optional<PressSize> SmallestPress();
 
 } // namespace Playtest

@@ -6,6 +6,8 @@
 #include "content/particles/Particles.h"
 #include "content/ui/Ui.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/world/BuildingTemplates.h"
+#include "content/world/PriceTagMotion.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -65,7 +67,7 @@ std::vector<Ref<Bobbing>>& Bobbings() {
 }
 
 /// Floats a bubble up and down, thins it out while it hides the avatar or the guide's way, and moves it aside from the
-/// price tags, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
+/// price tags and the pads on offer, the guide's chevrons and pointer, and the HUD, with the coins or arrows that rise from it; where it
 /// would still lie under the HUD it hides.
 class Bobbing : public Component {
 public:
@@ -95,6 +97,17 @@ public:
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
         std::vector<Rect> others = GuideArrowOnScreen(*camera);
+        // Nor does it hide the pad of a board on offer near it, as the burger stand's coins did the one behind it.
+        const Rect near = home->Expanded(std::max(home->Size().x, home->Size().y));
+        for (const Rect& pad : PadsOnScreen(*camera)) {
+            if (!pad.Intersection(near).IsEmpty())
+                others.push_back(pad);
+        }
+        // Off its own doorstep too, which shows her where to stand: over the mat, it hid where she had to stand.
+        if (const KeptFromTags* doorstep = OwnDoorstep()) {
+            if (const auto mat = doorstep->OnScreen(*camera))
+                others.push_back(*mat);
+        }
         // One out of sight is cut by nothing, and stays out there.
         if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
             std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));
@@ -134,6 +147,20 @@ public:
     }
 
 private:
+    /// The mat of the doorstep of what it stands over, if that has one: the first found going up from the bubble.
+    const KeptFromTags* OwnDoorstep() {
+        if (!isDoorstepSought_) {
+            isDoorstepSought_ = true;
+            for (const Object* up = GetObject().Parent(); up && !doorstep_; up = up->Parent()) {
+                for (const Object* child : up->Children()) {
+                    if (child->Get<DoorstepMat>() && child->Get<KeptFromTags>())
+                        doorstep_ = *child->Get<KeptFromTags>();
+                }
+            }
+        }
+        return doorstep_.Get();
+    }
+
     /// The coins or arrows that rise from it, beside it under its bubble.
     std::vector<ParticleEffect*> Sparkles() const {
         return GetObject().Parent() ? GetObject().Parent()->GetAllInChildren<ParticleEffect>()
@@ -201,6 +228,8 @@ private:
     float sparklesAlpha_ = 1;
     bool isUnderHud_ = false;
     Vec2 aside_{0}; ///< canvas units on the screen
+    bool isDoorstepSought_ = false;
+    Ref<const KeptFromTags> doorstep_;
 };
 
 Element StoreBar(RevenueBillBord::StoreRow& field, std::string_view icon, Tone tone) {

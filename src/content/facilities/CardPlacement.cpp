@@ -57,8 +57,9 @@ constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over
 constexpr float kThinnedPassing = 0.3f;
 constexpr float kThinningSpeed = 8;     // alpha a second: thin before a face that pops up over the avatar has grown
 constexpr float kRingThinningSpeed = 5; // alpha a second, of a visitor's ring that has shown for a while
-/// Under which a card, faded under a dialog or not yet popped up, hides nothing.
-constexpr float kFadedAway = 0.1f;
+/// Under which a card, faded under a dialog or not yet popped up, hides nothing, and may still go at once where it is to
+/// show: a card as faint as a tenth is seen, and glided from where it was seen there, as the main gate's coming back.
+constexpr float kFadedAway = 0.07f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
 constexpr float kHidingSpeed = 8;
 /// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while
@@ -442,8 +443,11 @@ std::optional<Rect> Sight::OnScreen(const Camera& camera) const {
         return std::nullopt;
     if (const WorldCanvas* canvas = object.Get<WorldCanvas>())
         return CanvasOnScreen(camera, object, *canvas);
-    if (object.Get<Widget>()) // on the HUD
-        return Widget::Of(object).ScreenRect();
+    if (object.Get<Widget>()) { // on the HUD
+        const Rect drawn = Widget::Of(object).ScreenRect();
+        const float grown = std::max(object.LocalScale().x, 1.0f);
+        return atItsSize ? Rect::FromCenter(drawn.Center(), drawn.Size() / grown) : drawn;
+    }
     return ModelsOnScreen(camera, object);
 }
 
@@ -576,6 +580,11 @@ std::vector<Rect> CardsOnScreen(const Camera& camera) {
             shown.push_back(*rect);
     }
     return shown;
+}
+
+std::vector<Rect> DialogPanelsOnScreen() {
+    const std::vector<TWGame::BaseDialog*> shown = TWGame::Dialogs().Shown();
+    return PanelsOnScreen(std::vector<const TWGame::BaseDialog*>(shown.begin(), shown.end()));
 }
 
 void CardPlacement::LateUpdate() {
@@ -1058,17 +1067,22 @@ void ThinOverSigns::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    std::vector<Rect> signs = CardsOnScreen(*camera);
+    const std::vector<Rect> cards = CardsOnScreen(*camera);
+    std::vector<Rect> tags;
     for (const SightOnScreen& tag : SightsOnScreen(*camera, true))
-        signs.push_back(tag.rect);
+        tags.push_back(tag.rect);
+    const auto meets = [](const Rect& drawn, std::span<const Rect> signs) {
+        return std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
+    };
     for (Object* each : GetObject().Children()) {
         ImageView* picture = each->Get<ImageView>();
         if (!picture)
             continue;
         const Rect drawn = Widget::Of(*each).ScreenRect();
-        const bool overASign =
-            std::ranges::any_of(signs, [&](const Rect& sign) { return !drawn.Intersection(sign).IsEmpty(); });
-        picture->SetAlpha(overASign || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
+        if (meets(drawn, cards))
+            picture->SetAlpha(0);
+        else
+            picture->SetAlpha(meets(drawn, tags) || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
     /// How much worse it is to cover this than a widget of the HUD.
     float weight = 1;
+    /// A widget that pops past its size for a moment, and then gives way to the cards, counts at its own size, so that
+    /// no card moves off it and back each time it pops.
+    bool atItsSize = false;
 
     /// Where it shows on the screen, in pixels, if it does.
     std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
@@ -142,6 +145,10 @@ std::vector<Engine::Rect> LandmarksOnScreen(const Engine::Camera& camera);
 /// to be read.
 std::vector<Engine::Rect> CardsOnScreen(const Engine::Camera& camera);
 
+/// Where the panels of the dialogs that show are drawn, in pixels, with the ribbons and close buttons that stand out of
+/// them, as they will be once they have popped up.
+std::vector<Engine::Rect> DialogPanelsOnScreen();
+
 /// Where the avatar's figure is drawn on the screen, in pixels, if it shows: its body, or the car that it rides.
 std::optional<Engine::Rect> AvatarOnScreen(const Engine::Camera& camera);
 
@@ -198,8 +205,9 @@ private:
 };
 
 /// On a screen layer of pictures that pass over the park for a moment, such as the goods that fly to the HUD, whose
-/// way is set: each of them thins out while it is drawn over a price tag or a building's card, so that what the player
-/// reads there shows through, or over the avatar, her hat and head too.
+/// way is set: each of them passes behind a building's card, unseen while it meets one, and thins out while it is
+/// drawn over a price tag, so that what the player reads there shows through, or over the avatar, her hat and head
+/// too. Thinned over a card, a coin still lay over its words.
 class ThinOverSigns : public Engine::Component {
 public:
     void LateUpdate() override;

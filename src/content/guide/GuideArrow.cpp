@@ -832,6 +832,22 @@ private:
         leadIn_ = TrailEnd() > 0 ? LeadIn(from, ChevronAt(-1).up) : 0;
         setsOutFirst_ = false; // asked of every chevron that would show
         setsOutFirst_ = TrailEnd() > 0 && IsRowAheadBlocked();
+        // Where what shows beyond her figure already points the way that she sets out, or nothing shows there but the
+        // goal's ring, one behind her heels, cut off from the rest by her figure, reads as a stray left behind her.
+        if (!setsOutFirst_ && !TurnsUnderHerFigure())
+            leadIn_ = 0;
+    }
+
+    /// Whether the first chevron that shows beyond her figure points another way than she must set out: the way
+    /// turns on the patch of ground that she is seen against, as up a gate's lane from its doorstep.
+    bool TurnsUnderHerFigure() const {
+        const float end = TrailEnd();
+        const Vec3 setOut = ChevronAt(-1).up;
+        for (float along = 0; along < end; along += kKeptWayStep) {
+            if (ChevronSize(along, end) > 0)
+                return glm::dot(ChevronAt(along).up, setOut) < kSameWay;
+        }
+        return false;
     }
 
     /// Whether a chevron that shows beside her, beyond her figure, points another way than she must set out, and a

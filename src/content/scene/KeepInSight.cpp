@@ -16,7 +16,13 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kKneeShare = 0.1f;   // of a figure's height above where it is kept: its knees, as its hands hang lower
+constexpr float kKneeShare = 0.1f; // of a figure's height above where it is kept: its knees, as its hands hang lower
+// And its waist: what lies wholly higher, as a string or a sign strung over a lane, hangs over its feet where it is
+// drawn over them, while a bush or a tuft beside them rises from the ground.
+constexpr float kWaistShare = 0.5f;
+// Of its legs and feet, what one thing must hide to fade: less than of the rest of it, since they are small on the
+// screen, and a dinosaur that steps before her shins hides much of what is seen of them.
+constexpr float kHidesTheLegs = 0.15f;
 constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevrons and a costume's rings lie farther
 // A figure's middle is kept from its soles, so that a string or a rail high over the park that is drawn over its
 // shoes fades, while what it stands among there stays whole: what rises no higher than the foot of the line that is
@@ -34,21 +40,31 @@ std::vector<Ref<const WholeWhileArriving>>& ArrivalsShown() {
     return shown;
 }
 
-// What of the triangle lies at or above that height, as triangles. What is seen over a figure's knees lies higher
-// still, so the ground that it stands on is never drawn over what is kept of it.
-void AppendAbove(const std::array<Vec3, 3>& corners, float height, std::vector<Vec3>& triangles) {
-    std::array<Vec3, 4> above{};
-    size_t count = 0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 here = corners[i];
-        const Vec3 next = corners[(i + 1) % corners.size()];
-        if (here.y >= height)
-            above[count++] = here;
-        if ((here.y >= height) != (next.y >= height))
-            above[count++] = glm::mix(here, next, (height - here.y) / (next.y - here.y));
+// What of the polygon lies on the kept side of a level cut at that height: above it, or below it.
+size_t CutAt(std::array<Vec3, 5>& polygon, size_t count, float height, bool keepsAbove) {
+    std::array<Vec3, 5> kept{};
+    size_t left = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 here = polygon[i];
+        const Vec3 next = polygon[(i + 1) % count];
+        const bool isKept = (here.y >= height) == keepsAbove;
+        if (isKept)
+            kept[left++] = here;
+        if (isKept != ((next.y >= height) == keepsAbove))
+            kept[left++] = glm::mix(here, next, (height - here.y) / (next.y - here.y));
     }
+    polygon = kept;
+    return left;
+}
+
+// What of the triangle lies between those heights, as triangles. What is seen over a figure's soles lies higher still,
+// so the ground that it stands on is never drawn over what is kept of it.
+void AppendBetween(const std::array<Vec3, 3>& corners, float low, float high, std::vector<Vec3>& triangles) {
+    std::array<Vec3, 5> polygon{corners[0], corners[1], corners[2]};
+    size_t count = CutAt(polygon, 3, low, true);
+    count = count > 0 ? CutAt(polygon, count, high, false) : 0;
     for (size_t i = 1; i + 1 < count; ++i)
-        triangles.insert(triangles.end(), {above[0], above[i], above[i + 1]});
+        triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
 }
 
 // Whether the front of the triangle is turned to the eye: its back is not drawn, so nothing is drawn over it there. A
@@ -168,8 +184,17 @@ void KeepInSight::LateUpdate() {
                           .subject = watched.subject,
                           .fadesFigures = !watched.isMark,
                           .standsAmong = watched.byItsFigure ? watched.low - low + kKerb : 0});
-        if (watched.byItsFigure)
-            Outline(watched, watched.low + (top - watched.low) * kKneeShare, sights);
+        if (watched.byItsFigure) {
+            const float knees = watched.low + (top - watched.low) * kKneeShare;
+            Outline(watched, {.from = knees, .to = std::numeric_limits<float>::max()}, sights);
+            Outline(watched,
+                    {.from = low,
+                     .to = knees,
+                     .standsAmong = watched.low - low + kKerb,
+                     .hangsOver = (top - low) * kWaistShare,
+                     .hidesAShare = kHidesTheLegs},
+                    sights);
+        }
     }
     std::erase_if(faces_, [](const auto& each) { return !each.first; });
     for (const auto& [subject, faces] : faces_) {
@@ -184,13 +209,14 @@ void KeepInSight::LateUpdate() {
     KeepArrivals(sights);
 }
 
-// A face upright behind the figure, facing the camera, that each of its corners drawn above its knees is seen through:
-// as wide on the screen as its arms reach and as high as the back of its hat. It names the figure's triangles, as they
-// are posed now, so only what is drawn over a real share of them fades (`SightLines::kHidesAShare`): not what stands
-// before a hand or a brim alone, nor a dinosaur beside the figure or behind it, where the face is empty or the figure
-// comes first, nor a wall at its back. Below the knees only the line up its middle is kept, so that a kerb, a hummock
-// or a bush beside its feet does not fade, nor the ground that it stands on.
-void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camera::Sight>& sights) const {
+// A face upright behind the figure, facing the camera, that each of its corners drawn between those heights is seen
+// through: as wide on the screen as what is drawn of it there reaches, and as high. It names the figure's triangles, as
+// they are posed now, so only what is drawn over a real share of them fades (`SightLines::kHidesAShare`): not what
+// stands before a hand or a brim alone, nor a dinosaur beside the figure or behind it, where the face is empty or the
+// figure comes first, nor a wall at its back. Its legs and feet are kept apart from the rest of it, by a face of their
+// own, so that a bush or a visitor before them fades as what hides a real share of them, though it hides little of the
+// whole figure; while what the figure stands among there, as a kerb or the ground, rises too little to be in the way.
+void KeepInSight::Outline(const Watched& watched, Between between, std::vector<Camera::Sight>& sights) const {
     const Vec3 eye = camera_->GetObject().Position();
     const Vec3 foot = watched.subject->Position();
     const Vec3 along = Flat(foot - eye);
@@ -222,14 +248,14 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
                                               placed[mesh.indices[i + 2]]};
             const bool isDrawn = (material && material->twoSided) || FacesTheEye(corners, eye, isMirrored);
             if (isDrawn && std::ranges::all_of(corners, isPart))
-                AppendAbove(corners, foot.y + knees, drawn);
+                AppendBetween(corners, foot.y + between.from, foot.y + between.to, drawn);
         }
     }
     const float middleDepth = glm::dot(foot - eye, forward);
     float backDepth = middleDepth;
     for (const Vec3& corner : drawn)
         backDepth = std::max(backDepth, glm::dot(corner - eye, forward));
-    // Seen on the face, what lies nearer is drawn lower: the bottom is where the nearest of the knees are seen.
+    // Seen on the face, what lies nearer is drawn lower: the bottom is where the nearest of its lowest corners is seen.
     float left = std::numeric_limits<float>::max();
     float rightmost = std::numeric_limits<float>::lowest();
     float bottom = std::numeric_limits<float>::max();
@@ -248,7 +274,10 @@ void KeepInSight::Outline(const Watched& watched, float knees, std::vector<Camer
                       .to = middle + kUp * top,
                       .subject = watched.subject,
                       .across = right * ((rightmost - left) / 2),
-                      .drawn = std::move(drawn)});
+                      .drawn = std::move(drawn),
+                      .standsAmong = between.standsAmong,
+                      .hangsOver = between.hangsOver,
+                      .hidesAShare = between.hidesAShare});
 }
 
 // A pad is kept by the whole of its face: what is built over any of it on the screen, its corners and rim too, fades.

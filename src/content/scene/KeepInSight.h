@@ -91,7 +91,17 @@ public:
 
 private:
     static float TopOf(const Watched& watched);
-    void Outline(const Watched& watched, float knees, std::vector<Engine::Camera::Sight>& sights) const;
+    /// Heights above where a figure stands; below `from` plus `standsAmong` what it stands among there, above `from`
+    /// plus `hangsOver` what hangs over it, and the share of it that one thing must hide to fade
+    /// (`Engine::Camera::Sight`).
+    struct Between {
+        float from = 0;
+        float to = 0;
+        float standsAmong = 0;
+        float hangsOver = 0;
+        float hidesAShare = 0;
+    };
+    void Outline(const Watched& watched, Between between, std::vector<Engine::Camera::Sight>& sights) const;
     void KeepPads(std::vector<Engine::Camera::Sight>& sights) const;
     void KeepArrivals(std::vector<Engine::Camera::Sight>& sights) const;
 

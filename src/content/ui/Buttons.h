@@ -33,8 +33,12 @@ Element PriceButton(ButtonField& field, std::string_view currencyIcon, Engine::R
 /// Any of the above, made to fit a list cell or a card.
 Element Compact(const Element& button);
 
+/// A disc's dark rim reads as its edge: inside it the face is a fingertip wide, with a little to spare for the soft
+/// pixels of the rim's inner edge.
+inline constexpr float kRoundButtonSize = 96;
+
 /// A disc with an icon.
-Element RoundButton(Tone tone, ButtonField& field, std::string_view icon, float size = 88);
+Element RoundButton(Tone tone, ButtonField& field, std::string_view icon, float size = kRoundButtonSize);
 /// Red and round, on the top right corner of its panel.
 Element CloseButton(ButtonField& field);
 /// Sand-coloured and as low as a fingertip allows, for links and for declining.

@@ -49,6 +49,7 @@ constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
 constexpr float kTagGap = 6;          // between neighbouring tags
 constexpr float kMarkGap = 4;         // between a tag and another board's pad, or what can be dug
 constexpr float kLeanSpeed = 900;     // units a second, so that a tag glides aside
+constexpr float kOverTagCost = 4;     // times what covering a mark costs a crowded tag, of covering another tag
 constexpr float kKeepLeaning = 0.25f; // of the way between where it leans and a new lean, that a new lean costs more
 constexpr float kPointersOwn = 2.5f;  // how near the guide's goal a board is when the goal is its own, in the park
 constexpr float kGoalRoom = 80;       // canvas units across the place that the guide points at, as a dig's ring
@@ -178,6 +179,14 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
     if (isCut) {
         across.insert(across.end(), {inside.min.x - tag.min.x, inside.max.x - tag.max.x});
         along.insert(along.end(), {inside.min.y - tag.min.y, inside.max.y - tag.max.y});
+        // And just off the marks by it: held by the edge, it leans off none of them after, as off the place that the
+        // guide points at.
+        for (const Rect& rect : marks) {
+            if (tag.Expanded(kFarthest).Intersection(rect).IsEmpty())
+                continue;
+            across.insert(across.end(), {rect.max.x - tag.min.x, rect.min.x - tag.max.x});
+            along.insert(along.end(), {rect.max.y - tag.min.y, rect.min.y - tag.max.y});
+        }
     }
     const auto coveredAt = [&](Vec2 slide) {
         const Rect placed{tag.min + slide, tag.max + slide};
@@ -295,12 +304,13 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
 }
 
 TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, std::span<const Rect> giants,
-                  std::span<const Rect> tags) {
+                  std::span<const Rect> tags, std::span<const Rect> clear, std::span<const Rect> kept,
+                  const std::optional<Rect>& screen) {
     const bool isStray = own && Gap(Moved(rest, lean), *own) > Gap(rest, *own) + kStrayShare * rest.Size().x;
     TagPlace place{isStray ? Vec2(0) : lean, isStray};
     // Where its own pad lies behind a shop's roof giant, as by the burger stand, it may find no place by its pad off
-    // the giant: the giant, what the shop is known by, shows through it. So too where its tail, on the way to its pad,
-    // goes up through another tag, as where two slid out from under the counters stand one under the other.
+    // the giant; so too where its tail, on the way to its pad, goes up through another tag, as where two slid out from
+    // under the counters stand one under the other.
     const Rect at = Moved(rest, place.lean);
     const auto tailMeets = [&](const Rect& rect) {
         return own && TailMeets(at, own->Center(), rect.Expanded(kTailRoom));
@@ -309,7 +319,64 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
         place.isCrowded ||
         std::ranges::any_of(giants,
                             [&](const Rect& giant) { return Overlap(at, giant) > kLeftOver || tailMeets(giant); }) ||
-        std::ranges::any_of(tags, tailMeets);
+        std::ranges::any_of(tags, tailMeets) ||
+        std::ranges::any_of(tags, [&](const Rect& tag) { return Overlap(at, tag) > kLeftOver; });
+    if (!place.isCrowded || !own)
+        return place;
+    // It stays whole, a board on offer always reads as one that takes coins: of where it leans, where it rests, and
+    // stacked straight above its own pad over what stands there, its tail running straight down to it, it takes the
+    // place that covers least, clear of the HUD and on the screen.
+    std::vector<Rect> above;
+    for (const Rect& tag : tags)
+        above.push_back(tag.Expanded(kTagGap));
+    const std::size_t tagsAbove = above.size();
+    for (const Rect& giant : giants)
+        above.push_back(giant.Expanded(kMarkGap));
+    for (const Rect& rect : clear)
+        above.push_back(rect.Expanded(kMarkGap));
+    Vec2 stacked(own->Center().x - rest.Center().x, std::max(0.0f, own->max.y - rest.min.y));
+    for (int step = 0; step < kMostStacked; ++step) {
+        const Rect placed = Moved(rest, stacked);
+        const auto under = std::ranges::find_if(above, [&](const Rect& rect) { return Overlap(placed, rect) > 0; });
+        if (under == above.end())
+            break;
+        stacked.y += under->max.y - placed.min.y;
+    }
+    const float area = rest.Size().x * rest.Size().y;
+    const auto hidden = [&](Vec2 way) {
+        const Rect placed = Moved(rest, way);
+        float covered = 0;
+        for (const Rect& rect : kept)
+            covered += Overlap(placed, rect);
+        if (screen && IsWithin(rest, *screen))
+            covered += area - Overlap(placed, screen->Expanded(-kEdgeRoom));
+        return covered <= kLeftOver ? 0 : covered;
+    };
+    const auto cost = [&](Vec2 way) {
+        const Rect placed = Moved(rest, way);
+        float covered = 0;
+        // Over another tag, it hides a price, or has its own hidden: far worse than standing a little off its pad.
+        for (std::size_t each = 0; each < above.size(); ++each)
+            covered += Overlap(placed, above[each]) * (each < tagsAbove ? kOverTagCost : 1);
+        // Its tail across a giant or a tag hides less of it than the tag would, but still stands between them.
+        for (const std::span<const Rect> each : {giants, tags}) {
+            for (const Rect& rect : each)
+                covered += TailMeets(placed, own->Center(), rect.Expanded(kTailRoom)) ? area / 4 : 0;
+        }
+        const bool isFar = Gap(placed, *own) > Gap(rest, *own) + kStrayShare * rest.Size().x;
+        return covered + (isFar ? area : 0);
+    };
+    std::vector<Vec2> ways{place.lean, lean, stacked};
+    // Or just off a tag that it would stand over, beside it, above it, or below it over its own pad, where it still
+    // reads as that pad's price.
+    for (const Rect& tag : tags) {
+        const Rect rect = tag.Expanded(kTagGap);
+        if (Overlap(at, rect) <= kLeftOver)
+            continue;
+        ways.insert(ways.end(), {lean + Vec2(rect.max.x - at.min.x, 0), lean + Vec2(rect.min.x - at.max.x, 0),
+                                 lean + Vec2(0, rect.max.y - at.min.y), lean + Vec2(0, rect.min.y - at.max.y)});
+    }
+    place.lean = *std::ranges::min_element(ways, {}, [&](Vec2 way) { return std::pair(hidden(way), cost(way)); });
     return place;
 }
 
@@ -353,7 +420,9 @@ void PriceTagMotion::Update() {
     // A board on offer shows its price before the avatar steps on it, also one that came under her and takes nothing
     // for a while: the price is what she stays or steps on for. It shows none where it can slide no way clear of the
     // HUD, which would cut its price or its level, as by a board under a button in a corner of the screen.
-    const float alpha = isHemmedUnderHud_ ? 0 : isCrowded_ || HidesAvatar() || HidesTheGoal() ? kThinnedAlpha : 1;
+    // Crowded, it stands whole where it covers least, and it leans off the guide's goal: it thins out only while it
+    // truly lies over the avatar, and comes back whole at once, since a thinned tag reads as a locked board's.
+    const float alpha = isHemmedUnderHud_ ? 0 : HidesAvatar() ? kThinnedAlpha : 1;
     fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
     // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.
     if (price_)
@@ -569,6 +638,13 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         marks.push_back({{headToKnees->min / pixels, headToKnees->max / pixels}, -1, true, false, kAvatarReach});
     }
     // The guide's pointer, which may stand on the tag of the board that it points at, but on no other.
+    const auto* guide = TWGame::ArrowGuiderPresenter::Find();
+    const auto target = guide ? guide->Target() : std::nullopt;
+    const auto goals = std::ranges::find_if(placed, [&](const PriceTagMotion* tag) {
+        return target && tag->tag_->Parent() &&
+               glm::length(Flat(tag->tag_->Parent()->Position() - *target)) < kPointersOwn;
+    });
+    const std::ptrdiff_t goalsOwn = goals == placed.end() ? -1 : goals - placed.begin();
     if (const auto room = GuidePointerRoom(camera)) {
         Rect pointer{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         bool isShown = true;
@@ -577,14 +653,15 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             isShown = isShown && point.z > camera.nearPlane;
             pointer = {glm::min(pointer.min, Vec2(point)), glm::max(pointer.max, Vec2(point))};
         }
-        const auto* guide = TWGame::ArrowGuiderPresenter::Find();
-        const auto target = guide ? guide->Target() : std::nullopt;
-        const auto own = std::ranges::find_if(placed, [&](const PriceTagMotion* tag) {
-            return target && tag->tag_->Parent() &&
-                   glm::length(Flat(tag->tag_->Parent()->Position() - *target)) < kPointersOwn;
-        });
         if (isShown)
-            mark(pointer, own == placed.end() ? -1 : own - placed.begin());
+            mark(pointer, goalsOwn);
+    }
+    // And the place that it points at, as a mound to dig: the player is sent there, and a tag that stood over it
+    // thinned out as a locked board's does. It leans off it instead.
+    if (target) {
+        const Vec3 goal = camera.WorldToScreen(*target);
+        if (goal.z > camera.nearPlane)
+            mark(Rect::FromCenter(Vec2(goal), Vec2(kGoalRoom * pixels)), goalsOwn);
     }
     for (const Ref<PriceTagMotion>& each : Tags()) {
         if (each)
@@ -604,12 +681,18 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     for (const Rect& giant : RoofGiantsOnScreen(camera))
         giants.push_back({giant.min / pixels, giant.max / pixels});
     for (std::size_t i = 0; i < placed.size(); ++i) {
+        // The others where they stand: those placed before it may have stacked.
         std::vector<Rect> others = held;
         for (std::size_t other = 0; other < placed.size(); ++other) {
             if (other != i)
-                others.push_back(Moved(rests[other], leans[other]));
+                others.push_back(Moved(rests[other], other < i ? placed[other]->aim_ : leans[other]));
         }
-        const TagPlace place = ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others);
+        std::vector<Rect> clear;
+        for (const TagMark& each : marks) {
+            if (each.owner != static_cast<std::ptrdiff_t>(i))
+                clear.push_back(each.rect);
+        }
+        const TagPlace place = ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen);
         placed[i]->aim_ = place.lean;
         placed[i]->isCrowded_ = place.isCrowded;
     }
@@ -942,19 +1025,6 @@ Object& PriceTagMotion::Canvas() const {
 std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {
     const Sight* sight = fade_->GetObject().Get<Sight>();
     return sight && GetObject().IsActive() ? sight->OnScreen(camera) : std::nullopt;
-}
-
-bool PriceTagMotion::HidesTheGoal() const {
-    const Ref<Camera> camera = Camera::Main();
-    const auto* guide = TWGame::ArrowGuiderPresenter::Find();
-    const auto target = guide ? guide->Target() : std::nullopt;
-    if (!camera || !target || !tag_->Parent() || glm::length(Flat(tag_->Parent()->Position() - *target)) < kPointersOwn)
-        return false;
-    const Vec3 goal = camera->WorldToScreen(*target);
-    const auto drawn = DrawnOnScreen(*camera, fade_->GetObject());
-    return goal.z > camera->nearPlane && drawn &&
-           !drawn->Intersection(Rect::FromCenter(Vec2(goal), Vec2(kGoalRoom * ScreenCanvas::PixelsPerUnit())))
-                .IsEmpty();
 }
 
 bool PriceTagMotion::HidesAvatar() const {

@@ -19,8 +19,8 @@ class CanvasGroup;
 namespace Content {
 
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
-/// avatar that steps on the board, wherever on it she stands, and thins it out while it is drawn over the avatar
-/// anywhere else, or over the place that the guide points at. Where the board comes near an edge of the screen, the tag
+/// avatar that steps on the board, wherever on it she stands, and thins it out only while it is drawn over the avatar
+/// anywhere else: a thinned tag reads as a locked board's. Where the board comes near an edge of the screen, the tag
 /// slides aside, as little as it can, so that no counter or button of the HUD or the guide's text line covers it and
 /// the edge does not cut it; and it leans away from a neighbour's tag that it would overlap on the screen, from one
 /// lifted over the avatar, from the guide's pointer, and from other boards' pads, doorsteps, roof giants and what can
@@ -47,7 +47,8 @@ public:
     Engine::Vec2 Slid() const { return slid_; }
     /// Whether the avatar stands on its board, and so it is lifted over the avatar's head.
     bool IsLifted() const { return isStoodOn_; }
-    /// Whether it found no place by its own pad clear of the others and the roof giants, and so thins out.
+    /// Whether it found no place by its own pad clear of the others and the roof giants, and so stands where it covers
+    /// least.
     bool IsCrowded() const { return isCrowded_; }
     /// The world canvas of the tag's bubble.
     Engine::Object& Canvas() const;
@@ -56,9 +57,6 @@ public:
 
 private:
     bool HidesAvatar() const;
-    /// Whether it is drawn over the place that the guide points at, where that is not its own board, as over a mound
-    /// to dig that it could not lean off: the player is sent there.
-    bool HidesTheGoal() const;
     void KeepClearOfHud(Engine::Vec3 resting);
     void AimTail(const Engine::Camera& camera);
     static void PlaceAll(const Engine::Camera& camera);
@@ -86,8 +84,7 @@ private:
     bool isPlaced_ = false;
     bool isStoodOn_ = false;
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
-    /// No place by its own pad is free: it stays where it rests, or over a roof giant that hides its pad, and thins
-    /// out.
+    /// No place by its own pad is free: it stands where it covers least, whole.
     bool isCrowded_ = false;
 };
 
@@ -158,18 +155,22 @@ Engine::Vec2 ByOwnPad(const Engine::Rect& rest, Engine::Vec2 lean, const Engine:
                       std::span<const Engine::Rect> otherPads, std::span<const Engine::Rect> kept,
                       std::span<const Engine::Rect> clear, const Engine::Rect& screen);
 
-/// Where a tag that rests at `rest`, with its own pad drawn at `own`, stands once placed, and whether it thins out.
+/// Where a tag that rests at `rest`, with its own pad drawn at `own`, stands once placed, and whether it was crowded.
 struct TagPlace {
     Engine::Vec2 lean{0};
-    bool isCrowded = false; ///< it found no place plainly by its own pad, clear of the roof giants, and thins out
+    bool isCrowded = false; ///< it found no place plainly by its own pad, clear of the roof giants
 };
 
-/// A tag that `lean` would take more than three quarters of its width farther from its own pad than it rests stays
-/// where it rests instead, rather than float off, and thins out; so does one that stays over one of `giants`, or has
-/// its tail over one on the way to its pad, as a pad behind a shop's roof giant has, or over one of the other `tags`
-/// as they are placed. All in canvas units on the screen.
+/// A tag that `lean` would take more than three quarters of its width farther from its own pad than it rests, or that
+/// would stand over one of `giants`, or lay its tail over one on the way to its pad, as a pad behind a shop's roof
+/// giant has, or over one of the other `tags` as they are placed, is crowded. It stays whole: of where it rests (where
+/// it would stray), where it leans, and stacked straight above its own pad over the giants, the tags and `clear` (what
+/// else it keeps off), it takes the place that covers least of those, off `kept` (the HUD) and on `screen` where it
+/// can. All in canvas units on the screen.
 TagPlace ByItsPad(const Engine::Rect& rest, Engine::Vec2 lean, const std::optional<Engine::Rect>& own,
-                  std::span<const Engine::Rect> giants, std::span<const Engine::Rect> tags = {});
+                  std::span<const Engine::Rect> giants, std::span<const Engine::Rect> tags = {},
+                  std::span<const Engine::Rect> clear = {}, std::span<const Engine::Rect> kept = {},
+                  const std::optional<Engine::Rect>& screen = std::nullopt);
 
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
                                      std::span<const Engine::Rect> kept, const Engine::Rect& screen,

@@ -293,8 +293,9 @@ void StrokeDinoGamePresenter::Close() {
     LeaveCloseUp(*miniGameCamera, mainCamera_->Require<Camera>(), kCameraSeconds);
     CameraHelper::SmoothnessChangeCamera(miniGameCamera->GetObject(), *mainCamera_, kCameraSeconds);
     FullScreen::Leave(FullScreen::Hud::Hides);
-    // A finger that is still stroking when the bar fills is the game's until it lifts.
-    Park().characterManager->SetAsideFingersDown();
+    // A finger that is still stroking when the bar fills is the game's until it lifts, and so is one that comes down
+    // while the view goes back to the park: she is still stroking, and has not yet seen the game end.
+    Park().characterManager->SetAsideFingersDown(kCameraSeconds);
     Park().characterManager->TryChangeTouchActiveStatus(true);
     GetObject().SetActive(false).Destroy();
 }

@@ -58,10 +58,18 @@ public:
         std::vector<Vec3> drawn{};
         bool fadesFigures = true;
         bool clears = false;
-        // For a line: what rises no higher than this above `from` is what its subject stands among, as a kerb or a
-        // tuft by a figure's feet, and is not in the way. So a line may start at the soles, where a string drawn over
-        // the shoes is in the way, while the kerb beside them is not. Less than 0.15 counts as 0.15.
+        // What rises no higher than this above `from`, or for a face that names what is drawn of a figure above the
+        // lowest of that, is what its subject stands among, as a kerb by a figure's feet, and is not in the way. So a
+        // line, or the face of a figure's legs, may start at the soles, where a string drawn over the shoes is in the
+        // way, while the kerb beside them is not. For a line less than 0.15 counts as 0.15.
         float standsAmong = 0;
+        // For a face that names what is drawn of a figure: what lies wholly this high above the lowest of that hangs
+        // over it, as bunting over a lane does over a figure's feet, and fades for less of it
+        // (`SightLines::kHangsAShare`). 0 for none.
+        float hangsOver = 0;
+        // For a face that names what is drawn of a figure: the share of it that one thing must hide to fade, if not
+        // `SightLines::kHidesAShare`.
+        float hidesAShare = 0;
     };
     std::vector<Sight> keepInSight;
 

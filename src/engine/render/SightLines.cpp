@@ -234,7 +234,8 @@ struct Way {
     Vec3 eye;
     Vec3 from;
     Vec3 to;
-    float floor = 0;     // in the world: what lies wholly below is what the sight stands on
+    float floor = 0; // in the world: what lies wholly below is what the sight stands on
+    float hangsOver = std::numeric_limits<float>::max(); // and what lies wholly above hangs over it
     Vec4 up{0, 1, 0, 0}; // the height in the world of a point of this space, with 1 for w
     Vec3 across{0};
     size_t sight = 0;               // which of the sights it leads to
@@ -370,10 +371,11 @@ bool Crosses(const Way& way, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 // Corners in the space that the way is given in. For the face of a figure, every cell of it that the triangles are
-// drawn over is added to `hidden`, and they cross the way where there are any.
+// drawn over is added to `hidden`, and to `hung` too where they hang over it, and they cross the way where there are
+// any.
 template <typename CornerOf>
 bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way& way, CornerOf cornerOf,
-                std::vector<uint32_t>& hidden) {
+                std::vector<uint32_t>& hidden, std::vector<uint32_t>& hung) {
     const Vec3 low = way.Low();
     const Vec3 high = way.High();
     const std::optional<Pyramid> pyramid = way.IsFace() ? std::optional<Pyramid>(way) : std::nullopt;
@@ -396,7 +398,10 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
         } else if (pyramid->Holds(a, b, c)) {
             if (!way.figure)
                 return true;
+            const size_t before = hidden.size();
             way.figure->AddHidden(world(a), world(b), world(c), hidden);
+            if (std::min({height(a), height(b), height(c)}) > way.hangsOver)
+                hung.insert(hung.end(), hidden.begin() + static_cast<std::ptrdiff_t>(before), hidden.end());
         }
     }
     return hidden.size() > hiddenBefore;
@@ -468,13 +473,17 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         way.marked = marked;
         if (!MayMeet(way, placed.bounds))
             continue;
-        // A figure stands on what lies below the lowest of it that is kept, however low the face is seen: that is
-        // already well above its feet, so what rises past it, as the top rail of a fence, is in the way.
+        // A figure stands on what lies below the lowest of it that is kept, however low the face is seen, and what it
+        // stands among there: above its knees that is the top rail of a fence, which is in the way, and over its feet a
+        // kerb, which is not.
         const auto lowest = [](std::span<const Vec3> corners) {
             return std::ranges::min(corners, {}, [](Vec3 corner) { return corner.y; }).y;
         };
-        way.floor =
-            sight.drawn.empty() ? lowest(way.Corners()) + std::max(kStandsOn, sight.standsAmong) : lowest(sight.drawn);
+        way.floor = sight.drawn.empty() ? lowest(way.Corners()) + std::max(kStandsOn, sight.standsAmong)
+                                        : lowest(sight.drawn) + sight.standsAmong;
+        // A dinosaur or a visitor walks on the ground, however high its back: it fades by the share that it hides.
+        if (!sight.drawn.empty() && sight.hangsOver > 0 && !isOfAFigure())
+            way.hangsOver = lowest(sight.drawn) + sight.hangsOver;
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())
@@ -494,6 +503,7 @@ struct Hiding {
     size_t sight = 0;
     std::vector<size_t> parts;
     std::vector<uint32_t> cells;
+    std::vector<uint32_t> hung;    // of those, where what hangs over the figure is drawn
     bool crossesTheMiddle = false; // a figure in the way of the line kept up the middle of the figure too
 };
 
@@ -536,16 +546,20 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
             });
         };
         std::vector<uint32_t> hidden;
+        std::vector<uint32_t> hung;
         std::vector<uint32_t> hiddenByPart;
+        std::vector<uint32_t> hungByPart;
         std::vector<size_t> across;
         for (size_t part = 0; part < parts.Count(); ++part) {
             hiddenByPart.clear();
+            hungByPart.clear();
             if ((marks[part] & bit) == 0 && !way.LiesUnderTheMark(parts, part) && !isMarked(part) &&
                 (!byBox || MayMeet(way, parts.Box(part))) &&
-                CrossesAny(mesh, parts.Triangles(part), way, cornerOf, hiddenByPart) &&
+                CrossesAny(mesh, parts.Triangles(part), way, cornerOf, hiddenByPart, hungByPart) &&
                 !holdsAFloorLeftWhole(parts.Triangles(part))) {
                 across.push_back(part);
                 hidden.insert(hidden.end(), hiddenByPart.begin(), hiddenByPart.end());
+                hung.insert(hung.end(), hungByPart.begin(), hungByPart.end());
             }
         }
         if (way.figure || way.outline != kNoOutline) {
@@ -553,6 +567,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 hiding.push_back({.sight = way.figure ? way.sight : way.outline,
                                   .parts = std::move(across),
                                   .cells = std::move(hidden),
+                                  .hung = std::move(hung),
                                   .crossesTheMiddle = !way.figure});
             }
             return;
@@ -656,22 +671,27 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         return a.whole != b.whole ? std::less<>()(a.whole, b.whole) : a.hiding.sight < b.hiding.sight;
     });
     std::vector<uint32_t> cells;
+    std::vector<uint32_t> hung;
     for (auto first = held.begin(); first != held.end();) {
         const auto last = std::find_if(first, held.end(), [&](const Held& each) {
             return each.whole != first->whole || each.hiding.sight != first->hiding.sight;
         });
         // Less is asked of what has faded, or of a figure that stands across the figure's middle too.
         cells.clear();
+        hung.clear();
         bool asksLess = false;
         for (auto each = first; each != last; ++each) {
             cells.insert(cells.end(), each->hiding.cells.begin(), each->hiding.cells.end());
+            hung.insert(hung.end(), each->hiding.hung.begin(), each->hiding.hung.end());
             const Fading& fading = FadingFor(visuals.meshes[each->mesh]);
             asksLess =
                 asksLess || each->hiding.crossesTheMiddle ||
                 std::ranges::any_of(each->hiding.parts, [&](size_t part) { return fading.of[part].opacity < 1; });
         }
         const size_t sight = first->hiding.sight;
-        if (figures[sight]->IsARealShare(cells, asksLess ? kStillHidesAShare : kHidesAShare)) {
+        const float share = sights[sight].hidesAShare > 0 ? sights[sight].hidesAShare : kHidesAShare;
+        if (figures[sight]->IsARealShare(cells, asksLess ? std::min(share, kStillHidesAShare) : share) ||
+            figures[sight]->IsARealShare(hung, kHangsAShare)) {
             for (auto each = first; each != last; ++each) {
                 Fading& fading = FadingFor(visuals.meshes[each->mesh]);
                 for (const size_t part : each->hiding.parts)

@@ -40,6 +40,10 @@ public:
     // And what it must still hide to stay faded, once it has: so a dinosaur that breathes, or turns its head, while it
     // hides about that share of her does not fade in and out.
     static constexpr float kStillHidesAShare = 0.1F;
+    // Of a figure's feet and legs, kept by a face of their own, what hangs over them must hide to fade, as the bunting
+    // strung high over a lane that is drawn across her shoes: nothing that she stands among hangs there, so a string
+    // or a flag over her toes is plainly in the way, though it hides less than a bush before her shins does.
+    static constexpr float kHangsAShare = 0.01F;
     // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
     // as through one at `kFadedOpacity`.
     static float StackedOpacity(int stacked);

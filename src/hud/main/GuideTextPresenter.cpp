@@ -26,6 +26,7 @@ constexpr float kRisePerSecond = 300; // canvas units
 constexpr float kUnseen = 0.01f;
 constexpr float kCounterGap = 2; // canvas units between the plate and a counter that it stands below
 constexpr float kEdgeGap = 8;    // canvas units between the grown plate and the edge of the screen
+constexpr int kGrowthSteps = 6;  // halvings of the growth that would cover a card, to find how much is clear
 
 } // namespace
 
@@ -42,24 +43,57 @@ void GuideTextPresenter::Start() {
 // where it rests, rather than swing across the screen and back each time the goal changes. Smaller than its size, as it
 // pops in from nothing, it stays where it rests. Beside the counters at its own size, it would cover them as it grows:
 // it goes down as far as it must to stay clear of them. A goal so long that twice its plate is wider than the screen
-// grows only as far as the screen holds it, so that no letter is cut at the edges.
+// grows only as far as the screen holds it, so that no letter is cut at the edges; and where a building's card or a
+// dialog's panel lies below it, it grows only as far as it can without covering that, since it lay over the card that
+// the player had walked up to read.
 void GuideTextPresenter::LateUpdate() {
     Object& object = plate->GetObject();
     Widget& widget = Widget::Of(object);
-    const float pixels = ScreenCanvas::PixelsPerUnit();
-    const float widest = Service<Screen>().Size().x / pixels - 2 * kEdgeGap;
+    const float widest = Service<Screen>().Size().x / ScreenCanvas::PixelsPerUnit() - 2 * kEdgeGap;
     if (widget.Size().x * object.LocalScale().x > widest)
         object.SetLocalScale(std::max(1.0f, widest / widget.Size().x));
-    const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
-    const float halfGrown = widget.Size().x * std::max(object.LocalScale().x, 1.0f) / 2;
-    const float room = Service<Screen>().Size().x / pixels / 2 - kEdgeGap;
-    const float toward = std::clamp(std::abs(middle) + halfGrown - room, 0.0f, std::abs(middle));
-    const Vec2 aside = resting_ - Vec2(std::copysign(toward, middle), 0);
-    widget.SetAnchoredPosition(aside);
+    float scale = object.LocalScale().x;
     if (plate->alpha <= 0) {
+        widget.SetAnchoredPosition(Aside(scale));
         lowered_ = 0;
         return;
     }
+    // Down at once, so as to cover nothing, and back up at ease once the way is clear.
+    const float lowered = MoveTowards(lowered_, 0, kRisePerSecond * Time::Delta());
+    const std::vector<Rect> kept = scale > 1 && keptOff ? keptOff() : std::vector<Rect>{};
+    const auto covers = [&kept](const Rect& drawn) {
+        return std::ranges::any_of(kept, [&](const Rect& each) { return !drawn.Intersection(each).IsEmpty(); });
+    };
+    if (covers(Place(scale, lowered))) {
+        float clear = 1;
+        for (int step = 0; step < kGrowthSteps; ++step) {
+            const float tried = (clear + scale) / 2;
+            if (covers(Place(tried, lowered)))
+                scale = tried;
+            else
+                clear = tried;
+        }
+        Place(clear, lowered);
+    }
+}
+
+Vec2 GuideTextPresenter::Aside(float scale) {
+    Object& object = plate->GetObject();
+    Widget& widget = Widget::Of(object);
+    object.SetLocalScale(scale);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const float middle = object.LocalPosition().x - widget.AnchoredPosition().x + resting_.x; // from the screen's
+    const float halfGrown = widget.Size().x * std::max(scale, 1.0f) / 2;
+    const float room = Service<Screen>().Size().x / pixels / 2 - kEdgeGap;
+    const float toward = std::clamp(std::abs(middle) + halfGrown - room, 0.0f, std::abs(middle));
+    return resting_ - Vec2(std::copysign(toward, middle), 0);
+}
+
+Rect GuideTextPresenter::Place(float scale, float lowered) {
+    Widget& widget = Widget::Of(plate->GetObject());
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec2 aside = Aside(scale);
+    widget.SetAnchoredPosition(aside);
     const Rect drawn = widget.ScreenRect();
     float lower = 0; // pixels
     for (const Ref<Object>& counter : keptClear) {
@@ -76,10 +110,11 @@ void GuideTextPresenter::LateUpdate() {
         if (!isBeside && drawn.max.y > kept.min.y && drawn.min.y < kept.max.y)
             lower = std::max(lower, drawn.max.y - kept.min.y);
     }
-    // Down at once, so as to cover nothing, and back up at ease once the way is clear.
-    lowered_ = std::max(lower / pixels, MoveTowards(lowered_, 0, kRisePerSecond * Time::Delta()));
-    if (lowered_ > 0)
-        widget.SetAnchoredPosition(aside - Vec2(0, lowered_));
+    lowered_ = std::max(lower / pixels, lowered);
+    if (lowered_ <= 0)
+        return drawn;
+    widget.SetAnchoredPosition(aside - Vec2(0, lowered_));
+    return {drawn.min - Vec2(0, lowered_ * pixels), drawn.max - Vec2(0, lowered_ * pixels)};
 }
 
 void GuideTextPresenter::RefreshGuiderText(const NotificationCenter::Args& args) {

@@ -27,11 +27,11 @@ void CharacterManager::ChangeTouchActiveStatus(bool isActive) {
         ApplyTouchState(*costume_, isActive);
 }
 
-void CharacterManager::SetAsideFingersDown() {
+void CharacterManager::SetAsideFingersDown(double seconds) {
     if (normal_)
-        normal_->GetObject().Require<TouchController>().SetAsideFingersDown();
+        normal_->GetObject().Require<TouchController>().SetAsideFingersDown(seconds);
     if (costume_)
-        costume_->GetObject().Require<TouchController>().SetAsideFingersDown();
+        costume_->GetObject().Require<TouchController>().SetAsideFingersDown(seconds);
 }
 
 NormalCharacterController& CharacterManager::CurrentNormalCharacterController() const {

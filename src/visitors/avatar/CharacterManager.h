@@ -32,8 +32,8 @@ public:
     void ChangeTouchActiveStatus(bool isActive);
     bool IsTouchActive() const { return enableTouchCount_ >= 0; }
     /// The fingers that are down now walk the avatar no more until they lift, as those of a mini-game that ends while
-    /// they are still stroking: the avatar walks from the next touch.
-    void SetAsideFingersDown();
+    /// they are still stroking, and nor do those that come down within `seconds`: the avatar walks from the next touch.
+    void SetAsideFingersDown(double seconds = 0);
 
     CharacterStatus CurrentCharacterStatus() const { return status_; }
     /// These three throw when there is no avatar.

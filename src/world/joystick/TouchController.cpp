@@ -27,7 +27,8 @@ void TouchController::CleanTouch() {
         SetAside(*latestMovingTouch_);
 }
 
-void TouchController::SetAsideFingersDown() {
+void TouchController::SetAsideFingersDown(double seconds) {
+    setAsideUntil_ = Time::Now() + seconds;
     DropFinger();
     for (const Touch& touch : Service<Input>().Touches())
         fingersSetAside_.push_back(touch.fingerId);
@@ -36,6 +37,7 @@ void TouchController::SetAsideFingersDown() {
 void TouchController::OnDisable() {
     DropFinger();
     fingersSetAside_.clear();
+    setAsideUntil_ = 0;
 }
 
 std::optional<Touch> TouchController::JudgeValid(const Touch& touch) {
@@ -67,6 +69,12 @@ void TouchController::ProcessInput() {
         const auto touch = std::ranges::find(touches, fingerId, &Touch::fingerId);
         return touch == touches.end() || touch->IsEnding();
     });
+    if (Time::Now() < setAsideUntil_) {
+        for (const Touch& touch : touches) {
+            if (!touch.IsEnding() && std::ranges::find(fingersSetAside_, touch.fingerId) == fingersSetAside_.end())
+                fingersSetAside_.push_back(touch.fingerId);
+        }
+    }
     if (latestMovingTouch_)
         Steer(touches);
     else

@@ -20,8 +20,9 @@ public:
     void CleanTouch();
     /// While this is off, as it is at first, the character is told to stand.
     void SetNeedTouchRespond(bool needed) { needTouchRespond_ = needed; }
-    /// The fingers that are down now, the steering one too, steer no more until they lift.
-    void SetAsideFingersDown();
+    /// The fingers that are down now, the steering one too, steer no more until they lift; and so do those that come
+    /// down within `seconds` from now.
+    void SetAsideFingersDown(double seconds = 0);
 
     /// The touch, unless it is ending.
     static std::optional<Engine::Touch> JudgeValid(const Engine::Touch& touch);
@@ -45,6 +46,7 @@ private:
     std::optional<Engine::Touch> latestMovingTouch_; ///< the steering finger as it was when it was chosen
     std::vector<Engine::Touch> uselessTouches_;      ///< the last record set aside of each finger that is down
     std::vector<int> fingersSetAside_;               ///< by `SetAsideFingersDown`, until they lift
+    double setAsideUntil_ = 0;                       ///< game time until which a finger that comes down is set aside
     bool needTouchRespond_ = false;
     long readInFrame_ = -1;
 };

@@ -131,6 +131,25 @@ constexpr float kOverTheWheel = 1.6f;
 constexpr float kJustBefore = 0.8f;
 constexpr float kOffTheMiddle = 0.4f; // of the reach of its right hand: where a wall over its right side begins
 constexpr float kHatHeight = 4.5f;    // higher than the tip of its hat
+// About her feet: below the top of her shoes, and off her middle, where her left foot is; a kerb and a tuft before
+// her toes; a bush before her left shin, too low to be drawn over her knees; a flag strung as high as the gate's
+// bunting.
+constexpr float kShoeTop = 0.3f;
+constexpr float kOffTheSoles = 0.05f;
+constexpr float kBeforeHerToes = 0.5f;
+constexpr float kKerbHeight = 0.15f;
+constexpr float kTuftAside = 0.25f;
+constexpr float kTuftHalfWidth = 0.15f;
+constexpr float kTuftHeight = 0.72f;
+constexpr float kBushReach = 0.8f;
+constexpr float kBushHeight = 1.1f;
+constexpr float kFlagHeight = 10;
+constexpr float kFlagHalfWidth = 0.1f;
+constexpr float kFlagSize = 0.2f;
+// Where a visitor and a triceratops that cross before her stand, towards the camera, and aside.
+constexpr float kVisitorBefore = 2.5f;
+constexpr float kVisitorAside = 0.6f;
+constexpr float kDinoBefore = 3;
 
 /// The point that far along the line through the points, flat.
 Vec3 Along(std::span<const Vec3> points, float distance) {
@@ -246,6 +265,24 @@ protected:
             Visuals visuals = Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery);
             sightLines.Apply(visuals, eye, camera.keepInSight, looked_ += 0.05);
         }
+    }
+
+    /// Where the avatar stands as the park opens, and the camera's way to her along the ground, and to her right.
+    struct Facing {
+        const Object& avatar;
+        Vec3 eye;
+        Vec3 foot;
+        Vec3 forward;
+        Vec3 right;
+    };
+    Facing EnterFacingTheAvatar() {
+        EnterPark();
+        Step();
+        const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 foot = avatar.Position();
+        const Vec3 forward = glm::normalize(Flat(foot - eye));
+        return {avatar, eye, foot, forward, glm::cross(kUp, forward)};
     }
 
     /// As Look, for what keeps the avatar in sight only: no pad on offer about it.
@@ -494,13 +531,7 @@ TEST_F(AvatarInSightTest, ABuildingShowsWholeWhileItArrives) {
 // back of its hat's brim, which reaches back behind its middle, stays whole; a wall before all of its right side from
 // its middle out, and a post before its body, fade.
 TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
-    EnterPark();
-    Step();
-    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
-    const Vec3 eye = Camera::Main()->GetObject().Position();
-    const Vec3 foot = avatar.Position();
-    const Vec3 forward = glm::normalize(Flat(foot - eye));
-    const Vec3 right = glm::cross(kUp, forward);
+    const auto [avatar, eye, foot, forward, right] = EnterFacingTheAvatar();
     const std::vector<Triangle> figure = FigureTriangles(avatar);
     // Its right hand: what of it reaches farthest to the right above its knees.
     Vec3 hand = foot;
@@ -550,6 +581,67 @@ TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
         SightLines sightLines;
         LookAtTheAvatar(sightLines, 0.5);
         EXPECT_EQ(IsFaded(placed), fades) << what;
+        placed.Destroy();
+        Step();
+    }
+}
+
+// What covers a real share of her legs or feet fades, though it stands off her middle and below her knees: a bush
+// before her left shin, a visitor or a triceratops that walks before her legs, and a flag strung high over the lane
+// that is drawn over her left shoe. A kerb across her toes and a tuft by her foot, which she stands among, stay whole.
+TEST_F(AvatarInSightTest, WhatHidesHerLegsOrFeetFadesButNotWhatSheStandsAmong) {
+    const auto [avatar, eye, foot, forward, right] = EnterFacingTheAvatar();
+    // The nearest of her left shoe to the camera, drawn lowest on the screen.
+    Vec3 toe = foot;
+    for (const Triangle& triangle : FigureTriangles(avatar)) {
+        for (const Vec3& corner : triangle) {
+            if (corner.y < foot.y + kShoeTop && glm::dot(corner - foot, right) < -kOffTheSoles &&
+                glm::dot(corner - foot, forward) < glm::dot(toe - foot, forward))
+                toe = corner;
+        }
+    }
+    ASSERT_LT(glm::dot(toe - foot, forward), 0) << "her shoe reaches towards the camera";
+    const Vec3 flag = eye + (toe - eye) * ((eye.y - foot.y - kFlagHeight) / (eye.y - toe.y));
+    const auto figure = [&](const char* name, float before, float aside) {
+        return [=]() -> Object& {
+            return Instantiate(name, nullptr, [&](Object& placed) {
+                placed.SetPosition(foot - forward * before + right * aside);
+                placed.SetLocalRotation(LookRotation(right));
+            });
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<Object&()> place;
+        bool fades;
+    };
+    for (const auto& [what, place, fades] : {
+             Case{"a kerb across her toes",
+                  [&]() -> Object& {
+                      return Wall(foot - forward * kBeforeHerToes - right, foot - forward * kBeforeHerToes + right,
+                                  kKerbHeight);
+                  },
+                  false},
+             Case{"a tuft by her left foot",
+                  [&]() -> Object& {
+                      return Wall(foot - forward * kBeforeHerToes - right * kTuftAside, kTuftHalfWidth, kTuftHeight);
+                  },
+                  false},
+             Case{"a bush before her left shin",
+                  [&]() -> Object& {
+                      return Wall(foot - forward * kJustBefore - right * kBushReach,
+                                  foot - forward * kJustBefore - right * kOffTheSoles, kBushHeight);
+                  },
+                  true},
+             Case{"a flag high over her left shoe", [&]() -> Object& { return Wall(flag, kFlagHalfWidth, kFlagSize); },
+                  true},
+             Case{"a visitor before her legs", figure("Cat_B_Casual_C", kVisitorBefore, -kVisitorAside), true},
+             Case{"a triceratops before her legs", figure("Dinos/triceratops", kDinoBefore, 0), true},
+         }) {
+        Object& placed = place();
+        SightLines sightLines;
+        LookAtTheAvatar(sightLines, 0.5);
+        EXPECT_EQ(IsAnyFaded(placed), fades) << what;
         placed.Destroy();
         Step();
     }

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -137,6 +138,29 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         two.Destroy();
         Run(0.05);
     }
+}
+
+// Boards crowded together, as by the burger stand at level 5: where a tag found no place by its own pad it thinned
+// out, and a board the player could pay read as a locked one. Each stays whole, its plate and its price.
+TEST_F(ClearOfTagsTest, CrowdedTagsStayWhole) {
+    MainCamera();
+    std::vector<std::unique_ptr<Board>> boards;
+    for (const Vec3& at : {Vec3(0, 0, 0), Vec3(1.2f, 0, 0.6f), Vec3(-1.2f, 0, 0.6f), Vec3(0, 0, 1.2f),
+                           Vec3(0.6f, 0, 1.8f), Vec3(-0.6f, 0, 2.4f)}) {
+        boards.push_back(std::make_unique<Board>(at + Vec3(0, 0, kDistance)));
+        boards.back()->board->AddChild("Pad").Add<PadOnOffer>();
+    }
+    Run(1);
+    int crowded = 0;
+    for (const auto& board : boards) {
+        const auto& tag = *board->volume->Get<PriceTagMotion>();
+        crowded += tag.IsCrowded() ? 1 : 0;
+        EXPECT_EQ(board->canvas->Get<CanvasGroup>()->alpha, 1) << (tag.IsCrowded() ? "crowded" : "placed by its pad");
+        EXPECT_EQ(DrawnOpacity(*board->canvas, PriceTagMotion::kPrice), 1);
+    }
+    EXPECT_GT(crowded, 0) << "some find no place by their pads";
+    for (const auto& board : boards)
+        board->Destroy();
 }
 
 // The avatar stands on a board just in front of another: its tag, lifted over the avatar's head, stays there, and the
@@ -523,37 +547,44 @@ TEST(TagsLeanApartTest, ATagLiftedOverTheAvatarStandsBesideItWhereAnotherPadLies
 }
 
 // In Russian, crowded by two lock tags and one lifted over the avatar, the "150" tag floated over the sea far above its
-// pad; by the burger stand, a tag whose pad lies behind the roof giant stood over the giant. A tag leans only as far as
-// it still stands plainly by its pad, else it stays where it rests; and where it must stand over a giant, or lay its
-// tail across one, the giant shows through it. In canvas units, as the park drew them.
-TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndThinsOutWhereItCannot) {
+// pad; by the burger stand, a tag whose pad lies behind the roof giant stood over the giant, and then thinned out
+// there, so that a board the player could pay read as a locked one. A tag leans only as far as it still stands plainly
+// by its pad; where it cannot, or must stand over a giant or lay its tail across one, it stays whole, where it rests or
+// stacked straight above its own pad over what stands there, whichever covers less. In canvas units, as the park drew
+// them.
+TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
     const Rect rest{{300, 600}, {420, 650}};
     const Rect own{{320, 540}, {400, 580}};          // its pad, just below it
     const Rect giantBetween{{340, 582}, {380, 596}}; // as its pad lies behind a roof giant
+    const Rect giantOver{{330, 590}, {390, 640}};    // as the burger stands over the pad behind it
     const Rect giantAside{{500, 560}, {600, 700}};
     const Rect tagBetween{{310, 582}, {410, 598}};
+    const Rect counters{{0, 660}, {750, 900}};
     struct Case {
         const char* what;
         Vec2 lean;
         std::vector<Rect> giants;
         std::vector<Rect> tags;
+        std::vector<Rect> kept;
         Vec2 placed;
         bool isCrowded;
     };
     const Case cases[] = {
-        {"at rest", {0, 0}, {}, {}, {0, 0}, false},
-        {"aside, still by its pad", {-100, 20}, {}, {}, {-100, 20}, false},
-        {"floating far up", {0, 280}, {}, {}, {0, 0}, true},
-        {"far to a side", {-260, 0}, {}, {}, {0, 0}, true},
-        {"with a giant aside", {0, 0}, {giantAside}, {}, {0, 0}, false},
-        {"onto a giant", {120, 0}, {giantAside}, {}, {120, 0}, true},
-        {"its tail across a giant", {0, 0}, {giantBetween}, {}, {0, 0}, true},
-        {"its tail through a tag", {0, 0}, {}, {tagBetween}, {0, 0}, true},
-        {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {0, 0}, false},
+        {"at rest", {0, 0}, {}, {}, {}, {0, 0}, false},
+        {"aside, still by its pad", {-100, 20}, {}, {}, {}, {-100, 20}, false},
+        {"floating far up", {0, 280}, {}, {}, {}, {0, 0}, true},
+        {"far to a side", {-260, 0}, {}, {}, {}, {0, 0}, true},
+        {"with a giant aside", {0, 0}, {giantAside}, {}, {}, {0, 0}, false},
+        {"onto a giant", {120, 0}, {giantAside}, {}, {}, {0, 0}, true},
+        {"its tail across a giant", {0, 0}, {giantBetween}, {}, {}, {0, 0}, true},
+        {"its tail through a tag: down over its pad", {0, 0}, {}, {tagBetween}, {}, {0, -74}, true},
+        {"behind a giant, stacked over it", {0, 0}, {giantOver}, {}, {}, {0, 44}, true},
+        {"behind a giant, the stack under the counters", {0, 0}, {giantOver}, {}, {counters}, {0, 0}, true},
+        {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {}, {0, 0}, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const TagPlace place = ByItsPad(rest, each.lean, own, each.giants, each.tags);
+        const TagPlace place = ByItsPad(rest, each.lean, own, each.giants, each.tags, {}, each.kept);
         EXPECT_EQ(place.lean, each.placed);
         EXPECT_EQ(place.isCrowded, each.isCrowded);
     }

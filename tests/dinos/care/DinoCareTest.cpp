@@ -268,6 +268,33 @@ TEST_F(DinoCareTest, TheFingerThatFilledTheBarDoesNotWalkTheAvatarAfterwards) {
     ExpectParkAsUsual();
 }
 
+// The bar fills between two strokes, and the close-up shuts: the strokes that she goes on with while the view goes back
+// to the park walked her out of the pen before she saw the mood that it gave. They walk her no more until the view is
+// back, where the count rises over the animal; the touch after that walks.
+TEST_F(DinoCareTest, StrokesThatComeAsTheCloseUpShutsDoNotWalkTheAvatarOff) {
+    const DinoPresenter& dino = StrokeThrough();
+    const Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Vec3 stood = avatar.Position();
+    Input& input = Service<Input>();
+    const Vec2 down{270, 480};
+    Run(0.4);
+    input.Press(0, down);
+    for (int frame = 0; frame < 30; ++frame) {
+        input.Move(0, down + Vec2(0, frame % 2 ? 120 : 60));
+        Step();
+    }
+    EXPECT_LT(glm::distance(avatar.Position(), stood), 0.05f);
+    input.Release(0);
+    EXPECT_TRUE(RunUntil([&] { return dino.countTipGO->IsActive(); }, 1));
+
+    input.Press(0, down);
+    Step(2);
+    input.Move(0, down + Vec2(0, 60));
+    EXPECT_TRUE(RunUntil([] { return Park().characterManager->IsCurrentCharacterMoving(); }, 0.5));
+    input.Release(0);
+    ExpectParkAsUsual();
+}
+
 // The heart at the end of the bar hid its last tenth: the bar looked full while a tap was still wanting.
 TEST_F(DinoCareTest, OnlyAFullBarReachesTheHeart) {
     EnterNest({{"triceratops", 60}});

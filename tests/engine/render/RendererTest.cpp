@@ -663,6 +663,43 @@ TEST_F(RendererTest, WhatRisesPastAFiguresKneesOverARealShareOfItFades) {
     }
 }
 
+// The feet and shins of a figure, kept by a face of their own, with what it stands among and what hangs over it: a
+// kerb over most of them stands among them and stays whole, and so does a twig over a sliver of them; a bush over most
+// of them fades, and so does a string strung high above that is drawn over as little as the twig.
+TEST_F(RendererTest, WhatHidesAFiguresFeetFadesButNotWhatItStandsAmong) {
+    const float shins = 0.6F;
+    const float standsAmong = 0.45F;
+    const float hangsOver = 1.5F;
+    struct Case {
+        const char* what;
+        float height;
+        Vec2 half;
+        bool fades;
+    };
+    for (const auto& [what, height, half, fades] :
+         {Case{"a kerb", 0.3F, {1, 8}, false}, Case{"a twig", 1, {0.2F, 0.05F}, false}, Case{"a bush", 1, {1, 8}, true},
+          Case{"a string", 5, {0.2F, 0.05F}, true}}) {
+        auto slab = std::make_shared<Mesh>();
+        AddSquare(*slab, {0, height, 0}, half);
+        Object& placed = Object::Create("Slab");
+        const MeshRenderer& renderer = placed.Add<MeshRenderer>(slab, Plain(kGreen));
+        Object& figure = Object::Create("Figure");
+        camera.keepInSight = {{.from = {0, 0, -1},
+                               .to = {0, shins, 1},
+                               .subject = figure,
+                               .across = {0.5F, 0, 0},
+                               .drawn = {{-0.5F, 0, -1}, {0.5F, 0, -1}, {0, shins, 1}},
+                               .standsAmong = standsAmong,
+                               .hangsOver = hangsOver}};
+        StepAndDraw(kSettlingFrames);
+        EXPECT_EQ(renderer.OpacityOf(0) < 1, fades) << what;
+        placed.Destroy();
+        figure.Destroy();
+        camera.keepInSight.clear();
+        StepAndDraw(kSettlingFrames);
+    }
+}
+
 // Over the near end of the figure that `KeepAFigureInSight` keeps, each of two slabs, left and right of its middle,
 // covers less of it than a real share, and both together more: the frame and the roof of a building over her side.
 // Apart, each stays whole; as the meshes of one thing, both fade.

@@ -683,6 +683,41 @@ TEST_F(GuideTest, TheChevronsNearestTheAvatarPointWhereSheSetsOut) {
     EXPECT_FALSE(hit) << hit->collider->GetObject().Parent()->Name();
 }
 
+TEST_F(GuideTest, WhereTheWayRunsStraightOnNoChevronLiesBehindHer) {
+    // On the open plaza the chevrons beyond her head already pointed where she walks, and one or two more came in from
+    // behind her heels, cut off from the rest by her figure: a newcomer saw strays left behind her.
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    constexpr double kFrame = 0.1;
+    constexpr int kFrames = 8; // over which each chevron moves on to where the next stood
+    const float y = Park().PlayerObject()->Position().y;
+    const struct {
+        const char* name;
+        Vec3 from;
+        Vec3 goal;
+    } cases[] = {
+        {"west over the plaza", {0, y, -1}, {-8, y, -1}},
+        {"east over the plaza", {-4, y, 2}, {6, y, 2}},
+        {"to a place beside her", {0, y, -1}, {2.5f, y, 1.5f}},
+    };
+    for (const auto& [name, from, goal] : cases) {
+        SCOPED_TRACE(name);
+        StandAt(from);
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(goal);
+        Run(1.5);
+        const Vec3 feet = Park().PlayerObject()->Position();
+        const Vec3 ahead = Normalized(Flat(goal - feet));
+        for (const Vec3& corner : Content::GuideTrail())
+            ASSERT_LT(glm::length(glm::cross(ahead, Flat(corner - feet))), 0.05f) << "straight there";
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Run(kFrame);
+            for (const Content::GuideChevron& chevron : Content::GuideChevrons())
+                EXPECT_GE(glm::dot(Flat(chevron.at - feet), ahead), 0)
+                    << "behind her at " << chevron.at.x << ", " << chevron.at.z;
+        }
+    }
+}
+
 /// Whether two outlines on the ground cross: an edge of one over an edge of the other, or a corner of one inside the
 /// other.
 bool Cross(std::span<const Vec3> a, std::span<const Vec3> b) {

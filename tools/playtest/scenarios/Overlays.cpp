@@ -19,7 +19,8 @@
 // on offer. Nor is a tag, its tail or a bubble drawn over the avatar's figure at all, thinned out or not, but one
 // lifted over her head, nor what bursts or rises in the park, nearer the eye than she is, as a visitor's coins in the
 // gate's lane. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its badge too, over a
-// roof giant, though its plate has thinned.
+// roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even thinned, nor any
+// piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -127,6 +128,19 @@ bool Shows(Object& object) {
             return false;
     }
     return true;
+}
+
+/// The canvases of the price tags that found no place by their pads clear of the others and the roof giants, as they
+/// were placed on this frame: each stands whole where it covers least, and is held to no more than the rest of the tags
+/// are where they overlap one another.
+std::set<const Object*>& CrowdedTags() {
+    static std::set<const Object*> crowded;
+    return crowded;
+}
+
+/// Whether a price tag's canvas shows, and was placed by its pad.
+bool StandsByItsPad(Object& canvas) {
+    return Shows(canvas) && !CrowdedTags().contains(&canvas);
 }
 
 /// Whether something of the world may be drawn over a world canvas: one drawn among the meshes, or a mark on the ground
@@ -282,7 +296,7 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
     std::set<std::string> found;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
@@ -334,7 +348,7 @@ bool TagNearerAnotherPad(const Camera& camera, Object& park) {
     const auto figure = Content::AvatarOnScreen(camera);
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
@@ -371,7 +385,7 @@ bool TagBetweenAnotherAndItsPad(const Camera& camera, Object& park) {
     std::vector<Tag> tags;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         if (const auto rect = sight->OnScreen(camera)) {
@@ -413,7 +427,7 @@ bool TailOnAnotherTag(const Camera& camera, Object& park, std::span<const Rect> 
     }
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
-        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas))
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !StandsByItsPad(canvas))
             continue;
         const auto own = sight->OnScreen(camera);
         const auto tail = Content::TailDrawnOnScreen(camera, canvas);
@@ -450,6 +464,20 @@ bool PointsAtNothing(const Camera& camera, const Content::CardPlacement& card, c
     const Vec2 way = tail->corners[2] - root;
     return glm::length(home - root) > glm::length(way) &&
            glm::dot(glm::normalize(way), glm::normalize(home - root)) < std::cos(glm::radians(kTailAskew));
+}
+
+/// Whether `piece`, drawn at `drawn` (pixels), lies over the amounts of the HUD's level gauge, on a layer that is drawn
+/// over theirs.
+bool IsDrawnOverTheAmounts(Object& hud, const Object& piece, const Rect& drawn) {
+    for (const UIPanelPresenter* panel : hud.Root().GetAllInChildren<UIPanelPresenter>()) {
+        Object& amounts = panel->expText->GetObject();
+        const ScreenCanvas* theirs = amounts.GetInParents<ScreenCanvas>();
+        const ScreenCanvas* its = piece.GetInParents<ScreenCanvas>();
+        if (Shows(amounts) && theirs && its && its->sortingOrder >= theirs->sortingOrder &&
+            Covers(drawn, Widget::Of(amounts).ScreenRect()))
+            return true;
+    }
+    return false;
 }
 
 /// Counts the times that one thing covers another for longer than it takes to glide aside, and keeps a picture of
@@ -502,10 +530,20 @@ struct Overlaps {
         // Each piece flies by for a moment, but a stream of them stands over what it passes.
         Object& flights = CollectionInfoManager::Instance().FlightCanvas();
         const Ref<Camera> camera = Camera::Main();
+        const std::vector<Rect> cards = camera ? Content::CardsOnScreen(*camera) : std::vector<Rect>{};
         for (Object* piece : std::vector(flights.Children())) {
-            if (!Shows(*piece) || !piece->Get<ImageView>() || piece->Get<ImageView>()->color.a <= 0.5f)
+            const ImageView* picture = piece->Get<ImageView>();
+            if (!Shows(*piece) || !picture || picture->color.a <= kFadedOut)
                 continue;
             const Rect drawn = Widget::Of(*piece).ScreenRect();
+            // Thinned, a coin still lay over the words of a card.
+            if (std::ranges::any_of(cards, [&](const Rect& card) { return Covers(drawn, card); }))
+                Count("piece-over-card", kFramesToHide);
+            // The experience flies in to the badge of the level gauge, past its amounts, which must read whole.
+            if (IsDrawnOverTheAmounts(hud, *piece, drawn))
+                Count("piece-over-amounts", 1);
+            if (picture->color.a <= 0.5f)
+                continue;
             if (onACardOrTag(drawn))
                 Count("piece-over-card-or-tag");
             if (camera && Content::HidesAvatarFromAbove(*camera, drawn))
@@ -628,6 +666,11 @@ struct Overlaps {
         Object* park = avatar;
         while (park->Parent())
             park = park->Parent();
+        CrowdedTags().clear();
+        for (const Content::PriceTagMotion* tag : park->GetAllInChildren<Content::PriceTagMotion>()) {
+            if (tag->IsCrowded())
+                CrowdedTags().insert(&tag->Canvas());
+        }
         if (TailOnAnotherTag(*camera, *park, tags))
             Count("tag-tail-over-tag");
         std::vector<Rect> resting;
@@ -665,7 +708,8 @@ struct Overlaps {
                 if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*tag, figure); }))
                     Count("world-over-price");
             }
-            if (tag && canvas.Parent() && canvas.Parent()->Parent() && OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
+            if (tag && StandsByItsPad(canvas) && canvas.Parent() && canvas.Parent()->Parent() &&
+                OverTheGoal(*camera, *tag, canvas.Ancestor(2)))
                 Count("tag-over-goal");
         }
         for (Content::Sight* sight : park->GetAllInChildren<Content::Sight>()) {
@@ -686,6 +730,7 @@ struct Overlaps {
                 Count("goal-by-hud", kFramesToLean);
         }
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
+        const std::vector<Rect> padsShown = Content::PadsOnScreen(*camera);
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -694,6 +739,9 @@ struct Overlaps {
             const auto bubble = Content::DrawnOnScreen(*camera, canvas->GetObject());
             if (bubble && std::ranges::any_of(tags, [&](const Rect& tag) { return Covers(*bubble, tag); }))
                 Count("bubble-over-tag");
+            // Nor over the pad of a board on offer, which the player is to see and step on.
+            if (bubble && std::ranges::any_of(padsShown, [&](const Rect& pad) { return Covers(*bubble, pad); }))
+                Count("bubble-over-pad");
             // It floats down onto her hat and head.
             if (bubble && Content::HidesAvatarFromAbove(*camera, *bubble))
                 Count("bubble-over-avatar");
@@ -910,8 +958,9 @@ struct Overlaps {
         for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
             if (!Shows(card->GetObject()) || card->Seen() < 0.5f)
                 continue;
+            // Not even as it pops, at twice its size, over the card that the player walked up to read.
             if (const auto drawn = Content::DrawnOnScreen(*camera, card->GetObject()); drawn && Covers(*drawn, plate))
-                Count("card-under-banner");
+                Count("card-under-banner", 1);
             else if (shot.insert("card").second)
                 player.Shot("card");
         }

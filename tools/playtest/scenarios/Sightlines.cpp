@@ -2,7 +2,8 @@
 // the first nest's doorstep under the heads of the gate's long-necked statues, and from the gate onto the doorstep of
 // a nest just raised. At every step, whatever solid the camera draws between itself and the avatar's head or feet, or
 // over its shoes and rising past its knees, or over a real share of its figure from its knees to its head (all the
-// meshes of a building together), must have faded, and the floor under its feet must not have. Nor may anything built
+// meshes of a building together), or rising past its ankles over a real share of its legs and feet, or hanging high
+// over them, must have faded, and the floor under its feet must not have. Nor may anything built
 // and unfaded hide any of a price board's pad that asks for coins, its middle, its rim or its corners, where one is on
 // the screen and the guide points at it. A figure that stands on such a pad, a dinosaur or a visitor, walks off by
 // itself.
@@ -51,7 +52,16 @@ constexpr float kAnkles = 0.5f;       // its feet, above where it stands: a kerb
 constexpr float kSoles = 0.05f;   // and its shoes, over which only what rises past its knees is looked for, as a string
 constexpr float kFigureReach = 2; // what is drawn this near the avatar's middle is part of it
 constexpr float kKnees = 1;       // above where it stands: lower, a kerb beside the feet is drawn over them
-constexpr float kRowGap = 0.3f;   // between the heights at which the figure is looked at across
+// Below them its legs and feet are looked at across too, up to a little below where the game's knees are, for what
+// rises past its ankles: a bush, or a visitor that walks before them. What lies wholly above its waist hangs over them,
+// as bunting over a lane, and fades for less of them.
+constexpr float kLegsFrom = 0.1f;
+constexpr float kLegsTo = 0.5f;
+constexpr float kWaist = 2.1f;
+// Of the points on its legs, over how many at least what hangs there is drawn where it hides a real share of them: a
+// string that only grazes one of them hides too little of them to fade.
+constexpr size_t kHungOverTheLegs = 2;
+constexpr float kRowGap = 0.3f;     // between the heights at which the figure is looked at across
 constexpr float kStepAcross = 0.1f; // between the points looked at across it at each: each stands for as much of it
 // Of those points, what one thing drawn whole over them may hide at most: the game fades what hides a real share of the
 // figure as it is drawn (`SightLines::kHidesAShare`), and these points tell that share a little less finely.
@@ -170,15 +180,18 @@ std::optional<float> Meets(const Line& line, Vec3 a, Vec3 b, Vec3 c) {
     return share;
 }
 
-/// Whether a triangle of the mesh that is drawn whole, and rises above `lowest`, lies across the line.
-bool Blocks(const PlacedMesh& placed, const Line& line, float lowest = std::numeric_limits<float>::lowest()) {
+/// Whether a triangle of the mesh that is drawn whole, and rises above `lowest`, lies across the line; with `hangs`,
+/// one that lies wholly above it.
+bool Blocks(const PlacedMesh& placed, const Line& line, float lowest = std::numeric_limits<float>::lowest(),
+            bool hangs = false) {
     const Mesh& mesh = *placed.mesh;
     const std::vector<Vec3> corners = Corners(placed);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vec3 a = corners[mesh.indices[i]];
         const Vec3 b = corners[mesh.indices[i + 1]];
         const Vec3 c = corners[mesh.indices[i + 2]];
-        if (placed.source->OpacityOf(i / 3) >= 1 && std::max({a.y, b.y, c.y}) > lowest && Piercing(line, a, b, c))
+        const float height = hangs ? std::min({a.y, b.y, c.y}) : std::max({a.y, b.y, c.y});
+        if (placed.source->OpacityOf(i / 3) >= 1 && height > lowest && Piercing(line, a, b, c))
             return true;
     }
     return false;
@@ -280,12 +293,12 @@ std::vector<Vec3> Across(std::span<const PlacedMesh> figure, std::span<const flo
     return points;
 }
 
-/// The heights at which the figure is looked at across, from its knees to its head, at most `kRowGap` apart.
-std::vector<float> Rows(float knees, float head) {
-    const int rows = std::max(1, static_cast<int>(std::ceil((head - knees) / kRowGap)));
+/// The heights at which the figure is looked at across, from `low` to `high`, at most `kRowGap` apart.
+std::vector<float> Rows(float low, float high) {
+    const int rows = std::max(1, static_cast<int>(std::ceil((high - low) / kRowGap)));
     std::vector<float> heights;
     for (int row = 0; row <= rows; ++row)
-        heights.push_back(glm::mix(knees, head, static_cast<float>(row) / static_cast<float>(rows)));
+        heights.push_back(glm::mix(low, high, static_cast<float>(row) / static_cast<float>(rows)));
     return heights;
 }
 
@@ -342,6 +355,15 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
             across.push_back(*line);
     }
     const auto tooMuch = static_cast<size_t>(std::ceil(kHidesTooMuch * static_cast<float>(across.size())));
+    // Its legs and feet, below the lowest row of the rest: each point stands for as much of them.
+    std::vector<Line> legs;
+    for (const Vec3& point : Across(parts, Rows(middle.y + kLegsFrom, middle.y + kLegsTo))) {
+        if (const auto line = ToWhereItIsSeen(parts, eye, point, middle.y))
+            legs.push_back(*line);
+    }
+    const auto tooMuchOfTheLegs = static_cast<size_t>(std::ceil(kHidesTooMuch * static_cast<float>(legs.size())));
+    const auto tooMuchHungOverTheLegs =
+        static_cast<size_t>(std::ceil(1.5f * SightLines::kHangsAShare * static_cast<float>(legs.size())));
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
     Floor floor;
 
@@ -354,7 +376,9 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     struct Hides {
         std::string path;
         std::vector<bool> lines;
+        std::vector<bool> legs;
         bool crossesTheMiddle = false; // of a figure, which then fades for a smaller share of her
+        std::vector<bool> hangsOverTheLegs;
     };
     std::map<const void*, Hides> byThing;
     for (const PlacedMesh& placed : Visuals::InWorld(view, camera->cullingMask, Viewers::InWorld().scenery).meshes) {
@@ -376,11 +400,20 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         else {
             const FadesAsOne* whole = object.GetInParents<FadesAsOne>();
             Hides& hides = byThing[FadesAsOne::WholeOf(*renderer)];
-            if (hides.lines.empty())
-                hides = {whole ? whole->GetObject().Path() : object.Path(), std::vector<bool>(across.size())};
+            if (hides.path.empty()) {
+                hides = {whole ? whole->GetObject().Path() : object.Path(), std::vector<bool>(across.size()),
+                         std::vector<bool>(legs.size()), false, std::vector<bool>(legs.size())};
+            }
             hides.crossesTheMiddle = hides.crossesTheMiddle || line != lines.end();
             for (size_t each = 0; each < across.size(); ++each)
                 hides.lines[each] = hides.lines[each] || blocks(across[each]);
+            for (size_t each = 0; each < legs.size(); ++each) {
+                const bool mayMeet = MayMeet(legs[each], placed.bounds);
+                hides.legs[each] = hides.legs[each] || (mayMeet && Blocks(placed, legs[each], middle.y + kAnkles));
+                hides.hangsOverTheLegs[each] =
+                    hides.hangsOverTheLegs[each] ||
+                    (mayMeet && Blocks(placed, legs[each], middle.y + kWaist, /*hangs=*/true));
+            }
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
             NearestCrossing(placed, down, middle.y, floor);
@@ -400,6 +433,12 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         if (const auto hidden = static_cast<size_t>(std::ranges::count(hides.lines, true));
             hidden >= std::max<size_t>(hides.crossesTheMiddle ? tooMuchAcross : tooMuch, 1))
             found.push_back(fmt::format("{} (over {} of {} of the figure)", hides.path, hidden, across.size()));
+        if (const auto hidden = static_cast<size_t>(std::ranges::count(hides.legs, true));
+            hidden >= std::max<size_t>(tooMuchOfTheLegs, 1))
+            found.push_back(fmt::format("{} (over {} of {} of the legs)", hides.path, hidden, legs.size()));
+        if (const auto hung = static_cast<size_t>(std::ranges::count(hides.hangsOverTheLegs, true));
+            hung >= std::max<size_t>(tooMuchHungOverTheLegs, kHungOverTheLegs))
+            found.push_back(fmt::format("{} (hanging over {} of {} of the legs)", hides.path, hung, legs.size()));
     }
     if (floor.faded)
         found.push_back(fmt::format("{}, faded under the feet", floor.path));

@@ -53,8 +53,9 @@ constexpr Vec3 kPterosaurStart{-40, 14, 10}; // from the south it would hide the
 /// statues.
 constexpr float kPterosaurLift = 10;
 /// So high, it passes halfway between the camera and the park, and is drawn about twice as large as it would be on the
-/// ground: larger than a nest's, it swept across a third of the screen and read as a giant at her side.
-constexpr float kPterosaurScale = 1.2f;
+/// ground: at a nest's flyer's size or more it swept across a third of the screen and read as a giant at her side, low
+/// by her head. Smaller, it is a bird's size high over the park.
+constexpr float kPterosaurScale = 0.7f;
 constexpr float kCratePoofScale = 2.2f;
 
 void AddBillboard(NestTriggerPresenter& trigger, Side gateway) {

@@ -5,6 +5,7 @@
 #include "content/ui/Ui.h"
 #include "content/world/ParkHooks.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,9 +74,35 @@ Element Counter(const Element& icon, Ref<Text>& value, float width) {
     return Element("Counter").Size(width, kCounterIconSize).With(Element("Plate").Fill({22, inset, 0, inset}).Backed(Plate()).With(number), icon.At(Anchor::kLeft));
 }
 
+/// On a widget of a layer of its own: it stands where `spot`, a widget of another layer, stands on the screen.
+class StandsAt : public Component {
+public:
+    Ref<Object> spot;
+
+    void Start() override { Place(); }
+    void LateUpdate() override { Place(); }
+
+private:
+    void Place() {
+        if (!spot)
+            return;
+        Widget& widget = Widget::Of(GetObject());
+        const Vec2 off = Widget::Of(*spot).ScreenRect().Center() - widget.ScreenRect().Center();
+        if (off != Vec2(0))
+            widget.SetAnchoredPosition(widget.AnchoredPosition() + off / ScreenCanvas::PixelsPerUnit());
+    }
+};
+
+/// The level gauge's two amounts, which the experience flying in to the badge passes behind: on a layer over the goods
+/// that fly to the HUD, where the place kept for them in the gauge is.
+Element Amounts(UIPanelPresenter& hud) {
+    const Element amounts = Element("AmountsPlate").Size(kLevelGaugeSize.x, kAmountsHeight).Backed(Plate()).With(TextSize(kAmountsTextSize, Label(hud.expText, TextStyle::HudSmall)).Fill({kAmountsInset, 0, kAmountsInset, 0})).At(Anchor::kTopLeft);
+    return ScreenLayer(SortOrder::kHud + 2).Named("OverFlyingGoods").With(amounts);
+}
+
 Element LevelGauge(UIPanelPresenter& hud) {
     const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate());
-    const Element amounts = Element("Amounts").Size(kLevelGaugeSize.x, kAmountsHeight).Backed(Plate()).With(TextSize(kAmountsTextSize, Label(hud.expText, TextStyle::HudSmall)).Fill({kAmountsInset, 0, kAmountsInset, 0})).Do(KeptInSight);
+    const Element amounts = Element("Amounts").Size(kLevelGaugeSize.x, kAmountsHeight).Do(KeptInSight);
     const Element badge = Icon("level_badge", kLevelGaugeSize.y).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
     return Element("Level").Size(kLevelGaugeSize.x, kLevelGaugeSize.y).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft), amounts.Floating(Anchor::kBottom, {0, kAmountsRise - kAmountsHeight / 2}));
 }
@@ -115,7 +142,11 @@ Element CornerButton(Tone tone, ButtonField& field, const Element& icon, const E
 Element GuideText(GuideTextPresenter& guide) {
     return Stack({.padding = {26, 10}}, TextSize(28, Label(guide.guiderText, TextStyle::Notice)))
         .Named("GuideText")
-        .Do([](Object& object) { object.Add<Sight>().weight = Sight::kStandingWeight; }) // as much as where it leads
+        .Do([](Object& object) {
+            Sight& sight = object.Add<Sight>();
+            sight.weight = Sight::kStandingWeight; // as much as where it leads
+            sight.atItsSize = true;
+        })
         .Backed(Skins::Glass(30))
         .MaxWidth(490)
         .At(Anchor::kTop, {104, -108}) // beside the visitors' counter, above where billboards pop up
@@ -203,9 +234,12 @@ void BuildHud(Object& root) {
             // On a layer of its own, which fades while a dialog stands over it.
             Element("GuideBanner").Fill().With(GuideText(guide)),
             LinerBanner(hud),
-            Element("CollectionIcons").Fill()) // last, so that what flies there passes over the rest
+            Element("CollectionIcons").Fill(), // last, so that what flies there passes over the rest
+            Amounts(hud))
         .Build(root)
         .SetTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    if (Object* plate = root.FindDescendant("AmountsPlate"))
+        plate->Add<StandsAt>().spot = root.FindDescendant("Amounts");
     // The counters and the newcomers' "+count" beside them.
     if (Object* top = root.FindDescendant("TopBar")) {
         for (Object* each : top->Children()) {
@@ -219,6 +253,12 @@ void BuildHud(Object& root) {
         for (Object* each : visitors->Children())
             guide.keptClear.emplace_back(*each);
     }
+    guide.keptOff = [] {
+        const Ref<Camera> camera = Camera::Main();
+        std::vector<Rect> kept = camera ? CardsOnScreen(*camera) : std::vector<Rect>{};
+        std::ranges::copy(DialogPanelsOnScreen(), std::back_inserter(kept));
+        return kept;
+    };
 }
 
 /// Where a widget of the HUD is on the screen, in pixels, while it shows.
