@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Content::Buildings {
@@ -21,17 +25,20 @@ constexpr float kBand = 0.15f;
 constexpr int kBandCount = 12;
 // Bands whose solids differ by less than this, in their middles and their sizes, share one, as the post of a lantern.
 constexpr float kAlike = 0.06f;
-constexpr std::array kSlices{0.0f, 0.5f, 1.0f}; ///< of the way up a band, where the piece is felt for
-constexpr float kSliceGap = 1e-3f;              ///< from the edges of a band
-// A piece about as deep as it is wide that fills less of the box round it than this is round, and stands on a drum: an
-// octagon fills 0.83 of it, and a box's corners would stand out of it.
-constexpr float kBoxFill = 0.9f;
+// Where the piece is felt for, at the edges of a band and between them no farther apart than this.
+constexpr float kSliceStep = 0.075f;
+constexpr float kSliceGap = 1e-3f; ///< from the edges of a band
+// How far a box's corner may stand out of what is drawn, as the bevel of a crate's edge.
+constexpr float kCornerGive = 0.03f;
 constexpr float kRoundShape = 1.5f; ///< the most that one side of the box round a round piece is longer than the other
 constexpr float kThinnest = 0.1f;   ///< across, of a solid worth having: she passes the tip of what is thinner
+constexpr float kBrim = 1.6f;       ///< how much wider than the post that it stands out from a brim is, at the least
 // A box keeps this far inside the box round the piece, where a piece's edges are rounded.
 constexpr float kInset = 0.04f;
 constexpr int kTurns = 90;      ///< the turns of a box tried, a degree apart
 constexpr int kDirections = 64; ///< round a drum, to find how far it reaches each way
+constexpr float kWeld = 1e-3f;  ///< between corners that are one
+constexpr float kNear = 0.1f;   ///< between a thin part and what holds it up
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -56,13 +63,6 @@ std::vector<Vec2> Hull(std::vector<Vec2> points) {
     }
     hull.resize(k > 1 ? k - 1 : k);
     return hull;
-}
-
-float Area(const std::vector<Vec2>& hull) {
-    float twice = 0;
-    for (std::size_t i = 0; i < hull.size(); ++i)
-        twice += Cross(Vec2(0), hull[i], hull[(i + 1) % hull.size()]);
-    return std::abs(twice) / 2;
 }
 
 /// How far the points reach along `way`, back and forth.
@@ -96,15 +96,55 @@ std::vector<Vec2> CrossSection(std::span<const Model::Triangle> triangles, float
     return met;
 }
 
-/// The solid of the piece between two heights, fitted to what is drawn across the band.
-std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high) {
+/// The middle of the area inside the outline.
+Vec2 Centroid(const std::vector<Vec2>& hull) {
+    Vec2 sum(0);
+    float twice = 0;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i];
+        const Vec2 b = hull[(i + 1) % hull.size()];
+        const float cross = Cross(Vec2(0), a, b);
+        sum += (a + b) * cross;
+        twice += cross;
+    }
+    return std::abs(twice) > 0 ? sum / (3 * twice) : hull.front();
+}
+
+/// How far an outline reaches from `centre` the way it reaches least: a drum that wide keeps inside it.
+float Inside(const std::vector<Vec2>& hull, Vec2 centre) {
+    float reach = INFINITY;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
+        reach = std::min(reach, Reach(hull, way)[1] - glm::dot(centre, way));
+    }
+    return reach;
+}
+
+/// Whether the point lies inside the outline, anticlockwise, or no farther out of it than `give`.
+bool IsWithin(const std::vector<Vec2>& hull, Vec2 point, float give) {
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i];
+        const Vec2 b = hull[(i + 1) % hull.size()];
+        if (Cross(a, b, point) < -give * glm::distance(a, b))
+            return false;
+    }
+    return true;
+}
+
+/// The solid of the piece between two heights, fitted to what is drawn across them.
+std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high, bool isTop) {
     std::vector<Vec2> across;
-    for (const float share : kSlices) {
-        const std::vector<Vec2> met = CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share));
+    std::vector<std::vector<Vec2>> sections;
+    const int slices = 1 + static_cast<int>(std::ceil((high - low) / kSliceStep));
+    for (int slice = 0; slice <= slices; ++slice) {
+        const float share = static_cast<float>(slice) / static_cast<float>(slices);
+        std::vector<Vec2> met = CrossSection(triangles, std::lerp(low + kSliceGap, high - kSliceGap, share));
         across.insert(across.end(), met.begin(), met.end());
+        if (met.size() >= 3)
+            sections.push_back(Hull(std::move(met)));
     }
     const std::vector<Vec2> hull = Hull(across);
-    if (hull.size() < 3)
+    if (hull.size() < 3 || sections.empty())
         return std::nullopt;
     // The box that fits it closest, turned as it lies.
     int turn = 0;
@@ -123,24 +163,46 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
     const auto length = Reach(hull, along);
     const auto width = Reach(hull, side);
     const Vec2 size(length[1] - length[0], width[1] - width[0]);
-    if (std::min(size.x, size.y) < kThinnest)
+    if (std::min(size.x, size.y) - 2 * kInset < kThinnest)
         return std::nullopt;
     const Vec2 middle = along * (length[0] + length[1]) / 2.0f + side * (width[0] + width[1]) / 2.0f;
-    const Vec3 foot{middle.x, low, middle.y};
-    if (Area(hull) >= kBoxFill * least || std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y)) {
+    // A box where its corners lie inside what is drawn at every height of the band, as a counter or a crate, or where
+    // the piece is long and thin: a drum inside that would leave most of it hollow.
+    const Vec2 halfLength = along * (size.x / 2 - kInset);
+    const Vec2 halfWidth = side * (size.y / 2 - kInset);
+    const bool isSquare = std::ranges::all_of(sections, [&](const std::vector<Vec2>& section) {
+        return std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float x) {
+            return std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float z) {
+                return IsWithin(section, middle + halfLength * x + halfWidth * z, kCornerGive);
+            });
+        });
+    });
+    if (isSquare || std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y)) {
         // A turn of the box about y takes its x to (cos, -sin) in x and z.
-        return Building::Solid{.foot = foot,
+        return Building::Solid{.foot = {middle.x, low, middle.y},
                                .size = {size.x - 2 * kInset, high - low, size.y - 2 * kInset},
                                .round = false,
                                .turn = -static_cast<float>(turn)};
     }
-    // Round: as far as it reaches from its middle, on average over every way, as a faceted or a lopsided piece does.
-    float radius = 0;
-    for (int direction = 0; direction < kDirections; ++direction) {
-        const Vec2 way = Way(360.0f * static_cast<float>(direction) / kDirections);
-        radius += (Reach(hull, way)[1] - glm::dot(middle, way)) / kDirections;
-    }
-    return Building::Solid{.foot = foot, .size = {2 * radius, high - low, 2 * radius}, .round = true};
+    // Round: round the middle of what it covers, as far as it reaches from there every way at each height of the
+    // band, so that it stays inside what is drawn of a faceted, a lopsided or a tapering piece, as a shrub.
+    // But a brim or a ring as wide again as the post that it stands out from, below the piece's top, stops her at its
+    // rim: she would walk into it up to her waist.
+    const Vec2 centre = Centroid(hull);
+    std::vector<float> reaches;
+    for (const std::vector<Vec2>& section : sections)
+        reaches.push_back(Inside(section, centre));
+    // A brim stands out from what is narrower below it, as a hat's from its stand; what is as wide below, as a shrub
+    // that narrows to its top, is no brim, nor what nothing is drawn under.
+    const std::vector<Vec2> under = Hull(CrossSection(triangles, low - kBand / 2));
+    const float below = under.size() >= 3 ? Inside(under, centre) : INFINITY;
+    const float widest = std::ranges::max(reaches);
+    const bool isBrim = !isTop && widest > kBrim * std::ranges::min(reaches) && widest > kBrim * below;
+    const float radius = isBrim ? widest : std::ranges::min(reaches);
+    if (2 * radius < kThinnest)
+        return std::nullopt;
+    return Building::Solid{
+        .foot = {centre.x, low, centre.y}, .size = {2 * radius, high - low, 2 * radius}, .round = true};
 }
 
 bool IsAlike(const Building::Solid& a, const Building::Solid& b) {
@@ -149,10 +211,8 @@ bool IsAlike(const Building::Solid& a, const Building::Solid& b) {
            std::abs(a.size.x - b.size.x) < kAlike && std::abs(a.size.z - b.size.z) < kAlike;
 }
 
-} // namespace
-
-std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, std::size_t last) {
-    const std::span<const Model::Triangle> triangles(model.Triangles().data() + first, last - first);
+/// The solids of a part standing apart, band by band.
+std::vector<Building::Solid> FitPart(std::span<const Model::Triangle> triangles) {
     float lowest = INFINITY;
     float highest = -INFINITY;
     for (const Model::Triangle& triangle : triangles) {
@@ -164,25 +224,103 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
     // As high above the plot's floor as her body is, whatever the piece stands on: a shelf on a wall stops her too.
     std::vector<Building::Solid> solids;
     for (int band = 0; band < kBandCount; ++band) {
-        const float low = std::max(lowest, kFloor + kFirstBand + kBand * static_cast<float>(band));
-        const float high = std::min(highest, kFloor + kFirstBand + kBand * static_cast<float>(band + 1));
+        // The first reaches down to what the piece stands on, and the last up to its top: she neither steps under it
+        // nor onto it. Each keeps inside what is drawn all the way, as a shrub narrows to its foot.
+        const float low = band == 0 ? std::max(lowest, kFloor)
+                                    : std::max(lowest, kFloor + kFirstBand + kBand * static_cast<float>(band));
+        const float high = band + 1 == kBandCount
+                               ? highest
+                               : std::min(highest, kFloor + kFirstBand + kBand * static_cast<float>(band + 1));
         if (high <= low)
             continue;
-        if (auto solid = FitBand(triangles, low, high)) {
-            // Down to what the piece stands on, and up to its top: she neither steps under it nor onto it.
-            const float bottom = band == 0 ? std::max(lowest, kFloor) : solid->foot.y;
-            const float top = band + 1 == kBandCount ? highest : solid->foot.y + solid->size.y;
-            solid->foot.y = bottom;
-            solid->size.y = top - bottom;
+        if (auto solid = FitBand(triangles, low, high, high >= highest)) {
             if (!solids.empty() && IsAlike(solids.back(), *solid)) {
                 Building::Solid& below = solids.back();
-                below.size = Vec3(glm::min(below.size.x, solid->size.x), top - below.foot.y,
+                below.size = Vec3(glm::min(below.size.x, solid->size.x), high - below.foot.y,
                                   glm::min(below.size.z, solid->size.z));
             } else {
                 solids.push_back(*solid);
             }
         }
     }
+    return solids;
+}
+
+/// The triangles of each part of a piece, as it is drawn of shapes that share no corner: each stops her on its own, so
+/// that nothing stops her between the corn cobs that stand out of a sack, or between a crate and the barrel beside it.
+std::vector<std::vector<Model::Triangle>> PartsApart(std::span<const Model::Triangle> triangles) {
+    std::vector<std::size_t> part(triangles.size());
+    std::iota(part.begin(), part.end(), 0);
+    const auto find = [&](std::size_t i) {
+        while (part[i] != i)
+            i = part[i] = part[part[i]];
+        return i;
+    };
+    // Triangles that share a corner are of one part.
+    std::map<std::tuple<int, int, int>, std::size_t> corners;
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        for (const Model::Corner& corner : triangles[i].corners) {
+            const Vec3 at = glm::round(corner.position / kWeld);
+            const auto [it, isNew] =
+                corners.try_emplace({static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.z)}, i);
+            if (!isNew)
+                part[find(i)] = find(it->second);
+        }
+    }
+    std::map<std::size_t, std::vector<Model::Triangle>> parts;
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        parts[find(i)].push_back(triangles[i]);
+    std::vector<std::vector<Model::Triangle>> apart;
+    for (auto& [root, members] : parts)
+        apart.push_back(std::move(members));
+    return apart;
+}
+
+/// The corners of the box, square to the piece, round the triangles.
+std::pair<Vec3, Vec3> BoxRound(std::span<const Model::Triangle> triangles) {
+    Vec3 low(INFINITY);
+    Vec3 high(-INFINITY);
+    for (const Model::Triangle& triangle : triangles) {
+        for (const Model::Corner& corner : triangle.corners) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+    }
+    return {low, high};
+}
+
+} // namespace
+
+std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, std::size_t last) {
+    const std::vector<std::vector<Model::Triangle>> parts =
+        PartsApart({model.Triangles().data() + first, last - first});
+    std::vector<Building::Solid> solids;
+    std::vector<std::size_t> thin;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const std::vector<Building::Solid> fitted = FitPart(parts[part]);
+        if (fitted.empty())
+            thin.push_back(part);
+        solids.insert(solids.end(), fitted.begin(), fitted.end());
+    }
+    // A part too thin to stop her on its own stops her with what it touches or nearly does: an easel's legs with the
+    // picture that leans on them, the boss on a vault door with the door.
+    for (const std::size_t part : thin) {
+        const auto [low, high] = BoxRound(parts[part]);
+        std::vector<Model::Triangle> touching;
+        for (const std::vector<Model::Triangle>& other : parts) {
+            const auto [otherLow, otherHigh] = BoxRound(other);
+            if (glm::all(glm::lessThanEqual(otherLow, high + kNear)) &&
+                glm::all(glm::lessThanEqual(low, otherHigh + kNear)))
+                touching.insert(touching.end(), other.begin(), other.end());
+        }
+        if (touching.size() > parts[part].size()) {
+            const std::vector<Building::Solid> fitted = FitPart(touching);
+            solids.insert(solids.end(), fitted.begin(), fitted.end());
+        }
+    }
+    // A piece made only of such parts, as a vault door of its rings and bolts, stops her as a whole.
+    if (solids.empty())
+        solids = FitPart({model.Triangles().data() + first, last - first});
     return solids;
 }
 
