@@ -132,7 +132,8 @@ bool IsWithin(const std::vector<Vec2>& hull, Vec2 point, float give) {
 }
 
 /// The solid of the piece between two heights, fitted to what is drawn across them.
-std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high, bool isTop) {
+std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangles, float low, float high, bool isTop,
+                                       bool mayBeLong) {
     std::vector<Vec2> across;
     std::vector<std::vector<Vec2>> sections;
     const int slices = 1 + static_cast<int>(std::ceil((high - low) / kSliceStep));
@@ -177,7 +178,7 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
             });
         });
     });
-    if (isSquare || std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y)) {
+    if (isSquare || (mayBeLong && std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y))) {
         // A turn of the box about y takes its x to (cos, -sin) in x and z.
         return Building::Solid{.foot = {middle.x, low, middle.y},
                                .size = {size.x - 2 * kInset, high - low, size.y - 2 * kInset},
@@ -211,8 +212,9 @@ bool IsAlike(const Building::Solid& a, const Building::Solid& b) {
            std::abs(a.size.x - b.size.x) < kAlike && std::abs(a.size.z - b.size.z) < kAlike;
 }
 
-/// The solids of a part standing apart, band by band.
-std::vector<Building::Solid> FitPart(std::span<const Model::Triangle> triangles) {
+/// The solids of a part standing apart, band by band. Parts that stand together, but for a thin one between them, are
+/// not one long thing: a long box over them would stop her between them, as between the flowers on a shrub.
+std::vector<Building::Solid> FitPart(std::span<const Model::Triangle> triangles, bool isWhole = true) {
     float lowest = INFINITY;
     float highest = -INFINITY;
     for (const Model::Triangle& triangle : triangles) {
@@ -233,7 +235,7 @@ std::vector<Building::Solid> FitPart(std::span<const Model::Triangle> triangles)
                                : std::min(highest, kFloor + kFirstBand + kBand * static_cast<float>(band + 1));
         if (high <= low)
             continue;
-        if (auto solid = FitBand(triangles, low, high, high >= highest)) {
+        if (auto solid = FitBand(triangles, low, high, high >= highest, isWhole)) {
             if (!solids.empty() && IsAlike(solids.back(), *solid)) {
                 Building::Solid& below = solids.back();
                 below.size = Vec3(glm::min(below.size.x, solid->size.x), high - below.foot.y,
@@ -302,9 +304,9 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
             thin.push_back(part);
         solids.insert(solids.end(), fitted.begin(), fitted.end());
     }
-    // A part too thin to stop her on its own stops her with what it touches or nearly does: an easel's legs with the
-    // picture that leans on them, the boss on a vault door with the door.
-    for (const std::size_t part : thin) {
+    // A part too thin to stop her on its own stops her with what it touches or nearly does: a shrub's flowers with the
+    // shrub, the boss on a vault door with the door.
+    for (const std::size_t part : solids.empty() ? std::vector<std::size_t>{} : thin) {
         const auto [low, high] = BoxRound(parts[part]);
         std::vector<Model::Triangle> touching;
         for (const std::vector<Model::Triangle>& other : parts) {
@@ -314,11 +316,11 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
                 touching.insert(touching.end(), other.begin(), other.end());
         }
         if (touching.size() > parts[part].size()) {
-            const std::vector<Building::Solid> fitted = FitPart(touching);
+            const std::vector<Building::Solid> fitted = FitPart(touching, false);
             solids.insert(solids.end(), fitted.begin(), fitted.end());
         }
     }
-    // A piece made only of such parts, as a vault door of its rings and bolts, stops her as a whole.
+    // A piece made only of such parts, as an easel of its legs and its picture, stops her as a whole.
     if (solids.empty())
         solids = FitPart({model.Triangles().data() + first, last - first});
     return solids;

@@ -109,6 +109,15 @@ TEST(SolidFit, APieceStopsTheAvatarInsideWhatIsDrawnOfIt) {
                      p.model.Rod({side * 0.2f, kFloor + 0.7f, 0}, {side * 0.55f, kFloor + 1.8f, 0}, 0.15f, kAny, 4);
                  });
          }},
+        {"a shrub with a flower either side of its top",
+         [](Piece& p) {
+             p.Add(
+                 [&] { p.model.Lathe({{0.3f, 0}, {0.5f, 0.5f}, {0.3f, 1.1f}, {0, 1.2f}}, kAny, 8).At(0, kFloor, 0); });
+             for (const float side : {-1.0f, 1.0f})
+                 p.Add([&] {
+                     p.model.Box({0.3f, 0.02f, 0.3f}, kAny).Turn(0, 0, side * 30).At(side * 0.5f, kFloor + 1, 0);
+                 });
+         }},
         {"a crate with a barrel beside it",
          [](Piece& p) {
              p.Add([&] { p.model.Box({0.8f, 0.8f, 0.8f}, kAny).At(-0.5f, kFloor, 0); });
