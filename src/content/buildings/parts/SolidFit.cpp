@@ -304,21 +304,26 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
             thin.push_back(part);
         solids.insert(solids.end(), fitted.begin(), fitted.end());
     }
-    // A part too thin to stop her on its own stops her with what it touches or nearly does: a shrub's flowers with the
-    // shrub, the boss on a vault door with the door.
+    // The parts too thin to stop her on their own stop her with what they touch or nearly do, all together and once:
+    // a shrub's flowers with the shrub, the boss on a vault door with the door.
+    std::vector<bool> isTouched(parts.size(), false);
     for (const std::size_t part : solids.empty() ? std::vector<std::size_t>{} : thin) {
         const auto [low, high] = BoxRound(parts[part]);
-        std::vector<Model::Triangle> touching;
-        for (const std::vector<Model::Triangle>& other : parts) {
-            const auto [otherLow, otherHigh] = BoxRound(other);
-            if (glm::all(glm::lessThanEqual(otherLow, high + kNear)) &&
+        for (std::size_t other = 0; other < parts.size(); ++other) {
+            const auto [otherLow, otherHigh] = BoxRound(parts[other]);
+            if (other != part && glm::all(glm::lessThanEqual(otherLow, high + kNear)) &&
                 glm::all(glm::lessThanEqual(low, otherHigh + kNear)))
-                touching.insert(touching.end(), other.begin(), other.end());
+                isTouched[part] = isTouched[other] = true;
         }
-        if (touching.size() > parts[part].size()) {
-            const std::vector<Building::Solid> fitted = FitPart(touching, false);
-            solids.insert(solids.end(), fitted.begin(), fitted.end());
-        }
+    }
+    std::vector<Model::Triangle> together;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        if (isTouched[part])
+            together.insert(together.end(), parts[part].begin(), parts[part].end());
+    }
+    if (!together.empty()) {
+        const std::vector<Building::Solid> fitted = FitPart(together, false);
+        solids.insert(solids.end(), fitted.begin(), fitted.end());
     }
     // A piece made only of such parts, as an easel of its legs and its picture, stops her as a whole.
     if (solids.empty())
