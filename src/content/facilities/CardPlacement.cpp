@@ -65,6 +65,9 @@ constexpr float kHidingSpeed = 8;
 /// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while
 /// the avatar or a drone passes along the edge of its room.
 constexpr float kClearBeforeReturning = 0.5f;
+/// Of what its building is made of that a card leaves whole where it can, as a gate's arch: as bad as covering the
+/// avatar. Its place by its building is seldom clear of them all, and a card that hid there would never be read.
+constexpr float kWholePartWeight = Sight::kStandingWeight;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of the HUD, under what pops up on the screen for a moment: worse than covering a price or a card.
@@ -635,6 +638,15 @@ void CardPlacement::LateUpdate() {
     if (face && face->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *face))
             kept.push_back({InUnits(*rect)});
+    }
+    for (const Ref<Object>& part : wholeParts) {
+        if (!part || !part->IsActive())
+            continue;
+        if (const auto rect =
+                AsTheyWillStand<std::optional<Rect>>(*part, [&] { return ModelsOnScreen(*camera, *part); })) {
+            kept.push_back({InUnits(*rect), kWholePartWeight});
+            homes.push_back(inOwnUnits(InUnits(*rect))); // beside them, it points back at them
+        }
     }
     // It stands only where its tail still reaches its building, so that it is seen to be the building's.
     const std::function<bool(Vec2)> byItsBuilding = [&](Vec2 shift) {

@@ -247,6 +247,10 @@ public:
     /// Optional: the models that the building is known by, as a gate's sign, which the card leaves in sight wherever
     /// a place by its building allows.
     Engine::Ref<Engine::Object> face;
+    /// Optional: what its building is made of that it keeps off, as a shop's card keeps off the giant on its roof: a
+    /// gate's arch, its sign, its statues and what its levels add. It stands beside them, its tail pointing back at
+    /// them, and covers as little of them as it can where no place by its building leaves them whole.
+    std::vector<Engine::Ref<Engine::Object>> wholeParts;
 
     /// How much of the card shows, 0 to 1, by whether it found a place by its building.
     float Seen() const;

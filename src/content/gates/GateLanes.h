@@ -29,9 +29,11 @@ inline constexpr Vec2 kReaderFoot{0.3f, 1.1f};
 inline constexpr float kReaderOffset = -0.4f;
 
 /// Where the main gate's ticket booth stands, in its own x and z: by its lanes, and far enough south of the foot of the
-/// east statue for the avatar's body to pass between them. Nearer, the gap looked open and was not, and she stuck in
-/// it.
-inline constexpr Vec2 kMainGateBooth{7.7f, -4.4f};
+/// east statue, and of the end of the wall along the water east of it while the land there is not yet open, for the
+/// avatar's body to pass between them with room to spare, on her way from the east lane to the doorstep south-east of
+/// the booth. Nearer, the gaps looked open and were not: she stuck in a pocket between the booth, the statue's foot
+/// and the wall.
+inline constexpr Vec2 kMainGateBooth{7.3f, -6.2f};
 
 /// A carpet with arrows for each lane, and for the way out.
 Model GateFloor(const GatePlan& plan);

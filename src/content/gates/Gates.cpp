@@ -31,7 +31,9 @@ using namespace TWGame;
 
 namespace {
 
+constexpr std::string_view kArchName = "Arch";
 constexpr std::string_view kCrestName = "Crest"; // the sign over the arch
+constexpr std::string_view kHeadsName = "Heads";
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
 /// Where the gate's bubbles hang: over its ticket booth, beside the lanes, where no visitor's face passes under them,
@@ -80,10 +82,10 @@ void BuildGate(Object& root, const GateDesign& gate) {
     addPart("Floor", [&plan] { return GateFloor(plan); }).castsShadow = false;
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& booth = addPart("Booth", [&plan] { return GateBooth(plan); }).GetObject();
-    Object& arch = addPart("Arch", gate.arch).GetObject();
+    Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
     addPart(std::string(kCrestName), gate.crest);
     if (gate.heads)
-        addPart("Heads", gate.heads);
+        addPart(std::string(kHeadsName), gate.heads);
     for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
         Object& dressing = addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject();
         dressing.SetActive(false);
@@ -142,11 +144,21 @@ std::vector<GateDesign> Designs() {
 void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
-    // The gate's sign is its face: its card stands clear of it where it can.
+    // The gate's sign is its face: its card stands clear of it where it can. As a shop's card keeps off the giant on
+    // its roof, it keeps off the gate itself, the arch with its beasts, the sign and what the levels add: it stands
+    // beside them, its tail pointing back at the gate. Over the east gate's back it hid half of its beast.
+    auto& card = billboard.billBord->canvas->Require<CardPlacement>();
+    card.building = building.container;
     if (Object* crest = building.container.FindDescendant(kCrestName)) {
-        billboard.billBord->canvas->Require<CardPlacement>().face = Ref<Object>(*crest);
+        card.face = Ref<Object>(*crest);
         crest->Add<Landmark>();
     }
+    for (const std::string_view name : {kArchName, kCrestName, kHeadsName}) {
+        if (Object* part = building.container.FindDescendant(name))
+            card.wholeParts.emplace_back(*part);
+    }
+    for (int tier = 1; Object* dressing = building.container.FindDescendant(Grandeur::TierName(tier)); ++tier)
+        card.wholeParts.emplace_back(*dressing);
     if (const Object* place = building.model.Find(kBubblesName)) {
         const Vec3 inBuilding =
             building.model.LocalPosition() + building.model.LocalRotation() * place->LocalPosition();

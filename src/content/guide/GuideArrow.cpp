@@ -110,7 +110,7 @@ constexpr float kAtTheRing = kRingRim + kFigureRadius; // from its middle: the a
 constexpr float kPointerHeight = 5.6f;   // where the view gives no way to tell: clears a tag
 constexpr float kRimGap = 0.15f;         // between the tip and the ring's rim
 constexpr float kFarthestPointer = 8.5f; // from the ring's middle, where nearer it would be covered
-constexpr float kTagGap = 0.2f;          // between the pointer and a price tag, on the screen
+constexpr float kTagGap = 0.05f;         // between the pointer and a price tag, on the screen: just over it
 // Over a doorstep, where nothing hovers: the camera looks 40 degrees down, so a tip higher than this would be drawn
 // north of the ring, over what stands behind the doorstep, such as the inside of a nest.
 constexpr float kDoorstepPointerHeight = 1.0f;
@@ -131,11 +131,13 @@ constexpr float kTagWeight = 0.3f;  // of what a tag hides of it, against the HU
 // Where the goal is under the HUD or off the screen, the pointer stands in the clear part of the screen on the
 // chevrons' way, where it goes out of sight, pointing along it; where no way leads there, at the screen's edge on the
 // line from the goal to the middle of the screen (where the avatar is), pointing out at the goal.
-constexpr float kEdgeRoom = 10;       // canvas units kept from the screen's edges
-constexpr float kWayOutStep = 0.25f;  // along the way, between the places it tries
-constexpr float kEdgeStep = 4;        // pixels between the places it tries along that line
-constexpr float kNearlyLevel = 0.05f; // of the camera's view down: it would not meet the ground in sight
-constexpr float kCrowded = 0.05f;     // of the pointer under the HUD or off the screen at the clearest lean
+constexpr float kEdgeRoom = 10;         // canvas units kept from the screen's edges
+constexpr float kWayOutStep = 0.25f;    // along the way, between the places it tries
+constexpr float kBesideButtonRoom = 90; // canvas units kept there from a button in a bottom corner of the HUD
+constexpr float kBottomCorners = 0.25f; // of the screen's height, from its foot: where those buttons stand
+constexpr float kEdgeStep = 4;          // pixels between the places it tries along that line
+constexpr float kNearlyLevel = 0.05f;   // of the camera's view down: it would not meet the ground in sight
+constexpr float kCrowded = 0.05f;       // of the pointer under the HUD or off the screen at the clearest lean
 
 constexpr Color kFace = Palette::Yellow;
 constexpr Color kEdge = Palette::Mud;
@@ -499,7 +501,7 @@ private:
             return {tip, (viewRight * c - viewUp * s) * size, (viewUp * c + viewRight * s) * size};
         }
         const float height = Reach(lean, viewRight, viewUp) + bounce;
-        const Vec3 tip = Foot() + kUp * (height * c) + viewRight * (height * s * upShown);
+        const Vec3 tip = Foot() + kUp * (height * c / upStretch_) + viewRight * (height * s * upShown);
         return {tip, (viewRight * c - viewUp * s) * size, (viewUp * c + viewRight * s) * size};
     }
 
@@ -584,6 +586,7 @@ private:
     /// Where the price tags and the HUD near the ring show, in the park's units on the screen from the ring's middle.
     void FindTags(const Camera& camera) {
         tags_.clear();
+        upStretch_ = 1;
         if (height_ < kPointerHeight)
             return;
         const Vec3 foot = camera.WorldToScreen(Foot());
@@ -591,6 +594,13 @@ private:
             glm::distance(Vec2(camera.WorldToScreen(Foot() + camera.GetObject().Rotation() * kRight)), Vec2(foot));
         if (foot.z <= camera.nearPlane || across <= 0)
             return;
+        // The camera looks down on the pointer, so its tip, higher and nearer the eye, is drawn higher up the screen
+        // than the world's up at the ring's foot has it: a tip meant to stand just over a tag stood far over it. Its
+        // height is drawn shorter by as much.
+        const Vec3 tip = camera.WorldToScreen(Foot() + kUp * height_);
+        const float upShown = std::abs(glm::dot(kUp, camera.GetObject().Rotation() * kUp));
+        if (tip.z > camera.nearPlane && upShown > 0)
+            upStretch_ = std::max(glm::distance(Vec2(tip), Vec2(foot)) / (height_ * upShown * across), 0.5f);
         const Rect near = Rect::FromCenter(Vec2(foot), Vec2(2 * (kFarthestPointer + kPointerLength) * across));
         const auto keep = [&](const Rect& rect) {
             if (!rect.Intersection(near).IsEmpty())
@@ -724,6 +734,12 @@ private:
         std::vector<Rect> kept;
         for (const Rect& rect : hud)
             kept.push_back(rect.Expanded(kHudRoom * pixels));
+        // Parked right beside a button in a bottom corner, it read as pointing at that button, such as the dinosaur
+        // book. The tabs at the side it may stand by: it points across them, out at the edge.
+        for (const Rect& rect : HudButtons()) {
+            if (rect.max.y < screen.Size().y * kBottomCorners)
+                kept.push_back(rect.Expanded(kBesideButtonRoom * pixels));
+        }
         // Nor over the avatar, which stands in the middle of the screen, on that line.
         if (const auto figure = AvatarOnScreen(camera))
             kept.push_back(figure->Expanded(kFigureRoom));
@@ -1010,6 +1026,7 @@ private:
     float pointerSize_ = 0;
     float height_ = kPointerHeight; ///< of the pointer's tip over the ring, at the foot of its bounce
     Vec3 heightFor_{std::numeric_limits<float>::quiet_NaN()};
+    float upStretch_ = 1;         ///< how much longer the world's up is drawn over the ring than at its foot
     std::vector<Rect> tags_;      ///< and the HUD, near the ring, in the park's units on the screen, from its middle
     float lean_ = 0;              ///< radians, clockwise on the screen
     std::optional<Vec3> edgeTip_; ///< where the tip stands while the goal is hidden

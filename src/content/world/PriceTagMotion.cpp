@@ -222,7 +222,7 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
 }
 
 Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect> otherPads, std::span<const Rect> kept,
-              std::span<const Rect> clear, const Rect& screen) {
+              std::span<const Rect> clear, const Rect& screen, std::span<const Rect> keptOff) {
     const Rect inside = screen.Expanded(-kEdgeRoom);
     const float inset = kTailCornerShare * rest.Size().x + kTailRoom;
     // Over it, or straight above it as near as it rests, its tail on the pad, or beside it at its height: not off by a
@@ -235,8 +235,6 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return Overlap(placed, own) > 0 || (shared.x >= inset && apart.y <= reach) ||
                (shared.y > 0 && apart.x <= kMarkGap + kTouching);
     };
-    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean))
-        return lean;
     const auto hidden = [&](Vec2 way) {
         const Rect placed = Moved(rest, way);
         float area = std::max(0.0f, Overlap(rest, inside) - Overlap(placed, inside));
@@ -250,6 +248,14 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
             area += Overlap(Moved(rest, way), rect);
         return area;
     };
+    // Not where it lies over what it keeps off, as a doorstep beside its pad that the edge of the screen held it over:
+    // it would stand there on some frames and beside its pad on others, and glide across the doorstep each time.
+    const auto isOff = [&](Vec2 way) {
+        return std::ranges::all_of(keptOff,
+                                   [&](const Rect& rect) { return Overlap(Moved(rest, way), rect) <= kLeftOver; });
+    };
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean))
+        return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.
     std::vector<float> across{own.Center().x - rest.Center().x, own.min.x + inset - rest.max.x,
@@ -515,7 +521,12 @@ void PriceTagMotion::AimTail(const Camera& camera) {
     Object& canvas = fade_->GetObject();
     const float pixels = ScreenCanvas::PixelsPerUnit();
     if (const auto drawn = DrawnOnScreen(camera, canvas); drawn && ownPad_) {
-        AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
+        // Over the middle of its own pad it needs no tail, and one aimed at what lies under the bubble would only
+        // stick out of its side, over what stands beside it, as a neighbour's tag does in a crowded corner.
+        if (drawn->Contains(ownPad_->Center() * pixels))
+            tail_->SetLocalScale(Vec3(0));
+        else
+            AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
         isTailAimed_ = true;
     } else if (const auto resting = RestingOnScreen(camera, canvas)) {
         AimTailHome(*tail_, canvas, *resting, moved);
@@ -935,17 +946,21 @@ void KeepByOwnPads(std::span<const Rect> tags, std::span<Vec2> leans, std::span<
             continue;
         std::vector<Rect> otherPads;
         std::vector<Rect> clear;
+        // What the passes may have left it over: not the avatar, which it leans off only within a short way.
+        std::vector<Rect> keptOff;
         for (const TagMark& each : marks) {
             if (isSeen(each) && each.owner != owner)
                 otherPads.push_back(each.rect);
             if (each.owner != owner)
                 clear.push_back(each.rect.Expanded(kMarkGap));
+            if (each.owner != owner && each.movesTags && std::isinf(each.reach))
+                keptOff.push_back(each.rect);
         }
         for (std::size_t other = 0; other < tags.size(); ++other) {
             if (other != i)
                 clear.push_back(at(other).Expanded(kTagGap));
         }
-        leans[i] = ByOwnPad(tags[i], leans[i], own->rect, otherPads, kept, clear, screen);
+        leans[i] = ByOwnPad(tags[i], leans[i], own->rect, otherPads, kept, clear, screen, keptOff);
     }
 }
 

@@ -150,10 +150,12 @@ Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> k
 /// `own`: nearer it than any of `otherPads`, and over or touching it where that leaves it off `clear` (the other tags
 /// and what it keeps off); never under `kept` (the HUD) nor further off `screen` than it rests; else the place nearest
 /// its lean that reads as its pad's, and where there is none, stacked straight above its own pad, over what stands
-/// there. A tag that already does keeps its lean. All in canvas units on the screen.
+/// there. A tag that already does, off `keptOff` (what it must not stay over, as a doorstep), keeps its lean. All in
+/// canvas units on the screen.
 Engine::Vec2 ByOwnPad(const Engine::Rect& rest, Engine::Vec2 lean, const Engine::Rect& own,
                       std::span<const Engine::Rect> otherPads, std::span<const Engine::Rect> kept,
-                      std::span<const Engine::Rect> clear, const Engine::Rect& screen);
+                      std::span<const Engine::Rect> clear, const Engine::Rect& screen,
+                      std::span<const Engine::Rect> keptOff = {});
 
 /// Where a tag that rests at `rest`, with its own pad drawn at `own`, stands once placed, and whether it was crowded.
 struct TagPlace {

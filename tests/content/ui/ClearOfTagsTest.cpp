@@ -140,6 +140,27 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
     }
 }
 
+// In a crowded corner under the counters, a tag that leant aside stood over the middle of its own pad, and its tail,
+// aimed at the pad under the bubble, stuck out of its side over the tag beside it. Over its own pad it shows no tail.
+TEST_F(ClearOfTagsTest, ATagOverTheMiddleOfItsOwnPadShowsNoTail) {
+    MainCamera();
+    Board one({0, 0, kDistance});
+    Board two({4.5f, 0, kDistance});
+    // Its pad drawn behind the middle of its bubble, as the camera saw the pads by the counters.
+    Object& pad = one.board->AddChild("Pad").SetLocalPosition({0, 2.9f, 0});
+    pad.Add<PadOnOffer>();
+    Run(1);
+    const Rect drawn = Drawn(*one.canvas);
+    const Vec2 padMiddle(Camera::Main()->WorldToScreen(pad.Position() + kUp * PadOnOffer::kTop));
+    ASSERT_GT(glm::distance(drawn.Center(), RestingOnScreen(*Camera::Main(), *one.canvas)->Center()), 1) << "it leans";
+    ASSERT_TRUE(drawn.Contains(padMiddle));
+    const auto tail = TailDrawnOnScreen(*Camera::Main(), *one.canvas);
+    EXPECT_FALSE(tail) << "its tail sticks out of its side";
+    EXPECT_FALSE(tail && tail->Meets(Drawn(*two.canvas))) << "over the tag beside it";
+    one.Destroy();
+    two.Destroy();
+}
+
 // Boards crowded together, as by the burger stand at level 5: where a tag found no place by its own pad it thinned
 // out, and a board the player could pay read as a locked one. Each stays whole, its plate and its price.
 TEST_F(ClearOfTagsTest, CrowdedTagsStayWhole) {
@@ -449,6 +470,39 @@ TEST(TagsLeanApartTest, TagsKeepOffDoorstepsAndGiantsAndOutOfOneAnothersWay) {
         const std::vector<Vec2> backwards = LeansApart(tags, places, each.kept, screen, marks);
         for (std::size_t i = 0; i < leans.size(); ++i)
             EXPECT_EQ(backwards[leans.size() - 1 - i], leans[i]) << i;
+    }
+}
+
+// As a new player met it, in canvas units: by the screen's edge, an ice cream stand's next stage rests over the
+// doorstep beside its pad, and a mound lies beyond the doorstep on the other side. Leaning off the doorstep towards the
+// edge, the edge held it back over the doorstep; leaning the other way, it came onto the mound and off it back again.
+// As the camera panned, it stood over the doorstep on one frame and beside its pad on the next, and glided across the
+// doorstep each time. It stands clear of the doorstep, on the same side on every frame.
+TEST(TagsLeanApartTest, ATagThatTheEdgeHoldsOverADoorstepStandsClearOfItOnOneSide) {
+    const Rect screen{{0, 0}, {750.4f, 1334}};
+    const Rect counter{{626.4f, 890}, {770.4f, 1036}};
+    const Rect mound{{340.7f, 662.9f}, {399.2f, 783.8f}};
+    const auto moved = [](const Rect& rect, float x) { return Rect{rect.min + Vec2(x, 0), rect.max + Vec2(x, 0)}; };
+    std::optional<bool> isLeft;
+    for (float pan = 40.5f; pan > -30; pan -= 13.5f) {
+        SCOPED_TRACE(testing::Message() << "panned by " << pan);
+        const Rect tag = moved({{515, 663.7f}, {664.8f, 733.4f}}, pan);
+        const Rect doorstep = moved({{529.9f, 673.7f}, {617, 727.3f}}, pan);
+        const std::vector<TagMark> marks{
+            {moved({{532.9f, 589.6f}, {640.1f, 654.3f}}, pan), 0, true, true}, // its own pad, below it
+            {doorstep},
+            {moved({{548.3f, 875.8f}, {595.7f, 956.2f}}, pan)}, // the shop's sign
+            {mound},
+        };
+        const std::vector<Rect> tags{tag};
+        const std::vector<Vec2> places{Vec2(0)};
+        const std::vector<Rect> kept{counter};
+        const Vec2 lean = LeansApart(tags, places, kept, screen, marks).at(0);
+        const Rect placed = moved({tag.min + Vec2(0, lean.y), tag.max + Vec2(0, lean.y)}, lean.x);
+        EXPECT_FALSE(Overlap(placed.Expanded(-1), doorstep)) << "over the doorstep, leaning " << lean.x;
+        if (!isLeft)
+            isLeft = lean.x < 0;
+        EXPECT_EQ(lean.x < 0, *isLeft) << "swung to the other side, leaning " << lean.x;
     }
 }
 

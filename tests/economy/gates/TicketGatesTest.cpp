@@ -4,6 +4,7 @@
 #include "app/ui/DialogManager.h"
 #include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
+#include "content/facilities/CardPlacement.h"
 #include "content/gates/GateArches.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/RevenueBillBord.h"
@@ -15,11 +16,14 @@
 #include "economy/management/ManagementCenterManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ParkTest.h"
+#include "visitors/avatar/CharacterManager.h"
 
 #include <algorithm>
 #include <array>
@@ -191,6 +195,36 @@ TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {
         View().RefreshResidentBubble();
         EXPECT_EQ(billboard.coinParticle->IsActiveSelf(), hasEarnings);
         EXPECT_EQ(billboard.upgradeParticle->IsActiveSelf(), !hasEarnings);
+    }
+}
+
+// The east gate's card rested over its back and hid half of its plated beast, and at its doorstep it hid for want of
+// a place clear of what must be seen. At the doorsteps of the main and the east gates the card shows beside its gate:
+// hardly any of it over the arch, the sign or the statues, as drawn.
+TEST_F(TicketGatesTest, AGatesCardStandsBesideItsGate) {
+    constexpr float kMostOverTheGate = 0.2f; // of the card
+    EnterWithTwoGates();
+    const Camera& camera = *Camera::Main();
+    for (const char* id : {kMain, kEast}) {
+        SCOPED_TRACE(id);
+        StandAt(kAway);
+        Run(0.5);
+        StandAt(ViewPart(id, "ConsFuncTriggerContainer/Doorstep").Position());
+        Run(1.5);
+        const GatePresenter& gate = ViewPart(id, "BuildingContainer").Parent()->Require<GatePresenter>();
+        Object& card = *gate.billboardPresenter->billBord->canvas;
+        ASSERT_TRUE(card.IsActive());
+        EXPECT_EQ(card.Require<Content::CardPlacement>().Seen(), 1);
+        const Rect drawn = Content::DrawnOnScreen(camera, card).value();
+        float over = 0;
+        for (const char* part : {"Arch", "Crest", "Heads"}) {
+            const Object* models = ViewPart(id, "BuildingContainer").FindDescendant(part);
+            if (const auto shown = models ? Content::ModelsDrawnOnScreen(camera, *models) : std::nullopt) {
+                if (const Rect both = drawn.Intersection(*shown); !both.IsEmpty())
+                    over += both.Size().x * both.Size().y;
+            }
+        }
+        EXPECT_LT(over, kMostOverTheGate * drawn.Size().x * drawn.Size().y);
     }
 }
 
@@ -411,6 +445,52 @@ TEST_F(TicketGatesTest, TheMainGatesTowersStopTheAvatarAtTheirWallsOnceTheyAreSh
                 EXPECT_NEAR(wall, Content::kTowerRadius, 0.02f) << "met north of the tower's middle";
             else
                 EXPECT_LT(wall, -Content::kTowerRadius) << "met south of where the tower stands";
+        }
+    }
+}
+
+// "Collect the gate's ticket money" sends her to the doorstep south-east of the booth. Out of the east lane, from
+// the statue's foot, and from between the booth, the foot and the rail along the water, one straight drag at the
+// doorstep walks her onto it: she slides past what she meets, and nothing there holds her in a pocket.
+TEST_F(TicketGatesTest, OneStraightDragAtTheDoorstepReachesItFromByTheBooth) {
+    // A newcomer's park, with the land east of the gate still under water, and one where it is open, with its gate.
+    for (const bool eastOpen : {false, true}) {
+        EnterPark([eastOpen] {
+            if (eastOpen) {
+                SaveGrounds({"Ground_1_0", "Ground_1_1"});
+                SaveBuildings({kMain, kEast});
+            } else {
+                SaveGrounds({"Ground_1_0"});
+                SaveBuildings({kMain});
+            }
+        });
+        Run(0.5);
+        ASSERT_TRUE(Park().characterManager->IsTouchActive());
+        Input& input = Service<Input>();
+        const Vec2 thumb = Service<Screen>().Size() * Vec2(0.5f, 0.4f);
+        for (const Vec2& from : {Vec2{6.1f, 9.5f}, Vec2{7.2f, 9.3f}, Vec2{8.0f, 9.4f}, Vec2{8.2f, 8.9f},
+                                 Vec2{7.6f, 8.8f}, Vec2{8.5f, 8.3f}, Vec2{6.6f, 8.2f}, Vec2{5.8f, 9.2f}}) {
+            SCOPED_TRACE(fmt::format("east open {}, from ({}, {})", eastOpen, from.x, from.y));
+            StandAt(kAway); // where the dialog that the doorstep opened closes
+            Run(1);
+            Revenue().GainSingleGoodsFor(kMain, false);
+            ASSERT_FALSE(Dialog().IsShowing());
+            StandAt({from.x, 3, from.y});
+            input.Press(0, thumb);
+            Step();
+            // The till is empty: the gate's dialog opens as she steps onto the doorstep, and the touches go to it.
+            const auto onIt = [] { return Dialog().IsShowing(); };
+            const bool reached = RunUntil(
+                [&] {
+                    const Vec3 feet = Park().PlayerObject()->Position();
+                    input.Move(0, thumb + glm::normalize(Vec2(kDoorstep.x - feet.x, kDoorstep.z - feet.z)) * 60.0f);
+                    return onIt();
+                },
+                3);
+            const Vec3 feet = Park().PlayerObject()->Position();
+            EXPECT_TRUE(reached) << "held at (" << feet.x << ", " << feet.z << ")";
+            input.Release(0);
+            Run(0.2);
         }
     }
 }

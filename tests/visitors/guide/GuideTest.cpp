@@ -320,9 +320,11 @@ TEST_F(GuideTest, TheCameraLeansTheGuidesGoalClearOfTheHud) {
 }
 
 // A goal under a counter or a button, or off the screen: the pointer stands in the clear at the edge, between the goal
-// and the middle of the screen, and points out at it, as a marker of what is out of sight does.
+// and the middle of the screen, and points out at it, as a marker of what is out of sight does. Parked right beside a
+// corner button it read as pointing at the button: it keeps well clear of them.
 TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndPointsThere) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const float kBesideAButton = 60 * ScreenCanvas::PixelsPerUnit();
     ArrowNavigationHelper::GuideToNest(kNest);
     const Vec3 goal = NestDoorstep();
     const Rect screen{Vec2(0), Service<Screen>().Size()};
@@ -351,6 +353,8 @@ TEST_F(GuideTest, ThePointerToAGoalUnderTheHudOrOffTheScreenStandsInTheClearAndP
         const Rect shown = OnScreen(*room);
         for (const Rect& each : Content::HudRects(true))
             EXPECT_TRUE(shown.Intersection(each).IsEmpty());
+        for (const Rect& each : Content::HudButtons())
+            EXPECT_TRUE(shown.Intersection(each.Expanded(kBesideAButton)).IsEmpty()) << "well clear of a button";
         EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
         const Vec2 tip(camera.WorldToScreen(((*room)[0] + (*room)[1]) / 2.0f));
         const Vec2 tail(camera.WorldToScreen(((*room)[2] + (*room)[3]) / 2.0f));
@@ -424,9 +428,9 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
     }
 }
 
-// Over a pad the pointer's tip clears the price tag. Over a doorstep, where nothing hovers, it is drawn inside the
-// ring: the camera looks down at 40 degrees, so a tip as high as over a pad would point at what stands behind the
-// doorstep.
+// Over a pad the pointer's tip stands just over the price tag, which names the pad. Over a doorstep, where nothing
+// hovers, it is drawn inside the ring: the camera looks down at 40 degrees, so a tip as high as over a pad would point
+// at what stands behind the doorstep.
 TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
     EnterAfter(10, 1000);
     const auto tipAndRing = [this](Vec3 goal) {
@@ -446,7 +450,10 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
         tag = each->GetObject().Get<WorldCanvas>() ? each : tag;
     ASSERT_TRUE(tag);
     const Rect pointer = OnScreen(Content::GuidePointerRoom(*Camera::Main()).value());
-    EXPECT_TRUE(pointer.Intersection(tag->OnScreen(*Camera::Main()).value()).IsEmpty()) << "over its tag";
+    const Rect tagShown = tag->OnScreen(*Camera::Main()).value();
+    EXPECT_TRUE(pointer.Intersection(tagShown).IsEmpty()) << "over its tag";
+    // Its tip stood so far over the tag, and farther with the bounce, that it seemed to point at the grass beyond.
+    EXPECT_LT(pointer.min.y - tagShown.max.y, tagShown.Size().y / 3) << "just over it, at the foot of its bounce";
 
     StandAt(Board("Right"));
     ASSERT_TRUE(RunUntil([] { return Guide().IsBeginningOver(); }));

@@ -30,7 +30,7 @@ constexpr double kDragSeconds = 1.2;
 constexpr double kLookSeconds = 1.1; // after she lets go: the avatar looks for an animal every half second
 constexpr float kArrived = 1;
 constexpr int kMostTries = 12; // of places drawn that will not do
-constexpr int kGloomyMood = 80;
+constexpr int kLowMood = 80;   // well under the mood up to which the popup offers to feed and to stroke
 
 bool IsOffered() {
     return Dialogs().GetDinoInteractionDialog().IsShowing();
@@ -51,7 +51,7 @@ void PlayReach(Player& player) {
     if (std::filesystem::exists(player.GetOptions().dataFolder / "prefs.sqlite3"))
         player.Launch();
     else
-        player.Launch([] { SaveFullNests(GroundPartType::Part1, kGloomyMood); });
+        player.Launch([] { SaveFullNests(GroundPartType::Part1, kLowMood); });
     player.WaitUntil("a dinosaur", [] { return !Object::FindAllWithTag(TWConstant::CREATURE_TAG).empty(); });
     std::vector<std::string> species;
     for (const Object* creature : Object::FindAllWithTag(TWConstant::CREATURE_TAG))
@@ -59,8 +59,9 @@ void PlayReach(Player& player) {
     std::mt19937 random(static_cast<unsigned>(player.GetOptions().seed));
     for (const std::string& name : species) {
         DinoPresenter& dino = AwaitDino(player, name);
-        const Rect pen = HomeOf(dino).nest->pen;
-        const Vec3 origin = HomeOf(dino).Origin();
+        const GroundPlan& home = HomeOf(dino);
+        const Rect pen = home.nest->pen;
+        const Vec3 origin = home.Origin();
         std::uniform_real_distribution<float> x(pen.min.x, pen.max.x);
         std::uniform_real_distribution<float> z(pen.min.y, pen.max.y);
         int met = 0;
@@ -81,7 +82,7 @@ void PlayReach(Player& player) {
                 continue;
             }
             ++approach;
-            // From far off she drags again once, at where it has got to.
+            // Where the first drag did not bring them up, as from far off, she drags again, at where it has got to.
             for (int drag = 0; drag < kDrags; ++drag) {
                 const Vec3 there = dino.GetObject().Position() - player.Position();
                 player.Push(glm::normalize(Vec2(there.x, there.z)), kDragSeconds, IsOffered);
