@@ -35,10 +35,12 @@ constexpr float kThinnest = 0.1f;   ///< across, of a solid worth having: she pa
 constexpr float kBrim = 1.6f;       ///< how much wider than the post that it stands out from a brim is, at the least
 // A box keeps this far inside the box round the piece, where a piece's edges are rounded.
 constexpr float kInset = 0.04f;
-constexpr int kTurns = 90;      ///< the turns of a box tried, a degree apart
-constexpr int kDirections = 64; ///< round a drum, to find how far it reaches each way
-constexpr float kWeld = 1e-3f;  ///< between corners that are one
-constexpr float kNear = 0.1f;   ///< between a thin part and what holds it up
+constexpr float kNarrowerStep = 0.02f; ///< of its width or length, by which a long box is made smaller to fit
+constexpr float kShortest = 0.9f;      ///< of its length, that a long box is kept
+constexpr int kTurns = 90;             ///< the turns of a box tried, a degree apart
+constexpr int kDirections = 64;        ///< round a drum, to find how far it reaches each way
+constexpr float kWeld = 1e-3f;         ///< between corners that are one
+constexpr float kNear = 0.1f;          ///< between a thin part and what holds it up
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -179,9 +181,33 @@ std::optional<Building::Solid> FitBand(std::span<const Model::Triangle> triangle
         });
     });
     if (isSquare || (mayBeLong && std::max(size.x, size.y) > kRoundShape * std::min(size.x, size.y))) {
+        // A long box over what is round at its ends, as the strip of a brim hung aslant that a band cuts, is as
+        // narrow as its corners need to keep inside what is drawn across the band: the rim stops her where it is drawn,
+        // and the strip from end to end.
+        const bool isLongWayX = size.x >= size.y;
+        const Vec2 longWay = isLongWayX ? halfLength : halfWidth;
+        const Vec2 shortWay = isLongWayX ? halfWidth : halfLength;
+        const float narrowest = (kThinnest + 2 * kInset) / std::min(size.x, size.y);
+        const auto cornersInside = [&](float along, float across) {
+            return std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float x) {
+                return std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float z) {
+                    return IsWithin(hull, middle + longWay * along * x + shortWay * across * z, kCornerGive);
+                });
+            });
+        };
+        float across = 1;
+        while (!isSquare && across - kNarrowerStep >= narrowest && !cornersInside(1, across))
+            across -= kNarrowerStep;
+        // What still stands out at its ends is trimmed a little, no more: the strip's ends stop her too.
+        float along = 1;
+        while (!isSquare && along - kNarrowerStep >= kShortest && !cornersInside(along, across))
+            along -= kNarrowerStep;
+        const float length = (std::max(size.x, size.y) - 2 * kInset) * along + 2 * kInset;
+        const float width = (std::min(size.x, size.y) - 2 * kInset) * across + 2 * kInset;
+        const Vec2 fitted = isLongWayX ? Vec2(length, width) : Vec2(width, length);
         // A turn of the box about y takes its x to (cos, -sin) in x and z.
         return Building::Solid{.foot = {middle.x, low, middle.y},
-                               .size = {size.x - 2 * kInset, high - low, size.y - 2 * kInset},
+                               .size = {fitted.x - 2 * kInset, high - low, fitted.y - 2 * kInset},
                                .round = false,
                                .turn = -static_cast<float>(turn)};
     }
