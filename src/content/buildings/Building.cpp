@@ -59,7 +59,8 @@ void Assemble(Object& root, const Finished& building) {
         if (solid.round)
             AddSolidPost(root.Child("Body"), "Solid", solid.foot, solid.size.x / 2, solid.size.y);
         else
-            AddSolidBox(root.Child("Body"), "Solid", solid.foot + kUp * solid.size.y / 2.0f, solid.size);
+            AddSolidBox(root.Child("Body"), "Solid", solid.foot + kUp * solid.size.y / 2.0f, solid.size)
+                .SetLocalEuler(kUp * solid.turn);
     }
 }
 

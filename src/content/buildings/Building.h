@@ -15,6 +15,7 @@ struct Building {
         Vec3 foot; ///< the middle of its underside
         Vec3 size;
         bool round = false; ///< a drum, `size.x` across its flats
+        float turn = 0;     ///< of a box about y, in degrees
     };
 
     Model body;

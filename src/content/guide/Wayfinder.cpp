@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,9 @@ const NavAgentType kWalkingAvatar{.name = "Avatar", .clearance = 1, .headroom = 
 // A larger volume shows a billboard or a preview, 9 across, and does no harm. A dig reaches 7.3 along, over its mound
 // and where the avatar is drawn over it, and a price pad's paying volume 8, to where the avatar's hat is drawn over it.
 constexpr float kLargestAvoidedVolume = 8.5f;
+// Across, in metres, of the largest solid that the meshes take as the box round it rather than facet by facet: no
+// floor is as small.
+constexpr float kSmallSolid = 2;
 // A volume this near an end of the way counts as holding it.
 constexpr float kEndMargin = 1.2f;
 // A way shown is kept, as the avatar walks along it, until another is this much shorter: where two ways are nearly as
@@ -85,19 +89,34 @@ Vec3 SizeOf(const ColliderShape& shape) {
 }
 
 void AppendTriangles(const Collider& collider, std::vector<Vec3>& triangles) {
-    const auto append = [&](Vec3 point) {
-        triangles.push_back(collider.GetObject().ToWorld(collider.Center() + point));
-    };
+    Vec3 middle(0);
+    Vec3 size(0);
     if (const auto* mesh = std::get_if<MeshShape>(&collider.Shape())) {
-        for (const std::uint32_t index : mesh->indices)
-            append(mesh->points[index]);
-        return;
+        Vec3 low(INFINITY);
+        Vec3 high(-INFINITY);
+        for (const Vec3& point : mesh->points) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        // A small solid, as the drum under a yard's shrub, is as good as the box round it to a walker who keeps wider
+        // of it than that: a finished park has hundreds, and their every facet would swell the meshes' tiles.
+        if (std::max(high.x - low.x, high.z - low.z) > kSmallSolid) {
+            for (const std::uint32_t index : mesh->indices)
+                triangles.push_back(collider.GetObject().ToWorld(collider.Center() + mesh->points[index]));
+            return;
+        }
+        middle = (low + high) / 2.0f;
+        size = high - low;
+    } else {
+        size = SizeOf(collider.Shape());
     }
     // Bits 0, 1 and 2 of a corner say east, up and north. The underside is left out, or it would count as a floor.
     constexpr std::array kTopAndSides{2, 3, 7, 2, 7, 6, 0, 1, 3, 0, 3, 2, 4, 5, 7,
                                       4, 7, 6, 0, 4, 6, 0, 6, 2, 1, 5, 7, 1, 7, 3};
-    for (const int corner : kTopAndSides)
-        append((Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f) * SizeOf(collider.Shape()));
+    for (const int corner : kTopAndSides) {
+        const Vec3 point = middle + (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f) * size;
+        triangles.push_back(collider.GetObject().ToWorld(collider.Center() + point));
+    }
 }
 
 /// The box, standing square to the world, that a volume fills: a turned one, such as a capsule lying down, fills more.

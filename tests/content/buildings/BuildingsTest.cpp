@@ -1,16 +1,21 @@
 #include "content/buildings/Buildings.h"
 
+#include "app/Layers.h"
 #include "app/storage/StaticTable.h"
+#include "content/avatar/Avatar.h"
 #include "content/gates/Gates.h"
 #include "content/island/IslandPlan.h"
 #include "content/world/BuildingRecords.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Bounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Visuals.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -76,6 +81,52 @@ Bounds LargestPieceBelow(Object& root) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         pieces[find(i)].Include(corners[i]);
     return std::ranges::max_element(pieces, {}, [](const auto& entry) { return Volume(entry.second); })->second;
+}
+
+/// What is drawn below `root`, placed in the world.
+std::vector<PlacedMesh> DrawnBelow(Object& root) {
+    std::vector<PlacedMesh> drawn;
+    for (PlacedMesh& placed : Visuals::Below(root).meshes) {
+        if (!placed.mesh->positions.empty())
+            drawn.push_back(std::move(placed));
+    }
+    return drawn;
+}
+
+/// Whether a triangle of what is drawn crosses the line from `from` to `to`.
+bool IsDrawnAcross(const std::vector<PlacedMesh>& drawn, Vec3 from, Vec3 to) {
+    for (const PlacedMesh& placed : drawn) {
+        const Mesh& mesh = *placed.mesh;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            std::array<Vec3, 3> corner{};
+            for (std::size_t k = 0; k < 3; ++k)
+                corner[k] = Vec3(placed.matrix * Vec4(mesh.positions[mesh.indices[i + k]], 1));
+            const Vec3 normal = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+            const float fromSide = glm::dot(from - corner[0], normal);
+            const float toSide = glm::dot(to - corner[0], normal);
+            if (fromSide * toSide >= 0)
+                continue;
+            const Vec3 point = glm::mix(from, to, fromSide / (fromSide - toSide));
+            bool inside = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                inside =
+                    inside && glm::dot(glm::cross(corner[(k + 1) % 3] - corner[k], point - corner[k]), normal) >= 0;
+            if (inside)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The models of the buildings bought on a plot: not the gates, nor the ships at the wharves.
+std::set<std::string> BuildingModels() {
+    std::set<std::string> models;
+    for (const auto& [id, building] : TWGame::LoadTable<MetaDataBuildingModel>("Data/BuildingItems")) {
+        const std::string& name = building.buildingChildren.at(0).objID;
+        if (!name.starts_with("gate_") && !name.starts_with("pirate_ship_"))
+            models.insert(name);
+    }
+    return models;
 }
 
 class BuildingsTest : public EngineTest {};
@@ -151,6 +202,128 @@ TEST_F(BuildingsTest, EveryUpgradesRoofGiantIsTallerAndWiderThanTheLast) {
         }
     }
     EXPECT_GT(compared, 0);
+}
+
+// What is drawn of a building with a yard as high as the avatar's body stops her there: she walked into a shop's
+// counter and the wares and shrubs in its yard, which had nothing solid under them, and stood in them up to her waist.
+TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarWhereItIsDrawnAsHighAsHerBody) {
+    constexpr float kStep = 0.2f;
+    constexpr float kKnee = 0.85f;     // lower, she steps onto it or brushes it with her shoes, as a planter's flowers
+    constexpr float kShoulders = 2.3f; // higher, she walks under the eaves
+    constexpr std::array kLifts{1.0f, 1.6f, 2.2f}; // where her body is felt for what stands upright
+    constexpr float kGive = 0.3f;                  // from what is drawn to what stops her
+    constexpr float kHigh = 12;
+    RegisterBuildings();
+    int felt = 0;
+    for (const std::string& name : BuildingModels()) {
+        Object& model = Instantiate(kBuildingModels + name);
+        Step();
+        if (!model.FindDescendant("Yard") || !model.FindDescendant("Solid")) {
+            model.Destroy();
+            Step();
+            continue;
+        }
+        SCOPED_TRACE(name);
+        ++felt;
+        const std::vector<PlacedMesh> drawn = DrawnBelow(model);
+        const auto drawnAcross = [&](Vec3 from, Vec3 to) { return IsDrawnAcross(drawn, from, to); };
+        const Bounds bounds = BoundsBelow(model);
+        int unstopped = 0;
+        for (float x = bounds.min.x; x <= bounds.max.x; x += kStep) {
+            for (float z = bounds.min.z; z <= bounds.max.z; z += kStep) {
+                bool isDrawn = drawnAcross({x, kShoulders, z}, {x, kKnee, z});
+                for (const float lift : kLifts) {
+                    for (const Vec3& way : {kRight, kForward})
+                        isDrawn = isDrawn || drawnAcross(Vec3(x, lift, z) - way * kStep / 2.0f,
+                                                         Vec3(x, lift, z) + way * kStep / 2.0f);
+                }
+                if (!isDrawn)
+                    continue;
+                const auto solid =
+                    Service<Physics>().SphereCast({{x, kHigh, z}, -kUp}, kGive, kHigh - kKnee, {.triggers = false});
+                if (solid && solid->point.y > kKnee)
+                    continue;
+                if (++unstopped <= 3)
+                    ADD_FAILURE() << "drawn but not solid at " << x << ", " << z;
+            }
+        }
+        EXPECT_EQ(unstopped, 0) << "places drawn where nothing stops her";
+        model.Destroy();
+        Step();
+    }
+    EXPECT_GT(felt, 0);
+}
+
+// She walks at a building with a yard from every side, and whatever stops her is drawn where her body meets it: she
+// stops no sooner than she would if what is drawn were itself solid. A player was held at the back of a shop with
+// nothing to be seen in her way.
+TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarNoFartherOutThanItIsDrawn) {
+    constexpr std::array kLifts{0.75f, 1.5f, 2.3f}; // her body's middle, from her knees to her shoulders
+    constexpr float kStep = 0.25f;
+    constexpr float kSetOut = 3; // outside what is drawn, and what stops her
+    // From where what is drawn would stop her to where she stops. A piece's solids stand in bands a little higher
+    // than this, so that where it slants across one, as a hat's brim hung aslant, they may stand out of it by as much.
+    constexpr float kGive = 0.2f;
+    RegisterBuildings();
+    const std::uint32_t drawnLayer = TWGame::Layers::Mask(TWGame::Layers::kUI);
+    int felt = 0;
+    for (const std::string& name : BuildingModels()) {
+        Object& model = Instantiate(kBuildingModels + name);
+        Step();
+        if (!model.FindDescendant("Yard") || !model.FindDescendant("Solid")) {
+            model.Destroy();
+            Step();
+            continue;
+        }
+        SCOPED_TRACE(name);
+        ++felt;
+        MeshShape skin;
+        for (const PlacedMesh& placed : DrawnBelow(model)) {
+            const auto first = static_cast<std::uint32_t>(skin.points.size());
+            for (const Vec3& position : placed.mesh->positions)
+                skin.points.emplace_back(placed.matrix * Vec4(position, 1));
+            for (const std::uint32_t index : placed.mesh->indices)
+                skin.indices.push_back(first + index);
+        }
+        Object& drawn = Object::Create("Drawn").SetLayer(TWGame::Layers::kUI);
+        drawn.Add<Collider>(std::move(skin));
+        Step();
+        const Bounds bounds = BoundsBelow(model);
+        const Vec3 size = bounds.Size();
+        // How far her body goes that way before it meets one or the other, at any height of it.
+        const auto reached = [&](Vec3 from, Vec3 ahead, float reach, std::uint32_t layers) {
+            float nearest = reach;
+            for (const float lift : kLifts) {
+                const auto hit = Service<Physics>().SphereCast({from + kUp * lift, ahead}, kAvatarRadius, reach,
+                                                               {.layers = layers, .triggers = false});
+                if (hit)
+                    nearest = std::min(nearest, hit->distance);
+            }
+            return nearest;
+        };
+        int unseen = 0;
+        for (const Vec3& ahead : {kRight, -kRight, kForward, -kForward}) {
+            const Vec3 across = glm::cross(kUp, ahead);
+            const float reach = glm::dot(glm::abs(ahead), size) + 2 * kSetOut;
+            const Vec3 start = Vec3(bounds.Center().x, 0, bounds.Center().z) - ahead * (reach / 2);
+            const float wide = glm::dot(glm::abs(across), size) / 2;
+            for (float side = -wide; side <= wide; side += kStep) {
+                const Vec3 from = start + across * side;
+                const float shortOf =
+                    reached(from, ahead, reach, ~drawnLayer) - reached(from, ahead, reach, drawnLayer);
+                if (shortOf >= -kGive)
+                    continue;
+                if (++unseen <= 3)
+                    ADD_FAILURE() << "stopped " << -shortOf << " short of what is drawn, from " << from.x << ", "
+                                  << from.z << " going " << ahead.x << ", " << ahead.z;
+            }
+        }
+        EXPECT_EQ(unseen, 0) << "ways where something unseen stops her";
+        drawn.Destroy();
+        model.Destroy();
+        Step();
+    }
+    EXPECT_GT(felt, 0);
 }
 
 // The side gates open in turn, east and then west, and the last is the grandest: as wide and as tall as the one before

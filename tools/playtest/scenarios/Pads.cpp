@@ -13,6 +13,7 @@
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -83,6 +84,7 @@ constexpr double kStoppedSeconds = 0.6;
 constexpr float kStillThere = 0.5f;
 // The avatar's body is cast out from the middle of each pad in this many directions, as far as it sets out from.
 constexpr int kFeelers = 64;
+constexpr double kRisingSeconds = 3; // far longer than any building takes to rise into place
 
 // On the first nest's doorstep, between the posts of its gateway: on the ring's rim beside the mat, and south of it
 // where the avatar is drawn in the ring from the shoulders up, as a player stops who comes from the gate. Standing
@@ -430,11 +432,22 @@ void FeelRound(Player& player, const Board& board, std::span<const Engine::Place
     }
 }
 
+/// Whether a building is still dropping, rising or popping into place, as its unlock clip plays: until it stands, what
+/// is drawn of it and its solids, a yard's wares among them, are not yet where they will be.
+bool IsABuildingRising() {
+    return std::ranges::any_of(Engine::Service<Engine::World>().FindAll<ConstructionItemPresenter>(),
+                               [](const ConstructionItemPresenter* view) {
+                                   const auto* clip = view->GetObject().Get<Engine::ClipPlayer>();
+                                   return clip && clip->IsPlaying();
+                               });
+}
+
 /// The avatar sets out from all round the pad and walks straight for its middle. It must be paid from before it stops,
 /// unless what stops it is drawn there.
 void WalkOntoFromAllRound(Player& player, const Board& board) {
     if (board.Owed() == 0)
         return;
+    player.Await([] { return !IsABuildingRising(); }, kRisingSeconds);
     const std::vector<Engine::PlacedMesh> scenery = DrawnScenery();
     FeelRound(player, board, scenery);
     const Vec3 middle = board.volume->Parent()->Position();

@@ -4,6 +4,7 @@
 #include "content/buildings/Buildings.h"
 #include "content/buildings/parts/Fittings.h"
 #include "content/buildings/parts/Roofs.h"
+#include "content/buildings/parts/SolidFit.h"
 #include "content/buildings/parts/Walls.h"
 
 namespace Content::Buildings {
@@ -53,7 +54,8 @@ void HarbourBank(Building& b) {
     const Vec3 ridge = AddRoof(b.roof, portico, style, 1.6f);
     Clock(b.roof, 0.5f, Gold).At(0, portico.Top().y + 0.6f, 2);
     AddGiantCoin(b, ridge + Vec3(0, -0.1f, 1.5f), 1.35f);
-    CoinStack(b.yard, 4).At(3.25f, kFloor, 2.5f).Mirror();
+    for (const float x : {-3.25f, 3.25f})
+        AddSolidPiece(b, b.yard, [&] { CoinStack(b.yard, 4).At(x, kFloor, 2.5f); });
 }
 
 /// A stepped temple, overgrown.
@@ -67,11 +69,16 @@ void JungleBank(Building& b) {
         seat = AddRoof(b.roof, step, style, 0.6f);
         step = {seat - Vec3(0, 0, 0.15f), {step.size.x - 1.8f, 1.25f, step.size.z - 1.2f}};
     }
-    b.body.Box({3.3f, 3.1f, 1.2f}, Sand).Taper(0.86f).At(0, kFloor, 1.7f);
+    // The porch and its door stand out from the temple's wall, as solid as they are drawn.
+    AddSolidPiece(b, b.body, [&] {
+        b.body.Box({3.3f, 3.1f, 1.2f}, Sand).Taper(0.86f).At(0, kFloor, 1.7f);
+        VaultDoor(b.body, Teal).Scale(0.92f).At(0, kFloor + 1.35f, 2.26f);
+    });
     b.body.Box({3.4f, 0.4f, 1.4f}, Teal).At(0, kFloor + 3.1f, 1.7f);
-    VaultDoor(b.body, Teal).Scale(0.92f).At(0, kFloor + 1.35f, 2.26f);
-    Torch(b.yard).At(2.15f, kFloor, 2.7f).Mirror();
-    CoinStack(b.yard, 3).At(3.15f, kFloor, 2.4f).Mirror();
+    for (const float side : {-1.0f, 1.0f}) {
+        AddSolidPiece(b, b.yard, [&] { Torch(b.yard).At(side * 2.15f, kFloor, 2.7f); });
+        AddSolidPiece(b, b.yard, [&] { CoinStack(b.yard, 3).At(side * 3.15f, kFloor, 2.4f); });
+    }
     Scenery(b.roof, "fern", 0.7f).At(2.9f, 2.7f, 0.9f).Mirror();
     AddGiantCoin(b, seat + Vec3(0, 0, 0.7f), 1.45f);
 }
@@ -83,7 +90,7 @@ void HighlandBank(Building& b) {
     const Block keep{{0, kFloor, -0.4f}, {5, 4.4f, 4.4f}};
     Platform(b.yard, kPlot, Region::Highland);
     AddWalls(b, keep, style);
-    VaultDoor(b.body, Gold).Scale(1.1f).At(keep.Front() + Vec3(0, 1.5f, 0));
+    AddSolidPiece(b, b.body, [&] { VaultDoor(b.body, Gold).Scale(1.1f).At(keep.Front() + Vec3(0, 1.5f, 0)); });
     ArchedWindow(b.body, {0.7f, 1}, StoneDark, Lemon).At(keep.Front() + Vec3(-1, 3.05f, 0)).Repeat(3, {1, 0, 0});
     AddGiantCoin(b, AddRoof(b.roof, keep, style, 1.2f) + Vec3(0, 0, 1.1f), 1.5f);
     for (const float x : {-2.8f, 2.8f}) {

@@ -3,6 +3,7 @@
 #include "content/buildings/Buildings.h"
 #include "content/buildings/parts/Fittings.h"
 #include "content/buildings/parts/Roofs.h"
+#include "content/buildings/parts/SolidFit.h"
 #include "content/buildings/parts/Walls.h"
 #include "content/dinos/models/props/Finds.h"
 
@@ -53,9 +54,12 @@ void ResearchCentre(Building& b) {
     Door(b.body, {1.8f, 2.5f}, Teal, Sky).At(hall.Front());
     DressFront(b.body, hall, [&](float) { Porthole(b.body, 0.42f, Teal).At(0, 3.05f, 0); });
     Helix(b.crown).At(AddRoof(b.roof, hall, glazed, 1.7f));
-    Incubator(b.body).At(2.6f, kFloor, 2.25f).Repeat(3, {1.25f, 0, 0});
-    b.body.Box({2.4f, 0.8f, 1.1f}, Steel).Top(White).At(-4, kFloor, 2.2f);
-    Dinos::LongBone(b.body, 2).At(-4, kFloor + 1, 2.2f);
+    for (int incubator = 0; incubator < 3; ++incubator)
+        AddSolidPiece(b, b.body, [&] { Incubator(b.body).At(2.6f + 1.25f * incubator, kFloor, 2.25f); });
+    AddSolidPiece(b, b.body, [&] {
+        b.body.Box({2.4f, 0.8f, 1.1f}, Steel).Top(White).At(-4, kFloor, 2.2f);
+        Dinos::LongBone(b.body, 2).At(-4, kFloor + 1, 2.2f);
+    });
 
     // A flask on one wing and a dish on the other.
     b.crown
@@ -104,7 +108,8 @@ void ManagementCentre(Building& b) {
     ArchedWindow(b.body, {1.1f, 1.5f}, Brick).At(tower.Front() + Vec3(0, 1.3f, 0));
     Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 4.3f, 0));
     Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.5f) - Vec3(0, 0.1f, 0));
-    Scenery(b.yard, "flowerbed", 0.65f).At(2.5f, kFloor, 2.55f).Mirror();
+    for (const float x : {-2.5f, 2.5f})
+        AddSolidPiece(b, b.yard, [&] { Scenery(b.yard, "flowerbed", 0.65f).At(x, kFloor, 2.55f); });
 }
 
 /// The head of a dinosaur suit, with its mouth open.
@@ -146,8 +151,8 @@ void CostumeShop(Building& b) {
         })
         .At(theatre.Front());
     b.yard.Box({2.2f, 0.04f, 1.8f}, Red).At(0, kFloor, 2.2f);
-    Mannequin(b.body, Rose).At(3, kFloor, 2.3f);
-    Mannequin(b.body, Teal).At(-3, kFloor, 2.3f);
+    AddSolidPiece(b, b.body, [&] { Mannequin(b.body, Rose).At(3, kFloor, 2.3f); });
+    AddSolidPiece(b, b.body, [&] { Mannequin(b.body, Teal).At(-3, kFloor, 2.3f); });
     SuitHead(b.crown).Turn(-14, 0, 0).At(AddRoof(b.roof, theatre, style, 1.3f) - Vec3(0, 0.2f, 0));
 }
 
@@ -166,16 +171,18 @@ void PostOffice(Building& b) {
     Platform(b.yard, {3.8f, 3.4f}, Region::Harbour);
     AddWalls(b, booth, style);
     Window(b.body, {1.5f, 1.1f}, Blue).At(booth.Front() + Vec3(0, 0.9f, 0));
-    b.body.Box({1.8f, 0.14f, 0.45f}, Blue).At(booth.Front() + Vec3(0, 0.8f, 0.2f));
+    AddSolidPiece(b, b.body, [&] { b.body.Box({1.8f, 0.14f, 0.45f}, Blue).At(booth.Front() + Vec3(0, 0.8f, 0.2f)); });
     Envelope(b.crown).Turn(-20, 0, 8).At(AddRoof(b.roof, booth, style, 0.8f) + Vec3(0, -0.05f, 0.5f));
-    b.body
-        .Group([&] {
-            b.body.Lathe({{0.55f, 0}, {0.48f, 0.3f}, {0.48f, 1.6f}, {0.6f, 1.65f}, {0.4f, 1.95f}, {0, 2.05f}},
-                         Banded({Charcoal, Red, Gold, Red, Red}));
-            Panel(b.body, {0.36f, 0.14f}, Ink).At(0, 1.25f, 0.46f);
-            Panel(b.body, {0.3f, 0.4f}, White).At(0, 0.65f, 0.46f);
-        })
-        .At(-1.25f, kFloor, 0.95f);
+    AddSolidPiece(b, b.body, [&] {
+        b.body
+            .Group([&] {
+                b.body.Lathe({{0.55f, 0}, {0.48f, 0.3f}, {0.48f, 1.6f}, {0.6f, 1.65f}, {0.4f, 1.95f}, {0, 2.05f}},
+                             Banded({Charcoal, Red, Gold, Red, Red}));
+                Panel(b.body, {0.36f, 0.14f}, Ink).At(0, 1.25f, 0.46f);
+                Panel(b.body, {0.3f, 0.4f}, White).At(0, 0.65f, 0.46f);
+            })
+            .At(-1.25f, kFloor, 0.95f);
+    });
     b.body.Box({0.75f, 0.5f, 0.55f}, Tan).At(1.3f, kFloor, 1.3f);
     b.body.Box({0.14f, 0.52f, 0.57f}, Red).At(1.3f, kFloor, 1.3f);
 }

@@ -2,11 +2,15 @@
 
 #include "content/buildings/Building.h"
 #include "content/buildings/parts/Roofs.h"
+#include "content/buildings/parts/SolidFit.h"
 #include "content/buildings/parts/Walls.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace Content::Buildings {
 namespace {
@@ -30,6 +34,9 @@ constexpr float kSunkIntoTheRoof = 0.1f;
 constexpr float kBesideTheTower = 0.3f;
 /// How much smaller the giant is tried at each step, until it keeps clear of the tower.
 constexpr float kShrinkStep = 0.98f;
+constexpr float kTreeScale = 0.5f;
+constexpr float kCratesScale = 0.65f;
+constexpr float kShrubScale = 0.62f;
 /// Of the roofs of the annexes that aren't spired.
 constexpr float kAnnexRoofRise = 0.8f;
 
@@ -77,16 +84,29 @@ private:
         const int count = static_cast<int>(width / 0.42f);
         for (int ware = 0; ware < count; ++ware)
             Panel(m, {0.26f, 0.4f}, wares[ware % wares.size()]).At(0.42f * (ware - (count - 1) / 2.0f), 1.2f, 0.09f);
+        const std::size_t counter = m.Triangles().size();
         m.Box({counterWidth, 1.05f, 0.5f}, kind_.accent)
             .Top(kind_.region == Region::Harbour ? White : WoodLight)
             .At(0, 0, 0.25f);
+        counters_.push_back({counter, m.Triangles().size()});
         Panel(m, {counterWidth, 0.2f}, level_ == kLevels ? Gold : Cream).At(0, 0.5f, 0.52f);
+    }
+
+    /// The counters stand out from the walls, and stop her where they are drawn. They are found once they are turned
+    /// to face the way that their walls do.
+    void MakeCountersSolid() {
+        for (const auto& [first, last] : counters_) {
+            const std::vector<Building::Solid> solids = FitSolids(b_.body, first, last);
+            b_.solids.insert(b_.solids.end(), solids.begin(), solids.end());
+        }
+        counters_.clear();
     }
 
     void AddShopfront() {
         Model& m = b_.body;
         if (hall_.round) {
             DressFront(m, hall_, [&](float wall) { AddHatch(wall - 0.55f, wall + 0.4f); });
+            MakeCountersSolid();
             return;
         }
         DressFront(m, hall_, [&](float wall) {
@@ -97,6 +117,7 @@ private:
             if (wall > 6)
                 ArchedWindow(m, {1, 1.5f}, style_.trim, Pane()).At(2.55f, 0.95f, 0).Mirror();
         });
+        MakeCountersSolid();
         DressSides(m, hall_, [&](float) { Window(m, {1.2f, 1.1f}, style_.trim, Pane()).At(0, 1.2f, 0); });
     }
 
@@ -190,24 +211,42 @@ private:
         }
     }
 
-    /// Fills the plot's corners, so that it looks as solid as it is.
+    /// Fills the plot's corners, so that it looks as solid as it is. What stands there is as solid as it is drawn: she
+    /// walked into the wares and shrubs up to her waist.
     void FurnishYard() {
-        constexpr std::array kShrubs{"hibiscus", "fern", "juniper"};
-        constexpr std::array kTrees{"palm", "banana", "pine"};
+        // A fern's fronds would stop her where nothing is drawn between them: the jungle's shops have a hibiscus too.
+        constexpr std::array kShrubs{"hibiscus", "hibiscus", "juniper"};
+        // The jungle's shops have a palm too: a banana plant's leaves hang out over the road as low as her body. A palm
+        // this small spreads its leaves over her head and stops her at its trunk; a pine is leafy down to her knees.
+        constexpr std::array kTrees{"palm", "palm", "pine"};
+        constexpr std::array kLeafyToTheGround{false, false, true};
         const auto region = static_cast<std::size_t>(kind_.region);
         Model& m = b_.yard;
-        m.Group([&] { kind_.display(m); }).At(kFrontCorner);
+        AddSolidPiece(b_, m, [&] { m.Group([&] { kind_.display(m); }).At(kFrontCorner); });
         if (level_ == 1) {
-            Scenery(m, kTrees[region], 0.5f).At(-3, kFloor, -1.6f);
-            Scenery(m, "crates", 0.65f).Turn(0, 90, 0).At(3.1f, kFloor, -1.5f);
+            constexpr Vec3 kTree{-3, kFloor, -1.6f};
+            constexpr Vec3 kCrates{3.1f, kFloor, -1.5f};
+            if (kLeafyToTheGround[region])
+                AddSolidPiece(b_, m, [&] { Scenery(m, kTrees[region], kTreeScale).At(kTree); });
+            else
+                Scenery(m, kTrees[region], kTreeScale).At(kTree);
+            AddSceneryPosts(b_, kTrees[region], kTreeScale, kTree);
+            AddSolidPiece(b_, m, [&] { Scenery(m, "crates", kCratesScale).Turn(0, 90, 0).At(kCrates); });
         }
         if (!IsGrand()) {
-            Scenery(m, kShrubs[region], 0.62f).At(-kFrontCorner.x, kFloor, kFrontCorner.z);
+            AddSolidPiece(
+                b_, m, [&] { Scenery(m, kShrubs[region], kShrubScale).At(-kFrontCorner.x, kFloor, kFrontCorner.z); });
             return;
         }
-        m.Group([&] { kind_.display(m); }).Scale(-1, 1, 1).At(-kFrontCorner.x, kFloor, kFrontCorner.z);
+        AddSolidPiece(b_, m, [&] {
+            m.Group([&] { kind_.display(m); }).Scale(-1, 1, 1).At(-kFrontCorner.x, kFloor, kFrontCorner.z);
+        });
         m.Box({2.2f, 0.05f, 1.6f}, RedDark).At(hall_.foot.x, kFloor, kPlot.y / 2 - 0.78f);
-        (kind_.region == Region::Jungle ? Torch(m) : Lantern(m, GoldDark)).Scale(0.85f).At(2.1f, kFloor, 2.8f).Mirror();
+        for (const float x : {-2.1f, 2.1f}) {
+            AddSolidPiece(b_, m, [&] {
+                (kind_.region == Region::Jungle ? Torch(m) : Lantern(m, GoldDark)).Scale(0.85f).At(x, kFloor, 2.8f);
+            });
+        }
     }
 
     Building& b_;
@@ -215,6 +254,7 @@ private:
     const Style& style_;
     int level_;
     Block hall_;
+    std::vector<std::pair<std::size_t, std::size_t>> counters_; ///< the triangles of each, first and past the last
 };
 
 } // namespace
