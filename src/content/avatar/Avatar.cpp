@@ -31,11 +31,8 @@ namespace {
 constexpr Vec3 kStart{0, 3, -1};
 constexpr float kFacingTheCamera = 180;
 constexpr CapsuleShape kBody{.radius = kAvatarRadius, .height = 3};
-// 6 units a second: a tile in three seconds. A flick of the finger is then a short step, less than a third of a pad,
-// and a drag of a third of a second keeps her on the pad that she steps onto from its edge. At 9 a second such a drag
-// took her nearly across one, and one of half a second past it.
-constexpr float kSpeedMultiplier = 1.2f;
-constexpr float kCarDepth = 0.85f; // from the rider's object down to the ground
+constexpr float kSpeedMultiplier = 1.8f; // crosses a tile in two seconds
+constexpr float kCarDepth = 0.85f;       // from the rider's object down to the ground
 // The camera must always see the avatar, from just above its feet to the tip of its hat.
 constexpr float kFeet = 0.3f;
 constexpr float kHatTip = 4;

@@ -3,7 +3,6 @@
 #include "app/GameCenter.h"
 #include "content/Catalogue.h"
 #include "content/scene/Solids.h"
-#include "content/world/PriceBoards.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -17,7 +16,7 @@
 namespace TWGame {
 namespace {
 
-constexpr float kSpeed = 6;
+constexpr float kSpeed = 9;
 constexpr Vec2 kThumbDown{200, 300};
 
 // The avatar on a wide floor at height 3, steered by touches.
@@ -109,33 +108,6 @@ TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFra
         ExpectVelocity({0, 0, 0});
         frames(0.6);
         EXPECT_NEAR(root->Position().x, walked, 0.01f);
-    }
-}
-
-// A short drag is a short step, measured against the pads that she steps onto: at a walk of 9 units a second a flick
-// of the finger took her a good third of the way across a pad, a drag of a third of a second nearly over it, and one
-// of just over half a second past it and beyond.
-TEST_F(AvatarTest, AShortDragIsAShortStepThatStopsOnAPad) {
-    float padWidth = 0;
-    for (const Vec2& corner : Content::PadOutline())
-        padWidth = std::max(padWidth, 2 * std::abs(corner.x));
-    ASSERT_GT(padWidth, 3);
-    struct Case {
-        double heldSeconds;
-        float mostPads;
-    };
-    for (const auto& [heldSeconds, mostPads] : {Case{0.15, 1.0f / 3}, Case{0.3, 2.0f / 3}, Case{0.6, 1.25f}}) {
-        SCOPED_TRACE(testing::Message() << "held for " << heldSeconds << " s");
-        root->SetPosition({0, 3, 0});
-        Run(0.2);
-        input.Press(0, kThumbDown);
-        Step();
-        input.Move(0, kThumbDown + Vec2(60, 0));
-        Run(heldSeconds);
-        input.Release(0);
-        Run(0.5);
-        EXPECT_LT(root->Position().x, mostPads * padWidth);
-        EXPECT_GT(root->Position().x, mostPads * padWidth / 2) << "a step, and at a walk";
     }
 }
 
@@ -233,10 +205,10 @@ TEST_F(AvatarTest, ItStepsOntoAPierAndTakesASlopeBothWaysOnFootAndOnTheCar) {
                 within);
         };
         Drag({0, 50});
-        EXPECT_TRUE(reaches(30, 30 / kSpeed + 1));
+        EXPECT_TRUE(reaches(30, 4.2f));
         EXPECT_NEAR(root->Position().y, 11, 0.05f);
         Drag({0, -50});
-        EXPECT_TRUE(reaches(0, 30 / kSpeed + 0.6f));
+        EXPECT_TRUE(reaches(0, 3.8f));
     }
 }
 

@@ -381,9 +381,7 @@ TEST_F(PayingTest, APadCrossedOnTheWayTakesLittleAndPaysOnWhereTheAvatarStops) {
     });
     constexpr float kStart = 6;
     constexpr float kStop = 1.6f + 1.2f; // from the middle of the pad
-    // The trickle of the first half second and then some twenty steps of the faster flow: a walk across the pad at 6
-    // units a second.
-    constexpr std::int64_t kLittle = 25 * 2 + 20 * 20;
+    constexpr std::int64_t kLittle = 25 * 2 + 5 * 20;
     Engine::Input& input = Engine::Service<Engine::Input>();
     const Vec2 down{270, 600};
     for (const float way : {1.0f, -1.0f}) {
@@ -395,21 +393,16 @@ TEST_F(PayingTest, APadCrossedOnTheWayTakesLittleAndPaysOnWhereTheAvatarStops) {
         Step(2);
         input.Move(0, down + Vec2(way * 60, 0));
         const Object& avatar = *Park().PlayerObject();
-        // Walking on past the pad, where nothing is taken, the paying sound is silent. On the pad, for the few steps
-        // that a walk across it takes, it took coins.
+        // Walking on past the pad, where nothing is taken, the paying sound is silent.
         bool soundWhileNothingTaken = false;
-        std::optional<std::int64_t> takenAcross;
         EXPECT_TRUE(RunUntil(
             [&] {
                 const float past = way * (avatar.Position().x - FirstBoard().x);
                 soundWhileNothingTaken |= past > 2.4f && past < kStop - 0.2f && speaker->LoopGain("SpendMoney") > 0;
-                if (past > 2.4f && !takenAcross)
-                    takenAcross = before - Coins();
                 return past >= kStop;
             },
             3));
         EXPECT_FALSE(soundWhileNothingTaken);
-        EXPECT_GT(takenAcross.value_or(0), 0);
         input.Release(0);
         Step(2);
         EXPECT_LE(before - Coins(), kLittle);

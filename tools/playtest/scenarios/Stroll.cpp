@@ -19,7 +19,7 @@ void PlayStroll(Player& player) {
     player.WalkTo({kTile / 2, kQuayHeight, 0});
     const double crossing = player.SecondsPlayed() - start;
     player.notes["seconds_to_cross_a_tile"] = std::round(crossing * 10) / 10;
-    player.Expect(std::abs(crossing - 3) < 0.4, "a tile to take about three seconds to cross");
+    player.Expect(std::abs(crossing - 2) < 0.4, "a tile to take about two seconds to cross");
 
     for (const float column : {-1.0f, 0.0f, 1.0f}) {
         for (const Vec2& direction : {Vec2(0, -1), Vec2(1, -1), Vec2(-1, -1), Vec2(column, -0.1f)}) {

@@ -75,7 +75,7 @@ void BuyAnAbility(Player& player) {
     player.Drag({200, 300}, {200, 700});
     player.Wait(1);
     player.Shot("more-abilities");
-    player.Push({0, -1}, 0.9);
+    player.Push({0, -1}, 0.6);
     player.WaitUntil("the list has closed", [] { return !Dialogs().GetManagementCenterDialog().IsShowing(); }, 2);
 }
 

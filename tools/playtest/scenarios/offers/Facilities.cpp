@@ -48,7 +48,7 @@ void InviteAGuest(Player& player) {
     Show(player, "landing-field");
     const auto stepOffAndOn = [&] {
         player.Shot("countdown");
-        player.Push({0, -1}, 0.9); // some 5 units: off the doorstep, and its dialog closes
+        player.Push({0, -1}, 0.6);
         GoToDoorstep(player, kField);
     };
     TakeOffer(player, "Invite now", [] { return LandingField().IsLanding; }, stepOffAndOn);
