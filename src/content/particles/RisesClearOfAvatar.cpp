@@ -34,8 +34,9 @@ void RisesClearOfAvatar::LateUpdate() {
     object.SetLocalPosition(*rest_);
     const Ref<Camera> camera = Camera::Main();
     const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
-    // A close-up that leaves her out, as the stroke's, sees nothing of her to keep clear of.
-    const bool seesHer = camera && avatar && (camera->cullingMask & TWGame::Layers::Mask(avatar->Layer())) != 0 &&
+    // A close-up that leaves her figure out, as the stroke's, sees nothing of her to keep clear of.
+    const bool seesHer = camera && avatar &&
+                         (camera->cullingMask & TWGame::Layers::Mask(TWGame::Layers::kAvatarFigure)) != 0 &&
                          glm::distance(avatar->Position(), object.Position()) < kNearHer;
     const auto figure = seesHer ? FigureFromAbove(*camera) : std::nullopt;
     const std::vector<ParticleEffect*> effects = object.GetAllInChildren<ParticleEffect>();

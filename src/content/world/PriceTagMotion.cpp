@@ -885,14 +885,14 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
     };
     // Of the ways off a mark, on the side where the tag rests and never down, the one that leaves the least of the
     // other tags, the HUD and the marks covered and the tag on the screen, then the shortest.
-    const auto markWayOff = [&](std::size_t i, const Rect& mark, float reach) {
+    const auto markWayOff = [&](std::size_t i, const Rect& mark) {
         const Rect now = at(i);
         const Rect& rest = tags[i];
         const bool isUnder = liesOver(i, rest, mark);
         Vec2 best(0);
         float bestCost = std::numeric_limits<float>::max();
         const auto consider = [&](bool isClearThatSide, Vec2 way) {
-            if (!isClearThatSide || glm::length(leans[i] + way) > reach)
+            if (!isClearThatSide)
                 return;
             const Rect placed{now.min + way, now.max + way};
             float covered = std::max(0.0f, Overlap(rest, inside) - Overlap(placed, inside));
@@ -974,7 +974,7 @@ std::vector<Vec2> Placed(std::span<const Rect> tags, std::span<const Vec2> place
             for (const TagMark& mark : marks) {
                 const Rect rect = mark.rect.Expanded(kMarkGap);
                 if (mark.owner != static_cast<std::ptrdiff_t>(i) && mark.movesTags && liesOver(i, at(i), rect))
-                    leans[i] += markWayOff(i, rect, mark.reach);
+                    leans[i] += markWayOff(i, rect);
             }
         }
         // Two that overlap each give way by half, along the shorter way out, unless that leaves the tail of one over
@@ -1063,7 +1063,7 @@ void KeepByOwnPads(std::span<const Rect> tags, std::span<Vec2> leans, std::span<
                 otherPads.push_back(each.rect);
             if (each.owner != owner)
                 clear.push_back(each.rect.Expanded(kMarkGap));
-            if (each.owner != owner && each.movesTags && std::isinf(each.reach))
+            if (each.owner != owner && each.movesTags)
                 keptOff.push_back(each.rect);
         }
         for (std::size_t other = 0; other < tags.size(); ++other) {

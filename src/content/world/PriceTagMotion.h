@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -137,8 +136,6 @@ struct TagMark {
     std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over: the first that it owns
     bool movesTags = true;     ///< false: a tag does not lean off it, but leaning off another, keeps clear of it too
     bool isPad = false;        ///< a board's pad on offer: a tag stays nearer its own than any such other
-    /// Canvas units on the screen: the farthest from where it rests that a tag leans to keep off it.
-    float reach = std::numeric_limits<float>::infinity();
 };
 
 /// How far a tag that rests at `tag` slides, as little as it can, so that it lies off every one of `kept` (the HUD) and

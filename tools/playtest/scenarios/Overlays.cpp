@@ -681,7 +681,7 @@ struct Overlaps {
     /// drawn over her figure, it hides her, unless it lies under the figures.
     void MeasureEffectsOverHer(const Camera& camera, Object& park, const Object& avatar) {
         const auto figure = Content::FigureFromAbove(camera);
-        if (!figure || (camera.cullingMask & Layers::Mask(avatar.Layer())) == 0)
+        if (!figure || (camera.cullingMask & Layers::Mask(Layers::kAvatarFigure)) == 0)
             return;
         const float herDepth = camera.WorldToScreen(avatar.Position() + kUp * kAvatarMiddle).z - kAvatarDepth;
         for (const ParticleEffect* effect : park.GetAllInChildren<ParticleEffect>()) {
