@@ -58,6 +58,8 @@ constexpr float kKnees = 1;       // above where it stands: lower, a kerb beside
 constexpr float kLegsFrom = 0.1f;
 constexpr float kLegsTo = 0.5f;
 constexpr float kWaist = 2.1f;
+// Where a point of its legs is seen lies under a level top no higher than its knees, it is sunk into what that tops,
+// as the heel of a stride into the raised turf at the edge of a road: no one sees it there, whatever stands before it.
 // Of the points on its legs, over how many at least what hangs there is drawn where it hides a real share of them: a
 // string that only grazes one of them hides too little of them to fade.
 constexpr size_t kHungOverTheLegs = 2;
@@ -326,6 +328,17 @@ std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye
     return Line{eye, seen - (glm::normalize(seen - eye) * SightLines::kTouching)};
 }
 
+/// Whether a level face of the solid mesh, as it is drawn, lies over the point, and lower than `top`: the point is
+/// inside what it tops.
+bool IsSunkInto(const PlacedMesh& placed, Vec3 point, float top) {
+    const Line up{point, {point.x, top, point.z}};
+    if (!MayMeet(up, placed.bounds))
+        return false;
+    Floor over{.height = top};
+    NearestCrossing(placed, up, point.y, over);
+    return over.height < top;
+}
+
 /// What the main camera draws solid and unfaded in the way to the avatar's head or feet, or to the face of a pad that
 /// asks for coins, and the floor under the avatar's feet if that is drawn faded.
 std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optional<Vec3> goal) {
@@ -361,9 +374,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         if (const auto line = ToWhereItIsSeen(parts, eye, point, middle.y))
             legs.push_back(*line);
     }
-    const auto tooMuchOfTheLegs = static_cast<size_t>(std::ceil(kHidesTooMuch * static_cast<float>(legs.size())));
-    const auto tooMuchHungOverTheLegs =
-        static_cast<size_t>(std::ceil(1.5f * SightLines::kHangsAShare * static_cast<float>(legs.size())));
+    std::vector<bool> sunk(legs.size()); // of the points on its legs, those sunk into the ground
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
     Floor floor;
 
@@ -418,6 +429,12 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
             NearestCrossing(placed, down, middle.y, floor);
+        if (placed.pose.empty() && !IsOfAFigure(object)) {
+            for (size_t each = 0; each < legs.size(); ++each) {
+                const Vec3 seen = legs[each].to + (glm::normalize(legs[each].to - eye) * SightLines::kTouching);
+                sunk[each] = sunk[each] || IsSunkInto(placed, seen, middle.y + kKnees);
+            }
+        }
         for (const PadOnOffer& pad : pads) {
             if (object.IsWithin(*pad.board) || !placed.pose.empty() || IsOfAFigure(object))
                 continue;
@@ -430,16 +447,26 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
         }
     }
     const auto tooMuchAcross = static_cast<size_t>(std::ceil(kHidesTooMuchAcross * static_cast<float>(across.size())));
+    const auto seenOfTheLegs = static_cast<size_t>(std::ranges::count(sunk, false));
+    const auto tooMuchOfTheLegs = static_cast<size_t>(std::ceil(kHidesTooMuch * static_cast<float>(seenOfTheLegs)));
+    const auto tooMuchHungOverTheLegs =
+        static_cast<size_t>(std::ceil(1.5f * SightLines::kHangsAShare * static_cast<float>(seenOfTheLegs)));
+    // Only what it hides of the legs where they are seen counts.
+    const auto countSeen = [&](const std::vector<bool>& points) {
+        size_t count = 0;
+        for (size_t each = 0; each < points.size(); ++each)
+            count += points[each] && !sunk[each] ? 1 : 0;
+        return count;
+    };
     for (const auto& [thing, hides] : byThing) {
         if (const auto hidden = static_cast<size_t>(std::ranges::count(hides.lines, true));
             hidden >= std::max<size_t>(hides.crossesTheMiddle ? tooMuchAcross : tooMuch, 1))
             found.push_back(fmt::format("{} (over {} of {} of the figure)", hides.path, hidden, across.size()));
-        if (const auto hidden = static_cast<size_t>(std::ranges::count(hides.legs, true));
-            hidden >= std::max<size_t>(tooMuchOfTheLegs, 1))
-            found.push_back(fmt::format("{} (over {} of {} of the legs)", hides.path, hidden, legs.size()));
-        if (const auto hung = static_cast<size_t>(std::ranges::count(hides.hangsOverTheLegs, true));
+        if (const size_t hidden = countSeen(hides.legs); hidden >= std::max<size_t>(tooMuchOfTheLegs, 1))
+            found.push_back(fmt::format("{} (over {} of {} of the legs)", hides.path, hidden, seenOfTheLegs));
+        if (const size_t hung = countSeen(hides.hangsOverTheLegs);
             hung >= std::max<size_t>(tooMuchHungOverTheLegs, kHungOverTheLegs))
-            found.push_back(fmt::format("{} (hanging over {} of {} of the legs)", hides.path, hung, legs.size()));
+            found.push_back(fmt::format("{} (hanging over {} of {} of the legs)", hides.path, hung, seenOfTheLegs));
     }
     if (floor.faded)
         found.push_back(fmt::format("{}, faded under the feet", floor.path));
