@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -129,7 +130,27 @@ std::set<std::string> BuildingModels() {
     return models;
 }
 
-class BuildingsTest : public EngineTest {};
+class BuildingsTest : public EngineTest {
+protected:
+    /// Sets up each building that has a yard and something solid in turn, for `feel`, and clears it away after; how
+    /// many there were.
+    int ForEachWithAYard(const std::function<void(Object&)>& feel) {
+        RegisterBuildings();
+        int felt = 0;
+        for (const std::string& name : BuildingModels()) {
+            Object& model = Instantiate(kBuildingModels + name);
+            Step();
+            if (model.FindDescendant("Yard") && model.FindDescendant("Solid")) {
+                SCOPED_TRACE(name);
+                ++felt;
+                feel(model);
+            }
+            model.Destroy();
+            Step();
+        }
+        return felt;
+    }
+};
 
 TEST_F(BuildingsTest, EveryBuildingHasACheapModelThatStandsOnItsPlot) {
     constexpr float kOverhang = 1.2f;
@@ -213,18 +234,7 @@ TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarWhereItIsDrawnAsHighAs
     constexpr std::array kLifts{1.0f, 1.6f, 2.2f}; // where her body is felt for what stands upright
     constexpr float kGive = 0.3f;                  // from what is drawn to what stops her
     constexpr float kHigh = 12;
-    RegisterBuildings();
-    int felt = 0;
-    for (const std::string& name : BuildingModels()) {
-        Object& model = Instantiate(kBuildingModels + name);
-        Step();
-        if (!model.FindDescendant("Yard") || !model.FindDescendant("Solid")) {
-            model.Destroy();
-            Step();
-            continue;
-        }
-        SCOPED_TRACE(name);
-        ++felt;
+    const int felt = ForEachWithAYard([&](Object& model) {
         const std::vector<PlacedMesh> drawn = DrawnBelow(model);
         const auto drawnAcross = [&](Vec3 from, Vec3 to) { return IsDrawnAcross(drawn, from, to); };
         const Bounds bounds = BoundsBelow(model);
@@ -248,9 +258,7 @@ TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarWhereItIsDrawnAsHighAs
             }
         }
         EXPECT_EQ(unstopped, 0) << "places drawn where nothing stops her";
-        model.Destroy();
-        Step();
-    }
+    });
     EXPECT_GT(felt, 0);
 }
 
@@ -264,19 +272,8 @@ TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarNoFartherOutThanItIsDr
     // From where what is drawn would stop her to where she stops. A piece's solids stand in bands a little higher
     // than this, so that where it slants across one, as a hat's brim hung aslant, they may stand out of it by as much.
     constexpr float kGive = 0.2f;
-    RegisterBuildings();
     const std::uint32_t drawnLayer = TWGame::Layers::Mask(TWGame::Layers::kUI);
-    int felt = 0;
-    for (const std::string& name : BuildingModels()) {
-        Object& model = Instantiate(kBuildingModels + name);
-        Step();
-        if (!model.FindDescendant("Yard") || !model.FindDescendant("Solid")) {
-            model.Destroy();
-            Step();
-            continue;
-        }
-        SCOPED_TRACE(name);
-        ++felt;
+    const int felt = ForEachWithAYard([&](Object& model) {
         MeshShape skin;
         for (const PlacedMesh& placed : DrawnBelow(model)) {
             const auto first = static_cast<std::uint32_t>(skin.points.size());
@@ -320,9 +317,7 @@ TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarNoFartherOutThanItIsDr
         }
         EXPECT_EQ(unseen, 0) << "ways where something unseen stops her";
         drawn.Destroy();
-        model.Destroy();
-        Step();
-    }
+    });
     EXPECT_GT(felt, 0);
 }
 
