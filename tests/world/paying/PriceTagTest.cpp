@@ -10,6 +10,7 @@
 #include "support/NestTest.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -70,18 +71,19 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHudNorTouchesIt) {
                 break;
             }
         }
-        if (!covered && isHidden && (part == "Map" || part == "DinoMapButton"))
-            continue;
-        ASSERT_TRUE(covered) << "no board comes under it";
-        EXPECT_GT(glm::length(covered->Slid()), 0.0f);
-        EXPECT_LT(glm::length(covered->Slid()), 240.0f) << "it keeps by its board";
+        if (covered || !isHidden || (part != "Map" && part != "DinoMapButton")) {
+            ASSERT_TRUE(covered) << "no board comes under it";
+            EXPECT_GT(glm::length(covered->Slid()), 0.0f);
+            EXPECT_LT(glm::length(covered->Slid()), 240.0f) << "it keeps by its board";
+        }
+        // Whether it slid or hid, every tag that shows keeps clear of the whole HUD.
         for (const PriceTagMotion* each : TagsOnOffer()) {
-            const Rect rect = *each->OnScreen(*Camera::Main());
-            if (rect.Intersection(screen).IsEmpty())
+            const std::optional<Rect> rect = each->OnScreen(*Camera::Main());
+            if (!rect || rect->Intersection(screen).IsEmpty())
                 continue;
             for (const Rect& hud : Content::HudRects()) {
                 const Rect room = hud.Expanded(Content::kClearOfHud * pixels - 1);
-                EXPECT_TRUE(rect.Intersection(room).IsEmpty()) << each->GetObject().Path();
+                EXPECT_TRUE(rect->Intersection(room).IsEmpty()) << each->GetObject().Path();
             }
         }
     }
