@@ -7,6 +7,8 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/world/BuildingTemplates.h"
+#include "content/world/PriceTagMotion.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Time.h"
@@ -175,6 +177,31 @@ float Overlap(const Rect& a, const Rect& b) {
 Rect InUnits(const Rect& rect) {
     const float pixels = ScreenCanvas::PixelsPerUnit();
     return {rect.min / pixels, rect.max / pixels};
+}
+
+/// The doorstep mat of what `object` belongs to, if that has one: the first found going up from it.
+const Object* DoorstepOf(const Object& object) {
+    for (const Object* up = object.Parent(); up; up = up->Parent()) {
+        for (const Object* child : up->Children()) {
+            if (child->Get<DoorstepMat>())
+                return child;
+        }
+    }
+    return nullptr;
+}
+
+/// Where the doorstep mats of the buildings and nests are drawn on the screen, in pixels, but for `own`: each shows her
+/// where to stand to use its building, and stays in sight of what the buildings beside it show.
+std::vector<Rect> OtherDoorstepsOnScreen(const Camera& camera, const Object* own) {
+    std::vector<Rect> mats;
+    for (const Ref<KeptFromTags>& kept : KeptFromTags::Shown()) {
+        const Object& mat = kept->GetObject();
+        if (&mat == own || !mat.Get<DoorstepMat>())
+            continue;
+        if (const auto rect = kept->OnScreen(camera))
+            mats.push_back(*rect);
+    }
+    return mats;
 }
 
 struct Kept {
@@ -636,6 +663,10 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *doorstep))
             kept.push_back(KeptWithRoom(InUnits(*rect), kClearance, Sight::kStandingWeight));
     }
+    // And those of the buildings beside it, as the Burger Diner's card lay over the mat of the bank next door, where
+    // she stands for its Collect All.
+    for (const Rect& mat : OtherDoorstepsOnScreen(*camera, doorstep ? doorstep.Get() : DoorstepOf(card)))
+        kept.push_back(KeptWithRoom(InUnits(mat), kClearance, Sight::kStandingWeight));
     if (face && face->IsActive()) {
         if (const auto rect = ModelsOnScreen(*camera, *face))
             kept.push_back({InUnits(*rect)});
@@ -990,6 +1021,12 @@ void ClearOfAvatar::LateUpdate() {
     for (const Rect& pad : PadsOnScreen(*camera)) {
         if (!pad.Intersection(near).IsEmpty())
             kept.push_back(pad.Expanded(kTagRoom * pixels));
+    }
+    // And the doorsteps of the buildings beside it, as the burger stand's "+182" lay over the mat of the bank next
+    // door, where she stands for its Collect All. Over its own she stands as it rises, and it keeps off her.
+    for (const Rect& mat : OtherDoorstepsOnScreen(*camera, DoorstepOf(canvas))) {
+        if (!mat.Intersection(near).IsEmpty())
+            kept.push_back(mat.Expanded(kTagRoom * pixels));
     }
     // And the place that the guide points at, with its pointer, such as what is to be dug up.
     std::ranges::copy(GuideGoalOnScreen(*camera), std::back_inserter(kept));

@@ -1,5 +1,7 @@
 #include "content/facilities/CardPlacement.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/world/BuildingTemplates.h"
+#include "content/world/PriceTagMotion.h"
 
 #include "app/Tags.h"
 
@@ -88,13 +90,16 @@ TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
     }
 }
 
-// Where the avatar stands to use the building, and what it is known by, as a gate's sign.
-TEST_F(CardPlacementTest, ACardLeavesTheDoorstepAndTheFaceOfItsBuildingInSight) {
+// Where the avatar stands to use the building, and what it is known by, as a gate's sign; and where she stands to use
+// the building beside it, as the Burger Diner's card lay over the mat of the bank next door.
+TEST_F(CardPlacementTest, ACardLeavesTheDoorstepsAndTheFaceOfItsBuildingInSight) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
     constexpr Vec2 kCard{260, 120};
     constexpr float kHalf = 0.8f;
-    const std::array<std::pair<const char*, Ref<Object> CardPlacement::*>, 2> kinds{
-        {{"doorstep", &CardPlacement::doorstep}, {"face", &CardPlacement::face}}};
+    const std::array<std::pair<const char*, Ref<Object> CardPlacement::*>, 3> kinds{
+        {{"doorstep", &CardPlacement::doorstep},
+         {"face", &CardPlacement::face},
+         {"the doorstep of the building beside it", nullptr}}};
     for (const auto& [name, field] : kinds) {
         SCOPED_TRACE(name);
         Object& card = Sign("Card", {0, 0, kDistance}, kCard);
@@ -102,10 +107,19 @@ TEST_F(CardPlacementTest, ACardLeavesTheDoorstepAndTheFaceOfItsBuildingInSight) 
         kept.Add<MeshRenderer>(std::make_shared<Mesh>(
             Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
                  .indices = {0, 1, 2, 2, 1, 3}}));
-        card.Add<CardPlacement>().*field = kept;
+        CardPlacement& placement = card.Add<CardPlacement>();
+        if (field) {
+            placement.*field = kept;
+        } else {
+            Object& own = Object::Create("Own doorstep").SetPosition({0, -30, kDistance});
+            placement.doorstep = own;
+            kept.Add<DoorstepMat>();
+            kept.Add<KeptFromTags>();
+        }
         Run(1);
         const Rect mat{Vec2(kept.Position()) - kHalf, Vec2(kept.Position()) + kHalf};
         EXPECT_TRUE(Extent(card, kCard).Intersection(mat).IsEmpty());
+        EXPECT_GT(placement.Seen(), 0.5f) << "in a place clear of it";
         card.Destroy();
         kept.Destroy();
         Run(0.1);

@@ -719,6 +719,45 @@ TEST_F(ClearOfTagsTest, ACountThatMustCoverSomethingCoversAPriceLast) {
     EXPECT_FALSE(Overlap(DrawnOnScreen(camera, tip).value(), Drawn(tag)));
 }
 
+// By the Harbour Bank, the "+182" of the burger stand's takings rose over the bank's doorstep mat, where she stands for
+// its Collect All. It keeps off a mat that is not its own; over its own, where she stands as it rises, it keeps off
+// her.
+TEST_F(ClearOfTagsTest, ACountKeepsOffTheDoorstepOfTheBuildingBesideIt) {
+    Camera& camera = MainCamera();
+    for (const bool isOwn : {false, true}) {
+        SCOPED_TRACE(isOwn ? "its own mat" : "the mat of the building beside it");
+        Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
+        auto& collection = AddCollectionAnimation(shop);
+        Object& tip = Ref(collection.countTip)->countTipGO->GetObject();
+        collection.countTip->ShowCountTip(TWGame::CollectionType::Coin, 182);
+        Run(0.35);
+        const Rect free = DrawnOnScreen(camera, tip).value();
+        Run(2);
+        // A mat facing the camera, behind just where the count rises.
+        const Vec3 middle = camera.ScreenToWorld({free.Center(), camera.WorldToScreen(tip.Position()).z + 2});
+        constexpr float kHalf = 0.8f;
+        Object& mat = (isOwn ? shop.AddChild("Doorstep") : Object::Create("Bank")).SetPosition(middle);
+        mat.Add<MeshRenderer>(std::make_shared<Mesh>(
+            Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
+                 .indices = {0, 1, 2, 2, 1, 3}}));
+        mat.Add<DoorstepMat>();
+        const Rect doorstep = mat.Add<KeptFromTags>().OnScreen(camera).value();
+        ASSERT_TRUE(Overlap(free, doorstep));
+        collection.countTip->ShowCountTip(TWGame::CollectionType::Coin, 182);
+        Run(0.35);
+        ASSERT_GT(tip.LocalScale().x, 0.9f) << "popped up";
+        const Rect drawn = DrawnOnScreen(camera, tip).value();
+        if (isOwn)
+            EXPECT_LT(glm::distance(drawn.Center(), free.Center()), 1) << "it rises where it rose before";
+        else
+            EXPECT_FALSE(Overlap(drawn, doorstep));
+        shop.Destroy();
+        if (!isOwn)
+            mat.Destroy();
+        Run(2.5);
+    }
+}
+
 // As over a nest's doorstep, where the avatar stands under the coins that it collects, or under those of the
 // experience that it gains.
 TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {

@@ -2,27 +2,26 @@
 // minutes of a game. At every frame: no two price tags overlap, no tag, nor its tail, covers another board's pad on
 // offer, a doorstep, a shop's roof giant or what can be dug, nor lays its tail over another tag, nor leans far from its
 // own pad, no coin bubble, star toast, "+count" or visitor's ring covers a tag, nor a toast or "+count" a pad on offer,
-// nor a bubble a doorstep, the guide's pointer sits on no tag but its goal's, nor under the HUD, nor off the screen,
-// nor over the avatar, no tag
-// lies under the HUD nor over the place that the guide points at, but its own, no
-// bubble lies over the guide's chevrons or its pointer, no building's card lies under the guide's banner, over the
-// avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail over the avatar, a tag or a pad on
-// offer, nor stands away from its building with its tail pointing at nothing, and none is cut by the screen's edge, no
-// tab at the side of the screen stands unthinned over a roof giant, nor a tab or a button in a bottom corner over a
-// card, nor does a dialog cut across the banner, nor the banner across a counter of the HUD. Nor is a "+count" drawn
-// over the avatar, or under a tab at the side of the screen, nor a price tag or a bubble that has not thinned out to
-// let it show through, not even over her hat, nor a face over a visitor's head; no bubble is cut by the HUD, and no
-// bubble or tag comes within the room kept round it; no visitor, dinosaur or pterosaur is drawn over a card or a tag.
-// Nor does a "+count" stand over a building's card, nor the toast over a card or a tag while no dialog is up, nor the
-// star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter over either, nor an unthinned coin
-// flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her; no tag, wherever it stands, lifted
-// or hemmed in, is nearer another board's pad than its own, and the buttons in the bottom corners thin out over a pad
-// on offer. Nor is a bubble drawn over the avatar's figure at all, thinned out or not, nor a tag or its tail unless
-// thinned out, but one lifted over her head, nor what bursts or rises in the park, nearer the eye than she is, as a
-// visitor's coins in the gate's lane. Nor does a tag move while the camera, the other tags and the HUD stand still.
-// No bubble is seen under the HUD even as it glides by, and no side tab that shows, its badge too, over a roof giant,
-// though its plate has thinned. No coin flying to the HUD is seen over a card, not even thinned, nor any piece over the
-// level gauge's amounts, and the banner lies over no card even for a frame as it pops.
+// nor a bubble a doorstep, nor a "+count" or a card another building's doorstep, the guide's pointer sits on no tag but
+// its goal's, nor under the HUD, nor off the screen, nor over the avatar, no tag lies under the HUD nor over the place
+// that the guide points at, but its own, no bubble lies over the guide's chevrons or its pointer, no building's card
+// lies under the guide's banner, over the avatar, a shop's roof giant or a drone bringing a dinosaur, nor lays its tail
+// over the avatar, a tag or a pad on offer, nor stands away from its building with its tail pointing at nothing, and
+// none is cut by the screen's edge, no tab at the side of the screen stands unthinned over a roof giant, nor a tab or a
+// button in a bottom corner over a card, nor does a dialog cut across the banner, nor the banner across a counter of
+// the HUD. Nor is a "+count" drawn over the avatar, or under a tab at the side of the screen, nor a price tag or a
+// bubble that has not thinned out to let it show through, not even over her hat, nor a face over a visitor's head; no
+// bubble is cut by the HUD, and no bubble or tag comes within the room kept round it; no visitor, dinosaur or pterosaur
+// is drawn over a card or a tag. Nor does a "+count" stand over a building's card, nor the toast over a card or a tag
+// while no dialog is up, nor the star toast over a dialog, nor the newcomers' "+count" beside the visitors' counter
+// over either, nor an unthinned coin flying to the HUD, nor over the avatar, nor a visitor's unthinned ring over her;
+// no tag, wherever it stands, lifted or hemmed in, is nearer another board's pad than its own, and the buttons in the
+// bottom corners thin out over a pad on offer. Nor is a bubble drawn over the avatar's figure at all, thinned out or
+// not, nor a tag or its tail unless thinned out, but one lifted over her head, nor what bursts or rises in the park,
+// nearer the eye than she is, as a visitor's coins in the gate's lane. Nor does a tag move while the camera, the other
+// tags and the HUD stand still. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its
+// badge too, over a roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even
+// thinned, nor any piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -72,6 +71,7 @@
 #include "world/scene/ConstructionObjManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <optional>
@@ -118,6 +118,17 @@ float Opacity(Object& canvas) {
 bool Covers(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
     return both.Size().x > kLeast && both.Size().y > kLeast;
+}
+
+/// The doorstep mat of what `object` is drawn for, if that has one: the first found going up from it.
+const Object* OwnDoorstep(const Object& object) {
+    for (const Object* up = object.Parent(); up; up = up->Parent()) {
+        for (const Object* child : up->Children()) {
+            if (child->Get<Content::DoorstepMat>())
+                return child;
+        }
+    }
+    return nullptr;
 }
 
 bool Shows(Object& object) {
@@ -787,11 +798,23 @@ struct Overlaps {
         const std::vector<Rect> guide = Content::GuideArrowOnScreen(*camera);
         const std::vector<Rect> padsShown = Content::PadsOnScreen(*camera);
         std::vector<Rect> doorsteps;
+        std::vector<const Object*> doorstepMats; // whose each of them is
         for (const Ref<Content::KeptFromTags>& kept : Content::KeptFromTags::Shown()) {
             if (kept->GetObject().Get<Content::DoorstepMat>())
-                if (const auto mat = kept->OnScreen(*camera))
+                if (const auto mat = kept->OnScreen(*camera)) {
                     doorsteps.push_back(*mat);
+                    doorstepMats.push_back(&kept->GetObject());
+                }
         }
+        // Over the mat of a building that `rect` is not drawn for, as the burger stand's "+count" or card over the
+        // bank's next door.
+        const auto overAnotherDoorstep = [&](const Rect& rect, const Object* own) {
+            for (std::size_t each = 0; each < doorsteps.size(); ++each) {
+                if (doorstepMats[each] != own && Covers(rect, doorsteps[each]))
+                    return true;
+            }
+            return false;
+        };
         for (WorldCanvas* canvas : park->GetAllInChildren<WorldCanvas>()) {
             // The bubbles over buildings and nests float; the marks of what can be dug stay where it lies.
             const Object* parent = canvas->GetObject().Parent();
@@ -874,6 +897,8 @@ struct Overlaps {
                 Count("count-tip-over-card");
             if (drawn && onAPad(*drawn))
                 Count("count-tip-over-pad");
+            if (drawn && overAnotherDoorstep(*drawn, OwnDoorstep(shown)))
+                Count("count-tip-over-doorstep");
             if (drawn && std::ranges::any_of(tabs, [&](const Rect& tab) { return Covers(*drawn, tab); }))
                 Count("count-tip-under-tab");
             else if (const auto home = Content::RestingOnScreen(*camera, shown); home && onAPad(*home))
@@ -939,6 +964,9 @@ struct Overlaps {
                 Count("card-tail-over-tag-or-pad");
             if (drawn && onAGiant(*drawn))
                 Count("card-over-giant");
+            if (drawn &&
+                overAnotherDoorstep(*drawn, card->doorstep ? card->doorstep.Get() : OwnDoorstep(card->GetObject())))
+                Count("card-over-doorstep");
             if (drawn && PointsAtNothing(*camera, *card, *drawn, tail))
                 Count("card-points-at-nothing");
             if (drawn && WorldMayCover(card->GetObject())) {
