@@ -228,6 +228,32 @@ TEST_F(DinoCareTest, TheFeedButtonStartsAnAdOnlyOnceItHasBeenSeen) {
     EXPECT_EQ(Mood(), before + 60);
 }
 
+// The free meals ran out between two of the prompt's ticks, and for up to a second the feed button went on looking
+// free: a press then played an ad that it never showed. The mark comes up as they run out, and a press waits for it to
+// be seen.
+TEST_F(DinoCareTest, TheFeedButtonIsMarkedTheMomentItsFreeMealsRunOut) {
+    EnterNest({{"protoceratops", 60}});
+    ASSERT_TRUE(RunUntil([] { return ZOLT::Ads::ADManager::Instance().manualADManager->IsReady(); }, 20));
+    const auto isAdShowing = [] { return !Service<World>().FindAll<Platform::AdCard>().empty(); };
+    ASSERT_TRUE(FaceDino());
+    Prompt().Dismiss();
+    Prompt().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS() - DinoInteractionDialog::maxTime + 300;
+    Prompt().Show(Mood());
+    Run(0.25);
+    ASSERT_FALSE(Prompt().adIcon->IsActive()) << "still free";
+
+    ASSERT_TRUE(RunUntil([] { return Prompt().needWatchADForFeed(); }, 0.2));
+    Step();
+    EXPECT_TRUE(Prompt().adIcon->IsActive()) << "marked as the free meals end";
+    Run(0.3); // less than a tick on, and less than an ad waits to be seen
+    Tap(*Prompt().feedingButton);
+    EXPECT_FALSE(isAdShowing());
+    ASSERT_TRUE(Prompt().IsShowing());
+    Run(Content::kAdSeenSeconds);
+    Tap(*Prompt().feedingButton);
+    EXPECT_TRUE(isAdShowing()) << "once the mark has been seen";
+}
+
 class GliderCareTest : public DinoCareTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GliderCareTest, ItIsFedWithoutAnAdAndStrokedButKeepsItsMood) {
