@@ -458,6 +458,39 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
     EXPECT_GT(shown, 0.5);
 }
 
+// She looks away from the animal and back as its mood rises, and the buttons to feed and stroke it come up again
+// beside it: they must leave the "+25" in sight, unfaded, for as long as it shows.
+TEST_F(DinoCareTest, TheMoodGainStaysInSightWhenTheButtonsComeUpAgain) {
+    const DinoPresenter& dino = StrokeThrough();
+    ASSERT_FALSE(HasFailure());
+    Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Quat facing = avatar.Rotation();
+    avatar.SetRotation(facing * glm::angleAxis(glm::pi<float>(), kUp));
+    Run(0.55); // she looks for an animal twice a second
+    avatar.SetRotation(facing);
+    ASSERT_TRUE(RunUntil([] { return Prompt().IsShowing(); }, 0.6)) << "offered again";
+    ASSERT_TRUE(RunUntil([&] { return dino.countTipGO->IsActive(); }, 0.5));
+
+    Object& tip = Ref(dino.countTipGO->GetInChildren<CanvasGroup>())->GetObject();
+    int frames = 0;
+    RunUntil(
+        [&] {
+            if (!dino.countTipGO->IsActive())
+                return true;
+            ++frames;
+            const Rect over = Content::DrawnOnScreen(*Camera::Main(), tip).value();
+            for (Button* button : {Prompt().feedingButton.Get(), Prompt().strokeButton.Get()}) {
+                if (button->GetObject().IsActive())
+                    EXPECT_TRUE(Widget::Of(button->GetObject()).ScreenRect().Intersection(over).IsEmpty())
+                        << button->GetObject().Name() << " over it";
+            }
+            EXPECT_EQ(tip.Require<WorldCanvas>().alpha, 1) << "faded under the buttons";
+            return false;
+        },
+        1);
+    EXPECT_GT(frames, 10);
+}
+
 // As the view came back from a stroke, the hearts of its last touches and the stars and hearts of the mood it gave
 // swarmed over the avatar in front of the animal for about a second. They rise from over her hat, as many and for as
 // long, and none is drawn over her figure.
