@@ -62,6 +62,12 @@ Element SeenBeforeItsAd(const Element& button, Ref<Object>& mark) {
     return Waits(button, &mark);
 }
 
+Element SeenBeforeItsAd(const Element& button, std::function<bool()> playsAnAd) {
+    return button.Do([playsAnAd = std::move(playsAnAd)](Object& object) {
+        object.Require<Button>().WaitToBeSeen(kAdSeenSeconds, playsAnAd);
+    });
+}
+
 Caption::Caption(const char* key) : Element(Label(key, TextStyle::Button)) {}
 
 Caption::Caption(Ref<Text>& field) : Element(Label(field, TextStyle::Button)) {}

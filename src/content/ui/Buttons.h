@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string_view>
 
 // Fat buttons with a darker lip. Each is as wide as its caption needs and its surroundings allow.
@@ -29,6 +30,8 @@ Element PlainButton(ButtonField& field, const Caption& caption);
 inline constexpr float kAdSeenSeconds = 0.5f;
 /// Takes a press on the button only once it has been in sight for `kAdSeenSeconds`, while its play mark shows.
 Element SeenBeforeItsAd(const Element& button, Engine::Ref<Engine::Object>& mark);
+/// The same, while a press on it plays an ad: for a button whose mark is drawn from the same state.
+Element SeenBeforeItsAd(const Element& button, std::function<bool()> playsAnAd);
 
 /// Blue, with a play mark, and pressed only once it has been seen. The game can hide the mark through `mark` when no
 /// ad is needed, and the button then turns green.

@@ -56,13 +56,24 @@ void DinoInteractionDialog::Dismiss() {
     BaseDialog::Dismiss();
 }
 
+// The free meals run out between two ticks: the ad's mark comes up at that moment, not up to a second later, so that a
+// press in between does not play an ad that it never showed.
+void DinoInteractionDialog::Update() {
+    if (IsShowing() && adIcon->IsActiveSelf() != IsMarked())
+        Tick();
+}
+
 std::int64_t DinoInteractionDialog::FreeFeedingLeft() const {
     return maxTime + lastTimeWatchADForFeed - BaseUtilities::GetTimestampInMS();
 }
 
+bool DinoInteractionDialog::IsMarked() const {
+    return FreeFeedingLeft() <= 0 && !isAlwaysFree_;
+}
+
 void DinoInteractionDialog::Tick() const {
     const std::int64_t left = FreeFeedingLeft();
-    adIcon->SetActive(left <= 0 && !isAlwaysFree_);
+    adIcon->SetActive(IsMarked());
     progressBar->SetFillAmount(static_cast<float>(left) / maxTime);
 }
 

@@ -26,6 +26,8 @@ public:
     std::int64_t lastTimeWatchADForFeed = 0; ///< Unix milliseconds
 
     bool needWatchADForFeed() const { return FreeFeedingLeft() < 0; }
+    /// Whether a press on the feed button plays an ad now, for the dinosaur that it is offered for.
+    bool FeedingTakesAnAd() const { return !isAlwaysFree_ && needWatchADForFeed(); }
 
     DinoInteractionDialog& SetFeedingButtonListener(std::function<void()> action);
     DinoInteractionDialog& SetStrokeButtonListener(std::function<void()> action);
@@ -38,8 +40,13 @@ public:
     void Show() override;
     void Dismiss() override;
 
+protected:
+    void Update() override;
+
 private:
     std::int64_t FreeFeedingLeft() const;
+    /// Whether the ad's mark belongs on the feed button: from the last moment of the free meals on.
+    bool IsMarked() const;
     void Tick() const;
 
     Timer timer_;

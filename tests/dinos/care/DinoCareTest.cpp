@@ -228,6 +228,32 @@ TEST_F(DinoCareTest, TheFeedButtonStartsAnAdOnlyOnceItHasBeenSeen) {
     EXPECT_EQ(Mood(), before + 60);
 }
 
+// The free meals ran out between two of the prompt's ticks, and for up to a second the feed button went on looking
+// free: a press then played an ad that it never showed. The mark comes up as they run out, and a press waits for it to
+// be seen.
+TEST_F(DinoCareTest, TheFeedButtonIsMarkedTheMomentItsFreeMealsRunOut) {
+    EnterNest({{"protoceratops", 60}});
+    ASSERT_TRUE(RunUntil([] { return ZOLT::Ads::ADManager::Instance().manualADManager->IsReady(); }, 20));
+    const auto isAdShowing = [] { return !Service<World>().FindAll<Platform::AdCard>().empty(); };
+    ASSERT_TRUE(FaceDino());
+    Prompt().Dismiss();
+    Prompt().lastTimeWatchADForFeed = BaseUtilities::GetTimestampInMS() - DinoInteractionDialog::maxTime + 300;
+    Prompt().Show(Mood());
+    Run(0.25);
+    ASSERT_FALSE(Prompt().adIcon->IsActive()) << "still free";
+
+    ASSERT_TRUE(RunUntil([] { return Prompt().needWatchADForFeed(); }, 0.2));
+    Step();
+    EXPECT_TRUE(Prompt().adIcon->IsActive()) << "marked as the free meals end";
+    Run(0.3); // less than a tick on, and less than an ad waits to be seen
+    Tap(*Prompt().feedingButton);
+    EXPECT_FALSE(isAdShowing());
+    ASSERT_TRUE(Prompt().IsShowing());
+    Run(Content::kAdSeenSeconds);
+    Tap(*Prompt().feedingButton);
+    EXPECT_TRUE(isAdShowing()) << "once the mark has been seen";
+}
+
 class GliderCareTest : public DinoCareTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GliderCareTest, ItIsFedWithoutAnAdAndStrokedButKeepsItsMood) {
@@ -430,6 +456,39 @@ TEST_F(DinoCareTest, TheMoodGainShowsOverTheAnimalOnceTheCameraIsBack) {
     EXPECT_LT(glm::distance(*cameraAtFirst, Camera::Main()->GetObject().Position()), 0.01f) << "the camera was moving";
     EXPECT_EQ(Camera::Main()->fieldOfView, Camera().fieldOfView);
     EXPECT_GT(shown, 0.5);
+}
+
+// She looks away from the animal and back as its mood rises, and the buttons to feed and stroke it come up again
+// beside it: they must leave the "+25" in sight, unfaded, for as long as it shows.
+TEST_F(DinoCareTest, TheMoodGainStaysInSightWhenTheButtonsComeUpAgain) {
+    const DinoPresenter& dino = StrokeThrough();
+    ASSERT_FALSE(HasFailure());
+    Object& avatar = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const Quat facing = avatar.Rotation();
+    avatar.SetRotation(facing * glm::angleAxis(glm::pi<float>(), kUp));
+    Run(0.55); // she looks for an animal twice a second
+    avatar.SetRotation(facing);
+    ASSERT_TRUE(RunUntil([] { return Prompt().IsShowing(); }, 0.6)) << "offered again";
+    ASSERT_TRUE(RunUntil([&] { return dino.countTipGO->IsActive(); }, 0.5));
+
+    Object& tip = Ref(dino.countTipGO->GetInChildren<CanvasGroup>())->GetObject();
+    int frames = 0;
+    RunUntil(
+        [&] {
+            if (!dino.countTipGO->IsActive())
+                return true;
+            ++frames;
+            const Rect over = Content::DrawnOnScreen(*Camera::Main(), tip).value();
+            for (Button* button : {Prompt().feedingButton.Get(), Prompt().strokeButton.Get()}) {
+                if (button->GetObject().IsActive())
+                    EXPECT_TRUE(Widget::Of(button->GetObject()).ScreenRect().Intersection(over).IsEmpty())
+                        << button->GetObject().Name() << " over it";
+            }
+            EXPECT_EQ(tip.Require<WorldCanvas>().alpha, 1) << "faded under the buttons";
+            return false;
+        },
+        1);
+    EXPECT_GT(frames, 10);
 }
 
 // As the view came back from a stroke, the hearts of its last touches and the stars and hearts of the mood it gave

@@ -33,9 +33,10 @@ void BuildDinoInteractionDialog(Object& root) {
     auto& dialog = root.Add<DinoInteractionDialog>();
     const Element freeTime = Icon("ring", kCareButtonSize + 44).Tinted(Ink::kGold).Bind(dialog.progressBar);
     const Element adMark = Stack({.padding = {12, 6}}, Icon("ad", 46)).Backed(Skins::Button(Tone::Blue, 20));
+    // It waits on what chooses the ad rather than on the mark, which follows it within the frame.
     const Element feed = SeenBeforeItsAd(RoundButton(Tone::Green, dialog.feedingButton, "feed", kCareButtonSize)
                                              .With(freeTime, adMark.At(Anchor::kTopRight, {26, 14}).Bind(dialog.adIcon)),
-        dialog.adIcon);
+        [dialog = Ref(dialog)] { return dialog && dialog->FeedingTakesAnAd(); });
     const Element stroke = RoundButton(Tone::Orange, dialog.strokeButton, "stroke", kCareButtonSize);
     // Under every dialog, which may open while the avatar faces a dinosaur and must not have the buttons over it.
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kDialog - 1},
