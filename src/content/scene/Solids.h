@@ -22,6 +22,9 @@ inline constexpr float kDrawnReach = 1.8f;
 // As far north as the avatar's shoulders (2.4 up) are drawn. A dig reaches this far south of its mound, so that an
 // avatar whose body is drawn over the ring round the mound, with only the head and hat beyond, digs.
 inline constexpr float kShoulderReach = 2.9f;
+/// What a dig takes in round its mound, before that reach: digging takes three unbroken seconds in it, so that an
+/// avatar that walks through digs nothing.
+inline constexpr Engine::Vec3 kDigVolume{4.4f, 4, 4.4f};
 // As far north as the top of the avatar's hat (3.6 up) is drawn, the camera being near enough for its rays through the
 // hat to fall less steeply than 40 degrees. A price pad's paying volume reaches this far south of the pad.
 inline constexpr float kHatReach = 4.8f;

@@ -3,9 +3,11 @@
 
 #include "app/Layers.h"
 #include "app/storage/StaticTable.h"
+#include "content/avatar/Avatar.h"
 #include "content/island/IslandPlan.h"
 #include "content/island/Scenery.h"
 #include "content/island/Seascape.h"
+#include "content/scene/Solids.h"
 #include "economy/props/SingleTypePropsModel.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
@@ -167,6 +169,24 @@ TEST_F(LandTest, EachGroundHasItsBoardsAndNoTwoPadsOverlap) {
             for (const Rect& other : taken)
                 EXPECT_TRUE(pad.Intersection(other).IsEmpty()) << at.x << ", " << at.z;
             taken.push_back(pad);
+        }
+    }
+}
+
+// A dig reaches south of its mound as far as the avatar's shoulders are drawn, but not while a pad that takes coins
+// lies within an avatar's width of that reach: then one who stands on the pad's rim could dig and pay at once. The
+// board that raises a nest stands beside the egg or the fossil on its ground while the nest waits, so it keeps that far
+// off, or one whose body is drawn over the ring round the mound digs nothing until the nest is built.
+TEST_F(LandTest, TheBoardThatRaisesANestKeepsClearOfTheDigsReach) {
+    for (const GroundPlan& ground : Service<IslandPlan>().Grounds()) {
+        if (!ground.nest)
+            continue;
+        const Vec2 board = XZ(ground.nest->upgradeBoard);
+        const Rect paying = Rect::FromCenter(board - Vec2(0, kHatReach / 2), Vec2(kPadWidth, kPadWidth + kHatReach));
+        for (const RelicPlan& relic : ground.relics) {
+            const Rect reach = Rect::FromCenter(XZ(relic.at) - Vec2(0, kShoulderReach / 2),
+                                                Vec2(kDigVolume.x, kDigVolume.z + kShoulderReach));
+            EXPECT_TRUE(reach.Expanded(2 * kAvatarRadius).Intersection(paying).IsEmpty()) << relic.id;
         }
     }
 }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr char kEgg[] = "relic_2_0";
 constexpr char kFossil[] = "relic_3_1";
-// Beside the board that raises the nest of its ground, within the reach where that shows as a ghost.
+// Beside the board that raises the nest of its ground; the ghost of the nest shows on the side of it towards the board.
 constexpr char kEggByABoard[] = "relic_4_-2";
 constexpr char kNestToRaise[] = "Ground_4_-2";
 /// Where the board of the first nest's feeder, beside its egg, shows.
@@ -101,24 +101,39 @@ TEST_F(RelicTest, AFossilTakesThreeUnbrokenSecondsAndIsFoundOnce) {
 
 // The camera looks north and down, so an avatar that stands south of a mound is drawn with its body over the mound and
 // the guide's ring round it: it digs there, as it does where its body is drawn over a side of the ring. Further off,
-// only its hat is drawn over the ring, and it digs nothing.
+// only its hat is drawn over the ring, and it digs nothing. So it is, too, by the board that raises the nest round an
+// egg, where the egg showed its ring and took no one who stood there until the nest was built.
 TEST_F(RelicTest, AnAvatarDrawnOverTheRingDigs) {
-    const Object& relic = Relic(kEgg);
-    const ImageView& progress = *relic.Require<RelicPresenter>().progress;
-    const struct {
+    struct Place {
         Vec3 offset;
         bool digs;
-    } places[] = {
+    };
+    const std::vector<Place> inTheOpen{
         {{0, 0, -4.6f}, true},  {{0.8f, 0, -5.6f}, true}, {{0, 0, -6.4f}, false}, {{2.7f, 0, -1}, true},
         {{-3.2f, 0, 0}, false}, {{0, 0, 2.7f}, true},     {{0, 0, 3.2f}, false},
     };
-    for (const auto& [offset, digs] : places) {
-        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
-        StandAt(relic.Position() - kForward * 9.0f);
-        Run(0.3);
-        StandAt(relic.Position() + offset);
-        Run(0.5);
-        EXPECT_EQ(progress.FillAmount() > 0, digs);
+    // The coast lies a little south of this one, and the board west of it.
+    const std::vector<Place> byTheBoard{
+        {{0, 0, -4.6f}, true}, {{0.8f, 0, -4.6f}, true}, {{-0.8f, 0, -4.6f}, true},
+        {{2.7f, 0, -1}, true}, {{0, 0, 2.7f}, true},     {{0, 0, 3.2f}, false},
+    };
+    ASSERT_TRUE(ViewPart(kNestToRaise, "Surface/Level1/UnlockToLv2/PriceBoard").IsActive()) << "the nest is on offer";
+    const struct {
+        const char* relic;
+        Vec3 away;
+        const std::vector<Place>& places;
+    } relics[] = {{kEgg, -kForward * 9.0f, inTheOpen}, {kEggByABoard, kForward * 6.0f, byTheBoard}};
+    for (const auto& [id, away, places] : relics) {
+        const Object& relic = Relic(id);
+        const ImageView& progress = *relic.Require<RelicPresenter>().progress;
+        for (const auto& [offset, digs] : places) {
+            SCOPED_TRACE(testing::Message() << id << " at " << offset.x << ", " << offset.z);
+            StandAt(relic.Position() + away);
+            Run(0.3);
+            StandAt(relic.Position() + offset);
+            Run(0.5);
+            EXPECT_EQ(progress.FillAmount() > 0, digs);
+        }
     }
 }
 
@@ -208,7 +223,9 @@ TEST_F(RelicTest, LeavingTheEggGameGivesTheRelicAndTheControlsBack) {
 // waits until the park's camera is back.
 TEST_F(RelicTest, TheEggsCloseUpShowsNoGhostOfWhatMayBeBuiltBesideIt) {
     const Object& ghost = ViewPart(kNestToRaise, "Surface/Level2");
-    StandAt(Relic(kEggByABoard).Position());
+    // On the side of the mound towards the board, where the ghost shows.
+    StandAt(Relic(kEggByABoard).Position() - kRight * 1.6f);
+    ASSERT_TRUE(ghost.IsActive());
     ASSERT_TRUE(RunUntil([] { return EggGame(kEggByABoard) != nullptr; }, 4));
     Run(1.2);
     EXPECT_FALSE(ghost.IsActive());

@@ -43,9 +43,7 @@ using namespace TWGame;
 
 namespace {
 
-// Round the mound and the guide's ring about it. Digging takes three unbroken seconds in the volume, so an avatar that
-// walks through digs nothing.
-constexpr Vec3 kDigVolume{4.4f, 4, 4.4f};
+// The guide's ring round the mound.
 constexpr Vec3 kRingPlace{0, 3.6f, 0};
 constexpr float kRingScale = 0.72f;
 constexpr float kRingPadRoom = 6;      // canvas units between the ring and a pad
