@@ -26,6 +26,8 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 
+#include <functional>
+
 using namespace TWGame;
 
 namespace {
@@ -370,6 +372,40 @@ TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksO
     input.Move(0, kThumbDown - kSouth);
     EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
     input.Release(0);
+}
+
+// A player dragged from the panel to walk on, and nothing happened: she had to start her drags above it. A finger that
+// comes down on its plate, its ribbon or its figures walks her as one on the park does; one on its list is the list's.
+TEST_F(NestDialogTest, ADragFromThePanelWalksHerUnlessItStartsOnTheList) {
+    EnterNest({{"triceratops"}});
+    const Object& avatar = *Park().PlayerObject();
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    const auto rectOf = [](Object& part) { return Widget::Of(part).ScreenRect(); };
+    const auto middleOf = [&](std::string_view part) {
+        return [&, part] { return rectOf(*Ref(Dialog().GetObject().FindDescendant(part))).Center(); };
+    };
+    // Where the finger comes down, on the panel as it stands open.
+    const auto walksFrom = [&](const std::function<Vec2()>& where) {
+        StandAt(Doorstep().Position());
+        EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+        Run(0.5);
+        const Vec3 stood = avatar.Position();
+        const Vec2 finger = where();
+        input.Press(0, finger);
+        Step(2);
+        input.Move(0, finger + Vec2(60, 0));
+        Run(0.3);
+        input.Release(0);
+        Step(2);
+        return glm::distance(avatar.Position(), stood) > 0.5f;
+    };
+    EXPECT_TRUE(walksFrom(middleOf("Ribbon")));
+    EXPECT_TRUE(walksFrom(middleOf("Rating")));
+    EXPECT_TRUE(walksFrom([&] {
+        const Rect plate = rectOf(*Dialog().bgImageRect);
+        return Vec2(plate.Center().x, plate.min.y + 8);
+    })) << "the plate's rim below the list";
+    EXPECT_FALSE(walksFrom([&] { return rectOf(List().scroller->GetObject()).Center(); }));
 }
 
 // Following the way to the dig, a player crossed the rim of the board that raises the nest's land, where the doorstep
