@@ -32,15 +32,13 @@ constexpr float kPoseSlack = 0.01f; // world units off its usual place at which 
 // A panel whose top, with its ribbon and close button, stands below this share of the screen's height leaves the park
 // in play above it; one taller is a dialog the player reads, and the park behind it is not leant.
 constexpr float kPanelReach = 0.6f;
-// Canvas units kept over her head above a panel, for what rises there, such as the coins she has just collected.
-constexpr float kRoomOverHer = 320;
-// World units of the chevrons' way from her feet that are kept above a panel, the longest that fits beside her: a long
-// one leans her up, and only with room over her head; the shortest is kept without it.
-struct Stretch {
-    float length;
-    bool roomOverHer;
-};
-constexpr std::array kStretches{Stretch{12, true}, Stretch{9, true}, Stretch{7, true}, Stretch{5, false}};
+// Canvas units kept over her head above a panel, for what rises there, such as the count of the coins she has just
+// collected: as much as fits, and at the least what that count takes as it pops up over her hat.
+constexpr std::array kRoomsOverHer{320.0f, 180.0f};
+// World units of the chevrons' way from her feet that are kept above a panel: the longest that fits beside her, tried
+// a step shorter each time. The shortest is kept even with no room over her.
+constexpr float kShortestStretch = 5;
+constexpr float kStretchStep = 1;
 
 /// Whether the camera stands where it follows the avatar, rather than looking elsewhere for a while, as at a drone
 /// that brings a dinosaur or a wallet found on the road.
@@ -86,9 +84,15 @@ void Grow(Rect& rect, const Rect& more) {
     rect.max = glm::max(rect.max, more.max);
 }
 
+float LengthOf(std::span<const Vec3> trail) {
+    float length = 0;
+    for (std::size_t corner = 1; corner < trail.size(); ++corner)
+        length += glm::distance(trail[corner - 1], trail[corner]);
+    return length;
+}
+
 /// The first stretch of the chevrons' way, from her feet, as drawn with the picture not leaning.
-std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, float length) {
-    const std::vector<Vec3> trail = GuideTrail();
+std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, std::span<const Vec3> trail, float length) {
     std::optional<Rect> stretch;
     const auto add = [&](Vec3 corner) {
         const Vec3 point = camera.WorldToScreen(corner);
@@ -181,15 +185,23 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
         Grow(both, centred);
         if (const auto way = WayUpClear(both, panels, clear, inner, reach))
             return *way;
-        for (const auto [length, roomOverHer] : kStretches) {
+        const std::vector<Vec3> trail = GuideTrail();
+        const float whole = LengthOf(trail);
+        const auto setOutClear = [&](float length, float roomOverHer) {
             Rect setOut = her;
-            if (roomOverHer)
-                setOut.max.y += kRoomOverHer * pixels;
-            if (const auto stretch = FirstStretch(camera, leant, length))
+            setOut.max.y += roomOverHer * pixels;
+            if (const auto stretch = FirstStretch(camera, leant, trail, length))
                 Grow(setOut, *stretch);
-            if (const auto way = WayUpClear(setOut, panels, clear, inner, reach))
-                return *way;
+            return WayUpClear(setOut, panels, clear, inner, reach);
+        };
+        for (const float room : kRoomsOverHer) {
+            for (float length = std::max(whole, kShortestStretch); length >= kShortestStretch; length -= kStretchStep) {
+                if (const auto way = setOutClear(length, room))
+                    return *way;
+            }
         }
+        if (const auto way = setOutClear(kShortestStretch, 0))
+            return *way;
         // Nothing fits above it: the picture stays as it is.
         return Vec2(0);
     }

@@ -26,6 +26,8 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 
+#include <functional>
+
 using namespace TWGame;
 
 namespace {
@@ -334,42 +336,73 @@ TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsOnTheDoorstepAndGoesAsSoonAs
 }
 
 // The guide led a player out of the nest through its gateway, over the doorstep, and the panel came up on her way out;
-// she had to close it. It comes up for one who steps onto the doorstep from without, and for one who stops on it from
-// within, but not for one who walks out over it.
-TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksOutOverIt) {
+// she had to close it. A drag that carried another over the doorstep on her way in flashed the panel open and shut.
+// It comes up for one who stops on the doorstep, from within or from without, and not for one who walks on over it.
+TEST_F(NestDialogTest, OpensForWhoStopsOnTheDoorstepNotForWhoWalksOverIt) {
     EnterNest();
     const Vec3 doorstep = Doorstep().Position();
     const Object& avatar = *Park().PlayerObject();
     Engine::Input& input = Engine::Service<Engine::Input>();
     constexpr Vec2 kThumbDown{270, 600};
-    constexpr Vec2 kSouth{0, -60};
-    const auto walkSouthUntil = [&](float south) {
-        StandAt(doorstep + kForward * 7.0f);
+    constexpr float kBeyond = 9; // well past the doorstep, off it
+    // From `kBeyond` on one side, she walks the other way until she is `past` beyond the doorstep's middle.
+    const auto walks = [&](float side, float past) {
+        StandAt(doorstep + kForward * (side * kBeyond));
         Run(1);
         input.Press(0, kThumbDown);
         Step(2);
-        input.Move(0, kThumbDown + kSouth);
+        input.Move(0, kThumbDown - Vec2(0, 60 * side));
         bool opened = false;
         EXPECT_TRUE(RunUntil(
             [&] {
                 opened |= Dialog().IsShowing();
-                return avatar.Position().z < doorstep.z - south;
+                return (avatar.Position().z - doorstep.z) * side < -past;
             },
             4));
         input.Release(0);
         Run(1);
         return opened || Dialog().IsShowing();
     };
-    EXPECT_FALSE(walkSouthUntil(9)) << "walked out over the doorstep";
-    EXPECT_TRUE(walkSouthUntil(0)) << "stopped on it from within";
-    StandAt(doorstep + kOffTheDoorstep);
-    Run(1);
-    EXPECT_FALSE(Dialog().IsShowing());
-    input.Press(0, kThumbDown);
-    Step(2);
-    input.Move(0, kThumbDown - kSouth);
-    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
-    input.Release(0);
+    constexpr float kWithin = 1; // of the pen, north of the doorstep
+    constexpr float kWithout = -1;
+    EXPECT_FALSE(walks(kWithin, kBeyond)) << "walked out over the doorstep";
+    EXPECT_FALSE(walks(kWithout, kBeyond)) << "walked in over the doorstep";
+    EXPECT_TRUE(walks(kWithin, 0)) << "stopped on it from within";
+    EXPECT_TRUE(walks(kWithout, 0)) << "stopped on it from without";
+}
+
+// A player dragged from the panel to walk on, and nothing happened: she had to start her drags above it. A finger that
+// comes down on its plate, its ribbon or its figures walks her as one on the park does; one on its list is the list's.
+TEST_F(NestDialogTest, ADragFromThePanelWalksHerUnlessItStartsOnTheList) {
+    EnterNest({{"triceratops"}});
+    const Object& avatar = *Park().PlayerObject();
+    Engine::Input& input = Engine::Service<Engine::Input>();
+    const auto rectOf = [](Object& part) { return Widget::Of(part).ScreenRect(); };
+    const auto middleOf = [&](std::string_view part) {
+        return [&, part] { return rectOf(*Ref(Dialog().GetObject().FindDescendant(part))).Center(); };
+    };
+    // Where the finger comes down, on the panel as it stands open.
+    const auto walksFrom = [&](const std::function<Vec2()>& where) {
+        StandAt(Doorstep().Position());
+        EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+        Run(0.5);
+        const Vec3 stood = avatar.Position();
+        const Vec2 finger = where();
+        input.Press(0, finger);
+        Step(2);
+        input.Move(0, finger + Vec2(60, 0));
+        Run(0.3);
+        input.Release(0);
+        Step(2);
+        return glm::distance(avatar.Position(), stood) > 0.5f;
+    };
+    EXPECT_TRUE(walksFrom(middleOf("Ribbon")));
+    EXPECT_TRUE(walksFrom(middleOf("Rating")));
+    EXPECT_TRUE(walksFrom([&] {
+        const Rect plate = rectOf(*Dialog().bgImageRect);
+        return Vec2(plate.Center().x, plate.min.y + 8);
+    })) << "the plate's rim below the list";
+    EXPECT_FALSE(walksFrom([&] { return rectOf(List().scroller->GetObject()).Center(); }));
 }
 
 // Following the way to the dig, a player crossed the rim of the board that raises the nest's land, where the doorstep

@@ -391,6 +391,53 @@ TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPa
     }
 }
 
+// Having collected the nest's coins, a player stood on its doorstep with its panel up and the guide sending her on to
+// the gate's takings, far beyond the foot of the screen: the chevrons ran from her feet into the panel a few steps
+// on, as the lean kept room over her head that reached into the guide's banner, and so kept only the shortest stretch.
+// The lean keeps the longest stretch of her way that fits above the panel beside her.
+TEST_F(GuideTest, OverTheNestsPanelTheChevronsToTheGatesTakingsShowALongStretchAboveIt) {
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        // The guide's gift, in both the stores that it has her empty.
+        auto stores = Saved::Read<Table<NestModel::StorageModel>>(NestManager::Keys::NEST_SAVED_KEY);
+        stores[kNest].StoredCoin = 1000;
+        Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+        Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":1000}})");
+        SaveBuildings({kGate});
+        SaveSteps(8);
+        SaveLedger(1000, 2);
+    });
+    Run(1);
+    ASSERT_EQ(Guide().CurrentNeedShow(), Steps::GUIDE_9);
+    StandAt(NestDoorstep());
+    ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 8));
+    ASSERT_EQ(Guide().CurrentNeedShow(), Steps::GUIDE_10);
+    Run(3); // the picture has leant
+    const Vec3 feet = Park().PlayerObject()->Position();
+    ASSERT_GT(glm::distance(*Arrow(), feet), 20) << "the goal lies too far off to fit beside her";
+
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const std::vector<Rect> panel = Content::UnderDialogs::Panels();
+    ASSERT_FALSE(panel.empty());
+    const auto isClear = [&](const Rect& rect) {
+        return rect.Intersection(screen) == rect &&
+               std::ranges::none_of(panel, [&](const Rect& each) { return !rect.Intersection(each).IsEmpty(); });
+    };
+    const Rect avatar = AvatarOnScreen();
+    EXPECT_TRUE(isClear(avatar));
+    for (const Rect& each : Content::HudRects(true))
+        EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she is clear of the HUD";
+    constexpr float kSetsOut = 10; // world units of her way from her feet, two pads' widths and more
+    int shown = 0;
+    for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+        if (glm::distance(chevron.at, feet) > kSetsOut)
+            continue;
+        ++shown;
+        EXPECT_TRUE(isClear(OnScreen(chevron.outline))) << glm::distance(chevron.at, feet) << " units from her feet";
+    }
+    EXPECT_GE(shown, 4);
+}
+
 // The buttons offered beside an animal came up while the nest's panel was up and were taken for a panel that she must
 // stand above: they go with the picture as it leans, so the lean chased them. Only a dialog's panel moves the lean.
 TEST_F(GuideTest, TheButtonsBesideAnAnimalLeaveTheLeanOverTheNestsPanelAsItWas) {
