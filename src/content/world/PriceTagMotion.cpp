@@ -163,6 +163,12 @@ bool ReadsAsOwn(const Rect& placed, const Rect& own, std::span<const Rect> other
     return std::ranges::none_of(otherPads, [&](const Rect& pad) { return Gap(placed, pad) < mine + kNearerPad; });
 }
 
+/// Whether a tag that rests at `rest` and leans by `lean` stands more than `kStrayShare` of its width farther from its
+/// own pad, drawn at `own`, than it rests: it no longer reads as that pad's price.
+bool Strays(const Rect& rest, Vec2 lean, const Rect& own) {
+    return Gap(Moved(rest, lean), own) > Gap(rest, own) + kStrayShare * rest.Size().x;
+}
+
 /// Whether `rect` lies across the way that the tail of a tag drawn at `tag` points along to `home`, its own pad: from
 /// the edge that faces its pad, clear of the corners, to the pad. What lies there stands between the tag and its pad,
 /// and the tag reads as its price.
@@ -343,7 +349,7 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
 TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, std::span<const Rect> giants,
                   std::span<const Rect> tags, std::span<const Rect> clear, std::span<const Rect> kept,
                   const std::optional<Rect>& screen) {
-    const bool isStray = own && Gap(Moved(rest, lean), *own) > Gap(rest, *own) + kStrayShare * rest.Size().x;
+    const bool isStray = own && Strays(rest, lean, *own);
     TagPlace place{isStray ? Vec2(0) : lean, isStray};
     // Where its own pad lies behind a shop's roof giant, as by the burger stand, it may find no place by its pad off
     // the giant; so too where its tail, on the way to its pad, goes up through another tag, as where two slid out from
@@ -400,8 +406,7 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
             for (const Rect& rect : each)
                 covered += TailMeets(placed, own->Center(), rect.Expanded(kTailRoom)) ? area / 4 : 0;
         }
-        const bool isFar = Gap(placed, *own) > Gap(rest, *own) + kStrayShare * rest.Size().x;
-        return covered + (isFar ? area : 0);
+        return covered + (Strays(rest, way, *own) ? area : 0);
     };
     std::vector<Vec2> ways{place.lean, lean, stacked};
     // Or just off a tag that it would stand over, beside it, above it, or below it over its own pad, where it still
@@ -732,12 +737,16 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     for (const Rect& giant : RoofGiantsOnScreen(camera, true))
         giants.push_back({giant.min / pixels, giant.max / pixels});
     std::vector<TagPlace> chosen;
+    std::vector<bool> isHeldCrowded; ///< where each stands now, with the others where they stand
     for (std::size_t i = 0; i < placed.size(); ++i) {
         // The others where they stand: those placed before it may have stacked.
         std::vector<Rect> others = held;
+        std::vector<Rect> standing = held;
         for (std::size_t other = 0; other < placed.size(); ++other) {
-            if (other != i)
-                others.push_back(Moved(rests[other], other < i ? chosen[other].lean : leans[other]));
+            if (other == i)
+                continue;
+            others.push_back(Moved(rests[other], other < i ? chosen[other].lean : leans[other]));
+            standing.push_back(Moved(rests[other], placed[other]->aim_));
         }
         std::vector<Rect> clear;
         for (const TagMark& each : marks) {
@@ -745,10 +754,75 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
                 clear.push_back(each.rect);
         }
         chosen.push_back(ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen));
+        isHeldCrowded.push_back(
+            ByItsPad(rests[i], placed[i]->aim_, placed[i]->ownPad_, giants, standing, clear, hud, screen).isCrowded);
     }
-    KeepChosen(camera, placed, rests, chosen, kept, marks);
+    KeepChosen(camera, placed, rests, chosen, isHeldCrowded, kept, marks);
     for (PriceTagMotion* tag : lifted)
         tag->isCrowded_ = false;
+}
+
+std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const Rect> kept,
+                                 std::span<const TagMark> marks) {
+    const std::size_t count = tags.size();
+    std::vector<bool> takes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        takes[i] = tags[i].takes;
+    const auto at = [&](std::size_t i) { return Moved(tags[i].rest, takes[i] ? tags[i].chosen : tags[i].held); };
+    // What a tag leaning by `lean` covers, with the others where they stand, or where they were chosen to: another
+    // tag or the HUD, which would cut it, weighs as the layout weighs a tag over another.
+    const auto covered = [&](std::size_t i, Vec2 lean, bool asChosen) {
+        const Rect placedAt = Moved(tags[i].rest, lean);
+        const float whole = placedAt.Size().x * placedAt.Size().y;
+        float area = 0;
+        const auto& home = tags[i].own;
+        for (std::size_t other = 0; other < count; ++other) {
+            if (other == i)
+                continue;
+            const Rect theirs = asChosen ? Moved(tags[other].rest, tags[other].chosen) : at(other);
+            area += kOverTagCost * Overlap(placedAt, theirs);
+            // Its tail up or down through the other, as where two slid in from the screen's edge stand stacked, and
+            // the other's through it: one that holds its place over another that has just taken a new one under it
+            // gives way too, or the two hang one under the other as neither alone was placed to.
+            if (home && TailMeets(placedAt, home->Center(), theirs.Expanded(kTailRoom)))
+                area += kOverTagCost * whole / 4;
+            if (const auto& theirHome = tags[other].own;
+                theirHome && TailMeets(theirs, theirHome->Center(), placedAt.Expanded(kTailRoom)))
+                area += kOverTagCost * theirs.Size().x * theirs.Size().y / 4;
+        }
+        for (const Rect& rect : kept)
+            area += kOverTagCost * Overlap(placedAt, rect);
+        for (const TagMark& each : marks) {
+            if (each.owner == static_cast<std::ptrdiff_t>(i) || !each.movesTags)
+                continue;
+            area += Overlap(placedAt, each.rect);
+            // Its tail across a roof giant, a doorstep or another pad stands between the tag and its own pad.
+            if (home && TailMeets(placedAt, home->Center(), each.rect.Expanded(kTailRoom)))
+                area += whole / 4;
+        }
+        // Kept where the slide out of the HUD's way has since changed under it, a lean may leave it far off its pad,
+        // where it no longer reads as that pad's price.
+        if (home && Strays(tags[i].rest, lean, *home))
+            area += whole;
+        return area;
+    };
+    // One that gives way may come onto another that holds: that one may then give way too.
+    for (std::size_t pass = 0; pass < count; ++pass) {
+        bool isSettled = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!takes[i] && covered(i, tags[i].held, false) > covered(i, tags[i].chosen, true) + kLeftOver) {
+                takes[i] = true;
+                isSettled = false;
+            }
+        }
+        if (isSettled)
+            break;
+    }
+    // One that holds its lean is crowded as that lean is now: the tags and giants round it have moved since.
+    std::vector<TagTaken> taken;
+    for (std::size_t i = 0; i < count; ++i)
+        taken.push_back({takes[i], takes[i] ? tags[i].isChosenCrowded : tags[i].isHeldCrowded});
+    return taken;
 }
 
 // A tag that glides to a new place each time the layout would have it a little otherwise moves as the camera follows
@@ -757,7 +831,8 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
 // tags, the HUD and what it keeps off under it than its own does now, as where a tag has appeared beside it.
 void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* const> placed,
                                 std::span<const Rect> rests, std::span<const TagPlace> chosen,
-                                std::span<const Rect> kept, std::span<const TagMark> marks) {
+                                const std::vector<bool>& isHeldCrowded, std::span<const Rect> kept,
+                                std::span<const TagMark> marks) {
     const Vec3 eye = camera.GetObject().Position();
     const std::size_t count = placed.size();
     std::vector<bool> takes(count);
@@ -770,47 +845,17 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
                    std::ranges::any_of(placed[i]->chosenBeside_, isGone);
     }
-    const auto at = [&](std::size_t i) { return Moved(rests[i], takes[i] ? chosen[i].lean : placed[i]->aim_); };
-    // What a tag leaning by `lean` covers, with the others where they stand, or where they were chosen to: another
-    // tag or the HUD, which would cut it, weighs as the layout weighs a tag over another.
-    const auto covered = [&](std::size_t i, Vec2 lean, bool asChosen) {
-        const Rect placedAt = Moved(rests[i], lean);
-        float area = 0;
-        const auto& home = placed[i]->ownPad_;
-        for (std::size_t other = 0; other < count; ++other) {
-            if (other == i)
-                continue;
-            const Rect theirs = asChosen ? Moved(rests[other], chosen[other].lean) : at(other);
-            area += kOverTagCost * Overlap(placedAt, theirs);
-            // Its tail up or down through the other, as where two slid in from the screen's edge stand stacked.
-            if (home && TailMeets(placedAt, home->Center(), theirs.Expanded(kTailRoom)))
-                area += kOverTagCost * placedAt.Size().x * placedAt.Size().y / 4;
-        }
-        for (const Rect& rect : kept)
-            area += kOverTagCost * Overlap(placedAt, rect);
-        for (const TagMark& each : marks) {
-            if (each.owner != static_cast<std::ptrdiff_t>(i) && each.movesTags)
-                area += Overlap(placedAt, each.rect);
-        }
-        return area;
-    };
-    // One that gives way may come onto another that holds: that one may then give way too.
-    for (std::size_t pass = 0; pass < count; ++pass) {
-        bool isSettled = true;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!takes[i] && covered(i, placed[i]->aim_, false) > covered(i, chosen[i].lean, true) + kLeftOver) {
-                takes[i] = true;
-                isSettled = false;
-            }
-        }
-        if (isSettled)
-            break;
-    }
+    std::vector<HeldTag> held;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!takes[i])
+        held.push_back({rests[i], placed[i]->aim_, chosen[i].lean, placed[i]->ownPad_, takes[i], isHeldCrowded[i],
+                        chosen[i].isCrowded});
+    }
+    const std::vector<TagTaken> taken = TakeChosen(held, kept, marks);
+    for (std::size_t i = 0; i < count; ++i) {
+        placed[i]->isCrowded_ = taken[i].isCrowded;
+        if (!taken[i].takes)
             continue;
         placed[i]->aim_ = chosen[i].lean;
-        placed[i]->isCrowded_ = chosen[i].isCrowded;
         placed[i]->chosenFrom_ = eye;
         placed[i]->chosenBeside_.clear();
         const Rect near = rests[i].Expanded(std::max(rests[i].Size().x, rests[i].Size().y));

@@ -67,7 +67,8 @@ private:
     static void PlaceAll(const Engine::Camera& camera);
     static void KeepChosen(const Engine::Camera& camera, std::span<PriceTagMotion* const> placed,
                            std::span<const Engine::Rect> rests, std::span<const TagPlace> chosen,
-                           std::span<const Engine::Rect> kept, std::span<const TagMark> marks);
+                           const std::vector<bool>& isHeldCrowded, std::span<const Engine::Rect> kept,
+                           std::span<const TagMark> marks);
 
     Engine::Ref<Engine::Object> tag_;
     Engine::Ref<Engine::CanvasGroup> fade_;
@@ -185,6 +186,33 @@ TagPlace ByItsPad(const Engine::Rect& rest, Engine::Vec2 lean, const std::option
                   std::span<const Engine::Rect> giants, std::span<const Engine::Rect> tags = {},
                   std::span<const Engine::Rect> clear = {}, std::span<const Engine::Rect> kept = {},
                   const std::optional<Engine::Rect>& screen = std::nullopt);
+
+/// A tag on the screen as the layout finds it: where it rests, the lean it keeps from when its place was chosen, and
+/// the lean chosen for it now.
+struct HeldTag {
+    Engine::Rect rest;
+    Engine::Vec2 held{0};
+    Engine::Vec2 chosen{0};
+    std::optional<Engine::Rect> own; ///< where its own pad is drawn, if it is
+    bool takes = false;              ///< it takes the lean chosen now in any case: it is new, or the view has moved on
+    bool isHeldCrowded = false;      ///< its held lean finds no place plainly by its pad, as things stand now
+    bool isChosenCrowded = false;    ///< nor does the lean chosen now
+};
+
+/// Whether a tag takes the lean chosen now, and whether it is crowded where it then stands.
+struct TagTaken {
+    bool takes = false;
+    bool isCrowded = false;
+    bool operator==(const TagTaken&) const = default;
+};
+
+/// Which of `tags` take the lean chosen now: those that take it in any case, and each that its held lean leaves worse
+/// off than the chosen one would, with the others where they are to stand. Over another tag or under `kept` (the HUD),
+/// its tail through another tag or another's through it, its tail across one of `marks` but its own, or far off its
+/// own pad, where it no longer reads as that pad's price, a tag is worse off. One that holds its lean is crowded as
+/// that lean is now, not as it was when chosen. All in canvas units on the screen.
+std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const Engine::Rect> kept,
+                                 std::span<const TagMark> marks);
 
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
                                      std::span<const Engine::Rect> kept, const Engine::Rect& screen,

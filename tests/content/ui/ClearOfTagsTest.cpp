@@ -657,6 +657,47 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
     }
 }
 
+// A tag keeps the lean it was given while the camera comes near, but not where that lean has come to leave it worse
+// off than the one chosen now. As a drone flew in, two tags slid out from under the counters to one place: the lower
+// took a new place under the upper, which held its own, and hung there with its tail up through it. By the screen's
+// edge a tag whose slide had changed since kept a lean that left it far below its pad, over the pad beside it. And by
+// the burger stand a tag that held its place over its pad, as the giant came up under its tail, still counted as
+// placed plainly by its pad. In canvas units, as the park drew them.
+TEST(TagsLeanApartTest, ATagHoldsItsLeanOnlyWhereItIsNoWorseOffThere) {
+    const Rect alone{{300, 600}, {420, 650}};
+    const Rect below{{320, 540}, {400, 580}}; // its pad
+    constexpr TagTaken kHolds{false, false};
+    constexpr TagTaken kTakes{true, false};
+    struct Case {
+        const char* what;
+        std::vector<HeldTag> tags;
+        std::vector<TagMark> marks;
+        std::vector<TagTaken> taken;
+    };
+    const Case cases[] = {
+        {"a little off the lean chosen now", {{alone, {10, 0}, {0, 0}, below}}, {}, {kHolds}},
+        {"another tag taking a place under it, its tail up through this one",
+         {{{{20, 1067}, {114, 1110}}, {0, 0}, {40, 0}, Rect{{-60, 1130}, {-20, 1150}}},
+          {{{10, 1065}, {107, 1110}}, {0, -49}, {0, -49}, Rect{{-49, 1093}, {-9, 1113}}, true}},
+         {},
+         {kTakes, kTakes}},
+        {"far below its pad, its slide changed since",
+         {{{{610, 850}, {730, 905}}, {-75, -205}, {0, 0}, Rect{{650, 820}, {720, 855}}}},
+         {},
+         {kTakes}},
+        {"its tail across a roof giant", {{alone, {120, 0}, {0, 0}, below}}, {{{{380, 570}, {420, 590}}}}, {kTakes}},
+        {"holding a lean that has come to be crowded, as the one chosen now is",
+         {{alone, {0, -31}, {0, -29}, below, false, true, true}},
+         {},
+         {{false, true}}},
+        {"taking one that is not", {{alone, {0, 0}, {0, 0}, below, true, true, false}}, {}, {kTakes}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(TakeChosen(each.tags, {}, each.marks), each.taken);
+    }
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
