@@ -82,6 +82,9 @@ constexpr float kDragBody = kAvatarRadius - 0.1f;
 constexpr float kChest = 1.5f;
 constexpr float kSameWay = 0.9f; // the cosine between the two ways, over which they point alike
 constexpr float kBesideHer = 4;  // of the patch that she is seen against: the chevrons that she goes by
+// Those beyond a fence from her she goes by as far off as the next but one: a row beside her, on the far side of a
+// nest's fence, reads as the way on.
+constexpr float kBesideHerOverAFence = kBesideHer + kChevronGap;
 constexpr float kRowStep = kChevronGap / 2;
 // Where the way comes back beside itself, as out of a nest by its gate and back along its fence outside, two rows of
 // chevrons would lie side by side pointing opposite ways, and read as two ways: the chevrons end where it turns back,
@@ -171,6 +174,20 @@ float LeadIn(Vec3 feet, Vec3 ahead) {
 bool IsDragBlocked(Vec3 feet, Vec3 way) {
     return Service<Physics>()
         .SphereCast({feet + kUp * kChest, way}, kDragBody, kDragReach, StandingSolids())
+        .has_value();
+}
+
+/// Whether a drag this way, as far as a chevron lies from her feet, leaves a fence between her and it: she walks on
+/// beside its row on the wrong side, as west along the inside of a nest's fence where the way runs out of its gate
+/// first and west along the fence outside.
+bool IsRowAcrossAFence(Vec3 feet, Vec3 chevron, Vec3 way) {
+    const Vec3 dragged = feet + way * glm::length(Flat(chevron - feet));
+    const Vec3 across = Flat(chevron - dragged);
+    if (glm::length(across) <= 0)
+        return false;
+    const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
+    return Service<Physics>()
+        .Raycast({dragged + kUp * kLeadInHeight, Normalized(across)}, glm::length(across), fences)
         .has_value();
 }
 
@@ -879,14 +896,19 @@ private:
     }
 
     /// Whether a chevron that shows beside her, beyond her figure, points another way than she must set out, and a
-    /// drag its way runs her into a solid, as round the end of a wall that she stands against.
+    /// drag its way runs her into a solid, as round the end of a wall that she stands against, or on beside its row
+    /// with a fence between, as inside a nest's fence where the way runs out of its gate first.
     bool IsRowAheadBlocked() const {
         const float end = TrailEnd();
         const Vec3 setOut = ChevronAt(-1).up;
         for (float along = 0; along < end; along += kRowStep) {
             const Plane chevron = ChevronAt(along);
-            if (ChevronSize(along, end) > 0 && OffFigure(chevron.origin) <= kBesideHer &&
-                glm::dot(chevron.up, setOut) < kSameWay && IsDragBlocked(GetObject().Position(), chevron.up))
+            if (ChevronSize(along, end) <= 0 || glm::dot(chevron.up, setOut) >= kSameWay)
+                continue;
+            const Vec3 feet = GetObject().Position();
+            const float off = OffFigure(chevron.origin);
+            if ((off <= kBesideHer && IsDragBlocked(feet, chevron.up)) ||
+                (off <= kBesideHerOverAFence && IsRowAcrossAFence(feet, chevron.origin, chevron.up)))
                 return true;
         }
         return false;
