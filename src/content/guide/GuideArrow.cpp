@@ -82,6 +82,12 @@ constexpr float kDragBody = kAvatarRadius - 0.1f;
 constexpr float kChest = 1.5f;
 constexpr float kSameWay = 0.9f; // the cosine between the two ways, over which they point alike
 constexpr float kBesideHer = 4;  // of the patch that she is seen against: the chevrons that she goes by
+// Those beyond a fence from her she goes by as far off as the next but one: a row beside her, on the far side of a
+// nest's fence, reads as the way on.
+constexpr float kBesideHerOverAFence = kBesideHer + kChevronGap;
+// Out of a gate by its post the way slants along the fence, and a row that points a little off it, along the fence,
+// keeps her on its inside.
+constexpr float kSameWayByAFence = 0.99f;
 constexpr float kRowStep = kChevronGap / 2;
 // Where the way comes back beside itself, as out of a nest by its gate and back along its fence outside, two rows of
 // chevrons would lie side by side pointing opposite ways, and read as two ways: the chevrons end where it turns back,
@@ -172,6 +178,22 @@ bool IsDragBlocked(Vec3 feet, Vec3 way) {
     return Service<Physics>()
         .SphereCast({feet + kUp * kChest, way}, kDragBody, kDragReach, StandingSolids())
         .has_value();
+}
+
+/// Whether a drag this way, as far as a chevron lies from her feet, runs her into a fence or leaves one between her and
+/// it: she walks on beside its row on the wrong side, as west along the inside of a nest's fence where the way runs out
+/// of its gate first and west along the fence outside.
+bool IsRowAcrossAFence(Vec3 feet, Vec3 chevron, Vec3 way) {
+    const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
+    const float far = glm::length(Flat(chevron - feet));
+    if (Service<Physics>().SphereCast({feet + kUp * kChest, way}, kDragBody, far, fences))
+        return true;
+    const Vec3 dragged = feet + way * far;
+    const Vec3 across = Flat(chevron - dragged);
+    return glm::length(across) > 0 &&
+           Service<Physics>()
+               .Raycast({dragged + kUp * kLeadInHeight, Normalized(across)}, glm::length(across), fences)
+               .has_value();
 }
 
 /// A way on the ground, measured along its length.
@@ -879,14 +901,21 @@ private:
     }
 
     /// Whether a chevron that shows beside her, beyond her figure, points another way than she must set out, and a
-    /// drag its way runs her into a solid, as round the end of a wall that she stands against.
+    /// drag its way runs her into a solid, as round the end of a wall that she stands against, or on beside its row
+    /// with a fence between, as inside a nest's fence where the way runs out of its gate first.
     bool IsRowAheadBlocked() const {
         const float end = TrailEnd();
         const Vec3 setOut = ChevronAt(-1).up;
         for (float along = 0; along < end; along += kRowStep) {
             const Plane chevron = ChevronAt(along);
-            if (ChevronSize(along, end) > 0 && OffFigure(chevron.origin) <= kBesideHer &&
-                glm::dot(chevron.up, setOut) < kSameWay && IsDragBlocked(GetObject().Position(), chevron.up))
+            if (ChevronSize(along, end) <= 0)
+                continue;
+            const Vec3 feet = GetObject().Position();
+            const float off = OffFigure(chevron.origin);
+            const float alike = glm::dot(chevron.up, setOut);
+            if ((alike < kSameWay && off <= kBesideHer && IsDragBlocked(feet, chevron.up)) ||
+                (alike < kSameWayByAFence && off <= kBesideHerOverAFence &&
+                 IsRowAcrossAFence(feet, chevron.origin, chevron.up)))
                 return true;
         }
         return false;

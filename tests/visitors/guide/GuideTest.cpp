@@ -1016,6 +1016,63 @@ TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
     }
 }
 
+TEST_F(GuideTest, OnANestsDoorstepEveryChevronNearHerPointsOutOfItsGate) {
+    // On the first nest's doorstep, just inside its gate, the way to the land west of the nest runs out of the gate
+    // and west along the fence outside. The chevrons beside her pointed west along the fence, and a drag their way
+    // took her west inside it, into the nest, where she stuck against its far side.
+    EnterPark([] {
+        SaveNest({{"triceratops"}, {"protoceratops"}});
+        SaveGrounds({"Ground_1_-1", "Ground_2_-1"});
+        SaveBuildings({kGate});
+        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+        SaveLedger(0, 3);
+    });
+    Run(1);
+    constexpr float kNear = 5;                    // of her feet: the chevrons beside her that she goes by
+    constexpr double kDrag = 0.35;                // seconds: a short drag
+    constexpr float kSameWay = 0.99f;             // the cosine under which two chevrons point different ways
+    const float fence = NestDoorstep().z - 1.49f; // the line of the fence on either side of the gate
+    const float y = Park().PlayerObject()->Position().y;
+    Engine::Input& input = Service<Engine::Input>();
+    // The land's board beyond the nest's south-west corner, and the land north of it, beside the nest.
+    for (const Vec3& goal : {ViewPart("Ground_1_-1", "PriceBoards/Up").Position(), Vec3(-15, y, 34)}) {
+        // On the doorstep's ring, at its near rim by the fence's line, and by the gate's east post.
+        for (const Vec3& offset : {Vec3(0), Vec3(0.6f, 0, 0), Vec3(-0.6f, 0, 0), Vec3(0.6f, 0, -1), Vec3(-0.6f, 0, -1),
+                                   Vec3(1.5f, 0, -1.06f)}) {
+            SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z << " from the doorstep's middle, to "
+                                            << goal.x << ", " << goal.z);
+            const Vec3 from = NestDoorstep() + offset;
+            StandAt(from);
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(goal);
+            Run(1.5);
+            std::vector<Vec3> ways;
+            for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+                const bool isNew = std::ranges::none_of(
+                    ways, [&](const Vec3& way) { return glm::dot(way, chevron.pointing) > kSameWay; });
+                // One shrunk to nothing as it passes another is not seen.
+                const bool isSeen = glm::length(chevron.pointing) > 0;
+                if (glm::distance(Flat(chevron.at), Flat(from)) <= kNear && isSeen && isNew)
+                    ways.push_back(chevron.pointing);
+            }
+            ASSERT_FALSE(ways.empty()) << "something to go by";
+            for (const Vec3& way : ways) {
+                StandAt(from);
+                const Vec2 thumb{270, 600};
+                input.Press(0, thumb);
+                Step();
+                input.Move(0, thumb + Vec2(way.x, way.z) * 60.0f);
+                Run(kDrag);
+                input.Release(0);
+                Step(2);
+                const Vec3 at = Park().PlayerObject()->Position();
+                EXPECT_LT(at.z, fence) << "a drag towards " << way.x << ", " << way.z << " left her inside, at " << at.x
+                                       << ", " << at.z;
+            }
+        }
+    }
+}
+
 TEST_F(GuideTest, OutOfTheEndOfAGateLaneTheChevronsShowTheWayRoundTheReaderBesideHer) {
     // At the south end of the gate's east lane, with its reader just before her, the way to the gate's doorstep sets
     // out south-west round it. The chevrons beyond pointed into the reader and were hidden, and what would come in from
