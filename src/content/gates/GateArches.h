@@ -37,7 +37,7 @@ Model ParkBunting();
 /// What the gate's second, third and fourth levels add: lanterns and flags, crowns and gold, then towers.
 std::vector<Model (*)()> LongNeckGrandeur();
 /// The gilded crest that the third level sets the name in, no wider than a building, and the string of flags that it
-/// hangs over the sign's: models apart, which fade with the sign and with its flags.
+/// hangs between the statues' crowns, clear over the sign's: models apart, which fade with the sign and its flags.
 Model LongNeckGildedCrest();
 Model LongNeckCrestBunting();
 

@@ -19,8 +19,6 @@ public:
     Engine::Ref<Engine::Object> animal;
 
     void LateUpdate() override;
-    /// How far it is drawn above its flight now.
-    float Climb() const { return climb_; }
 
 private:
     float climb_ = 0;
