@@ -224,20 +224,9 @@ std::vector<Model (*)()> LongNeckGrandeur() {
             return model;
         },
         [] {
-            // Crowns for the statues, and the name under a gilded crest.
+            // Crowns for the statues; the name's gilded crest and a string of flags over it are models apart.
             Model model;
             Crown(model, 0.48f).Turn(8, -22, 0).At(kMainGateHalfSpan - 3.85f, 11.75f, -0.25f).Mirror();
-            model
-                .Group([&] {
-                    RoundedBoard(model, {5.15f, 1.4f}, 0.2f, GoldDark).At(0, 0, 0.12f);
-                    Star(model, 1.05f, Gold).At(0, 1.55f, 0.05f);
-                    Star(model, 0.6f, Lemon).At(0, 1.55f, -0.05f);
-                    model.Ball(0.3f, Gold, 6).At(5.1f, 0, 0).Mirror();
-                    Star(model, 0.5f, Lemon).At(5.1f, 0, -0.3f).Mirror();
-                })
-                .Turn(kSignLean, 0, 0)
-                .At(kSignCenter);
-            Carvings::Bunting(model, {-3.6f, 11.6f, 0.3f}, {3.6f, 11.6f, 0.3f}, 0.35f, 10);
             return model;
         },
         [] {
@@ -289,6 +278,33 @@ Model ParkSign() {
         .Turn(kSignLean, 0, 0)
         .At(kSignCenter);
     model.Rod({3.9f, 9, -0.45f}, {3.75f, 10.5f, -1.1f}, 0.08f, Straw).Mirror();
+    return model;
+}
+
+Model LongNeckGildedCrest() {
+    Model model;
+    model
+        .Group([&] {
+            RoundedBoard(model, {4.95f, 1.4f}, 0.2f, GoldDark).At(0, 0, 0.12f);
+            Star(model, 1.05f, Gold).At(0, 1.55f, 0.05f);
+            Star(model, 0.6f, Lemon).At(0, 1.55f, -0.05f);
+            model.Ball(0.28f, Gold, 6).At(4.45f, 0, 0).Mirror();
+            Star(model, 0.5f, Lemon).At(4.45f, 0, -0.3f).Mirror();
+        })
+        .Turn(kSignLean, 0, 0)
+        .At(kSignCenter);
+    return model;
+}
+
+Model LongNeckCrestBunting() {
+    Model model;
+    // Strung between the statues' crowns, clear over the sign's own flags, so that each string fades whole by itself.
+    Carvings::Bunting(model, {-3.6f, 12.4f, 0.3f}, {3.6f, 12.4f, 0.3f}, 0.35f, 10);
+    return model;
+}
+
+Model ParkBunting() {
+    Model model;
     Carvings::Bunting(model, {4.7f, 8, -0.9f}, {7.6f, 7.2f, -1.1f}, 0.4f, 4).Mirror();
     Carvings::Bunting(model, {-3.3f, 11, 0}, {3.3f, 11, 0}, 0.5f, 9);
     return model;

@@ -30,9 +30,16 @@ inline constexpr Engine::Vec2 kFossilRockFoot{2, 3.4f};
 /// pad that the guide points at, they fade, and the statues' feet stay whole.
 Model LongNeckArch();
 Model LongNeckHeads();
+/// The name board, no wider than a building, so that it fades whole, and the strings of flags beside it and over it,
+/// a model apart, so that no letter fades by itself, nor a flag.
 Model ParkSign();
+Model ParkBunting();
 /// What the gate's second, third and fourth levels add: lanterns and flags, crowns and gold, then towers.
 std::vector<Model (*)()> LongNeckGrandeur();
+/// The gilded crest that the third level sets the name in, no wider than a building, and the string of flags that it
+/// hangs between the statues' crowns, clear over the sign's: models apart, which fade with the sign and its flags.
+Model LongNeckGildedCrest();
+Model LongNeckCrestBunting();
 
 /// The east gate: a plated dinosaur that stands over the lanes on its four legs, its back the arch, its head over the
 /// west pillar and its tail over the east.

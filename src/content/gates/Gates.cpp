@@ -17,6 +17,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/FadesAsOne.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ namespace {
 constexpr std::string_view kArchName = "Arch";
 constexpr std::string_view kCrestName = "Crest"; // the sign over the arch
 constexpr std::string_view kHeadsName = "Heads";
+constexpr std::string_view kBuntingName = "Bunting";
 constexpr Vec3 kLanesCenter{0, 0, -2};
 constexpr Vec2 kLanesSize{17, 8};
 /// Where the gate's bubbles hang: over its ticket booth, beside the lanes, where no visitor's face passes under them,
@@ -55,6 +57,13 @@ struct GateDesign {
     std::vector<Vec2> towers;          ///< the feet of the round towers of the last of them, which stand on the floor
     Model (*heads)() = nullptr;        ///< what leans over the lanes from the arch, a model apart that fades by itself
     std::optional<Vec2> buttress{};    ///< from the middle of the east foot, mirrored for the west: what props it
+    Model (*bunting)() = nullptr;      ///< strings of flags by the sign, a model apart, so that the sign fades whole
+    /// What each level past the first adds to the sign and to its flags, if anything: each fades with those as one.
+    struct Hung {
+        Model (*crest)() = nullptr;
+        Model (*bunting)() = nullptr;
+    };
+    std::vector<Hung> grandeurHung{};
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -83,12 +92,27 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& booth = addPart("Booth", [&plan] { return GateBooth(plan); }).GetObject();
     Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
-    addPart(std::string(kCrestName), gate.crest);
+    // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter.
+    FadesAsOne& crest = addPart(std::string(kCrestName), gate.crest).GetObject().Add<FadesAsOne>();
+    crest.isOnePiece = true;
     if (gate.heads)
         addPart(std::string(kHeadsName), gate.heads);
+    FadesAsOne* bunting =
+        gate.bunting ? &addPart(std::string(kBuntingName), gate.bunting).GetObject().Add<FadesAsOne>() : nullptr;
     for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
         Object& dressing = addPart(Grandeur::TierName(static_cast<int>(tier) + 1), gate.grandeur[tier]).GetObject();
         dressing.SetActive(false);
+        if (tier < gate.grandeurHung.size()) {
+            const auto hang = [&](std::string_view name, Model (*recipe)(), FadesAsOne* with) {
+                if (!recipe || !with)
+                    return;
+                Object& part = dressing.AddChild(std::string(name));
+                AttachModel(part, gate.name + "/" + dressing.Name() + std::string(name), recipe);
+                part.Add<FadesAsOne>().with = *with;
+            };
+            hang(kCrestName, gate.grandeurHung[tier].crest, &crest);
+            hang(kBuntingName, gate.grandeurHung[tier].bunting, bunting);
+        }
         // Hidden with their tier until the level shows them, and then solid where they are drawn.
         if (tier + 1 == gate.grandeur.size()) {
             for (const Vec2& tower : gate.towers)
@@ -126,8 +150,17 @@ std::vector<GateDesign> Designs() {
                             .color = Palette::Red};
     const std::vector<Vec2> mainGateTowers{kLongNeckTower, {-kLongNeckTower.x, kLongNeckTower.y}};
     return {
-        {"gate_1", mainGate, LongNeckArch, ParkSign, kLongNeckPlinth, LongNeckGrandeur(), mainGateTowers,
-         LongNeckHeads},
+        {"gate_1",
+         mainGate,
+         LongNeckArch,
+         ParkSign,
+         kLongNeckPlinth,
+         LongNeckGrandeur(),
+         mainGateTowers,
+         LongNeckHeads,
+         std::nullopt,
+         ParkBunting,
+         {{}, {LongNeckGildedCrest, LongNeckCrestBunting}}},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3",
          sideGate(Palette::Teal),
@@ -153,7 +186,7 @@ void AddGateView(const BuildingParts& building) {
         card.face = Ref<Object>(*crest);
         crest->Add<Landmark>();
     }
-    for (const std::string_view name : {kArchName, kCrestName, kHeadsName}) {
+    for (const std::string_view name : {kArchName, kCrestName, kHeadsName, kBuntingName}) {
         if (Object* part = building.container.FindDescendant(name))
             card.wholeParts.emplace_back(*part);
     }

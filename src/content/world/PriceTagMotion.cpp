@@ -37,9 +37,9 @@ constexpr float kLiftedHeight = 5.4f;
 constexpr float kLiftSeconds = 0.18f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kBobHeight = 0.13f;
-constexpr double kBobSpeed = 3;       // radians a second
-constexpr float kThinnedAlpha = 0.3f; // the bubble: the avatar shows through, while its price still reads
-constexpr float kFadeSpeed = 5;       // alpha a second
+constexpr double kBobSpeed = 3;        // radians a second
+constexpr float kThinnedAlpha = 0.15f; // the bubble: the avatar shows through it as through nothing
+constexpr float kFadeSpeed = 5;        // alpha a second
 // Canvas units on the screen.
 constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
 constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's

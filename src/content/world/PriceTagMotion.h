@@ -35,9 +35,11 @@ public:
     /// The name of what the tag reads, its icons and its price, in its bubble: that stays readable while the bubble
     /// thins out over what it would hide.
     static constexpr char kPrice[] = "Price";
-    /// How opaque the price is drawn while the bubble is thinned out: plainly readable, though the avatar or the place
-    /// behind shows through the bubble.
-    static constexpr float kReadableAlpha = 0.85f;
+    /// How opaque the price is drawn while the bubble is thinned out over her: it still reads, but she reads through
+    /// it, her body and her face as well as her hat. Drawn nearly whole, the lock and the level of a locked board
+    /// covered her body just past the gate. A tag does not step aside off her instead: one that moved off as she
+    /// walked up to it read as running away from her.
+    static constexpr float kReadableAlpha = 0.45f;
 
     PriceTagMotion(Engine::Object& tag, Engine::CanvasGroup& fade);
 

@@ -756,6 +756,7 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         }
         first = last;
     }
+    FadeWholePieces(visuals);
     // Where several stand in the way of one sight, as a sign before a neck before the avatar, each fades deeper, so
     // that the sight shows through all of them as it would through one. A face is wide: what stands over one end of it
     // does not stand before what stands over the other.
@@ -808,6 +809,31 @@ const std::shared_ptr<const MeshParts>& SightLines::PartsOf(const MeshPtr& mesh)
         known.parts = std::make_shared<const MeshParts>(*mesh);
     }
     return known.parts;
+}
+
+void SightLines::FadeWholePieces(const Visuals& visuals) {
+    std::vector<std::pair<const FadesAsOne*, SightMask>> fading;
+    for (const Fading& each : fading_) {
+        const FadesAsOne* piece = each.renderer ? FadesAsOne::OnePieceOf(*each.renderer) : nullptr;
+        SightMask inTheWayOf = 0;
+        for (const Part& part : each.of)
+            inTheWayOf |= part.inTheWayOf;
+        if (piece && inTheWayOf != 0)
+            fading.emplace_back(piece, inTheWayOf);
+    }
+    if (fading.empty())
+        return;
+    for (const PlacedMesh& placed : visuals.meshes) {
+        const FadesAsOne* piece =
+            placed.inView && placed.source && IsSolid(placed) ? FadesAsOne::OnePieceOf(*placed.source) : nullptr;
+        SightMask inTheWayOf = 0;
+        for (const auto& [which, mask] : fading)
+            inTheWayOf |= which == piece ? mask : 0;
+        if (piece == nullptr || inTheWayOf == 0)
+            continue;
+        for (Part& part : FadingFor(placed).of)
+            part.inTheWayOf |= inTheWayOf;
+    }
 }
 
 SightLines::Fading& SightLines::FadingFor(const PlacedMesh& placed) {

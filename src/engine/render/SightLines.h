@@ -85,6 +85,8 @@ private:
 
     const std::shared_ptr<const MeshParts>& PartsOf(const MeshPtr& mesh);
     Fading& FadingFor(const PlacedMesh& placed);
+    // Where any of a thing that is one piece to the eye fades, all of it in view does.
+    void FadeWholePieces(const Visuals& visuals);
     void Fade(Fading& fading, float step);
     void Substitute(Visuals& visuals);
 

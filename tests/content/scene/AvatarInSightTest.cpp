@@ -1,11 +1,13 @@
 #include "app/Layers.h"
 #include "app/Tags.h"
+#include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
 #include "content/gates/GateArches.h"
 #include "content/gates/GateLanes.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
 #include "dinos/care/DinoInteractionDialog.h"
+#include "economy/gates/TicketGateManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
@@ -768,23 +770,79 @@ TEST_F(AvatarInSightTest, AStringHighOverTheLaneDrawnOverHerShoesFades) {
         LookAtTheAvatar(sightLines, 0.5);
         const Vec3 eye = Camera::Main()->GetObject().Position();
         const Vec3 shoes = Ref(Object::FindWithTag(TWConstant::PLAYER_TAG))->Position() + kUp * kOverTheSoles;
-        const MeshRenderer& crest = ViewPart(kGate, "BuildingContainer/gate_1/Crest").Require<MeshRenderer>();
-        const Mesh& mesh = *crest.mesh;
-        const Mat4 toWorld = crest.GetObject().WorldMatrix();
         int over = 0;
         int whole = 0;
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const Triangle triangle{Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1)),
-                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 1]], 1)),
-                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 2]], 1))};
-            if (IsBefore(eye, shoes, triangle)) {
-                ++over;
-                whole += crest.OpacityOf(i / 3) < 1 ? 0 : 1;
+        // The sign and its flags, which are models apart.
+        for (const char* part : {"Crest", "Bunting"}) {
+            const MeshRenderer& sign =
+                ViewPart(kGate, std::string("BuildingContainer/gate_1/") + part).Require<MeshRenderer>();
+            const Mesh& mesh = *sign.mesh;
+            const Mat4 toWorld = sign.GetObject().WorldMatrix();
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const Triangle triangle{Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1)),
+                                        Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 1]], 1)),
+                                        Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 2]], 1))};
+                if (IsBefore(eye, shoes, triangle)) {
+                    ++over;
+                    whole += sign.OpacityOf(i / 3) < 1 ? 0 : 1;
+                }
             }
         }
         ASSERT_GT(over, 0) << place.x << ", " << place.z << ": the bunting is drawn over her shoes";
         EXPECT_EQ(whole, 0) << place.x << ", " << place.z;
     }
+}
+
+// From inside the park, walking along under the gate's sign, the player saw its letters fade one by one near her, so
+// that it read "IA WICK", and the flags over it cross her hat half faded, the third level's string whole among the
+// sign's own faded one. A sign is one thing: its board, every letter and the gilded crest behind them fade together and
+// come back together, and each string of flags does, strung apart from the others.
+TEST_F(AvatarInSightTest, TheGatesSignAndItsFlagsFadeWhole) {
+    EnterPark([] {
+        SaveBuildings({kGate});
+        Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":3})");
+        Playtest::SaveLevel(2, 0);
+        Playtest::SaveGuideDone();
+    });
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    struct Piece {
+        const char* what;
+        Bounds box; // in the gate's space, clear of the others
+        bool faded = false;
+    };
+    Piece pieces[] = {
+        {"the sign", Box({-4.65f, 6.4f, -1.8f}, {4.65f, 9.4f, 0.3f})},
+        {"the flags over it", Box({-3.4f, 10.55f, -0.4f}, {3.4f, 11.1f, 0.1f})},
+        {"the flags that its third level strings higher", Box({-3.45f, 11.2f, 0.05f}, {3.45f, 12.5f, 0.45f})},
+        {"the flags west of it", Box({-7.7f, 6, -1.5f}, {-5.1f, 7.7f, -0.8f})},
+        {"the flags east of it", Box({5.1f, 6, -1.5f}, {7.7f, 7.7f, -0.8f})},
+    };
+    // Along the promenade north of the gate, where the sign comes between the camera and her, and past its ends.
+    SightLines sightLines;
+    for (float north = 6; north <= 10; north += 1) {
+        for (float east = -8; east <= 8; east += 1) {
+            StandAt(gate.Position() + Vec3(east, 0, north));
+            LookAtTheAvatar(sightLines, 0.5);
+            for (Piece& piece : pieces) {
+                Fades fades;
+                for (const char* part : {"Crest", "Bunting", "Grandeur2"}) {
+                    if (const Object* models = gate.Find(part)) {
+                        const Fades more = FadesWithin(*models, piece.box, intoTheGate);
+                        fades.faded += more.faded;
+                        fades.whole += more.whole;
+                    }
+                }
+                ASSERT_GT(fades.faded + fades.whole, 0) << piece.what << " is not where it was looked for";
+                EXPECT_TRUE(fades.faded == 0 || fades.whole == 0)
+                    << piece.what << " with her at " << east << ", " << north << " north of the gate: " << fades.faded
+                    << " faded, " << fades.whole << " whole";
+                piece.faded = piece.faded || fades.faded > 0;
+            }
+        }
+    }
+    EXPECT_TRUE(pieces[0].faded) << "the sign never came between the camera and her";
+    EXPECT_TRUE(pieces[1].faded) << "nor the flags over it";
 }
 
 // A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the

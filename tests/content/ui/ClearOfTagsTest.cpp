@@ -838,8 +838,8 @@ TEST_F(ClearOfTagsTest, ACountPopsUpBesideOrAboveTheAvatarNeverOverIt) {
 
 // By the nest's pad a bubble stood over the avatar's head and shoulders, thinned out but drawn over her: it moves a
 // short way off her figure, her hat too, and reads in full there. A tag holds its place over her and thins out, since
-// one that moved off as she came near read as running away from her. A visitor's ring, which lies under the tags,
-// thins out over her where it counts down.
+// one that moved off as she came near read as running away from her, and thins far enough that she reads through it. A
+// visitor's ring, which lies under the tags, thins out over her where it counts down.
 TEST_F(ClearOfTagsTest, ABubbleKeepsOffTheAvatarAndATagThinsOutOverHer) {
     MainCamera();
     Board board({0, 0, kDistance});
@@ -887,8 +887,13 @@ TEST_F(ClearOfTagsTest, ABubbleKeepsOffTheAvatarAndATagThinsOutOverHer) {
                 EXPECT_TRUE(HidesAvatarFromAbove(*Camera::Main(), drawn));
                 EXPECT_LT(glm::distance(drawn.Center(), rest.Center()), 10) << "not off after a place far away";
                 EXPECT_LT(each.fade->alpha, 0.5f);
-                if (each.fade == board.canvas->Get<CanvasGroup>() && frame == 39)
-                    EXPECT_GE(DrawnOpacity(sign, PriceTagMotion::kPrice), 0.8f) << "its price still reads plainly";
+                // Just past the gate, a locked board's lock and level, drawn nearly whole, still hid her body.
+                if (each.fade == board.canvas->Get<CanvasGroup>() && frame == 39) {
+                    EXPECT_LE(each.fade->alpha, 0.2f) << "she shows through its bubble as through nothing";
+                    const float price = DrawnOpacity(sign, PriceTagMotion::kPrice);
+                    EXPECT_GE(price, 0.4f) << "its price still reads";
+                    EXPECT_LE(price, 0.5f) << "and she reads through it";
+                }
             }
         }
         avatar.SetPosition(each.feet + Vec3(40, 0, 0));

@@ -2,9 +2,12 @@
 
 #include "app/helpers/GameHelper.h"
 #include "content/dinos/models/Species.h"
+#include "content/facilities/CardPlacement.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "support/ParkTest.h"
 #include "world/grounds/GroundManager.h"
 
@@ -110,6 +113,41 @@ TEST_F(PterosaurPresenterTest, TheAnimalFliesClearOverTheTallestHeadOnEveryGroun
     EXPECT_GT(closest, kClearance);
     EXPECT_GT(framesOver[0], 0);
     EXPECT_GT(framesOver[1], 0) << "it never flew over the highland";
+}
+
+// The park's camera looks down steeply from behind her: high as it flew, the pterosaur that passed between it and her
+// was drawn beside her at her body's height, and read as flying along the road with her. It is never drawn over her,
+// nor close beside her, while it passes back and forth across her on the screen.
+TEST_F(PterosaurPresenterTest, ItIsNeverDrawnOverHerNorCloseBesideHer) {
+    constexpr Vec3 kNorthOfTheGate{0, 3, 24};
+    constexpr float kRoom = 4; // canvas units
+    EnterPark();
+    StandAt(kNorthOfTheGate);
+    const PterosaurPresenter& pterosaur = *Service<World>().FindAll<PterosaurPresenter>().at(0);
+    const MeshRenderer& animal = *pterosaur.animation->GetObject().GetInChildren<MeshRenderer>();
+    std::vector<Vec3> drawn;
+    int framesAcross = 0;
+    int framesBy = 0;
+    for (int frame = 0; frame < 60 * 150; ++frame) {
+        Step();
+        const Camera& camera = *Camera::Main();
+        const Rect her = Content::AvatarOnScreen(camera).value();
+        PlaceVertices(animal, drawn);
+        std::optional<Rect> shown;
+        for (const Vec3& at : drawn) {
+            const Vec3 point = camera.WorldToScreen(at);
+            if (point.z > 0)
+                shown = shown ? Rect{glm::min(shown->min, Vec2(point)), glm::max(shown->max, Vec2(point))}
+                              : Rect{Vec2(point), Vec2(point)};
+        }
+        if (!shown)
+            continue;
+        framesAcross += shown->min.x < her.max.x && shown->max.x > her.min.x ? 1 : 0;
+        if (!shown->Intersection(her.Expanded(kRoom * ScreenCanvas::PixelsPerUnit())).IsEmpty())
+            ++framesBy;
+    }
+    EXPECT_GT(framesAcross, 0) << "it never passed across her";
+    EXPECT_EQ(framesBy, 0);
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST_F(TicketGatesTest, AGatesCardStandsBesideItsGate) {
         EXPECT_EQ(card.Require<Content::CardPlacement>().Seen(), 1);
         const Rect drawn = Content::DrawnOnScreen(camera, card).value();
         float over = 0;
-        for (const char* part : {"Arch", "Crest", "Heads"}) {
+        for (const char* part : {"Arch", "Crest", "Heads", "Bunting"}) {
             const Object* models = ViewPart(id, "BuildingContainer").FindDescendant(part);
             if (const auto shown = models ? Content::ModelsDrawnOnScreen(camera, *models) : std::nullopt) {
                 if (const Rect both = drawn.Intersection(*shown); !both.IsEmpty())

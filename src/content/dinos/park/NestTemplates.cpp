@@ -4,6 +4,7 @@
 #include "app/Tags.h"
 #include "app/audio/SoundEffectSwitch.h"
 #include "content/avatar/Avatar.h"
+#include "content/dinos/park/ClimbsOverHer.h"
 #include "content/dinos/park/DinoContainer.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
@@ -130,6 +131,7 @@ void AddToScene(const SceneParts& scene) {
                          .SetLocalPosition(kUp * kPterosaurLift)
                          .SetLocalScale(kPterosaurScale);
     figure.Add<SoundEffectSwitch>();
+    pterosaur.GetObject().Add<ClimbsOverHer>().animal = figure;
     pterosaur.animation = figure.Require<Animator>();
     pterosaur.audioSource = figure.Require<AudioSource>();
     scene.root.GetInChildren<ParkScenePresenter>()->pterosaur = pterosaur;
