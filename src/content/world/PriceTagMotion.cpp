@@ -285,7 +285,13 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return std::ranges::all_of(keptOff,
                                    [&](const Rect& rect) { return Overlap(Moved(rest, way), rect) <= kLeftOver; });
     };
-    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean))
+    // Nor where its tail runs down across one of them, as across the doorstep of the shop whose pad lies before it:
+    // it read as that doorstep's price, and stood well away from its own pad.
+    const auto tailAcross = [&](Vec2 way) {
+        return std::ranges::any_of(keptOff,
+                                   [&](const Rect& rect) { return TailMeets(Moved(rest, way), own.Center(), rect); });
+    };
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.
@@ -317,6 +323,9 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         for (const float y : along)
             consider({x, y});
     }
+    // Over the middle of the pad itself, where it shows no tail, and over the pad level with its top.
+    consider(own.Center() - rest.Center());
+    consider({own.Center().x - rest.Center().x, own.max.y - rest.max.y});
     // Stacked straight above it, over whatever stands there.
     Vec2 stacked(own.Center().x - rest.Center().x, 0);
     for (int step = 0; step < kMostStacked; ++step) {
@@ -332,7 +341,7 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
     const auto least = [](float area) { return area <= kLeftOver ? 0 : area; };
     const auto rank = [&](Vec2 way) {
         return std::tuple(least(hidden(way)), !ReadsAsOwn(Moved(rest, way), own, otherPads), least(covered(way)),
-                          !touches(way), glm::length(way - lean));
+                          tailAcross(way), !touches(way), glm::length(way - lean));
     };
     const Vec2 best = *std::ranges::min_element(ways, {}, rank);
     const bool isStacked =
