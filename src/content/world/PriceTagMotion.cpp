@@ -184,6 +184,13 @@ bool TailMeets(const Rect& tag, Vec2 home, const Rect& rect) {
     return false;
 }
 
+/// Whether `mark` lies between a tag drawn at `tag` and its own pad drawn at `pad`, below it, across the way its tail
+/// runs down to the pad, as a doorstep just above a pad does: the tag reads as the mark's price.
+bool TailRunsDownAcross(const Rect& tag, const Rect& pad, const Rect& mark) {
+    return mark.min.y >= pad.max.y - kTouching && mark.max.y <= tag.min.y + kTouching &&
+           TailMeets(tag, pad.Center(), mark);
+}
+
 } // namespace
 
 Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now,
@@ -289,7 +296,7 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
     // it read as that doorstep's price, and stood well away from its own pad.
     const auto tailAcross = [&](Vec2 way) {
         return std::ranges::any_of(keptOff,
-                                   [&](const Rect& rect) { return TailMeets(Moved(rest, way), own.Center(), rect); });
+                                   [&](const Rect& rect) { return TailRunsDownAcross(Moved(rest, way), own, rect); });
     };
     if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
         return lean;
@@ -323,9 +330,17 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         for (const float y : along)
             consider({x, y});
     }
-    // Over the middle of the pad itself, where it shows no tail, and over the pad level with its top.
-    consider(own.Center() - rest.Center());
-    consider({own.Center().x - rest.Center().x, own.max.y - rest.max.y});
+    // Over the pad itself, where nothing else is clear, as between the buttons in the bottom corners of the screen
+    // below a doorstep: level with its middle, where over its middle it shows no tail, or with its top, from over its
+    // middle to over a corner or just off what stands by it.
+    std::vector<Vec2> overPad;
+    for (const float x : across) {
+        for (const float y : {own.Center().y - rest.Center().y, own.max.y - rest.max.y}) {
+            if (touches({x, y}) && std::ranges::find(ways, Vec2(x, y)) == ways.end())
+                overPad.emplace_back(x, y);
+        }
+    }
+    ways.insert(ways.end(), overPad.begin(), overPad.end());
     // Stacked straight above it, over whatever stands there.
     Vec2 stacked(own.Center().x - rest.Center().x, 0);
     for (int step = 0; step < kMostStacked; ++step) {
@@ -336,12 +351,14 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         stacked.y += under->max.y - placed.min.y;
     }
     ways.push_back(stacked);
-    // Clear of the HUD and on the screen first, then what reads as its own pad's, what covers least, touches its pad,
-    // and lies nearest where it leans.
+    // Clear of the HUD and on the screen first, then what reads as its own pad's, what covers least, what does not run
+    // its tail down across a doorstep, what stands by its pad rather than over it, touches its pad, and lies nearest
+    // where it leans.
     const auto least = [](float area) { return area <= kLeftOver ? 0 : area; };
     const auto rank = [&](Vec2 way) {
         return std::tuple(least(hidden(way)), !ReadsAsOwn(Moved(rest, way), own, otherPads), least(covered(way)),
-                          tailAcross(way), !touches(way), glm::length(way - lean));
+                          tailAcross(way), std::ranges::find(overPad, way) != overPad.end(), !touches(way),
+                          glm::length(way - lean));
     };
     const Vec2 best = *std::ranges::min_element(ways, {}, rank);
     const bool isStacked =
@@ -798,8 +815,12 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         for (const Rect& rect : kept)
             area += kOverTagCost * Overlap(placedAt, rect);
         for (const TagMark& each : marks) {
-            if (each.owner != static_cast<std::ptrdiff_t>(i) && each.movesTags)
+            if (each.owner != static_cast<std::ptrdiff_t>(i) && each.movesTags) {
                 area += Overlap(placedAt, each.rect);
+                // Its tail down across one, as across a doorstep to its pad, where it reads as that one's price.
+                if (home && TailRunsDownAcross(placedAt, *home, each.rect))
+                    area += placedAt.Size().x * placedAt.Size().y / 4;
+            }
         }
         return area;
     };
