@@ -251,8 +251,11 @@ void GoalInFrame::FollowHeading(const Camera& camera) {
     }
     const Vec3 feet = root->Position();
     const std::optional<Vec3> before = std::exchange(lastFeet_, feet);
-    if (headedFor_ && (!headedFor_->GetObject().IsActive() || headedFor_->Holds(feet)))
-        return; // gone, which the lean sees, or she stands on it
+    // One bought is gone; one she stands on is where she has got to.
+    if (headedFor_ && !headedFor_->GetObject().IsActive())
+        headedFor_ = {};
+    if (headedFor_ && headedFor_->Holds(feet))
+        return;
     Vec3 way = before ? feet - *before : Vec3(0);
     way.y = 0;
     const float seconds = Time::Delta();
