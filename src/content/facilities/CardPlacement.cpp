@@ -856,11 +856,19 @@ std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
 }
 
 Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::optional<Rect>& screen, float reach) {
+    return LeastWayOff(std::span(&rect, 1), kept, screen, reach);
+}
+
+Vec2 LeastWayOff(std::span<const Rect> rects, std::span<const Rect> kept, const std::optional<Rect>& screen,
+    float reach) {
     const auto covered = [&](Vec2 shift) {
-        const Rect placed{rect.min + shift, rect.max + shift};
-        float area = screen ? placed.Size().x * placed.Size().y - Overlap(placed, *screen) : 0;
-        for (const Rect& each : kept)
-            area += Overlap(placed, each);
+        float area = 0;
+        for (const Rect& rect : rects) {
+            const Rect placed{rect.min + shift, rect.max + shift};
+            area += screen ? placed.Size().x * placed.Size().y - Overlap(placed, *screen) : 0;
+            for (const Rect& each : kept)
+                area += Overlap(placed, each);
+        }
         return area;
     };
     if (covered(Vec2(0)) == 0)
@@ -868,13 +876,15 @@ Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::option
     // Each way out past one side of one of them, and past one side of each of two.
     std::vector<float> across{0};
     std::vector<float> along{0};
-    if (screen) {
-        across.insert(across.end(), {screen->min.x - rect.min.x, screen->max.x - rect.max.x});
-        along.insert(along.end(), {screen->min.y - rect.min.y, screen->max.y - rect.max.y});
-    }
-    for (const Rect& each : kept) {
-        across.insert(across.end(), {each.min.x - rect.max.x, each.max.x - rect.min.x});
-        along.insert(along.end(), {each.min.y - rect.max.y, each.max.y - rect.min.y});
+    for (const Rect& rect : rects) {
+        if (screen) {
+            across.insert(across.end(), {screen->min.x - rect.min.x, screen->max.x - rect.max.x});
+            along.insert(along.end(), {screen->min.y - rect.min.y, screen->max.y - rect.max.y});
+        }
+        for (const Rect& each : kept) {
+            across.insert(across.end(), {each.min.x - rect.max.x, each.max.x - rect.min.x});
+            along.insert(along.end(), {each.min.y - rect.max.y, each.max.y - rect.min.y});
+        }
     }
     Vec2 best{0};
     float bestCovered = covered(best);

@@ -92,6 +92,11 @@ std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, co
 Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
     const std::optional<Engine::Rect>& screen = std::nullopt,
     float reach = std::numeric_limits<float>::infinity());
+/// The same for several rects that go together, as what the camera's lean moves as one: the way that leaves the least of
+/// all of them covered.
+Engine::Vec2 LeastWayOff(std::span<const Engine::Rect> rects, std::span<const Engine::Rect> kept,
+    const std::optional<Engine::Rect>& screen = std::nullopt,
+    float reach = std::numeric_limits<float>::infinity());
 
 /// How far a bubble's tail stretches at most to reach what it points at, as many times its own length.
 inline constexpr float kTailMostStretch = 3;

@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Content {
@@ -29,6 +31,8 @@ using namespace TWGame;
 namespace {
 
 constexpr float kPoseSlack = 0.01f; // world units off its usual place at which the camera is taken to have moved away
+constexpr float kMovingSpeed = 1;   // world units a second under which she is taken to stand still
+constexpr float kMostSpeed = 60;    // world units a second past which she was put down elsewhere, not walking
 // A panel whose top, with its ribbon and close button, stands below this share of the screen's height leaves the park
 // in play above it; one taller is a dialog the player reads, and the park behind it is not leant.
 constexpr float kPanelReach = 0.6f;
@@ -137,6 +141,25 @@ std::optional<Vec2> WayUpClear(const Rect& rect, std::span<const Rect> panels, s
     return Vec2(0, up);
 }
 
+/// Where a pad's face is drawn, in pixels.
+std::optional<Rect> PadFrame(const Camera& camera, const PadOnOffer& pad) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const Vec3 face = pad.GetObject().Position() + kUp * PadOnOffer::kTop;
+    if (!AddProjected(camera, SquareRound(face, pad.halfWidth), rect))
+        return std::nullopt;
+    return rect;
+}
+
+/// How much of `rect`, moved by `shift`, lies off `inner` or over any of `kept`, in square pixels.
+float CoveredAt(const Rect& rect, Vec2 shift, std::span<const Rect> kept, const Rect& inner) {
+    const auto area = [](const Rect& each) { return each.IsEmpty() ? 0 : each.Size().x * each.Size().y; };
+    const Rect placed{rect.min + shift, rect.max + shift};
+    float covered = area(placed) - area(placed.Intersection(inner));
+    for (const Rect& each : kept)
+        covered += area(placed.Intersection(each));
+    return covered;
+}
+
 } // namespace
 
 std::optional<Rect> GuideGoalFrame(const Camera& camera) {
@@ -160,19 +183,32 @@ std::optional<Rect> GuideGoalFrame(const Camera& camera) {
 Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
     if (!FollowsTheAvatar(camera.GetObject()))
         return Vec2(0);
-    const auto goal = GuideGoalFrame(camera);
-    if (!goal)
-        return Vec2(0);
-    // Where it would be drawn were the picture not leaning.
     const Vec2 size = Service<Screen>().Size();
     const Vec2 leant = camera.lensShift * size;
-    const Rect centred{goal->min - leant, goal->max - leant};
     const Rect screen{Vec2(0), size};
     const Rect inner = screen.Expanded(-kRoomFromEdge * ScreenCanvas::PixelsPerUnit());
     const float pixels = ScreenCanvas::PixelsPerUnit();
     std::vector<Rect> clear;
     for (const Rect& rect : HudRects(true))
         clear.push_back(rect.Expanded(kRoomFromHud * pixels));
+    const auto goal = GuideGoalFrame(camera);
+    // The pad she walks towards, where it is not the goal's own, and only while it is on the screen.
+    const ArrowGuiderPresenter* guide = ArrowGuiderPresenter::Find();
+    const std::optional<Vec3> target = guide ? guide->Target() : std::nullopt;
+    std::optional<Rect> pad;
+    if (const PadOnOffer* headed = headedFor_.Get();
+        headed && !(target && headed->Holds(*target)) && PanelsBelow(screen).empty()) {
+        if (const auto drawn = PadFrame(camera, *headed)) {
+            const Rect centred{drawn->min - leant, drawn->max - leant};
+            if (screen.Contains(centred.Center()))
+                pad = centred;
+        }
+    }
+    const float reach = kMostLean * pixels;
+    if (!goal)
+        return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
+    // Where it would be drawn were the picture not leaning.
+    const Rect centred{goal->min - leant, goal->max - leant};
     if (const std::vector<Rect> panels = PanelsBelow(screen); !panels.empty()) {
         // She stays above the panel, and so does where she goes next: the goal where it fits beside her, or else the
         // way she sets out on.
@@ -207,14 +243,65 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
     }
     // Only while it is on the screen: one far off is the chevrons' to lead to.
     if (!screen.Contains(centred.Center()))
-        return Vec2(0);
-    return LeastWayOff(centred, clear, inner, kMostLean * pixels);
+        return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
+    const Vec2 forGoal = LeastWayOff(centred, clear, inner, reach);
+    if (!pad)
+        return forGoal;
+    // The pad she walks to as well, where that leaves the goal as clear as it is on its own.
+    const std::array both{centred, *pad};
+    const Vec2 forBoth = LeastWayOff(both, clear, inner, reach);
+    return CoveredAt(centred, forBoth, clear, inner) <= CoveredAt(centred, forGoal, clear, inner) + 0.01f ? forBoth
+                                                                                                          : forGoal;
+}
+
+void GoalInFrame::FollowHeading(const Camera& camera) {
+    const Object* root = camera.GetObject().Parent();
+    if (!root || !FollowsTheAvatar(camera.GetObject())) {
+        lastFeet_.reset();
+        headedFor_ = {};
+        return;
+    }
+    const Vec3 feet = root->Position();
+    const std::optional<Vec3> before = std::exchange(lastFeet_, feet);
+    // One bought is gone; one she stands on is where she has got to.
+    if (headedFor_ && !headedFor_->GetObject().IsActive())
+        headedFor_ = {};
+    if (headedFor_ && headedFor_->Holds(feet))
+        return;
+    Vec3 way = before ? feet - *before : Vec3(0);
+    way.y = 0;
+    const float seconds = Time::Delta();
+    // Standing still, or nearly, she keeps to the pad she walked towards; put down elsewhere, she walked nowhere.
+    if (seconds <= 0 || glm::length(way) < kMovingSpeed * seconds)
+        return;
+    if (glm::length(way) > kMostSpeed * seconds) {
+        headedFor_ = {};
+        return;
+    }
+    way = glm::normalize(way);
+    const float cone = std::cos(glm::radians(kHeadingCone));
+    const PadOnOffer* nearest = nullptr;
+    float nearestDistance = kHeadingReach;
+    for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
+        if (!pad)
+            continue;
+        Vec3 there = pad->GetObject().Position() - feet;
+        there.y = 0;
+        const float distance = glm::length(there);
+        if (pad->Holds(feet) ||
+            (distance <= nearestDistance && distance > 0 && glm::dot(there / distance, way) >= cone)) {
+            nearest = pad.Get();
+            nearestDistance = pad->Holds(feet) ? 0 : distance;
+        }
+    }
+    headedFor_ = nearest ? Ref<const PadOnOffer>(*nearest) : Ref<const PadOnOffer>();
 }
 
 void GoalInFrame::Update() {
     Camera* camera = GetObject().Get<Camera>();
     if (!camera)
         return;
+    FollowHeading(*camera);
     const Vec2 size = Service<Screen>().Size();
     const Vec2 leant = camera->lensShift * size;
     const Vec2 way = WantedLean(*camera) - leant;

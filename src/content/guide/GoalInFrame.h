@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -10,6 +11,8 @@ class Camera;
 }
 
 namespace Content {
+
+class PadOnOffer;
 
 /// Where the place that the guide points at is drawn on the screen, in pixels, while the guide shows it: its ring, and
 /// the pad that the ring lies on, if it lies on one.
@@ -33,12 +36,24 @@ public:
     static constexpr float kMostLeanOverPanel = 520;
     /// Canvas units a second.
     static constexpr float kLeanSpeed = 260;
+    /// World units, at most, from her feet to the middle of a pad that she is taken to walk towards.
+    static constexpr float kHeadingReach = 30;
+    /// Degrees, at most, between the way she walks and the way to that pad's middle.
+    static constexpr float kHeadingCone = 30;
 
     void Update() override;
+
+    /// The pad on offer that she walks towards, or last walked towards before she stopped, while it is on the screen.
+    const PadOnOffer* HeadedFor() const { return headedFor_.Get(); }
 
 private:
     /// How far the picture should lean, in pixels.
     Engine::Vec2 WantedLean(const Engine::Camera& camera) const;
+    /// Notes the pad that she walks towards, from the way she has come since the last frame.
+    void FollowHeading(const Engine::Camera& camera);
+
+    Engine::Ref<const PadOnOffer> headedFor_;
+    std::optional<Engine::Vec3> lastFeet_;
 };
 
 } // namespace Content

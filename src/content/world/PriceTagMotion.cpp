@@ -190,6 +190,13 @@ bool TailMeets(const Rect& tag, Vec2 home, const Rect& rect) {
     return false;
 }
 
+/// Whether `mark` lies between a tag drawn at `tag` and its own pad drawn at `pad`, below it, across the way its tail
+/// runs down to the pad, as a doorstep just above a pad does: the tag reads as the mark's price.
+bool TailRunsDownAcross(const Rect& tag, const Rect& pad, const Rect& mark) {
+    return mark.min.y >= pad.max.y - kTouching && mark.max.y <= tag.min.y + kTouching &&
+           TailMeets(tag, pad.Center(), mark);
+}
+
 } // namespace
 
 Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now,
@@ -291,7 +298,13 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return std::ranges::all_of(keptOff,
                                    [&](const Rect& rect) { return Overlap(Moved(rest, way), rect) <= kLeftOver; });
     };
-    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean))
+    // Nor where its tail runs down across one of them, as across the doorstep of the shop whose pad lies before it:
+    // it read as that doorstep's price, and stood well away from its own pad.
+    const auto tailAcross = [&](Vec2 way) {
+        return std::ranges::any_of(keptOff,
+                                   [&](const Rect& rect) { return TailRunsDownAcross(Moved(rest, way), own, rect); });
+    };
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.
@@ -323,6 +336,17 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         for (const float y : along)
             consider({x, y});
     }
+    // Over the pad itself, where nothing else is clear, as between the buttons in the bottom corners of the screen
+    // below a doorstep: level with its middle, where over its middle it shows no tail, or with its top, from over its
+    // middle to over a corner or just off what stands by it.
+    std::vector<Vec2> overPad;
+    for (const float x : across) {
+        for (const float y : {own.Center().y - rest.Center().y, own.max.y - rest.max.y}) {
+            if (touches({x, y}) && std::ranges::find(ways, Vec2(x, y)) == ways.end())
+                overPad.emplace_back(x, y);
+        }
+    }
+    ways.insert(ways.end(), overPad.begin(), overPad.end());
     // Stacked straight above it, over whatever stands there.
     Vec2 stacked(own.Center().x - rest.Center().x, 0);
     for (int step = 0; step < kMostStacked; ++step) {
@@ -333,12 +357,14 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         stacked.y += under->max.y - placed.min.y;
     }
     ways.push_back(stacked);
-    // Clear of the HUD and on the screen first, then what reads as its own pad's, what covers least, touches its pad,
-    // and lies nearest where it leans.
+    // Clear of the HUD and on the screen first, then what reads as its own pad's, what covers least, what does not run
+    // its tail down across a doorstep, what stands by its pad rather than over it, touches its pad, and lies nearest
+    // where it leans.
     const auto least = [](float area) { return area <= kLeftOver ? 0 : area; };
     const auto rank = [&](Vec2 way) {
         return std::tuple(least(hidden(way)), !ReadsAsOwn(Moved(rest, way), own, otherPads), least(covered(way)),
-                          !touches(way), glm::length(way - lean));
+                          tailAcross(way), std::ranges::find(overPad, way) != overPad.end(), !touches(way),
+                          glm::length(way - lean));
     };
     const Vec2 best = *std::ranges::min_element(ways, {}, rank);
     const bool isStacked =

@@ -698,6 +698,36 @@ TEST(TagsLeanApartTest, ATagHoldsItsLeanOnlyWhereItIsNoWorseOffThere) {
     }
 }
 
+// The burger stand's "830" rose off the shop's doorstep, which lies just above its pad, and stood well away from the
+// pad with its tail down across the doorstep, where it read as the doorstep's price. A tag whose tail would run across
+// a doorstep stands over its own pad or right beside it, as the HUD leaves room: between the buttons in the bottom
+// corners, only over it. In canvas units, as the park drew them.
+TEST(TagsLeanApartTest, ATagStandsByItsPadRatherThanPointAcrossADoorstep) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect own{{330, 60}, {420, 110}};
+    const Rect doorstep{{330, 130}, {420, 170}}; // just above the pad
+    const Rect rest{{300, 120}, {450, 180}};     // over the doorstep
+    const Vec2 offTheDoorstep{0, 58};            // where the passes leave it
+    const std::vector<Rect> cornerButtons{{{0, 0}, {290, 200}}, {{460, 0}, {750, 200}}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> kept;
+    };
+    const Case cases[] = {{"with room beside it", {}}, {"between the corner buttons", cornerButtons}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::array clear{doorstep.Expanded(8)};
+        const std::array keptOff{doorstep};
+        const Vec2 lean = ByOwnPad(rest, offTheDoorstep, own, {}, each.kept, clear, screen, keptOff);
+        const Rect placed{rest.min + lean, rest.max + lean};
+        EXPECT_LT(Gap(placed, own), 10) << "over or beside its pad";
+        EXPECT_FALSE(Overlap(placed, doorstep));
+        EXPECT_LT(placed.min.y, doorstep.min.y) << "not above the doorstep, its tail across it";
+        for (const Rect& button : each.kept)
+            EXPECT_FALSE(Overlap(placed, button));
+    }
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});

@@ -9,6 +9,7 @@
 #include "content/guide/GoalInFrame.h"
 #include "content/guide/GuideArrow.h"
 #include "content/island/IslandPlan.h"
+#include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "dinos/care/DinoInteractionDialog.h"
@@ -34,10 +35,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <span>
+#include <string>
 
 namespace TWGame {
 namespace {
@@ -322,6 +325,89 @@ TEST_F(GuideTest, TheCameraLeansTheGuidesGoalClearOfTheHud) {
         for (const Rect& each : Content::HudRects(true)) {
             EXPECT_TRUE(frame->Intersection(each.Expanded(room)).IsEmpty());
             EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she stays clear of it";
+        }
+    }
+}
+
+// A pad on offer that she walked towards lay under the map button, and the guide pointed elsewhere: the camera leans
+// that pad clear of the HUD as it does the goal, as long as she heads for it, and keeps the goal clear as well. One she
+// walks away from is left where it is.
+TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
+    // Land round the middle, so that for each corner button she can stand somewhere from which a pad shows under it.
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        SaveGrounds({"Ground_0_1", "Ground_1_1", "Ground_0_-1", "Ground_1_-1", "Ground_2_-1", "Ground_1_2"});
+        SaveBuildings({kGate});
+        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+        SaveLedger(5000, 5);
+    });
+    Run(1);
+    const Vec2 size = Service<Screen>().Size();
+    const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit();
+    const auto clearOfHud = [&](const Rect& rect) {
+        return std::ranges::none_of(Content::HudRects(true), [&](const Rect& each) {
+            return !rect.Intersection(each.Expanded(room)).IsEmpty();
+        });
+    };
+    const auto padFrame = [](const Content::PadOnOffer& pad) {
+        const Vec3 face = pad.GetObject().Position() + Vec3(0, Content::PadOnOffer::kTop, 0);
+        std::array<Vec3, 4> corners;
+        for (int corner = 0; corner < 4; ++corner)
+            corners[corner] = face + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * pad.halfWidth;
+        return OnScreen(corners);
+    };
+    for (const bool towards : {true, false}) {
+        for (const char* part : {"Map", "DinoMapButton"}) {
+            SCOPED_TRACE(std::string(part) + (towards ? ", walking towards it" : ", walking away"));
+            // She stands where, with the picture not leaning, a pad shows under the button, on land that is open; the
+            // guide points at the ground by her feet.
+            Camera& camera = *Camera::Main();
+            const Vec3 start = Park().PlayerObject()->Position();
+            const Content::PadOnOffer* under = nullptr;
+            Vec3 place{0};
+            for (const Ref<const Content::PadOnOffer>& each : Content::PadOnOffer::Shown()) {
+                StandAt(start);
+                camera.lensShift = Vec2(0);
+                const Vec3 middle = each->GetObject().Position();
+                const Ray ray = camera.ScreenToRay(HudPart(part).Center());
+                const Vec3 shown = ray.origin + ray.direction * ((middle.y - ray.origin.y) / ray.direction.y);
+                place = start + Vec3(middle.x - shown.x, 0, middle.z - shown.z);
+                StandAt(place);
+                Run(0.5); // off the open land she falls
+                if (glm::distance(Park().PlayerObject()->Position(), place) < 0.5f) {
+                    under = each.Get();
+                    break;
+                }
+            }
+            ASSERT_TRUE(under) << "a pad that shows there from open land";
+            const Content::PadOnOffer& pad = *under;
+            const Vec3 middle = pad.GetObject().Position();
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(place + Vec3(0, 0, 3));
+            Run(1.5);
+            camera.lensShift = Vec2(0);
+            Step(1);
+            ASSERT_FALSE(clearOfHud(padFrame(pad))) << "it starts under the button";
+            // A few steps at her walking pace, then she stops.
+            Vec3 way = middle - place;
+            way.y = 0;
+            way = glm::normalize(way) * (towards ? 0.1f : -0.1f);
+            for (int stride = 0; stride < 4; ++stride) {
+                place += way;
+                Park().PlayerObject()->SetPosition(place);
+                Step(1);
+            }
+            Run(1.5);
+            const auto goal = Content::GuideGoalFrame(camera);
+            ASSERT_TRUE(goal);
+            EXPECT_TRUE(clearOfHud(*goal)) << "the goal stays clear";
+            if (towards) {
+                const Rect shown = padFrame(pad);
+                EXPECT_TRUE(clearOfHud(shown)) << "the pad she walks to";
+                EXPECT_EQ(shown.Intersection(Rect{Vec2(0), size}), shown) << "on the screen";
+            } else {
+                EXPECT_LT(glm::length(camera.lensShift * size), 1.0f) << "nothing to lean for";
+            }
         }
     }
 }
