@@ -222,7 +222,8 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
         if (const auto way = WayUpClear(both, panels, clear, inner, reach))
             return *way;
         const std::vector<Vec3> trail = GuideTrail();
-        const float whole = LengthOf(trail);
+        // No farther than the chevrons run: beyond them nothing of the way is drawn.
+        const float whole = std::min(LengthOf(trail), kGuideChevronsReach);
         const auto setOutClear = [&](float length, float roomOverHer) {
             Rect setOut = her;
             setOut.max.y += roomOverHer * pixels;

@@ -53,7 +53,7 @@ constexpr float kKeptWayHalfWidth = 0.35f;
 // over, as over what is faded; so only what rises higher fades for them.
 constexpr float kHiddenOverTheChevrons = 2;
 constexpr float kKeptWayStep = 0.1f; // along the trail, in looking for where the chevrons are drawn
-constexpr float kTrailLength = 12;
+constexpr float kTrailLength = kGuideChevronsReach;
 constexpr float kTrailSpeed = 3;     // units a second
 constexpr float kTaperLength = 0.8f; // over which a chevron grows and shrinks at the ends of the trail
 // The trail runs along the way that the avatar can walk, round what it would bump into and round the pads and doorsteps

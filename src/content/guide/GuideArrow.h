@@ -18,6 +18,8 @@ namespace Content {
 /// goal's middle.
 inline constexpr float kGuideRingRadius = 1.75f;
 inline constexpr float kGuideRingRim = kGuideRingRadius + 0.3f;
+/// How far along the way from her feet the chevrons run at the most.
+inline constexpr float kGuideChevronsReach = 12;
 
 /// Gives `carrier` the guidance arrow: chevrons that run from its feet towards the target, and on the target a ring
 /// with a bouncing pointer. Returns the object that has the ArrowGuiderPresenter.
