@@ -43,9 +43,6 @@ public:
 
     void Update() override;
 
-    /// The pad on offer that she walks towards, or last walked towards before she stopped, while it is on the screen.
-    const PadOnOffer* HeadedFor() const { return headedFor_.Get(); }
-
 private:
     /// How far the picture should lean, in pixels.
     Engine::Vec2 WantedLean(const Engine::Camera& camera) const;
