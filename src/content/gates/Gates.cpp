@@ -107,7 +107,7 @@ void BuildGate(Object& root, const GateDesign& gate) {
                 if (!recipe || !with)
                     return;
                 Object& part = dressing.AddChild(std::string(name));
-                AttachModel(part, gate.name + "/" + dressing.Name() + std::string(name), recipe);
+                AttachModel(part, gate.name + "/" + dressing.Name() + "/" + std::string(name), recipe);
                 part.Add<FadesAsOne>().with = *with;
             };
             hang(kCrestName, gate.grandeurHung[tier].crest, &crest);
