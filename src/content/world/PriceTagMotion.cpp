@@ -454,10 +454,13 @@ void PriceTagMotion::Update() {
     const float lifted = ApplyEase(Ease::InOutSine, lift_);
     const float height = Lerp(kRestHeight, kLiftedHeight, lifted);
     // Where the board lies sets its phase, so that neighbours do not bob in step.
-    const auto bob = static_cast<float>(std::sin(Time::Now() * kBobSpeed + GetObject().Position().x));
+    bob_ = static_cast<float>(std::sin(Time::Now() * kBobSpeed + GetObject().Position().x));
     if (isStoodOn_ && avatar_ && tag_->Parent())
         overAvatar_ = Flat(Vec3(glm::inverse(tag_->Parent()->WorldMatrix()) * Vec4(avatar_->Position(), 1)));
-    tag_->SetLocalPosition(overAvatar_ * lifted + kUp * (height + kBobHeight * bob));
+    // It is placed without its bob, which it takes once the tags are placed: a place chosen from where it has bobbed
+    // to would change while nothing else does, and a tag with two ways out of the HUD's way that cost much the same
+    // glided from one to the other and back as it bobbed.
+    tag_->SetLocalPosition(overAvatar_ * lifted + kUp * height);
     KeepClearOfHud(tag_->Position());
     // A board on offer shows its price before the avatar steps on it, also one that came under her and takes nothing
     // for a while: the price is what she stays or steps on for. It shows none where it can slide no way clear of the
@@ -481,6 +484,26 @@ void PriceTagMotion::OnTriggerExit(Collider& /*avatar*/) {
     avatar_ = nullptr;
 }
 
+// All that it covers as it bobs, from where it stands unbobbed: placed so, it bobs clear of the HUD and of the other
+// tags, and its place holds while the camera does.
+std::optional<Rect> PriceTagMotion::Swept(const Camera& camera) const {
+    Object& canvas = fade_->GetObject();
+    const Vec3 at = tag_->LocalPosition();
+    std::optional<Rect> swept;
+    for (const float reach : {-kBobHeight, kBobHeight}) {
+        tag_->SetLocalPosition(at + kUp * reach);
+        const auto shown = RestingOnScreen(camera, canvas);
+        if (!shown) {
+            swept.reset();
+            break;
+        }
+        swept = swept ? Rect{glm::min(swept->min, shown->min), glm::max(swept->max, shown->max)} : *shown;
+    }
+    tag_->SetLocalPosition(at);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    return swept ? std::optional<Rect>(Rect{swept->min / pixels, swept->max / pixels}) : std::nullopt;
+}
+
 void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
@@ -491,7 +514,7 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     if (const auto shown = GetObject().IsActive() ? RestingOnScreen(*camera, fade_->GetObject()) : std::nullopt) {
         const std::vector<Rect> kept = KeptByTags();
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
-        const Rect rest{shown->min / pixels, shown->max / pixels};
+        const Rect rest = Swept(*camera).value_or(Rect{shown->min / pixels, shown->max / pixels});
         aim = ClearSlide(rest, kept, screen, slid_, othersMarks_);
         const Rect slid = Moved(rest, aim);
         isHemmedUnderHud_ = std::ranges::any_of(HudRects(true), [&](const Rect& rect) {
@@ -530,6 +553,10 @@ void PriceTagMotion::LateUpdate() {
     if (placedFrame != Time::Frame()) {
         placedFrame = Time::Frame();
         PlaceAll(*camera);
+        for (const Ref<PriceTagMotion>& each : Tags()) {
+            if (each)
+                each->tag_->SetLocalPosition(each->tag_->LocalPosition() + kUp * (kBobHeight * each->bob_));
+        }
     }
     Object& canvas = fade_->GetObject();
     if (!isPlaced_)
@@ -589,9 +616,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             continue;
         each->isPlaced_ = false;
         Object& canvas = each->fade_->GetObject();
-        const auto shown = canvas.IsActive() ? RestingOnScreen(camera, canvas) : std::nullopt;
-        const Rect rest = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
-        if (!shown || rest.Intersection(near).IsEmpty()) {
+        const auto swept = canvas.IsActive() ? each->Swept(camera) : std::nullopt;
+        const Rect rest = swept.value_or(Rect{});
+        if (!swept || rest.Intersection(near).IsEmpty()) {
             each->chosenFrom_.reset();
             continue;
         }
