@@ -57,6 +57,7 @@ constexpr int kTailSamples = 16;   // points along the way from a tag's tail to 
 constexpr float kTailCornerShare = 0.18f; // of a tag's width, how near a corner its tail hangs at the most
 constexpr float kTailAtRest = 0.2f;       // of a tag's height, how far below it its tail reaches, unstretched
 constexpr float kTailRoom = 8;            // canvas units on the screen: half the width of a tail where it leaves a tag
+constexpr float kAtRest = 0.5f;           // canvas units: a lean no longer than this leaves a tag where it rests
 constexpr float kTouching = 8;  // canvas units on the screen, nearer its own pad than it rests: it still touches it
 constexpr float kNearerPad = 4; // canvas units on the screen, that another pad must lie farther off than its own
 constexpr float kLeftOver = 1;  // square units of what the passes leave of an overlap
@@ -869,8 +870,11 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         const auto isGone = [&](const Ref<PriceTagMotion>& beside) {
             return !beside || std::ranges::find(placed, beside.Get()) == placed.end();
         };
+        // And where it may now stand where it rests, clear, as one that leant off the room over the avatar's head for
+        // the moment that she stepped onto a board: held, it hung high over its pad with nothing left under it.
+        const bool isHome = glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded;
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
-                   std::ranges::any_of(placed[i]->chosenBeside_, isGone);
+                   std::ranges::any_of(placed[i]->chosenBeside_, isGone) || isHome;
     }
     std::vector<HeldTag> held;
     for (std::size_t i = 0; i < count; ++i) {
