@@ -870,9 +870,11 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         const auto isGone = [&](const Ref<PriceTagMotion>& beside) {
             return !beside || std::ranges::find(placed, beside.Get()) == placed.end();
         };
-        // And where it may now stand where it rests, clear, as one that leant off the room over the avatar's head for
-        // the moment that she stepped onto a board: held, it hung high over its pad with nothing left under it.
-        const bool isHome = glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded;
+        // And where it holds a lean longer than its own height, but may now stand where it rests, clear, as one that
+        // leant off the room over the avatar's head for the moment that she stepped onto a board: held, it hung high
+        // over its pad with nothing left under it. A shorter lean it holds, as she walks up to it.
+        const bool isHome = glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded &&
+                            glm::length(placed[i]->aim_) > rests[i].Size().y;
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
                    std::ranges::any_of(placed[i]->chosenBeside_, isGone) || isHome;
     }
