@@ -57,6 +57,7 @@ constexpr int kTailSamples = 16;   // points along the way from a tag's tail to 
 constexpr float kTailCornerShare = 0.18f; // of a tag's width, how near a corner its tail hangs at the most
 constexpr float kTailAtRest = 0.2f;       // of a tag's height, how far below it its tail reaches, unstretched
 constexpr float kTailRoom = 8;            // canvas units on the screen: half the width of a tail where it leaves a tag
+constexpr float kAtRest = 0.5f;           // canvas units: a lean no longer than this leaves a tag where it rests
 constexpr float kTouching = 8;  // canvas units on the screen, nearer its own pad than it rests: it still touches it
 constexpr float kNearerPad = 4; // canvas units on the screen, that another pad must lie farther off than its own
 constexpr float kLeftOver = 1;  // square units of what the passes leave of an overlap
@@ -480,10 +481,13 @@ void PriceTagMotion::Update() {
     const float lifted = ApplyEase(Ease::InOutSine, lift_);
     const float height = Lerp(kRestHeight, kLiftedHeight, lifted);
     // Where the board lies sets its phase, so that neighbours do not bob in step.
-    const auto bob = static_cast<float>(std::sin(Time::Now() * kBobSpeed + GetObject().Position().x));
+    bob_ = static_cast<float>(std::sin(Time::Now() * kBobSpeed + GetObject().Position().x));
     if (isStoodOn_ && avatar_ && tag_->Parent())
         overAvatar_ = Flat(Vec3(glm::inverse(tag_->Parent()->WorldMatrix()) * Vec4(avatar_->Position(), 1)));
-    tag_->SetLocalPosition(overAvatar_ * lifted + kUp * (height + kBobHeight * bob));
+    // It is placed without its bob, which it takes once the tags are placed: a place chosen from where it has bobbed
+    // to would change while nothing else does, and a tag with two ways out of the HUD's way that cost much the same
+    // glided from one to the other and back as it bobbed.
+    tag_->SetLocalPosition(overAvatar_ * lifted + kUp * height);
     KeepClearOfHud(tag_->Position());
     // A board on offer shows its price before the avatar steps on it, also one that came under her and takes nothing
     // for a while: the price is what she stays or steps on for. It shows none where it can slide no way clear of the
@@ -507,6 +511,26 @@ void PriceTagMotion::OnTriggerExit(Collider& /*avatar*/) {
     avatar_ = nullptr;
 }
 
+// All that it covers as it bobs, from where it stands unbobbed: placed so, it bobs clear of the HUD and of the other
+// tags, and its place holds while the camera does.
+std::optional<Rect> PriceTagMotion::Swept(const Camera& camera) const {
+    Object& canvas = fade_->GetObject();
+    const Vec3 at = tag_->LocalPosition();
+    std::optional<Rect> swept;
+    for (const float reach : {-kBobHeight, kBobHeight}) {
+        tag_->SetLocalPosition(at + kUp * reach);
+        const auto shown = RestingOnScreen(camera, canvas);
+        if (!shown) {
+            swept.reset();
+            break;
+        }
+        swept = swept ? Rect{glm::min(swept->min, shown->min), glm::max(swept->max, shown->max)} : *shown;
+    }
+    tag_->SetLocalPosition(at);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    return swept ? std::optional<Rect>(Rect{swept->min / pixels, swept->max / pixels}) : std::nullopt;
+}
+
 void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
@@ -517,7 +541,7 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
     if (const auto shown = GetObject().IsActive() ? RestingOnScreen(*camera, fade_->GetObject()) : std::nullopt) {
         const std::vector<Rect> kept = KeptByTags();
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
-        const Rect rest{shown->min / pixels, shown->max / pixels};
+        const Rect rest = Swept(*camera).value_or(Rect{shown->min / pixels, shown->max / pixels});
         aim = ClearSlide(rest, kept, screen, slid_, othersMarks_);
         const Rect slid = Moved(rest, aim);
         isHemmedUnderHud_ = std::ranges::any_of(HudRects(true), [&](const Rect& rect) {
@@ -556,6 +580,10 @@ void PriceTagMotion::LateUpdate() {
     if (placedFrame != Time::Frame()) {
         placedFrame = Time::Frame();
         PlaceAll(*camera);
+        for (const Ref<PriceTagMotion>& each : Tags()) {
+            if (each)
+                each->tag_->SetLocalPosition(each->tag_->LocalPosition() + kUp * (kBobHeight * each->bob_));
+        }
     }
     Object& canvas = fade_->GetObject();
     if (!isPlaced_)
@@ -615,9 +643,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             continue;
         each->isPlaced_ = false;
         Object& canvas = each->fade_->GetObject();
-        const auto shown = canvas.IsActive() ? RestingOnScreen(camera, canvas) : std::nullopt;
-        const Rect rest = shown ? Rect{shown->min / pixels, shown->max / pixels} : Rect{};
-        if (!shown || rest.Intersection(near).IsEmpty()) {
+        const auto swept = canvas.IsActive() ? each->Swept(camera) : std::nullopt;
+        const Rect rest = swept.value_or(Rect{});
+        if (!swept || rest.Intersection(near).IsEmpty()) {
             each->chosenFrom_.reset();
             continue;
         }
@@ -868,8 +896,13 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         const auto isGone = [&](const Ref<PriceTagMotion>& beside) {
             return !beside || std::ranges::find(placed, beside.Get()) == placed.end();
         };
+        // And where it holds a lean longer than its own height, but may now stand where it rests, clear, as one that
+        // leant off the room over the avatar's head for the moment that she stepped onto a board: held, it hung high
+        // over its pad with nothing left under it. A shorter lean it holds, as she walks up to it.
+        const bool isHome = glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded &&
+                            glm::length(placed[i]->aim_) > rests[i].Size().y;
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
-                   std::ranges::any_of(placed[i]->chosenBeside_, isGone);
+                   std::ranges::any_of(placed[i]->chosenBeside_, isGone) || isHome;
     }
     std::vector<HeldTag> held;
     for (std::size_t i = 0; i < count; ++i) {

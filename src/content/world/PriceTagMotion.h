@@ -65,6 +65,9 @@ public:
 private:
     bool HidesAvatar() const;
     void KeepClearOfHud(Engine::Vec3 resting);
+    /// Where it shows on the screen, in canvas units, with its bob's whole reach, if it does, neither leaning nor
+    /// bobbed.
+    std::optional<Engine::Rect> Swept(const Engine::Camera& camera) const;
     void AimTail(const Engine::Camera& camera);
     static void PlaceAll(const Engine::Camera& camera);
     static void KeepChosen(const Engine::Camera& camera, std::span<PriceTagMotion* const> placed,
@@ -86,6 +89,7 @@ private:
     std::vector<Engine::Rect>
         othersMarks_; ///< canvas units on the screen, what it keeps off but its own pad, as last placed
     float lift_ = 0;  ///< 0 at rest, 1 over the avatar
+    float bob_ = 0;   ///< -1 to 1, how far up it has bobbed
     /// Where the avatar stands, from the board, level with it: a tag is lifted over her head wherever on the board's
     /// volume she pays, also at its rim, and not over the middle of the pad, which lies well behind her there.
     Engine::Vec3 overAvatar_{0};

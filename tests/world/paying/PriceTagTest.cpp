@@ -94,6 +94,34 @@ TEST_F(PriceTagTest, NoTagOnTheScreenIsUnderTheHudNorTouchesIt) {
     EXPECT_EQ(tag.Slid(), Vec2(0)) << "back over its board";
 }
 
+// A tag slid out of the HUD's way holds its place while the camera stands still, though it bobs: placed from where it
+// bobbed to, it slid a little otherwise at each frame, and one with two ways out that cost much the same glided across
+// the counters from one to the other. Placed from all that it covers as it bobs, it bobs clear of the HUD.
+TEST_F(PriceTagTest, ASlidTagHoldsItsPlaceWhileTheCameraStandsStill) {
+    EnterNest({{"triceratops"}});
+    const float pixels = Engine::ScreenCanvas::PixelsPerUnit();
+    const PriceTagMotion& tag = *TagsOnOffer().front();
+    const Vec3 board = tag.GetObject().Position();
+    for (const std::string_view part : {"Visitors/Counter", "Visitors/Newcomers", "TopBar/Level"}) {
+        SCOPED_TRACE(part);
+        ShowAt(board, HudPart(part).Center());
+        Run(0.7);
+        ASSERT_TRUE(tag.OnScreen(*Camera::Main()));
+        const Vec2 slid = tag.Slid();
+        ASSERT_GT(glm::length(slid), 0.0f) << "it slid out of the HUD's way";
+        // Over a whole bob, there and back.
+        float farthest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            farthest = std::max(farthest, glm::distance(tag.Slid(), slid));
+            const Rect rect = *tag.OnScreen(*Camera::Main());
+            for (const Rect& hud : Content::HudRects())
+                EXPECT_TRUE(rect.Intersection(hud.Expanded(Content::kClearOfHud * pixels - 1)).IsEmpty()) << frame;
+        }
+        EXPECT_LT(farthest, 0.01f) << "it slid again";
+    }
+}
+
 // The play mark of an offer's tab stands out over the tab's corner: the tags keep clear of it with its tab.
 TEST_F(PriceTagTest, WhatStandsOutOfATabOfTheHudIsKeptClearWithIt) {
     EnterNest({{"triceratops"}});
