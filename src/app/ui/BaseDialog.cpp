@@ -2,6 +2,7 @@
 
 #include "app/NotificationCenter.h"
 #include "app/helpers/GameHelper.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace TWGame {
@@ -23,7 +25,7 @@ constexpr float kCloseSeconds = 0.1f;
 constexpr float kCloseForGoodSeconds = 0.2f;
 constexpr double kLingerSeconds = 0.6;
 
-/// The dialogs that are showing, in the order in which they opened: the last is on top.
+/// The dialogs that are showing.
 std::vector<Ref<BaseDialog>>& Stack() {
     static std::vector<Ref<BaseDialog>> stack;
     return stack;
@@ -40,11 +42,19 @@ void ShowCloseButton(const BaseDialog& dialog, bool shown) {
     group->interactable = shown;
 }
 
-/// Only the dialog on top shows its close button, so that one press never closes what lies under it. A dialog kept out
-/// of sight, as under a full-screen one, covers nothing until it comes back.
+/// Where a dialog is drawn among the others: a higher layer lies over a lower one, and of one layer the one that opened
+/// last lies on top.
+std::pair<int, long> DrawnAt(const BaseDialog& dialog) {
+    const Overlay* layer = dialog.canvas ? dialog.canvas->Get<Overlay>() : nullptr;
+    return layer ? layer->StackingKey() : std::pair<int, long>{0, 0};
+}
+
+/// Only the dialog drawn on top shows its close button, so that one press never closes what lies under it. A dialog
+/// kept out of sight, as under a full-screen one, covers nothing until it comes back.
 void RestackCloseButtons() {
     std::vector<Ref<BaseDialog>>& stack = Stack();
     std::erase_if(stack, [](const Ref<BaseDialog>& dialog) { return !dialog || !dialog->IsShowing(); });
+    std::ranges::sort(stack, {}, [](const Ref<BaseDialog>& dialog) { return DrawnAt(*dialog); });
     bool covered = false;
     for (const Ref<BaseDialog>& dialog : stack | std::views::reverse) {
         if (dialog->closeButton) {
