@@ -1,21 +1,29 @@
 // A newcomer who walks where the guide's chevrons lead, as a finger follows those that show on the screen, through all
 // the steps of the guide and on from the gate's doorstep. Wherever they lead the avatar must walk on: held up for long,
 // it was led where it cannot go. Nor may they lead her onto a doorstep that is not her goal's, whose card would open
-// over the way on.
+// over the way on. Wherever the straight way to the goal is open, as when she has walked straight at it up a gate's
+// lane or halfway over a nest's fence, they point her along it.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
+#include "app/storage/Saved.h"
 #include "content/avatar/Avatar.h"
 #include "content/guide/GuideArrow.h"
 #include "content/guide/Wayfinder.h"
 #include "content/world/DoorstepReach.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/relics/RelicManager.h"
 #include "economy/gates/TicketGateManager.h"
+#include "economy/ledger/CoinManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "playtest/Player.h"
+#include "playtest/PreparedPark.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +50,10 @@ constexpr float kSameDoorstep = 2;      // a doorstep this near the arrow's targ
 constexpr float kTail = 4.5f;
 constexpr float kTowardsTheGoal = 0.0f; // the cosine between where one points and where the goal lies
 // Where nothing stands between her and the goal, the chevron nearest her points her there: one that points more than
-// a right angle off sends her away from it. Nothing stands between while a body as wide as the room that the way keeps
-// goes straight there over level ground, up a gate's lane too, crossing no fence and no volume that the way keeps out
-// of, up to the goal's ring.
+// sixty degrees off sends her away from it, as along a fence that she stands in rather than on over it. Nothing stands
+// between while a body as wide as the room that the way keeps goes straight there over level ground, up a gate's lane
+// too, crossing no fence and no volume that the way keeps out of, up to the goal's ring.
+constexpr float kTowardsAnOpenGoal = 0.5f;                   // the cosine
 constexpr float kClearWidth = Content::kAvatarRadius + 0.2f; // of the body, to either side of the line
 constexpr float kClearChest = 1.5f;
 constexpr float kClearKnees = 0.5f;
@@ -56,6 +65,13 @@ constexpr float kLargestVolume = 8.5f;   // across: larger ones the way runs thr
 constexpr float kVolumeAtAnEnd = 3;      // a volume this near her or the goal holds that end
 constexpr double kStraightSeconds = 1.5; // of walking straight at the goal, before she looks at the chevrons
 constexpr double kStoodSeconds = 1.5;    // then stood still, as the way is found again round her
+// A player who has raised the first nest's two grounds and all but paid for the feeder inside it, so that the guide
+// points there, stands this far before the nest's front fence and makes for the feeder's pad straight over it.
+constexpr char kFeeder[] = "Constructions_nest_1_feeder";
+constexpr char kNestsRelic[] = "relic_2_0"; // dug up long since
+constexpr std::int64_t kFeederLeft = 10;
+constexpr float kBeforeTheFence = 2.5f;
+constexpr float kFenceReach = 20; // south of the pad, in looking for the fence
 
 std::optional<Vec3> ArrowTarget() {
     return Ref(ArrowGuiderPresenter::Find())->Target();
@@ -233,7 +249,7 @@ void WatchTheSetOut(Player& player, std::string_view step, float& worst) {
         return;
     const float towards = glm::dot(*nearest, Normalized(Flat(*goal - feet)));
     worst = std::min(worst, towards);
-    if (towards >= kTowardsTheGoal)
+    if (towards >= kTowardsAnOpenGoal)
         return;
     player.Shot(fmt::format("{} points away", step));
     player.Expect(false, fmt::format("the chevron nearest her at ({:.1f}, {:.1f}) to point towards the goal at "
@@ -310,6 +326,51 @@ void FollowTheChevrons(Player& player, std::string_view step, const Player::Cond
                                        {"z", holdUps.where.z}};
 }
 
+/// The park of a player at level 3 with the first nest raised and its feeder all but paid for.
+void SaveFeederAllButPaid() {
+    SaveGroundsUpToLevel(2);
+    auto progress = Saved::Read<Table<GroundItemModel::RestrictionModel>>(GroundManager::Keys::RESTRICTION_MODELS_KEY);
+    progress[GroundManager::GROUND_2_0_ID].level = GroundLevel::Level2;
+    progress[GroundManager::GROUND_2_1_ID].level = GroundLevel::Level2;
+    Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+    Table<NestModel::StorageModel> nests;
+    nests[NestManager::NEST_1_ID] = {.NestGroundCompleteCount = 2};
+    Saved::Write(NestManager::Keys::NEST_SAVED_KEY, nests);
+    Table<bool> relics;
+    relics[kNestsRelic] = true;
+    Saved::Write(RelicManager::Keys::RELIC_SAVED_KEY, relics);
+    SaveBuildings({TicketGateManager::kFirstGateID});
+    auto buildings =
+        Saved::Read<Table<ConstructionItemModel::RestrictionModel>>(ConstructionManager::Keys::PLAYER_PREFS_KEY);
+    const Json feeder = Json::parse(Service<Assets>().Text("Data/ConstructionMetaItems")).at(kFeeder);
+    buildings[kFeeder].consumedCoin = feeder.at("unlock_price").get<std::int64_t>() - kFeederLeft;
+    Saved::Write(ConstructionManager::Keys::PLAYER_PREFS_KEY, buildings);
+    SaveLevel(3, 0);
+    Saved::SetInt64(CoinManager::Keys::COIN_KEY, kFeederLeft);
+    SaveGuideDone();
+}
+
+/// From the promenade before the nest's front fence she makes for the feeder straight over the fence, and then goes by
+/// the chevrons: halfway over they point on into the nest, not back along the fence outside.
+void PlayOverTheFence(Player& player) {
+    player.Forget();
+    player.Launch(SaveFeederAllButPaid);
+    ConstructionManager& buildings = *Park().constructionManager;
+    ConstructionItemModel* found = buildings.ItemModel(kFeeder);
+    player.Expect(found != nullptr, "the first nest's feeder in the catalogue");
+    ConstructionItemModel& feeder = *found;
+    const Vec3 pad = Ref(buildings.PriceBoardObjectForItemModel(&feeder))->Position();
+    player.WaitUntil("the arrow on the feeder", [&pad] {
+        const std::optional<Vec3> target = ArrowTarget();
+        return target && glm::length(Flat(*target - pad)) < kFarFromTheGoal;
+    });
+    const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
+    const auto fence = Service<Physics>().Raycast({pad + kUp * kClearKnees, -kForward}, kFenceReach, fences);
+    player.Expect(fence.has_value(), "a fence between the feeder and the promenade");
+    player.WalkTo(Flat(fence->point) + kUp * player.Position().y - kForward * kBeforeTheFence);
+    FollowTheChevrons(player, "over_the_fence", [&feeder] { return feeder.IsUnlocked(); });
+}
+
 } // namespace
 
 void PlayChevrons(Player& player) {
@@ -325,6 +386,7 @@ void PlayChevrons(Player& player) {
     player.CloseTopDialog();
     const std::optional<Vec3> next = ArrowTarget();
     FollowTheChevrons(player, "from_the_gate", [next] { return ArrowTarget() != next; });
+    PlayOverTheFence(player);
 }
 
 } // namespace Playtest
