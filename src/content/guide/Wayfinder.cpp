@@ -42,6 +42,10 @@ constexpr float kEndMargin = 1.2f;
 constexpr float kKeptWayMargin = 3;
 // The way kept is rejoined at one of its next corners: the avatar may have walked past the first.
 constexpr std::size_t kCornersToRejoin = 3;
+// It is kept only while she walks along it. One that she has left, as by a drag of her own into the gate's next lane,
+// would be rejoined across the way that she has taken: the chevrons pointed west out of that lane while the goal lay
+// straight up it.
+constexpr float kStrayedFromTheWay = 1;
 // Where she stands closer to a fence or a post than the way keeps, as just inside a nest's gate, the way starts from
 // the nearest place it keeps to, and its first corner is one that she has as good as passed: a way that steps this far
 // to it and turns sharply there shows chevrons behind her that point one way while those beyond her point another.
@@ -53,6 +57,14 @@ constexpr float kTurnsAway = 0.5f; // the cosine of the turn there, under which 
 // corner runs into a solid: at her knees or at her chest. Nearer than this, it is where she stands.
 constexpr float kStartsWhereSheIs = 0.1f;
 constexpr std::array kLegHeights{0.6f, 1.5f};
+// Standing in a fence, as she hops it, she is as good as on either side of it: the way sets out from whichever side
+// leads there sooner, and not from the nearest point that keeps clear of it, which lay behind her as often as not, so
+// that halfway over a nest's fence towards a pad inside the chevrons ran back along it outside to the nest's gate. The
+// sides are looked for this far from her, past the fence's half width and the room kept along it.
+constexpr float kOverTheFence = 1.3f;
+constexpr float kSideFound = 0.4f; // how near to there the way must reach
+constexpr int kSidesTried = 8;
+constexpr float kFenceTop = 5; // above her feet, to look down into a fence from
 
 /// Whether a straight walk from `from` to `to` runs into something solid.
 bool RunsIntoASolid(Vec3 from, Vec3 to) {
@@ -64,6 +76,22 @@ bool RunsIntoASolid(Vec3 from, Vec3 to) {
             .Raycast({from + kUp * height, Normalized(way)}, glm::length(way), StandingSolids())
             .has_value();
     });
+}
+
+/// Whether she stands in a fence: it lies under her, seen from above.
+bool IsInAFence(Vec3 feet) {
+    const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
+    return Service<Physics>().Raycast({feet + kUp * kFenceTop, -kUp}, kFenceTop, fences).has_value();
+}
+
+/// Whether a straight step from `from` to `to` leaves the fence that she stands in by a side with no other fence nor
+/// anything solid on the way. A ray never hits the collider it starts in, so only another fence counts.
+bool StepsOutOfTheFence(Vec3 from, Vec3 to) {
+    const Vec3 way = Flat(to - from);
+    if (glm::length(way) <= 0 || RunsIntoASolid(from, to))
+        return false;
+    const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
+    return !Service<Physics>().Raycast({from + kUp * kLegHeights[0], Normalized(way)}, glm::length(way), fences);
 }
 
 /// Leaves out the corners at the start of a way, from `from`, that she has as good as passed: so near her that the
@@ -215,11 +243,16 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
         path = direct_.FindPath(from, to);
         mesh = &direct_;
     }
+    if (isShown_ && IsInAFence(from))
+        path = FromEitherSide(*mesh, from, to, std::move(path));
     if (isShown_ && path.complete) {
-        path = KeepToTheWayShown(*mesh, from, to, std::move(path));
-        shown_ = path.corners;
-        shownOn_ = mesh;
-        shownTo_ = to;
+        if (std::optional<NavPath> kept = KeepToTheWayShown(*mesh, from, to, path)) {
+            path = *std::move(kept);
+        } else {
+            shown_ = path.corners;
+            shownOn_ = mesh;
+            shownTo_ = to;
+        }
     }
     std::optional<Vec3> start;
     if (!path.corners.empty()) {
@@ -239,11 +272,27 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     return path.corners;
 }
 
-NavPath Wayfinder::KeepToTheWayShown(const NavMesh& mesh, Vec3 from, Vec3 to, NavPath found) const {
+std::optional<NavPath> Wayfinder::KeepToTheWayShown(const NavMesh& mesh, Vec3 from, Vec3 to,
+                                                    const NavPath& found) const {
     if (shownOn_ != &mesh || shownTo_ != to || shown_.size() < 2)
-        return found;
+        return std::nullopt;
+    // The leg of it that she walks along, unless she has left it.
+    std::size_t leg = 0;
+    float off = INFINITY;
+    for (std::size_t i = 0; i + 1 < shown_.size(); ++i) {
+        const Vec3 start = Flat(shown_[i]);
+        const Vec3 along = Flat(shown_[i + 1]) - start;
+        const float share =
+            glm::dot(along, along) > 0 ? Clamp01(glm::dot(Flat(from) - start, along) / glm::dot(along, along)) : 0.0f;
+        if (const float away = glm::distance(Flat(from), start + along * share); away < off) {
+            off = away;
+            leg = i;
+        }
+    }
+    if (off > kStrayedFromTheWay)
+        return std::nullopt;
     std::optional<NavPath> kept;
-    for (std::size_t corner = 1; corner < std::min(shown_.size(), kCornersToRejoin + 1); ++corner) {
+    for (std::size_t corner = leg + 1; corner < std::min(shown_.size(), leg + 1 + kCornersToRejoin); ++corner) {
         NavPath there = mesh.FindPath(from, shown_[corner]);
         if (!there.complete)
             continue;
@@ -252,7 +301,29 @@ NavPath Wayfinder::KeepToTheWayShown(const NavMesh& mesh, Vec3 from, Vec3 to, Na
         if (!kept || there.Length() < kept->Length())
             kept = std::move(there);
     }
-    return kept && kept->Length() <= found.Length() + kKeptWayMargin ? *kept : found;
+    if (kept && kept->Length() <= found.Length() + kKeptWayMargin)
+        return kept;
+    return std::nullopt;
+}
+
+NavPath Wayfinder::FromEitherSide(const NavMesh& mesh, Vec3 from, Vec3 to, NavPath found) const {
+    const auto length = [from](const NavPath& path) {
+        return path.corners.empty() ? INFINITY : glm::length(Flat(path.corners.front() - from)) + path.Length();
+    };
+    float best = found.complete ? length(found) : INFINITY;
+    for (int side = 0; side < kSidesTried; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / kSidesTried;
+        const std::optional<Vec3> there =
+            mesh.Sample(from + Vec3(std::cos(angle), 0, std::sin(angle)) * kOverTheFence, kSideFound);
+        if (!there || !StepsOutOfTheFence(from, *there))
+            continue;
+        NavPath path = mesh.FindPath(*there, to);
+        if (!path.complete || length(path) >= best)
+            continue;
+        best = length(path);
+        found = std::move(path);
+    }
+    return found;
 }
 
 bool Wayfinder::IsAvoiding(Vec3 point) const {

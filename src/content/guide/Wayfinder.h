@@ -5,6 +5,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/RayHit.h"
 
+#include <optional>
 #include <vector>
 
 namespace Content {
@@ -48,14 +49,19 @@ private:
     std::vector<Engine::Rect> avoided_; ///< the ground over which each volume kept out of holds a point
     bool isFencedBaked_ = false;
     bool isDirectBaked_ = false;
-    // The way to be shown that was found last, from where it started, on the mesh that it was found on.
+    // The way to be shown as it was found last, from where it started, on the mesh that it was found on: kept to while
+    // she walks along it.
     std::vector<Engine::Vec3> shown_;
     const Engine::NavMesh* shownOn_ = nullptr;
     Engine::Vec3 shownTo_{0};
 
-    /// The way shown last, rejoined from here at one of its next corners, unless the way `found` is clearly shorter.
-    Engine::NavPath KeepToTheWayShown(const Engine::NavMesh& mesh, Engine::Vec3 from, Engine::Vec3 to,
-                                      Engine::NavPath found) const;
+    /// The way shown last, rejoined from here at one of its next corners, while she walks along it and unless the way
+    /// `found` is clearly shorter.
+    std::optional<Engine::NavPath> KeepToTheWayShown(const Engine::NavMesh& mesh, Engine::Vec3 from, Engine::Vec3 to,
+                                                     const Engine::NavPath& found) const;
+    /// From a fence that she stands in, the way `found` or a shorter one that sets out on another side of it.
+    Engine::NavPath FromEitherSide(const Engine::NavMesh& mesh, Engine::Vec3 from, Engine::Vec3 to,
+                                   Engine::NavPath found) const;
 };
 
 } // namespace Content

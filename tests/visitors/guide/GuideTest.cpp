@@ -8,6 +8,7 @@
 #include "content/facilities/UnderDialogs.h"
 #include "content/guide/GoalInFrame.h"
 #include "content/guide/GuideArrow.h"
+#include "content/island/GroundPlan.h"
 #include "content/island/IslandPlan.h"
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
@@ -1185,6 +1186,94 @@ TEST_F(GuideTest, OutOfTheEndOfAGateLaneTheChevronsShowTheWayRoundTheReaderBesid
     input.Release(0);
     Step(2);
     EXPECT_GT(glm::length(Flat(Park().PlayerObject()->Position() - from)), kDrag / 2);
+}
+
+TEST_F(GuideTest, TheChevronsLeaveTheWayShownOnceSheHasWalkedOffIt) {
+    // From the gate's pad the way to the land beyond runs up past the west end of its readers. Walking straight up
+    // into the gate's middle lane instead, she was sent back west to that way, out of the lane, while the goal lay
+    // straight up it.
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0"});
+        SaveBuildings({kGate});
+        SaveSteps(2);
+        SaveLedger(0);
+    });
+    Run(1);
+    constexpr float kMiddleLane = 3.77f; // between the gate's two readers
+    constexpr float kStride = 0.3f;
+    const Vec3 pad = Park().constructionManager->PriceBoardObjectForItemModel(&Building(kGate))->Position();
+    const Vec3 goal = ViewPart("Ground_1_0", "PriceBoards/Up").Position();
+    StandAt(pad);
+    Run(1.5);
+    ASSERT_EQ(Arrow(), goal);
+    ASSERT_GE(Content::GuideTrail().size(), 3U);
+    ASSERT_LT(Content::GuideTrail()[1].x, kMiddleLane - 1) << "the way shown runs west of the lane";
+    // Along the way shown, a stride at a time, and off it up into the middle lane: the chevron nearest her points on
+    // up the lane all the while.
+    Vec3 at = pad;
+    float least = 1;
+    Vec3 where(0);
+    for (const Vec3& next : {Vec3(3.0f, pad.y, 8), Vec3(3.3f, pad.y, 10.3f)}) {
+        for (; glm::distance(Flat(at), Flat(next)) > kStride; at += Normalized(Flat(next - at)) * kStride) {
+            Park().PlayerObject()->SetPosition(at);
+            Run(0.05);
+            const std::optional<Vec3> nearest = Content::GuideNearestChevron();
+            ASSERT_TRUE(nearest);
+            const Vec3 feet = Park().PlayerObject()->Position();
+            if (const float towards = glm::dot(*nearest, Normalized(Flat(goal - feet))); towards < least) {
+                least = towards;
+                where = feet;
+            }
+        }
+    }
+    EXPECT_GT(least, 0.7f) << "at " << where.x << ", " << where.z;
+}
+
+TEST_F(GuideTest, HalfwayOverANestsFenceTheChevronsSetOutOnItsFarSide) {
+    // Crossing into the first nest over its front fence towards a pad inside it, the chevrons ran back along the
+    // fence outside to the nest's gate: the way set out from the nearest place clear of the fence, behind her. From
+    // outside, short of the fence, the way still goes round by the gate.
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+        SaveBuildings({kGate, "Constructions_gate_2"});
+        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+        SaveLedger(0, 5);
+    });
+    Run(1);
+    const float y = Park().PlayerObject()->Position().y;
+    constexpr float kEast = 17.78f; // the middle of the nest's east ground
+    const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
+    const auto face = Service<Physics>().Raycast({{kEast, y + 0.5f, 20}, kForward}, 15, fences);
+    ASSERT_TRUE(face) << "the nest's front fence";
+    const float fence = face->point.z;
+    const Vec3 goal{kEast, y, fence + 12};
+    const struct {
+        const char* name;
+        float z;
+        bool isRoundByTheGate;
+    } cases[] = {
+        {"in the fence, at its near side", fence + 0.05f, false},
+        {"in the fence, at its middle", fence + 0.3f, false},
+        {"against it outside", fence - 0.4f, true},
+    };
+    for (const auto& [name, z, isRoundByTheGate] : cases) {
+        SCOPED_TRACE(name);
+        StandAt({kEast, y, z});
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(goal);
+        Run(1.5);
+        const Vec3 feet = Park().PlayerObject()->Position();
+        const std::vector<Vec3> trail = Content::GuideTrail();
+        const std::optional<Vec3> nearest = Content::GuideNearestChevron();
+        ASSERT_TRUE(nearest);
+        const bool byTheGate = std::ranges::any_of(
+            trail, [&](const Vec3& corner) { return corner.x < kEast - Content::Island::kHalfTile; });
+        EXPECT_EQ(byTheGate, isRoundByTheGate) << "from " << feet.x << ", " << feet.z;
+        if (!isRoundByTheGate)
+            EXPECT_GT(glm::dot(*nearest, Normalized(Flat(goal - feet))), 0.9f)
+                << "it points " << nearest->x << ", " << nearest->z;
+    }
 }
 
 /// A growing park past the guide: the land of the first six levels open, and of each nest there only the ground with
