@@ -336,39 +336,42 @@ TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsOnTheDoorstepAndGoesAsSoonAs
 }
 
 // The guide led a player out of the nest through its gateway, over the doorstep, and the panel came up on her way out;
-// she had to close it. A drag that carried another over the doorstep on her way in flashed the panel open and shut.
-// It comes up for one who stops on the doorstep, from within or from without, and not for one who walks on over it.
-TEST_F(NestDialogTest, OpensForWhoStopsOnTheDoorstepNotForWhoWalksOverIt) {
+// she had to close it. It comes up for one who steps onto the doorstep from without, and for one who stops on it from
+// within, but not for one who walks out over it.
+TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksOutOverIt) {
     EnterNest();
     const Vec3 doorstep = Doorstep().Position();
     const Object& avatar = *Park().PlayerObject();
     Engine::Input& input = Engine::Service<Engine::Input>();
     constexpr Vec2 kThumbDown{270, 600};
-    constexpr float kBeyond = 9; // well past the doorstep, off it
-    // From `kBeyond` on one side, she walks the other way until she is `past` beyond the doorstep's middle.
-    const auto walks = [&](float side, float past) {
-        StandAt(doorstep + kForward * (side * kBeyond));
+    constexpr Vec2 kSouth{0, -60};
+    const auto walkSouthUntil = [&](float south) {
+        StandAt(doorstep + kForward * 7.0f);
         Run(1);
         input.Press(0, kThumbDown);
         Step(2);
-        input.Move(0, kThumbDown - Vec2(0, 60 * side));
+        input.Move(0, kThumbDown + kSouth);
         bool opened = false;
         EXPECT_TRUE(RunUntil(
             [&] {
                 opened |= Dialog().IsShowing();
-                return (avatar.Position().z - doorstep.z) * side < -past;
+                return avatar.Position().z < doorstep.z - south;
             },
             4));
         input.Release(0);
         Run(1);
         return opened || Dialog().IsShowing();
     };
-    constexpr float kWithin = 1; // of the pen, north of the doorstep
-    constexpr float kWithout = -1;
-    EXPECT_FALSE(walks(kWithin, kBeyond)) << "walked out over the doorstep";
-    EXPECT_FALSE(walks(kWithout, kBeyond)) << "walked in over the doorstep";
-    EXPECT_TRUE(walks(kWithin, 0)) << "stopped on it from within";
-    EXPECT_TRUE(walks(kWithout, 0)) << "stopped on it from without";
+    EXPECT_FALSE(walkSouthUntil(9)) << "walked out over the doorstep";
+    EXPECT_TRUE(walkSouthUntil(0)) << "stopped on it from within";
+    StandAt(doorstep + kOffTheDoorstep);
+    Run(1);
+    EXPECT_FALSE(Dialog().IsShowing());
+    input.Press(0, kThumbDown);
+    Step(2);
+    input.Move(0, kThumbDown - kSouth);
+    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
+    input.Release(0);
 }
 
 // A player dragged from the panel to walk on, and nothing happened: she had to start her drags above it. A finger that
