@@ -21,11 +21,16 @@ std::array<int, 3> MarksOf(const std::string& text) {
 
 using StringTablesTest = EngineTest;
 
+// Beyond them a language may keep a species' name as a nest's title has it, under the name's key and "_of".
 TEST_F(StringTablesTest, EveryLanguageHasEveryEnglishTextWithItsPlaceholders) {
     const auto english = LoadTable<std::string>("Localization/en");
     for (const std::string language : {"zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"}) {
         const auto table = LoadTable<std::string>("Localization/" + language);
-        EXPECT_EQ(table.size(), english.size()) << language;
+        for (const auto& [key, text] : table) {
+            const bool nameInTitle =
+                key.starts_with("dino_") && key.ends_with("_of") && english.Find(key.substr(0, key.size() - 3));
+            EXPECT_TRUE(english.Find(key) || (nameInTitle && !text.empty())) << language << ": " << key;
+        }
         for (const auto& [key, text] : english) {
             const std::string* translation = table.Find(key);
             EXPECT_TRUE(translation && !translation->empty() && MarksOf(*translation) == MarksOf(text))

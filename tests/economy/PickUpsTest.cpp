@@ -1,6 +1,7 @@
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
 #include "content/facilities/CardPlacement.h"
+#include "dinos/research/ResearchCenterDialog.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/props/RandomDropPropPresenter.h"
 #include "economy/props/RandomDropPropsManager.h"
@@ -14,10 +15,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "hud/rewards/EventItemDialog.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
+
+#include <algorithm>
 
 using namespace TWGame;
 
@@ -119,6 +123,32 @@ TEST_F(PickUpsTest, TheCloseUpOnAFindDrawsNothingThatFloatsOverTheParkOutsized) 
     Tap(*Dialogs().GetEventItemDialog().closeButton);
     Run(1);
     EXPECT_GT(FloatingDrawn().second, 0);
+}
+
+// A find by a doorstep, as the teddy bear on the research centre's, asks its question over the doorstep's panel that
+// opens as she stands there, with both its answers: that panel's close is the one that lies under it.
+TEST_F(PickUpsTest, AFindAsksOverTheDoorstepPanelThatOpensUnderIt) {
+    const auto pressable = [](const Ref<Button>& button) {
+        return std::ranges::any_of(Service<Pointer>().PressableButtons(),
+                                   [&](const Pointer::Target& target) { return target.button == button; });
+    };
+    EnterWithProps(5, kOneWallet);
+    Run(3);
+    ASSERT_EQ(Props().size(), 1U);
+    StandAt(Props().front()->GetObject().Position() - kForward * kSouthOfTheWallet);
+    Run(1);
+    EventItemDialog& find = Dialogs().GetEventItemDialog();
+    ASSERT_TRUE(find.IsShowing());
+    ResearchCenterDialog& panel = Dialogs().GetResearchCenterDialog();
+    panel.Show();
+    Run(0.5);
+
+    EXPECT_TRUE(pressable(find.closeButton));
+    EXPECT_TRUE(pressable(find.adButton));
+    EXPECT_FALSE(pressable(panel.closeButton));
+    Tap(*find.closeButton);
+    Run(1);
+    EXPECT_TRUE(pressable(panel.closeButton));
 }
 
 // The camera comes down to a wallet that she walks into from the south, and leaves the visitors out of the picture,

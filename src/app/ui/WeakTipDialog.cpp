@@ -64,7 +64,7 @@ WeakTipDialog& WeakTipDialog::SetDescribeText(std::string text) {
 
 void WeakTipDialog::Show() {
     BaseDialog::Show();
-    Place();
+    Place(true);
     // Each toast stays its whole time: one shown over another takes the place and starts the time anew, so the first
     // one's time cannot cut the second short.
     closing_.Cancel();
@@ -73,12 +73,12 @@ void WeakTipDialog::Show() {
 
 // Where it usually stands, unless that covers a dialog's title or one of its buttons, as a dialog opened after it
 // would have there: then below that dialog, or above it, or else in the nearest gap between what it must leave free.
-void WeakTipDialog::Place() {
+// Once shown it stays where it is for as long as that is free, so that a toast moved below a dialog does not jump
+// back to the middle as the dialog shuts, while it is being read.
+void WeakTipDialog::Place(bool fromUsualPlace) {
     Widget& toast = Widget::Of(*bgImageRect);
     if (!usualPlace_)
         usualPlace_ = toast.AnchoredPosition();
-    toast.SetAnchoredPosition(*usualPlace_);
-    const Rect seen = toast.ScreenRect();
     const std::vector<DialogUnder> dialogs = DialogsUnder(*this);
     std::vector<Rect> kept;
     for (const DialogUnder& dialog : dialogs)
@@ -86,6 +86,10 @@ void WeakTipDialog::Place() {
     const auto isFree = [&](const Rect& place) {
         return std::ranges::none_of(kept, [&](const Rect& each) { return Overlap(place, each); });
     };
+    if (!fromUsualPlace && isFree(toast.ScreenRect()))
+        return;
+    toast.SetAnchoredPosition(*usualPlace_);
+    const Rect seen = toast.ScreenRect();
     if (isFree(seen) || seen.Size().y <= 0)
         return;
     const float pixelsPerUnit = seen.Size().y / toast.Height();
@@ -119,7 +123,7 @@ void WeakTipDialog::Place() {
 
 void WeakTipDialog::LateUpdate() {
     if (IsShowing())
-        Place();
+        Place(false);
 }
 
 void Refuse(std::string_view textKey) {

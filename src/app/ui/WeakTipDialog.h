@@ -10,7 +10,7 @@
 namespace TWGame {
 
 /// The toast: a line of text above all dialogs that goes away by itself. It keeps clear of an open dialog's title and
-/// buttons, those of one opened after it too.
+/// buttons, those of one opened after it too, and holds its place while it shows as long as that stays clear.
 class WeakTipDialog : public BaseDialog {
 public:
     WeakTipDialog& SetDescribe(std::string_view key);
@@ -21,7 +21,7 @@ public:
     Ref<Text> describeText;
 
 private:
-    void Place();
+    void Place(bool fromUsualPlace);
 
     std::optional<Vec2> usualPlace_;
     Timer closing_;

@@ -20,6 +20,7 @@ namespace Content {
 namespace SortOrder {
 inline constexpr int kHud = 0;
 inline constexpr int kDialog = 100;
+inline constexpr int kFind = 150;  ///< what she came upon, over the panel of the doorstep it lay by
 inline constexpr int kPopup = 200; ///< opened from a dialog
 inline constexpr int kToast = 300;
 inline constexpr int kCover = 400; ///< the splash screen, an ad

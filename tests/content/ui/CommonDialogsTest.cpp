@@ -35,7 +35,8 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both.min.x < both.max.x && both.min.y < both.max.y;
 }
 
-// Whether the toast was shown before the dialog opened, or over it.
+// Whether the toast was shown before the dialog opened, or over it; a toast shown again over the park stands where it
+// usually does.
 TEST_F(CommonDialogsTest, AToastOverADialogLeavesItsTitleAndButtonsFree) {
     Content::RegisterCommonDialogs(Service<Assets>());
     Object& layer = Object::Create("DialogLayer");
@@ -62,8 +63,12 @@ TEST_F(CommonDialogsTest, AToastOverADialogLeavesItsTitleAndButtonsFree) {
     Run(0.5);
     expectFree("shown over the dialog");
 
+    // It stays where it was read until it goes: it jumped back up to the middle as the dialog shut.
+    const Rect beside = Widget::Of(*toast.bgImageRect).ScreenRect();
     settings.BaseDialog::Dismiss();
     Run(0.5);
+    ASSERT_TRUE(toast.IsShowing());
+    EXPECT_EQ(Widget::Of(*toast.bgImageRect).ScreenRect(), beside);
     toast.Show();
     Run(0.5);
     EXPECT_EQ(Widget::Of(*toast.bgImageRect).ScreenRect(), usual);

@@ -5,6 +5,7 @@
 #include "dinos/collection/DinoInfoDialog.h"
 #include "dinos/collection/DinoMapDialog.h"
 #include "dinos/nests/NestPresenter.h"
+#include "dinos/nests/NestTitle.h"
 #include "dinos/nests/NestTriggerPresenter.h"
 #include "dinos/nests/dialog/DinoInfoCellView.h"
 #include "dinos/nests/dialog/DinoNestedCellViewPresenter.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "platform/Services.h"
+#include "platform/local/LocalAndroidBridge.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -81,6 +84,16 @@ TEST_F(NestDialogTest, ListsCandidatesOverResidentsAndSettlesTheOneChosen) {
 
 // Walking in through the gateway, a player had the panel's ribbon and top drawn over her: only her hat showed above
 // them. However long its list, the panel stays below her knees, wherever on the doorstep she stands.
+// Where the language's nouns change with their place, the nest is its species' own: "Вольер трицератопса", not its
+// name set in quotes after the word for a nest.
+TEST_F(NestDialogTest, InRussianANestIsNamedForItsSpeciesAsARussianSaysIt) {
+    EnterPark([] {
+        dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = "ru";
+        SaveNest({{"triceratops", 50}});
+    });
+    EXPECT_EQ(NestTitle(kNest), "Вольер трицератопса");
+}
+
 TEST_F(NestDialogTest, ThePanelStaysBelowTheAvatarWhateverItLists) {
     EnterNest({{"triceratops"}, {"styracosaurus"}, {"protoceratops"}});
     Own("triceratops");

@@ -76,9 +76,31 @@ TEST_F(TextTest, CyrillicStandsUprightInEveryLanguageAndRussianReadsInOneFace) {
     Fonts& fonts = Service<Fonts>();
     EXPECT_NE(&fonts.FaceFor(U'т'), &fonts.FaceFor(U'm'));
     fonts.Use(Font::Russian);
-    for (const char32_t character : std::u32string_view(U"тдЁ«»2+L."))
+    for (const char32_t character : std::u32string_view(U"тдЁ2+L."))
         EXPECT_EQ(&fonts.FaceFor(character), &fonts.Primary());
     EXPECT_EQ(Shown(Literal("Ур. 2 · café")).MissingGlyphs(), U"");
+}
+
+// The upright Cyrillic face sets guillemets and an ellipsis as wide as a Korean syllable, half as wide again as its
+// letters; in a Russian text they are the size of its letters.
+TEST_F(TextTest, QuotesAndEllipsesInARussianTextAreTheSizeOfItsLetters) {
+    constexpr std::u32string_view kCharacters = U"Кафе «Вершина» „да“…";
+    Fonts& fonts = Service<Fonts>();
+    for (const Font font : {Font::Default, Font::Russian}) {
+        fonts.Use(font);
+        const ShapedText shaped("Кафе «Вершина» „да“…", fonts);
+        float letter = 0;
+        for (const ShapedText::Glyph& glyph : shaped.Glyphs())
+            if (kCharacters[glyph.cluster] == U'В')
+                letter = glyph.advance;
+        ASSERT_GT(letter, 0);
+        for (const ShapedText::Glyph& glyph : shaped.Glyphs()) {
+            const char32_t character = kCharacters[glyph.cluster];
+            if (std::u32string_view(U"«»„“…").find(character) != std::u32string_view::npos)
+                EXPECT_LT(glyph.advance, letter * 1.25f) << static_cast<std::uint32_t>(character);
+        }
+        EXPECT_EQ(shaped.Missing(), U"");
+    }
 }
 
 // The figures, signs and Latin letters of a text take the face of its letters, wherever the rounded one lacks them.

@@ -126,10 +126,11 @@ Element Earnings(EventItemDialog& dialog) {
         .Bind(dialog.earnings);
 }
 
-// At the foot of the screen, under the close-up of what was found.
+// At the foot of the screen, under the close-up of what was found, and over a doorstep's panel that opens there as
+// she stands by it, which would hide the question.
 void BuildEventItemDialog(Object& root) {
     auto& dialog = root.Add<EventItemDialog>();
-    Dialog(dialog, {.modal = false},
+    Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kFind},
         AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 20},
                 Title(dialog.title),

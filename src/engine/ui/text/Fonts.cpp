@@ -14,6 +14,13 @@ float LetterSpacingOf(const std::string& family) {
     return family == kRoundedCyrillicFamily ? kRoundedCyrillicLetterSpacing : 0;
 }
 
+// The upright Cyrillic face is cut for Korean, and sets a few signs as Korean type does, as wide as its syllables:
+// its guillemets are doubled angles a letter and a half across, its ellipsis sits at the letters' middle, and it has
+// no low quote. These are set in the rounded face, the size of the letters, also within a text of that face.
+bool IsWideInTheCyrillicFace(char32_t character) {
+    return character == U'\u00AB' || character == U'\u00BB' || character == U'\u201E' || character == U'\u2026';
+}
+
 bool IsCyrillic(char32_t character) {
     return character >= U'\u0400' && character <= U'\u052F';
 }
@@ -57,6 +64,10 @@ const FontFace& Fonts::Primary() {
 const FontFace& Fonts::FaceFor(char32_t character) {
     if (character < U' ')
         return Primary();
+    if (IsWideInTheCyrillicFace(character) && &Primary() == &Open(kRoundedCyrillicFamily)) {
+        if (const FontFace& rounded = Open(kRoundedFamily); rounded.Has(character))
+            return rounded;
+    }
     if (IsCyrillic(character)) {
         if (const FontFace& upright = Open(kRoundedCyrillicFamily); upright.Has(character))
             return upright;
@@ -77,7 +88,13 @@ const FontFace& Fonts::FaceOfText(std::u32string_view text) {
 }
 
 const FontFace& Fonts::FaceFor(char32_t character, const FontFace& textFace) {
-    return character >= U' ' && textFace.Has(character) ? textFace : FaceFor(character);
+    if (character < U' ' || !textFace.Has(character))
+        return FaceFor(character);
+    if (IsWideInTheCyrillicFace(character) && &textFace == &Open(kRoundedCyrillicFamily)) {
+        if (const FontFace& rounded = Open(kRoundedFamily); rounded.Has(character))
+            return rounded;
+    }
+    return textFace;
 }
 
 const FontFace& Fonts::Open(const std::string& family) {

@@ -26,7 +26,7 @@ public:
     /// badly, it is the face of its first such letter, so that the figures, signs and Latin letters among them are
     /// set alike and a line never reads in two faces; otherwise the primary one, as for an amount standing alone.
     const FontFace& FaceOfText(std::u32string_view text);
-    /// `textFace` where it has the character, or the face that does.
+    /// `textFace` where it has the character and sets it the size of its letters, or the face that does.
     const FontFace& FaceFor(char32_t character, const FontFace& textFace);
 
 private:
