@@ -2,6 +2,7 @@
 
 #include "app/NotificationCenter.h"
 #include "app/helpers/GameHelper.h"
+#include "engine/core/StableSort.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,7 @@ constexpr float kCloseSeconds = 0.1f;
 constexpr float kCloseForGoodSeconds = 0.2f;
 constexpr double kLingerSeconds = 0.6;
 
-/// The dialogs that are showing.
+/// The dialogs that are showing, in the order in which they are drawn: the last is on top.
 std::vector<Ref<BaseDialog>>& Stack() {
     static std::vector<Ref<BaseDialog>> stack;
     return stack;
@@ -42,19 +43,25 @@ void ShowCloseButton(const BaseDialog& dialog, bool shown) {
     group->interactable = shown;
 }
 
-/// Where a dialog is drawn among the others: a higher layer lies over a lower one, and of one layer the one that opened
-/// last lies on top.
-std::pair<int, long> DrawnAt(const BaseDialog& dialog) {
+/// Where a dialog is drawn among the others: by its canvas's order, then by when that came into sight. One that opens
+/// later may lie under one that opened before it, as a walk-up panel that opens under a popup: its order is what is
+/// seen. A canvas about to come into sight, as its dialog comes back from under a full-screen one, will lie over its
+/// equals.
+std::pair<int, long> DrawnOrder(const BaseDialog& dialog) {
     const Overlay* layer = dialog.canvas ? dialog.canvas->Get<Overlay>() : nullptr;
-    return layer ? layer->StackingKey() : std::pair<int, long>{0, 0};
+    if (!layer)
+        return {0, std::numeric_limits<long>::max()};
+    const std::pair<int, long> key = layer->StackingKey();
+    return layer->IsRunning() ? key : std::pair{key.first, std::numeric_limits<long>::max()};
 }
 
-/// Only the dialog drawn on top shows its close button, so that one press never closes what lies under it. A dialog
-/// kept out of sight, as under a full-screen one, covers nothing until it comes back.
+/// Only the dialog drawn on top shows its close button, so that one press never closes what lies under it, and what
+/// lies under it shows its own once it is uncovered. A dialog kept out of sight, as under a full-screen one, covers
+/// nothing until it comes back.
 void RestackCloseButtons() {
     std::vector<Ref<BaseDialog>>& stack = Stack();
     std::erase_if(stack, [](const Ref<BaseDialog>& dialog) { return !dialog || !dialog->IsShowing(); });
-    std::ranges::sort(stack, {}, [](const Ref<BaseDialog>& dialog) { return DrawnAt(*dialog); });
+    StableSortBy(stack, [](const Ref<BaseDialog>& dialog) { return DrawnOrder(*dialog); });
     bool covered = false;
     for (const Ref<BaseDialog>& dialog : stack | std::views::reverse) {
         if (dialog->closeButton) {

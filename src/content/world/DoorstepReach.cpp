@@ -72,8 +72,8 @@ void DoorstepReach::Start() {
 
 void DoorstepReach::FixedUpdate() {
     LetBeWhereItCameUp();
-    if (inGateway_)
-        LetByWhoWalksOver();
+    if (intoThePen_)
+        LetByOnTheWayOut();
     // One that holds on to the avatar keeps its reach until the avatar has left, whatever comes on offer meanwhile.
     const bool reaches = holdsOn_ && holdsAvatar_ ? reaches_ : MayReach();
     if (reaches != reaches_) {
@@ -101,7 +101,7 @@ void DoorstepReach::OnTriggerExit(Collider& other) {
         holdsAvatar_ = false;
 }
 
-void DoorstepReach::LetByWhoWalksOver() {
+void DoorstepReach::LetByOnTheWayOut() {
     const Object* avatar = Object::FindWithTag(TWGame::TWConstant::PLAYER_TAG);
     if (!avatar)
         return;
@@ -109,9 +109,13 @@ void DoorstepReach::LetByWhoWalksOver() {
     const Vec3 step = avatarWas_ ? feet - *avatarWas_ : Vec3(0);
     const bool walks = glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta;
     avatarWas_ = feet;
+    const bool near = IsNear(feet);
+    const Vec3 inward = GetObject().Rotation() * *intoThePen_;
+    const Vec3 fromDoorstep = feet - GetObject().Position();
+    const bool within = glm::dot(Vec2(fromDoorstep.x, fromDoorstep.z), Vec2(inward.x, inward.z)) > 0;
     const bool wasFolded = IsFolded();
-    if (!holdsAvatar_ && !IsNear(feet))
-        lettingBy_ = true;
+    if (!holdsAvatar_ && !near)
+        lettingBy_ = within;
     else if (lettingBy_ && !walks)
         lettingBy_ = false;
     if (IsFolded() != wasFolded)

@@ -14,11 +14,11 @@ namespace Content {
 /// avatar to itself. A dig's volume reaches south of its mound in the same way. One that holds on to the avatar keeps
 /// its reach while the avatar is on it, whatever comes on offer meanwhile, so that one standing at its rim stays on
 /// it; it grows no larger, so that she is off it, and its dialog closes, as soon as she leaves what took her, as she
-/// is off a shop's or a gate's doorstep. A doorstep in the gateway of a pen lies on the way in and out of it: an avatar
-/// that walks on over it, from within or from without, is let by, and the volume takes her only once she stops on it,
-/// so that its dialog does not flash up over her way as she passes. A doorstep that comes up round the avatar, as that
-/// of a nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it,
-/// or has walked on over it and stopped there: she did not walk onto it, and its dialog would open over her way.
+/// is off a shop's or a gate's doorstep. A doorstep in the gateway of a pen lies on the way out
+/// of it: an avatar that comes from within and walks on over the doorstep is let by, and the volume takes it only if
+/// it stops there. From without, the volume takes it as ever. A doorstep that comes up round the avatar, as that of a
+/// nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it, or
+/// has walked on over it and stopped there: she did not walk onto it, and its dialog would open over her way.
 class DoorstepReach : public Engine::Component {
 public:
     struct Form {
@@ -29,9 +29,9 @@ public:
     DoorstepReach(Form drawn, Form reaching, bool holdsOn = false)
         : drawn_(std::move(drawn)), reaching_(std::move(reaching)), holdsOn_(holdsOn) {}
 
-    /// Makes it the doorstep of a pen's gateway, which she walks over on her way in and out.
-    DoorstepReach& InGateway() {
-        inGateway_ = true;
+    /// Makes it the doorstep of a gateway that leads out of a pen lying that way, in the doorstep's own space.
+    DoorstepReach& InGateway(Engine::Vec3 intoThePen) {
+        intoThePen_ = intoThePen;
         return *this;
     }
 
@@ -48,8 +48,8 @@ public:
 private:
     bool MayReach() const;
     void Reshape();
-    /// Lets by an avatar that walks over the doorstep, and takes her as she stops on it.
-    void LetByWhoWalksOver();
+    /// Lets by an avatar that comes out of the pen while it walks, and takes it as it stops on the doorstep.
+    void LetByOnTheWayOut();
     /// Lets be an avatar that the volume came up round, as it was switched on, until she has stepped clear of it.
     void LetBeWhereItCameUp();
     /// Whether the avatar's body, with its feet at `feet`, could meet the volume as it reaches.
@@ -61,7 +61,7 @@ private:
     bool holdsOn_;
     bool reaches_ = true;
     bool holdsAvatar_ = false;
-    bool inGateway_ = false;
+    std::optional<Engine::Vec3> intoThePen_;
     bool lettingBy_ = false;
     bool cameRoundAvatar_ = false;          ///< it came up where she stood, and she has not yet stepped clear of it
     Engine::Vec3 stoodAt_{0};               ///< where she stood as it came up round her

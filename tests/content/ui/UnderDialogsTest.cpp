@@ -11,7 +11,6 @@
 #include "content/ui/layouts/Hud.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
-#include "economy/gates/GateDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +23,7 @@
 #include "support/UiChecks.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "visitors/wharves/WharfDialog.h"
 
 using namespace TWGame;
 
@@ -100,7 +100,7 @@ TEST_F(UnderDialogsTest, TagsBesideTheRibbonFadeWhileTheDialogIsUpAndThoseClearO
     EXPECT_EQ(right.alpha, 1);
 }
 
-// The gate's dialog stands tall: its ribbon would cut across the banner's second line.
+// The wharf's dialog stands tall: its ribbon would cut across the banner's second line.
 TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAsItCloses) {
     EnterPark([] {
         SaveGrounds({"Ground_1_0"});
@@ -115,8 +115,8 @@ TEST_F(UnderDialogsTest, TheGuidesBannerFadesWhereADialogReachesItAndComesBackAs
     };
     ASSERT_EQ(shown(), 1);
 
-    GateDialog& dialog = Dialogs().GetGateDialog();
-    dialog.Initialize(TicketGateManager::kFirstGateID);
+    WharfDialog& dialog = Dialogs().GetWharfDialog();
+    dialog.Initilaze("Constructions_0_matou0");
     dialog.Show();
     Run(0.5);
     const Rect plate = Widget::Of(banner.Child("GuideText")).ScreenRect();

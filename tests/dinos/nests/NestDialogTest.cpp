@@ -2,6 +2,8 @@
 #include "app/ui/DialogManager.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
+#include "dinos/collection/DinoInfoDialog.h"
+#include "dinos/collection/DinoMapDialog.h"
 #include "dinos/nests/NestPresenter.h"
 #include "dinos/nests/NestTitle.h"
 #include "dinos/nests/NestTriggerPresenter.h"
@@ -24,6 +26,7 @@
 #include "platform/local/LocalAndroidBridge.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
+#include "visitors/avatar/CharacterManager.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "world/grounds/GroundManager.h"
@@ -263,6 +266,41 @@ TEST_F(NestDialogTest, APanelThatLingersTakesNoPressesAndOnTheDoorstepSettleSett
     EXPECT_FALSE(Dialog().IsShowing());
 }
 
+// A player collected at the doorstep and, while the coins flew, opened the collection and a dinosaur's card in it. The
+// panel, which opens once the coins have landed, came up under the card: its close button was the only one shown, and
+// the card covered it. Nothing could be closed, and the park took no touches again. Whatever opens late, the dialog
+// drawn on top shows its close button, and closing each in turn gives the touches back.
+TEST_F(NestDialogTest, APanelThatOpensLateUnderTheCollectionsCardLeavesEveryDialogToClose) {
+    EnterNest({{"triceratops"}});
+    DinoMapDialog& collection = Dialogs().GetDinoMapDialog();
+    DinoInfoDialog& card = Dialogs().GetDinoInfoDialog();
+    Store().StoredCoin = 500;
+    StandAt(Doorstep().Position() + kOffTheDoorstep);
+    StandAt(Doorstep().Position());
+    ASSERT_EQ(Store().StoredCoin, 0);
+    ASSERT_FALSE(Dialog().IsShowing()) << "not while the coins fly";
+    collection.Show();
+    card.SetDinoModel(Dinos().UnlockedDinoModels.front()).Show();
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 4));
+    Run(0.5);
+
+    const std::vector<BaseDialog*> open{&collection, &card, &Dialog()};
+    for (int presses = 0; std::ranges::any_of(open, &BaseDialog::IsShowing); ++presses) {
+        ASSERT_LT(presses, 3) << "a dialog came back";
+        const std::vector<Pointer::Target> pressable = Service<Pointer>().PressableButtons();
+        const auto isClose = [&](const Pointer::Target& target) {
+            return std::ranges::any_of(open,
+                                       [&](const BaseDialog* each) { return each->closeButton == target.button; });
+        };
+        const auto close = std::ranges::find_if(pressable, isClose);
+        ASSERT_NE(close, pressable.end()) << "no close button to press";
+        ASSERT_EQ(std::ranges::count_if(pressable, isClose), 1) << "two close buttons at once";
+        Tap(*close->button);
+        Run(0.5);
+    }
+    EXPECT_TRUE(Park().characterManager->IsTouchActive());
+}
+
 TEST_F(NestDialogTest, TheGuideHandPointsUntilThePanelHasGoneOrADinosaurSettles) {
     EnterPark([] {
         SaveNest();
@@ -349,39 +387,54 @@ TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsOnTheDoorstepAndGoesAsSoonAs
 }
 
 // The guide led a player out of the nest through its gateway, over the doorstep, and the panel came up on her way out;
-// she had to close it. A drag that carried another over the doorstep on her way in flashed the panel open and shut.
-// It comes up for one who stops on the doorstep, from within or from without, and not for one who walks on over it.
-TEST_F(NestDialogTest, OpensForWhoStopsOnTheDoorstepNotForWhoWalksOverIt) {
+// she had to close it. It comes up for one who steps onto the doorstep from without, and for one who stops on it from
+// within, but not for one who walks out over it. One who walks in over it collects the nest's coins on her way.
+TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksOutOverIt) {
     EnterNest();
     const Vec3 doorstep = Doorstep().Position();
     const Object& avatar = *Park().PlayerObject();
     Engine::Input& input = Engine::Service<Engine::Input>();
     constexpr Vec2 kThumbDown{270, 600};
-    constexpr float kBeyond = 9; // well past the doorstep, off it
-    // From `kBeyond` on one side, she walks the other way until she is `past` beyond the doorstep's middle.
-    const auto walks = [&](float side, float past) {
-        StandAt(doorstep + kForward * (side * kBeyond));
+    constexpr Vec2 kSouth{0, -60};
+    const auto walkSouthUntil = [&](float south) {
+        StandAt(doorstep + kForward * 7.0f);
         Run(1);
         input.Press(0, kThumbDown);
         Step(2);
-        input.Move(0, kThumbDown - Vec2(0, 60 * side));
+        input.Move(0, kThumbDown + kSouth);
         bool opened = false;
         EXPECT_TRUE(RunUntil(
             [&] {
                 opened |= Dialog().IsShowing();
-                return (avatar.Position().z - doorstep.z) * side < -past;
+                return avatar.Position().z < doorstep.z - south;
             },
             4));
         input.Release(0);
         Run(1);
         return opened || Dialog().IsShowing();
     };
-    constexpr float kWithin = 1; // of the pen, north of the doorstep
-    constexpr float kWithout = -1;
-    EXPECT_FALSE(walks(kWithin, kBeyond)) << "walked out over the doorstep";
-    EXPECT_FALSE(walks(kWithout, kBeyond)) << "walked in over the doorstep";
-    EXPECT_TRUE(walks(kWithin, 0)) << "stopped on it from within";
-    EXPECT_TRUE(walks(kWithout, 0)) << "stopped on it from without";
+    EXPECT_FALSE(walkSouthUntil(9)) << "walked out over the doorstep";
+    EXPECT_TRUE(walkSouthUntil(0)) << "stopped on it from within";
+    StandAt(doorstep + kOffTheDoorstep);
+    Run(1);
+    EXPECT_FALSE(Dialog().IsShowing());
+    input.Press(0, kThumbDown);
+    Step(2);
+    input.Move(0, kThumbDown - kSouth);
+    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
+    input.Release(0);
+
+    // From without, the doorstep takes her as she walks in, and collects the nest's coins, though she walks on.
+    Store().StoredCoin = 500;
+    const std::int64_t before = Coins();
+    StandAt(doorstep + kOffTheDoorstep);
+    Run(1);
+    input.Press(0, kThumbDown);
+    Step(2);
+    input.Move(0, kThumbDown - kSouth);
+    EXPECT_TRUE(RunUntil([&] { return avatar.Position().z > doorstep.z + 7; }, 6)) << "walked in";
+    input.Release(0);
+    EXPECT_GE(Coins(), before + 500) << "collected on her way in";
 }
 
 // A player dragged from the panel to walk on, and nothing happened: she had to start her drags above it. A finger that

@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
 
@@ -379,6 +380,24 @@ TEST_F(TicketGatesTest, TheDialogWaitsForTheCollectionAndFollowsTheLevel) {
     EXPECT_TRUE(Dialog().canvas->IsActive());
     Run(0.4);
     EXPECT_FALSE(Dialog().canvas->IsActive());
+}
+
+// Standing on the main gate's doorstep, a player had its dialog come up over her and over the pad that the guide
+// pointed at next. It rises at the foot of the screen, below her, as the nest's panel does.
+TEST_F(TicketGatesTest, TheDialogLeavesTheAvatarInSightAboveIt) {
+    EnterWithTwoGates();
+    Run(0.5);
+    StandAt(kDoorstep);
+    ASSERT_TRUE(Dialog().IsShowing());
+    Run(2.5); // the park leans up over the panel
+    const Rect figure = Content::FigureFromAbove(*Camera::Main()).value();
+    for (const char* part : {"", "Ribbon", "Close"}) {
+        Object* each = *part ? Dialog().bgImageRect->FindDescendant(part) : Dialog().bgImageRect.Get();
+        ASSERT_TRUE(each) << part;
+        const Rect drawn = Widget::Of(*each).ScreenRect();
+        EXPECT_TRUE(drawn.Intersection(figure).IsEmpty())
+            << "over her: " << part << " " << drawn.max.y << " over " << figure.min.y;
+    }
 }
 
 // One dialog serves every gate: opened at a second gate, it shows that gate's level and rows, and the ad count that all

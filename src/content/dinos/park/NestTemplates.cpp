@@ -89,12 +89,13 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
     AddVolume(triggers, "BigTrigger", "", kUp * kInfoVolume.y / 2.0f, kInfoVolume).Add<NestBigTriggerPresenter>();
     Object& doorstepVolume = AddVolume(triggers, "SmallTrigger", "", kUp * kDoorstepVolume.y / 2.0f, kDoorstepVolume);
     doorstepVolume.Add<NestSmallTriggerPresenter>();
+    const Vec2 out = Island::Outward(plan.entrance->side);
     doorstepVolume
         .Add<DoorstepReach>(DoorstepReach::Form{BoxShape{kDoorstepVolume}},
                             DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kShoulderReach},
                                                 -kForward * (kShoulderReach / 2.0f)},
                             /*holdsOn=*/true)
-        .InGateway();
+        .InGateway(-Vec3(out.x, 0, out.y));
 }
 
 void AddShareOfNest(const GroundParts& ground) {

@@ -25,18 +25,21 @@ Element Figure(std::string_view icon, std::string nameKey, Ref<Text>& value, Ref
 
 void BuildGateDialog(Object& root) {
     auto& dialog = root.Add<GateDialog>();
+    const Element ticket =
+        Icon("ticket", 150).With(Badge(Tone::Blue, Label(dialog.levelLabel, TextStyle::Hud)).Floating(Anchor::kBottom));
+    const Element figures = Card(Column({.gap = 10, .align = Align::Stretch},
+        Figure("coin", "gate_fare", dialog.visitPriceLabel, dialog.visitPriceAdditionLabel),
+        Divider(),
+        Figure("chest", "gate_capacity", dialog.coinCapacityLabel, dialog.coinCapacityAdditionLabel, "+")));
+    // At the foot of the screen: she opens it by standing on the gate's doorstep, and the park leans up over it, so
+    // that she and where the guide points next stay in sight above it.
     Dialog(dialog, {.modal = false},
-        Panel(dialog.bgImageRect,
-            Column({.gap = 22},
+        AtFoot(Panel(dialog.bgImageRect,
+            Column({.gap = 18},
                 Title(dialog.title),
-                Showcase(Icon("ticket", 190).With(Badge(Tone::Blue, Label(dialog.levelLabel, TextStyle::Hud)).Floating(Anchor::kBottom))),
-                Card(Column({.gap = 10, .align = Align::Stretch},
-                    Figure("coin", "gate_fare", dialog.visitPriceLabel, dialog.visitPriceAdditionLabel),
-                    Divider(),
-                    Figure("chest", "gate_capacity", dialog.coinCapacityLabel, dialog.coinCapacityAdditionLabel, "+"))),
+                Row({.gap = 16}, Showcase(ticket), figures.Grow()).Stretch(),
                 UpgradeButtons(dialog, "gate_upgrade_hint")),
-            CloseButton(dialog.closeButton))
-            .At(Anchor::kCenter, {0, 70})); // over the gate's own billboard
+            CloseButton(dialog.closeButton))));
 }
 
 } // namespace Content
