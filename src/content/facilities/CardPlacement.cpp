@@ -115,6 +115,11 @@ std::vector<Ref<RoofGiant>>& Giants() {
     return giants;
 }
 
+std::vector<Ref<BuildingBody>>& Bodies() {
+    static std::vector<Ref<BuildingBody>> bodies;
+    return bodies;
+}
+
 std::vector<Ref<Landmark>>& Landmarks() {
     static std::vector<Ref<Landmark>> landmarks;
     return landmarks;
@@ -559,6 +564,31 @@ std::vector<Rect> LandmarksOnScreen(const Camera& camera) {
     return shown;
 }
 
+void BuildingBody::OnEnable() {
+    std::erase_if(Bodies(), [this](const Ref<BuildingBody>& body) { return !body || body == this; });
+    Bodies().emplace_back(*this);
+}
+
+void BuildingBody::OnDisable() {
+    std::erase_if(Bodies(), [this](const Ref<BuildingBody>& body) { return !body || body == this; });
+}
+
+std::vector<Rect> OtherBuildingsOnScreen(const Camera& camera, const Object& card) {
+    std::vector<Rect> shown;
+    for (const Ref<BuildingBody>& body : Bodies()) {
+        if (!body)
+            continue;
+        const Object& models = body->GetObject();
+        // Its own building holds the card, beside its models.
+        if (const Object* building = models.Parent(); building && card.IsWithin(*building))
+            continue;
+        if (const auto rect =
+                AsTheyWillStand<std::optional<Rect>>(models, [&] { return ModelsOnScreen(camera, models); }))
+            shown.push_back(*rect);
+    }
+    return shown;
+}
+
 std::vector<Rect> PadsOnScreen(const Camera& camera) {
     std::vector<Rect> shown;
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
@@ -650,6 +680,10 @@ void CardPlacement::LateUpdate() {
     }
     for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
         kept.push_back({InUnits(giant), 1, InUnits(giant)});
+    // The buildings beside its own, which it covers no sooner than its own building's top: the Burger Diner's card lay
+    // over nearly the whole of the Harbour Bank above it, and the main gate's over the east gate's arch.
+    for (const Rect& other : OtherBuildingsOnScreen(*camera, card))
+        kept.push_back({InUnits(other)});
     // The HUD is drawn over the park, so a card tucked under its counters is cut by them, as by the screen's edge: it
     // keeps the room round them that the tags and bubbles keep, or hides. What covering them costs, their sights say.
     for (const Rect& counter : HudCounters()) {
