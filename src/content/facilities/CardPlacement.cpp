@@ -32,6 +32,7 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Content {
@@ -574,17 +575,30 @@ void BuildingBody::OnDisable() {
 }
 
 std::vector<Rect> OtherBuildingsOnScreen(const Camera& camera, const Object& card) {
+    // Every card on the screen asks in every frame, of the same buildings.
+    static long frame = -1;
+    static const Camera* seenBy = nullptr;
+    static std::vector<std::pair<Ref<BuildingBody>, Rect>> drawn;
+    if (frame != Time::Frame() || seenBy != &camera) {
+        frame = Time::Frame();
+        seenBy = &camera;
+        drawn.clear();
+        for (const Ref<BuildingBody>& body : Bodies()) {
+            if (!body)
+                continue;
+            const Object& models = body->GetObject();
+            if (const auto rect =
+                    AsTheyWillStand<std::optional<Rect>>(models, [&] { return ModelsOnScreen(camera, models); }))
+                drawn.emplace_back(body, *rect);
+        }
+    }
     std::vector<Rect> shown;
-    for (const Ref<BuildingBody>& body : Bodies()) {
+    for (const auto& [body, rect] : drawn) {
         if (!body)
             continue;
-        const Object& models = body->GetObject();
         // Its own building holds the card, beside its models.
-        if (const Object* building = models.Parent(); building && card.IsWithin(*building))
-            continue;
-        if (const auto rect =
-                AsTheyWillStand<std::optional<Rect>>(models, [&] { return ModelsOnScreen(camera, models); }))
-            shown.push_back(*rect);
+        if (const Object* building = body->GetObject().Parent(); !building || !card.IsWithin(*building))
+            shown.push_back(rect);
     }
     return shown;
 }
