@@ -32,6 +32,7 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Content {
@@ -113,6 +114,11 @@ std::vector<Ref<CardPlacement>>& Cards() {
 std::vector<Ref<RoofGiant>>& Giants() {
     static std::vector<Ref<RoofGiant>> giants;
     return giants;
+}
+
+std::vector<Ref<BuildingBody>>& Bodies() {
+    static std::vector<Ref<BuildingBody>> bodies;
+    return bodies;
 }
 
 std::vector<Ref<Landmark>>& Landmarks() {
@@ -559,6 +565,44 @@ std::vector<Rect> LandmarksOnScreen(const Camera& camera) {
     return shown;
 }
 
+void BuildingBody::OnEnable() {
+    std::erase_if(Bodies(), [this](const Ref<BuildingBody>& body) { return !body || body == this; });
+    Bodies().emplace_back(*this);
+}
+
+void BuildingBody::OnDisable() {
+    std::erase_if(Bodies(), [this](const Ref<BuildingBody>& body) { return !body || body == this; });
+}
+
+std::vector<Rect> OtherBuildingsOnScreen(const Camera& camera, const Object& card) {
+    // Every card on the screen asks in every frame, of the same buildings.
+    static long frame = -1;
+    static const Camera* seenBy = nullptr;
+    static std::vector<std::pair<Ref<BuildingBody>, Rect>> drawn;
+    if (frame != Time::Frame() || seenBy != &camera) {
+        frame = Time::Frame();
+        seenBy = &camera;
+        drawn.clear();
+        for (const Ref<BuildingBody>& body : Bodies()) {
+            if (!body)
+                continue;
+            const Object& models = body->GetObject();
+            if (const auto rect =
+                    AsTheyWillStand<std::optional<Rect>>(models, [&] { return ModelsOnScreen(camera, models); }))
+                drawn.emplace_back(body, *rect);
+        }
+    }
+    std::vector<Rect> shown;
+    for (const auto& [body, rect] : drawn) {
+        if (!body)
+            continue;
+        // Its own building holds the card, beside its models.
+        if (const Object* building = body->GetObject().Parent(); !building || !card.IsWithin(*building))
+            shown.push_back(rect);
+    }
+    return shown;
+}
+
 std::vector<Rect> PadsOnScreen(const Camera& camera) {
     std::vector<Rect> shown;
     for (const Ref<const PadOnOffer>& pad : PadOnOffer::Shown()) {
@@ -650,6 +694,10 @@ void CardPlacement::LateUpdate() {
     }
     for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
         kept.push_back({InUnits(giant), 1, InUnits(giant)});
+    // The buildings beside its own, which it covers no sooner than its own building's top: the Burger Diner's card lay
+    // over nearly the whole of the Harbour Bank above it, and the main gate's over the east gate's arch.
+    for (const Rect& other : OtherBuildingsOnScreen(*camera, card))
+        kept.push_back({InUnits(other)});
     // The HUD is drawn over the park, so a card tucked under its counters is cut by them, as by the screen's edge: it
     // keeps the room round them that the tags and bubbles keep, or hides. What covering them costs, their sights say.
     for (const Rect& counter : HudCounters()) {

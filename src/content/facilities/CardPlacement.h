@@ -67,6 +67,18 @@ public:
     void OnDisable() override;
 };
 
+/// On the models of a building that has a card, such as a bank or a gate: the cards of the buildings beside it stand
+/// clear of it where their place by their own building allows, as they keep off their own building's top.
+class BuildingBody : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Where the buildings that have cards are drawn on the screen, in pixels, as they will stand once they have come in,
+/// those that show but for the one that `card` belongs to.
+std::vector<Engine::Rect> OtherBuildingsOnScreen(const Engine::Camera& camera, const Engine::Object& card);
+
 /// A sight where it shows on the screen, in pixels.
 struct SightOnScreen {
     Engine::Rect rect;

@@ -43,6 +43,15 @@ constexpr std::array kRoomsOverHer{320.0f, 180.0f};
 // a step shorter each time. The shortest is kept even with no room over her.
 constexpr float kShortestStretch = 5;
 constexpr float kStretchStep = 1;
+// Of the screen's height, from its foot, where the tabs at its sides stand: above the buttons in the bottom corners and
+// below the counters along its top.
+constexpr float kTabsFrom = 0.25f;
+constexpr float kTabsTo = 0.8f;
+// World units of the chevrons' way before it goes out of sight under a tab, which are leant clear of the tabs with it:
+// where the guide's pointer stands, pointing along it, and what it points at.
+constexpr float kStretchBeforeATab = 3;
+constexpr float kWayStep = 0.25f;     // along the way, in looking for where it goes under a tab
+constexpr float kChevronRoom = 1.15f; // world units round the way, as wide as a chevron
 
 /// Whether the camera stands where it follows the avatar, rather than looking elsewhere for a while, as at a drone
 /// that brings a dinosaur or a wallet found on the road.
@@ -139,6 +148,77 @@ std::optional<Vec2> WayUpClear(const Rect& rect, std::span<const Rect> panels, s
         std::ranges::any_of(hud, [&](const Rect& each) { return !placed.Intersection(each).IsEmpty(); }))
         return std::nullopt;
     return Vec2(0, up);
+}
+
+/// The tabs at the sides of the screen, where they are drawn, in pixels.
+std::vector<Rect> SideTabs(const Rect& screen) {
+    std::vector<Rect> tabs;
+    for (const Rect& button : HudButtons()) {
+        const float height = button.Center().y - screen.min.y;
+        if (height > screen.Size().y * kTabsFrom && height < screen.Size().y * kTabsTo)
+            tabs.push_back(button);
+    }
+    return tabs;
+}
+
+/// Where the chevrons' way to a goal off the screen goes out of sight under a tab at the side of the screen, rather
+/// than at the screen's edge, with the picture not leaning: the tab, and the way from just before there on to the
+/// screen's edge, in pixels, with a chevron's room round it. The guide's pointer stands there, pointing on along the
+/// way, at what the tab hides.
+struct WayIntoATab {
+    Rect tab;
+    Rect way;
+};
+
+std::optional<WayIntoATab> FindWayIntoATab(const Camera& camera, Vec2 leant, const Rect& inner,
+                                           std::span<const Rect> tabs) {
+    const std::vector<Vec3> trail = GuideTrail();
+    if (trail.size() < 2 || tabs.empty())
+        return std::nullopt;
+    const auto drawn = [&](Vec3 point) -> std::optional<Vec2> {
+        const Vec3 shown = camera.WorldToScreen(point);
+        return shown.z > camera.nearPlane ? std::optional(Vec2(shown) - leant) : std::nullopt;
+    };
+    // Along the way, from her feet: the points in sight, with how far along each lies.
+    std::vector<std::pair<float, Vec3>> passed;
+    std::optional<Rect> under; // the tab that it goes under
+    float entered = 0;
+    float along = 0;
+    for (std::size_t corner = 1; corner < trail.size(); ++corner) {
+        const Vec3 from = trail[corner - 1];
+        const float piece = glm::distance(from, trail[corner]);
+        for (float at = 0; at < piece; at += kWayStep) {
+            const Vec3 point = glm::mix(from, trail[corner], at / piece);
+            const auto shown = drawn(point);
+            if (!shown || !inner.Contains(*shown)) {
+                if (!under)
+                    return std::nullopt; // out of sight at the edge, as it should go
+                std::optional<Rect> way;
+                for (const auto& [where, each] : passed) {
+                    if (where < entered - kStretchBeforeATab)
+                        continue;
+                    for (const Vec3& side : {kRight, kForward}) {
+                        for (const float off : {-kChevronRoom, kChevronRoom}) {
+                            if (const auto dot = drawn(each + side * off))
+                                way = way ? Rect{glm::min(way->min, *dot), glm::max(way->max, *dot)} : Rect{*dot, *dot};
+                        }
+                    }
+                }
+                return way ? std::optional(WayIntoATab{*under, *way}) : std::nullopt;
+            }
+            passed.emplace_back(along + at, point);
+            if (!under) {
+                for (const Rect& tab : tabs) {
+                    if (tab.Contains(*shown)) {
+                        under = tab;
+                        entered = along + at;
+                    }
+                }
+            }
+        }
+        along += piece;
+    }
+    return std::nullopt; // the goal lies on the screen after all
 }
 
 /// Where a pad's face is drawn, in pixels.
@@ -242,9 +322,33 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
         // Nothing fits above it: the picture stays as it is.
         return Vec2(0);
     }
-    // Only while it is on the screen: one far off is the chevrons' to lead to.
-    if (!screen.Contains(centred.Center()))
-        return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
+    // Only while it is on the screen: one far off is the chevrons' to lead to, and where their way runs under a tab at
+    // the side of the screen, the picture leans it out from under the tab, so that it goes out of sight at the edge:
+    // the scooter's tab hid where the guide's pointer pointed on along the way.
+    if (!screen.Contains(centred.Center())) {
+        std::vector<Rect> tabs = SideTabs(screen);
+        for (Rect& tab : tabs)
+            tab = tab.Expanded(kRoomFromHud * pixels);
+        const auto into = FindWayIntoATab(camera, leant, inner, tabs);
+        if (!into)
+            return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
+        // Up or down past the tab: aside, the way would still run on under it beyond the edge of what was in sight.
+        std::optional<Vec2> forWay;
+        float least = 0;
+        for (const float up : {into->tab.max.y - into->way.min.y, into->tab.min.y - into->way.max.y}) {
+            if (std::abs(up) > reach)
+                continue;
+            const float covered = CoveredAt(into->way, {0, up}, clear, inner);
+            if (!forWay || covered < least - 0.01f ||
+                (covered <= least + 0.01f && std::abs(up) < std::abs(forWay->y))) {
+                forWay = Vec2(0, up);
+                least = covered;
+            }
+        }
+        if (!forWay)
+            return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
+        return *forWay;
+    }
     const Vec2 forGoal = LeastWayOff(centred, clear, inner, reach);
     if (!pad)
         return forGoal;

@@ -141,6 +141,9 @@ void BuildBuilding(Object& root, const ConstructionItemModel& item, const MetaDa
     });
     if (doorstep)
         KeepDoorstepInSight(root, *doorstep);
+    // One with a card of its own is a building that the cards beside it leave in sight.
+    if (plan.consBillboardObjModel)
+        container.Add<BuildingBody>();
 }
 
 } // namespace

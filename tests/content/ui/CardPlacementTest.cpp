@@ -90,38 +90,54 @@ TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
     }
 }
 
-// Where the avatar stands to use the building, and what it is known by, as a gate's sign; and where she stands to use
-// the building beside it, as the Burger Diner's card lay over the mat of the bank next door.
-TEST_F(CardPlacementTest, ACardLeavesTheDoorstepsAndTheFaceOfItsBuildingInSight) {
+// Where the avatar stands to use the building, and what it is known by, as a gate's sign; where she stands to use the
+// building beside it, as the Burger Diner's card lay over the mat of the bank next door; and that building itself, as
+// the same card lay over nearly the whole of the Harbour Bank, and the main gate's over the east gate's arch.
+TEST_F(CardPlacementTest, ACardLeavesTheDoorstepsAndTheFaceOfItsBuildingAndTheBuildingsBesideItInSight) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
     constexpr Vec2 kCard{260, 120};
     constexpr float kHalf = 0.8f;
-    const std::array<std::pair<const char*, Ref<Object> CardPlacement::*>, 3> kinds{
-        {{"doorstep", &CardPlacement::doorstep},
-         {"face", &CardPlacement::face},
-         {"the doorstep of the building beside it", nullptr}}};
-    for (const auto& [name, field] : kinds) {
+    enum class Beside { No, Doorstep, Building };
+    struct Kind {
+        const char* name;
+        Ref<Object> CardPlacement::* field;
+        Beside beside;
+    };
+    const std::array<Kind, 4> kinds{{{"doorstep", &CardPlacement::doorstep, Beside::No},
+                                     {"face", &CardPlacement::face, Beside::No},
+                                     {"the doorstep of the building beside it", nullptr, Beside::Doorstep},
+                                     {"the building beside it", nullptr, Beside::Building}}};
+    for (const auto& [name, field, beside] : kinds) {
         SCOPED_TRACE(name);
+        // The card hangs in its own building, as in the park, whose models it does not take for another's.
+        Object& building = Object::Create("Own building");
         Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+        card.SetParent(&building, true);
+        Object& models = building.AddChild("Models");
+        models.Add<BuildingBody>();
         Object& kept = Object::Create(name).SetPosition({0, 2, kDistance});
         kept.Add<MeshRenderer>(std::make_shared<Mesh>(
             Mesh{.positions = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, kHalf, 0}},
                  .indices = {0, 1, 2, 2, 1, 3}}));
         CardPlacement& placement = card.Add<CardPlacement>();
-        if (field) {
+        if (field)
             placement.*field = kept;
-        } else {
+        if (beside == Beside::Doorstep) {
             Object& own = Object::Create("Own doorstep").SetPosition({0, -30, kDistance});
             placement.doorstep = own;
             kept.Add<DoorstepMat>();
             kept.Add<KeptFromTags>();
+        } else if (beside == Beside::Building) {
+            Object& other = Object::Create("Building beside it");
+            kept.SetParent(&other, true);
+            kept.Add<BuildingBody>();
         }
         Run(1);
         const Rect mat{Vec2(kept.Position()) - kHalf, Vec2(kept.Position()) + kHalf};
         EXPECT_TRUE(Extent(card, kCard).Intersection(mat).IsEmpty());
         EXPECT_GT(placement.Seen(), 0.5f) << "in a place clear of it";
-        card.Destroy();
-        kept.Destroy();
+        building.Destroy();
+        kept.Root().Destroy();
         Run(0.1);
     }
 }
