@@ -221,6 +221,11 @@ TEST_F(VisitorsTest, WhatFloatsOverAVisitorsHeadPassesBehindTheAvatar) {
     ASSERT_GE(floating.size(), 4U); // the ring and three faces
     for (const Drawable* each : floating)
         EXPECT_TRUE(each->liesUnderFigures) << each->GetObject().Name();
+    // Nor do the twinkles over land or a building that she has just bought from its pad beside it.
+    for (const char* effect : {"Effects/GroundOpened", "Effects/GroundUpgraded", "Effects/BuildingUnlocked"}) {
+        for (const Drawable* each : Instantiate(effect).GetAllInChildren<Drawable>())
+            EXPECT_TRUE(each->liesUnderFigures) << effect;
+    }
 }
 
 } // namespace
