@@ -3,6 +3,8 @@
 #include "content/facilities/CardPlacement.h"
 #include "dinos/research/ResearchCenterDialog.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/collection/CollectionInfoManager.h"
+#include "economy/collection/CollectionPiece.h"
 #include "economy/props/RandomDropPropPresenter.h"
 #include "economy/props/RandomDropPropsManager.h"
 #include "engine/assets/Assets.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "hud/rewards/EventItemDialog.h"
@@ -205,4 +208,38 @@ TEST_F(PickUpsTest, ACrowdOfFiveLittersUpToTwoPiecesAGroundAndEachPiecePays) {
     EXPECT_TRUE(Litter().empty());
     EXPECT_GE(Coins(), 6 * 60);
     EXPECT_LE(Coins(), 6 * 200);
+}
+
+// After a lost wallet was kept the coins burst out high over the avatar's hat, far up the screen from the wallet at her
+// feet. What she picks up off the ground pays out of where it lay, and its coins pass behind her: nothing of them is
+// drawn over her on their way up to the HUD, as a model in the park or as a picture.
+TEST_F(PickUpsTest, WhatSheFindsOnTheGroundPaysOutOfWhereItLayAndPassesBehindHer) {
+    EnterPark([] { SaveLedger(0); });
+    for (int i = 0; i < 5; ++i)
+        Object::Create("Visitor").SetTag(TWConstant::NPC_TAG).SetPosition({14, 3, 5});
+    ASSERT_TRUE(RunUntil([] { return !Litter().empty(); }, 30));
+    const Vec3 lay = Litter().front()->Position();
+    StandAt(lay - kForward * 0.5f);
+
+    const Camera& camera = *Camera::Main();
+    Object& flights = CollectionInfoManager::Instance().FlightCanvas();
+    std::optional<Vec3> hovered; // where a piece was last seen in the park, as it hovered before its flight
+    int pictures = 0;
+    RunUntil([&] {
+        for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
+            if (piece->GetObject().IsActive())
+                hovered = piece->GetObject().Position();
+        }
+        for (Object* picture : flights.Children()) {
+            ++pictures;
+            if (Content::HidesAvatarFromAbove(camera, Widget::Of(*picture).ScreenRect()))
+                EXPECT_EQ(picture->Require<ImageView>().color.a, 0) << "a picture over her";
+        }
+        return hovered && Service<World>().FindAll<CollectionPiece>().empty() && flights.Children().empty();
+    });
+    ASSERT_TRUE(hovered);
+    // A piece hovers 2 over where it burst from, within 5 of it each way along the ground.
+    EXPECT_NEAR(hovered->y - lay.y, 2, 0.5f) << "it burst from the ground, not from over her hat";
+    EXPECT_LT(glm::length(Flat(*hovered - lay)), 7.5f);
+    EXPECT_GT(pictures, 0);
 }

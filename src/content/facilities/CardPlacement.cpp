@@ -1189,10 +1189,12 @@ void ThinOverSigns::LateUpdate() {
         if (!picture)
             continue;
         const Rect drawn = Widget::Of(*each).ScreenRect();
-        if (meets(drawn, cards))
+        // It passes behind her as its model did in the park: what she picks up off the ground bursts from by her feet
+        // and flies up past her.
+        if (meets(drawn, cards) || HidesAvatarFromAbove(*camera, drawn))
             picture->SetAlpha(0);
         else
-            picture->SetAlpha(meets(drawn, tags) || HidesAvatarFromAbove(*camera, drawn) ? kThinnedPassing : 1);
+            picture->SetAlpha(meets(drawn, tags) ? kThinnedPassing : 1);
     }
 }
 

@@ -222,9 +222,9 @@ private:
 };
 
 /// On a screen layer of pictures that pass over the park for a moment, such as the goods that fly to the HUD, whose
-/// way is set: each of them passes behind a building's card, unseen while it meets one, and thins out while it is
-/// drawn over a price tag, so that what the player reads there shows through, or over the avatar, her hat and head
-/// too. Thinned over a card, a coin still lay over its words.
+/// way is set: each of them passes behind a building's card and behind the avatar, her hat and head too, unseen while
+/// it meets one, and thins out while it is drawn over a price tag, so that what the player reads there shows through.
+/// Thinned over a card, a coin still lay over its words; thinned over her, over her face.
 class ThinOverSigns : public Engine::Component {
 public:
     void LateUpdate() override;

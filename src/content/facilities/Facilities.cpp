@@ -46,6 +46,8 @@ void EquipAvatar(const SceneParts& scene) {
     scene.root.AddChild("CollectionInfo").Add<CollectionInfoManager>();
     scene.avatar.Add<ZOLT::TWGame::PlayRoom::ConsFunctionDisplayPresenter>();
     AddCollectionAnimation(scene.avatar.AddChild("ExpAnimator"), kOverAvatarsHat);
+    // What she picks up off the ground, such as a lost wallet, bursts from where it lay: the pieces pass behind her.
+    AddCollectionAnimation(scene.avatar.AddChild("PickUpAnimator"));
     scene.avatar.Require<PlayerPresenter>().costAnimatorPresenter =
         scene.avatar.AddChild("CostAnimator", kAvatarHead).Add<CostAnimatorPresenter>();
 }

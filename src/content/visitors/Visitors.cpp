@@ -60,12 +60,16 @@ NPCUIPresenter& AddOverhead(Object& visitor) {
                              .Backed(Skins::Flat(Color::Hex(0xFFFFFF), Skins::kRound));
     overhead.progressBarGO = Billboard(ring).Hidden().Build(object);
     overhead.progressBarGO->Add<FaceToCamera>();
-    overhead.progressBarGO->Require<WorldCanvas>().sortingOrder = -1;
+    // A visitor who walks by behind the avatar holds its ring and faces over her head and face on the screen: they pass
+    // behind her, and behind whoever else stands before them, so nothing of them is drawn over her.
+    auto& drawn = overhead.progressBarGO->Require<WorldCanvas>();
+    drawn.sortingOrder = -1;
+    drawn.liesUnderFigures = true;
     overhead.progressBarGO->Add<UnderTags>().fade = overhead.progressBarGO->Add<CanvasGroup>();
-    overhead.angry = AddParticles(object, "Angry", Particles::Anger);
-    overhead.wtf = AddParticles(object, "Puzzled", Particles::Question);
-    overhead.delight = AddParticles(object, "Delight", Particles::Hearts);
-    // A face over a visitor who walks by the avatar would hide hers.
+    overhead.angry = LieUnderFigures(AddParticles(object, "Angry", Particles::Anger));
+    overhead.wtf = LieUnderFigures(AddParticles(object, "Puzzled", Particles::Question));
+    overhead.delight = LieUnderFigures(AddParticles(object, "Delight", Particles::Hearts));
+    // Where it meets the box round her, it also thins, so that what shows of it by her outline does not crowd her.
     object.Add<ThinOverAvatar>();
     return overhead;
 }

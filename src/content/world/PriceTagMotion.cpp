@@ -617,8 +617,10 @@ void PriceTagMotion::AimTail(const Camera& camera) {
     const float pixels = ScreenCanvas::PixelsPerUnit();
     if (const auto drawn = DrawnOnScreen(camera, canvas); drawn && ownPad_) {
         // Over the middle of its own pad it needs no tail, and one aimed at what lies under the bubble would only
-        // stick out of its side, over what stands beside it, as a neighbour's tag does in a crowded corner.
-        if (drawn->Contains(ownPad_->Center() * pixels))
+        // stick out of its side, over what stands beside it, as a neighbour's tag does in a crowded corner. Anywhere it
+        // bobs, as it is placed: the 580 over its pad behind the burger stand put out its tail at the top of each bob,
+        // down onto the burger.
+        if (Moved(placedRest_, lean_).Contains(ownPad_->Center()))
             tail_->SetLocalScale(Vec3(0));
         else
             AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
@@ -650,6 +652,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             continue;
         }
         each->isPlaced_ = true;
+        each->placedRest_ = rest;
         // Still popping up, it is not yet the size it is to be placed at.
         if (std::abs(each->tag_->LocalScale().x - 1) > kPoppedUp)
             each->chosenFrom_.reset();
@@ -898,9 +901,13 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         };
         // And where it holds a lean longer than its own height, but may now stand where it rests, clear, as one that
         // leant off the room over the avatar's head for the moment that she stepped onto a board: held, it hung high
-        // over its pad with nothing left under it. A shorter lean it holds, as she walks up to it.
-        const bool isHome = glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded &&
-                            glm::length(placed[i]->aim_) > rests[i].Size().y;
+        // over its pad with nothing left under it. A shorter lean it holds, as she walks up to it. Its own height, not
+        // that of all it covers as it bobs: a "400" near the foot of the screen held a lean of its own height that way,
+        // and hung over its pad with the road bare under it.
+        const auto shown = RestingOnScreen(camera, placed[i]->Canvas());
+        const float height = shown ? shown->Size().y / ScreenCanvas::PixelsPerUnit() : rests[i].Size().y;
+        const bool isHome =
+            glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded && glm::length(placed[i]->aim_) > height;
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
                    std::ranges::any_of(placed[i]->chosenBeside_, isGone) || isHome;
     }

@@ -97,6 +97,7 @@ private:
     Engine::Vec2 lean_{0}; ///< canvas units on the screen, away from neighbouring tags
     Engine::Vec2 aim_{0};  ///< the lean it glides to
     bool isPlaced_ = false;
+    Engine::Rect placedRest_; ///< canvas units on the screen, all it covers as it bobs where it rests, as last placed
     /// Where the camera stood when the tag's lean was chosen, while it keeps that lean.
     std::optional<Engine::Vec3> chosenFrom_;
     std::vector<Engine::Ref<PriceTagMotion>> chosenBeside_; ///< the tags that stood near it then

@@ -13,9 +13,11 @@ namespace {
 
 constexpr float kBuildingReach = 3.6f;
 
+/// It bursts over land or a building just bought, round the avatar, who stands on its pad: it passes behind her, and
+/// the twinkles of a ground that opened beside her no longer sparkle over her legs.
 void AddBurst(Object& parent, Vec3 at, ParticleSettings settings) {
     settings.playsWhenEnabled = true;
-    parent.AddChild("Burst", at).Add<ParticleEffect>(std::move(settings));
+    parent.AddChild("Burst", at).Add<ParticleEffect>(std::move(settings)).liesUnderFigures = true;
 }
 
 /// Throws the particles from the four edges of a square; they are described for its north edge.

@@ -10,6 +10,7 @@
 #include "economy/collection/Hop.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelIcon.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ImageView.h"
@@ -26,7 +27,7 @@ constexpr std::int64_t kMostPieces = 50;
 
 constexpr std::int64_t kStartSoundGapMs = 50;
 constexpr std::int64_t kCollectSoundGapMs = 80;
-constexpr float kPictureSize = 60; // canvas units
+constexpr float kPictureSize = 60; // canvas units, of a piece without a model
 
 void PlaySparingly(const char* sound, std::int64_t& lastTime, std::int64_t gapMs) {
     const std::int64_t now = BaseUtilities::GetTimestampInMS();
@@ -41,20 +42,37 @@ SpritePtr PictureOf(const Object& piece, const std::string& itemKey) {
     return own ? own->sprite : MakeModelIcon(itemKey);
 }
 
-/// Swaps the piece for its picture, at the same place on the screen, and flies that to a widget, growing or shrinking
-/// on the way to the widget's size. The picture goes when the flight has landed.
+/// How wide the piece's model is drawn on the screen, in pixels, across its widest side; 0 without a model.
+float DrawnWidth(const Object& piece, const Camera& camera) {
+    const auto* model = piece.GetInChildren<MeshRenderer>();
+    if (!model || !model->mesh)
+        return 0;
+    const Vec3 size = model->LocalBounds().Size() * model->GetObject().WorldScale();
+    const Vec3 across = camera.GetObject().Rotation() * kRight * (std::max({size.x, size.y, size.z}) / 2);
+    const Vec3 middle = model->GetObject().Position();
+    return glm::distance(Vec2(camera.WorldToScreen(middle + across)), Vec2(camera.WorldToScreen(middle - across)));
+}
+
+/// Swaps the piece for its picture, as large as the piece is drawn and at the same place on the screen, and flies that
+/// to a widget, shrinking on the way to the widget's size: the HUD's targets are small spots in the middle of the
+/// counters' icons, so that the goods are seen to go into them. The picture goes when the flight has landed.
 Tween FlyToWidget(Object& piece, const std::string& itemKey, Object& target, const Camera& camera, float seconds,
                   std::function<void()> landed) {
     Widget& canvas = CollectionInfoManager::Instance().FlightCanvas().Require<Widget>();
     const Vec2 from = canvas.ScreenToLocal(Vec2(camera.WorldToScreen(piece.Position())));
     const Rect goal = Widget::Of(target).ScreenRect();
     const Vec2 to = canvas.ScreenToLocal(goal.Center());
-    const Vec2 size = canvas.ScreenToLocal(goal.max) - canvas.ScreenToLocal(goal.min);
-    const float scale = std::min(std::abs(size.x), std::abs(size.y)) / kPictureSize;
+    const auto units = [&canvas](Vec2 pixels) {
+        return glm::abs(canvas.ScreenToLocal(pixels) - canvas.ScreenToLocal(Vec2(0)));
+    };
+    const float drawn = units(Vec2(DrawnWidth(piece, camera))).x;
+    const float size = drawn > 0 ? drawn : kPictureSize;
+    const Vec2 goalSize = units(goal.Size());
+    const float scale = std::min(goalSize.x, goalSize.y) / size;
 
     Object& picture = canvas.GetObject().AddChild("Piece", Vec3(from, 0));
     picture.Add<ImageView>().SetSprite(PictureOf(piece, itemKey));
-    Widget::Of(picture).SetSize(Vec2(kPictureSize));
+    Widget::Of(picture).SetSize(Vec2(size));
     piece.SetActive(false);
     return Sequence(picture)
         .Append(Tweens::LocalMove(picture, Vec3(to, 0), seconds))

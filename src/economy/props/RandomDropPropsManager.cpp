@@ -87,7 +87,12 @@ void RandomDropPropsManager::DialogConfirmed(const PropModel& prop) {
         }
     } else if (prop.MetaModel.CurrentRewardType == PropMetaModel::RewardType::UnitProduction) {
         const std::int64_t amount = PropModelEarnings(prop);
-        FlyGoods(CollectionType::Coin, amount);
+        // The coins spring from the wallet at her feet, where she found it.
+        const auto found = std::ranges::find(spawned_, prop.ID, [](const Spawned& entry) { return entry.prop.ID; });
+        if (found != spawned_.end() && found->object)
+            FlyGoodsFrom(found->object->Position(), CollectionType::Coin, amount);
+        else
+            FlyGoods(CollectionType::Coin, amount);
         Park().coinManage->IncreaseCoin(amount);
     }
 }

@@ -51,7 +51,7 @@ void RubbishManager::PlayerRecycleRubbish(Object& rubbish) {
     Tracker::Send("rubbish", "ground", "collect");
     const int amount = Service<Random>().Range(kMinCoin, kMaxCoin + 1);
     Park().coinManage->IncreaseCoin(amount);
-    FlyGoods(CollectionType::Coin, amount);
+    FlyGoodsFrom(rubbish.Position(), CollectionType::Coin, amount);
     rubbish.SetActive(false).Destroy();
 }
 

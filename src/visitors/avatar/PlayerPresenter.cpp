@@ -11,6 +11,14 @@ void PlayerPresenter::PlayCollectionAnimation(const std::string& itemKey, Object
     animation.Play(itemKey, target, type, count, std::move(onCompleted), targetIsUI);
 }
 
+void PlayerPresenter::PlayCollectionAnimationFrom(Vec3 from, const std::string& itemKey, Object* target,
+                                                  CollectionType type, std::int64_t count,
+                                                  std::function<void()> onCompleted) {
+    auto& animation = GetObject().Child("PickUpAnimator/CollectionAnimation").Require<CollectionAnimationPresenter>();
+    animation.GetObject().SetPosition(from);
+    animation.Play(itemKey, target, type, count, std::move(onCompleted));
+}
+
 Timer PlayerPresenter::PlayCostAnimation(Vec3 target) {
     if (Object& thrower = costAnimatorPresenter->GetObject(); !thrower.IsActiveSelf())
         thrower.SetActive(true);

@@ -20,6 +20,10 @@ public:
     void PlayCollectionAnimation(const std::string& itemKey, Object* target, CollectionType type, std::int64_t count,
                                  std::function<void()> onCompleted = {}, bool targetIsUI = true);
 
+    /// The same, bursting from `from`, where what she has just picked up off the ground lay, rather than over her hat.
+    void PlayCollectionAnimationFrom(Vec3 from, const std::string& itemKey, Object* target, CollectionType type,
+                                     std::int64_t count, std::function<void()> onCompleted = {});
+
     /// Throws coins at a point in the world until the timer is cancelled.
     Timer PlayCostAnimation(Vec3 target);
 };

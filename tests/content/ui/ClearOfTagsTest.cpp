@@ -164,6 +164,77 @@ TEST_F(ClearOfTagsTest, ATagOverTheMiddleOfItsOwnPadShowsNoTail) {
     two.Destroy();
 }
 
+// Behind the burger stand the 580 stood over its pad with the middle of the pad just under the foot of its bubble: at
+// the top of each bob its tail came out, down onto the giant on the shop's roof, and went in again. Anywhere it bobs
+// over the middle of its own pad, it shows no tail.
+TEST_F(ClearOfTagsTest, ATagThatBobsOverTheMiddleOfItsOwnPadNeverShowsATail) {
+    const Camera& camera = MainCamera();
+    Board one({0, 0, kDistance});
+    Board two({4.5f, 0, kDistance});
+    Object& pad = one.board->AddChild("Pad");
+    pad.Add<PadOnOffer>();
+    const auto padMiddle = [&] { return Vec2(camera.WorldToScreen(pad.Position() + kUp * PadOnOffer::kTop)); };
+    const auto bobs = [&](const std::function<void()>& each) {
+        for (double passed = 0; passed < 3; passed += 0.02) {
+            Run(0.02);
+            each();
+        }
+    };
+    // The middle of the pad's face halfway between where the foot of the bubble bobs down to and up to.
+    Run(1);
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    bobs([&] {
+        low = std::min(low, Drawn(*one.canvas).min.y);
+        high = std::max(high, Drawn(*one.canvas).min.y);
+    });
+    const float pixelsUp = camera.WorldToScreen(pad.Position() + kUp * (PadOnOffer::kTop + 1)).y - padMiddle().y;
+    pad.SetPosition(pad.Position() + kUp * (((low + high) / 2 - padMiddle().y) / pixelsUp));
+    Run(1);
+    ASSERT_GT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(camera, *one.canvas)->Center()), 1)
+        << "it leans";
+    int over = 0;
+    int off = 0;
+    bobs([&] {
+        ++(Drawn(*one.canvas).Contains(padMiddle()) ? over : off);
+        EXPECT_FALSE(TailDrawnOnScreen(camera, *one.canvas));
+    });
+    EXPECT_GT(over, 0);
+    EXPECT_GT(off, 0) << "it bobs off the middle of its pad and back";
+    one.Destroy();
+    two.Destroy();
+}
+
+// A "400" near the foot of the screen leant up off what had lain where it rests, by a little more than its own height,
+// and held that lean once it had gone: it hung over its pad with the road bare under it. Held longer than its own
+// height, a lean gives way to its resting place once that is clear, while the camera stands still.
+TEST_F(ClearOfTagsTest, ATagThatLeantMoreThanItsHeightGoesBackOnceWhereItRestsIsClear) {
+    const Camera& camera = MainCamera();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    int leantFar = 0;
+    for (float height = 100; height <= 130; height += 2) {
+        SCOPED_TRACE(height);
+        Board one({0, 0, kDistance});
+        // Something over the foot of the tag, such as the room kept over her head for a moment.
+        Object& mark = Object::Create("Mark").SetPosition({0, 0, kDistance - 0.1f});
+        mark.Add<KeptFromTags>().sign = Sign(mark, {200, height}, 0);
+        Run(1);
+        const Rect resting = RestingOnScreen(camera, *one.canvas).value();
+        const float lean = glm::distance(Drawn(*one.canvas).Center(), resting.Center()) / pixels;
+        if (lean > resting.Size().y / pixels) {
+            ++leantFar;
+            mark.SetActive(false);
+            Run(1);
+            EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(camera, *one.canvas)->Center()), 1)
+                << "it still leans by " << lean;
+        }
+        mark.Destroy();
+        one.Destroy();
+        Run(0.05);
+    }
+    EXPECT_GT(leantFar, 0);
+}
+
 // Boards crowded together, as by the burger stand at level 5: where a tag found no place by its own pad it thinned
 // out, and a board the player could pay read as a locked one. Each stays whole, its plate and its price.
 TEST_F(ClearOfTagsTest, CrowdedTagsStayWhole) {

@@ -108,15 +108,36 @@ TEST_F(FlyingGoodsTest, EveryPayerThrowsItsCoinsItsOwnWay) {
         each.Cancel();
 }
 
-TEST_F(FlyingGoodsTest, APieceFlyingToTheHudEndsTheSizeOfItsCounter) {
-    flyer->PlayToHud(Type::Exp, 100);
+// Coins and diamonds flew to the HUD as pictures a little larger than their models had been drawn, and arrived the size
+// of the counter's icon: nothing was seen to go into it. The picture takes over at the size the model is drawn, and
+// shrinks on the way to well under the size of the icon.
+TEST_F(FlyingGoodsTest, APieceFlyingToTheHudShrinksIntoItsCounter) {
+    const Camera& camera = *Camera::Main();
     Object& canvas = CollectionInfoManager::Instance().FlightCanvas();
-    ASSERT_TRUE(RunUntil([&] { return !canvas.Children().empty(); }));
-    Run(flyer->flySpeed * 0.9);
-    ASSERT_FALSE(canvas.Children().empty());
-    const Vec2 arriving = Widget::Of(*canvas.Children().front()).ScreenRect().Size();
-    const Vec2 counter = Widget::Of(*CollectionInfoManager::Instance().ExpTarget()).ScreenRect().Size();
-    EXPECT_NEAR(arriving.x / counter.x, 1, 0.05);
+    for (const Type type : {Type::Coin, Type::Exp}) {
+        flyer->PlayToHud(type, 100);
+        float modelWidth = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
+                if (const auto drawn = Content::ModelsDrawnOnScreen(camera, piece->GetObject());
+                    drawn && piece->GetObject().IsActive())
+                    modelWidth = drawn->Size().x;
+            }
+            return !canvas.Children().empty();
+        }));
+        const float leaving = Widget::Of(*canvas.Children().front()).ScreenRect().Size().x;
+        Run(flyer->flySpeed * 0.9);
+        ASSERT_FALSE(canvas.Children().empty());
+        const float arriving = Widget::Of(*canvas.Children().front()).ScreenRect().Size().x;
+        const float icon =
+            Widget::Of(*CollectionInfoManager::Instance().TargetFor(type)->Parent()).ScreenRect().Size().x;
+        // Its model is measured by the box round it, a little wider than the coin's face.
+        EXPECT_GT(leaving, 0.6f * modelWidth) << "it takes over from its model at about its size";
+        EXPECT_LT(leaving, 1.1f * modelWidth) << "it takes over from its model at about its size";
+        EXPECT_LT(arriving, 0.6f * leaving);
+        EXPECT_LT(arriving, 0.5f * icon);
+        RunUntil([&] { return canvas.Children().empty(); });
+    }
 }
 
 // A coin on its way to the HUD passes over what the player reads, a price tag here as large as the screen: it thins out

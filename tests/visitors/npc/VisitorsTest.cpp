@@ -1,11 +1,14 @@
 #include "economy/boosts/BuffManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Visuals.h"
 #include "engine/scene/World.h"
 #include "support/ParkTest.h"
 #include "visitors/npc/GiveWay.h"
 #include "visitors/npc/NPCManager.h"
 #include "visitors/npc/NPCPresenter.h"
+#include "visitors/npc/NPCUIPresenter.h"
 
 #include <algorithm>
 
@@ -206,6 +209,23 @@ TEST_F(VisitorsTest, ShipsLieAtABerthOneAtATime) {
     EXPECT_GE(most, 2) << "one comes in while the last sails off";
     for (const NPCModel& passenger : passengers)
         EXPECT_TRUE(Spawner().ActiveNPCPresenters.contains(passenger.ID));
+}
+
+// A visitor walking by behind the avatar held the ring over its head, and a sparkle of its faces, over her face on the
+// screen, faint but drawn over her. What floats over a visitor's head is drawn under the figures: she stands over it.
+TEST_F(VisitorsTest, WhatFloatsOverAVisitorsHeadPassesBehindTheAvatar) {
+    EnterSmallPark();
+    Object& visitor = Instantiate("Prefabs/NPC/NPCPlayer");
+    const std::vector<Drawable*> floating =
+        visitor.Require<NPCPresenter>().NpcUIPresenter->GetObject().GetAllInChildren<Drawable>();
+    ASSERT_GE(floating.size(), 4U); // the ring and three faces
+    for (const Drawable* each : floating)
+        EXPECT_TRUE(each->liesUnderFigures) << each->GetObject().Name();
+    // Nor do the twinkles over land or a building that she has just bought from its pad beside it.
+    for (const char* effect : {"Effects/GroundOpened", "Effects/GroundUpgraded", "Effects/BuildingUnlocked"}) {
+        for (const Drawable* each : Instantiate(effect).GetAllInChildren<Drawable>())
+            EXPECT_TRUE(each->liesUnderFigures) << effect;
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Content {
@@ -31,6 +32,9 @@ namespace {
 constexpr float kMargin = 18;
 constexpr float kCounterHeight = 52;
 constexpr float kCounterIconSize = 70;
+/// Of the spot in the middle of a counter's icon that collected goods fly to, shrinking to its size: they are seen to
+/// go into the icon rather than land on it.
+constexpr float kLandingSize = 20;
 constexpr Vec2 kTabSize{270, 94};
 constexpr float kTabPitch = 110;
 constexpr float kTabIconRoom = 100;
@@ -51,6 +55,11 @@ constexpr float kAmountsRise = 12; // over the foot of the gauge
 constexpr float kAmountsTextSize = 26;
 constexpr float kAmountsInset = 6;
 constexpr float kVisitorsTop = 110 + kAmountsHeight - kAmountsRise + 2;
+
+/// Where the goods of a counter, named `name` for them, end their flight.
+Element Landing(std::string_view name) {
+    return Element(std::string(name)).Size(kLandingSize, kLandingSize).Floating();
+}
 
 /// No building's card covers it.
 void KeptInSight(Object& object) {
@@ -103,7 +112,7 @@ Element Amounts(UIPanelPresenter& hud) {
 Element LevelGauge(UIPanelPresenter& hud) {
     const Element bar = ProgressBar(hud.expSlider, Tone::Purple, kCounterHeight).Backed(Plate());
     const Element amounts = Element("Amounts").Size(kLevelGaugeSize.x, kAmountsHeight).Do(KeptInSight);
-    const Element badge = Icon("level_badge", kLevelGaugeSize.y).Named("ExpTarget").With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}));
+    const Element badge = Icon("level_badge", kLevelGaugeSize.y).With(TextSize(34, Label(hud.lvText, TextStyle::Hud)).Fill({16, 0}), Landing("ExpTarget"));
     return Element("Level").Size(kLevelGaugeSize.x, kLevelGaugeSize.y).With(bar.MinSize(0, 0).Width(176).At(Anchor::kRight), badge.At(Anchor::kLeft), amounts.Floating(Anchor::kBottom, {0, kAmountsRise - kAmountsHeight / 2}));
 }
 
@@ -114,8 +123,8 @@ Element TopBar(UIPanelPresenter& hud) {
     return Row({.gap = kTopBarGap},
         LevelGauge(hud),
         Spacer(),
-        Counter(Icon("coin", kCounterIconSize).Named("CoinTarget"), hud.coinText, 232),
-        Counter(Icon("diamond", kCounterIconSize).Named("DiamondTarget"), hud.diamondText, 172),
+        Counter(Icon("coin", kCounterIconSize).With(Landing("CoinTarget")), hud.coinText, 232),
+        Counter(Icon("diamond", kCounterIconSize).With(Landing("DiamondTarget")), hud.diamondText, 172),
         RoundButton(Tone::Teal, hud.settingButton, "gear", kGearSize).Named("Settings"))
         .Named("TopBar")
         .Do(KeptInSight)
@@ -223,7 +232,7 @@ void BuildHud(Object& root) {
         .With(TopBar(hud), Visitors(hud), GuideHand())
         .With(SideTabs(root.Add<SideButtonsPresenter>()))
         .With(
-            CornerButton(Tone::Gold, hud.dinoMapButton, Icon("dino", 84).Named("FossilTarget"),
+            CornerButton(Tone::Gold, hud.dinoMapButton, Icon("dino", 84).With(Landing("FossilTarget")),
                 Label(hud.dinoButtonLable, TextStyle::HudSmall))
                 .With(Element("CollectionAnimationDestination").At(Anchor::kCenter, kCornerIconPlace))
                 .Named("DinoMapButton")
