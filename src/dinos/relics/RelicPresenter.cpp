@@ -2,16 +2,11 @@
 
 #include "app/GameCenter.h"
 #include "app/audio/SEPlayer.h"
-#include "app/i18n/I18N.h"
 #include "app/net/BaseUtilities.h"
 #include "app/telemetry/Tracker.h"
-#include "app/ui/DialogManager.h"
-#include "app/ui/WeakTipDialog.h"
 #include "dinos/creatures/DinoPresenter.h"
 #include "dinos/relics/RelicManager.h"
 #include "dinos/relics/SmashEggGamePresenter.h"
-#include "dinos/research/FossilDisplay.h"
-#include "dinos/research/FossilMetaModel.h"
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "economy/collection/CollectionInfoManager.h"
 #include "engine/anim/ParticleEffect.h"
@@ -39,7 +34,6 @@ constexpr float kJoltSquash = 0.16f;
 constexpr float kFossilRiseSeconds = 0.4f;
 constexpr float kFossilHoldSeconds = 0.9f;
 constexpr float kFossilShrinkSeconds = 0.12f;
-constexpr char kFoundText[] = "relic_fossil_found";
 
 } // namespace
 
@@ -139,14 +133,9 @@ void RelicPresenter::ShowFossil() {
         .Append(Tweens::Scale(*showcase, 0.0f, kFossilShrinkSeconds));
 }
 
-// Once it is in the dinosaur book, a toast says what it was and where it is cloned: the fossil is held up for little
-// more than a second, and one who glanced away then found only that the mound had gone.
 void RelicPresenter::FlyFossil(const std::string& modelKey) {
     collection->Play(modelKey, CollectionInfoManager::Instance().FossilTarget(), CollectionType::Custom, 1,
-                     [name = FossilName(FossilMetaModel{.ID = fossilID})] {
-                         ArrowNavigationHelper::GuideToResearchCenter();
-                         Dialogs().GetWeakTipDialog().SetDescribeText(I18N::TextWithArgs(kFoundText, name)).Show();
-                     });
+                     [] { ArrowNavigationHelper::GuideToResearchCenter(); });
 }
 
 void RelicPresenter::StartEggGame() {

@@ -1,9 +1,6 @@
 #include "app/GameCenter.h"
 #include "app/Tags.h"
-#include "app/i18n/I18N.h"
 #include "app/storage/Saved.h"
-#include "app/ui/DialogManager.h"
-#include "app/ui/WeakTipDialog.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/scene/KeepInSight.h"
 #include "content/world/PriceTagMotion.h"
@@ -18,13 +15,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
 #include "world/grounds/GroundManager.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,20 +97,6 @@ TEST_F(RelicTest, AFossilTakesThreeUnbrokenSecondsAndIsFoundOnce) {
     Run(1);
     EXPECT_EQ(Park().backpackManager->CurrentFossilModels().size(), 1U);
     EXPECT_FALSE(Relic(kFossil).IsActiveSelf());
-}
-
-// The fossil is held up for a moment and flies into the dinosaur book; a toast then says what it was, for a player who
-// looked away as it flew.
-TEST_F(RelicTest, AFossilThatFliesIntoTheBookIsNamedByAToast) {
-    StandAt(Relic(kFossil).Position());
-    ASSERT_TRUE(RunUntil([] { return IsOpened(kFossil); }, 4));
-    const auto toast = [] {
-        const WeakTipDialog* tip = Dialogs().Loaded<WeakTipDialog>();
-        return tip && tip->IsShowing() ? tip->describeText->GetText() : std::string();
-    };
-    ASSERT_TRUE(RunUntil([&] { return !toast().empty(); }, 3));
-    EXPECT_THAT(toast(), testing::HasSubstr(I18N::Text("fossil_ammonite")));
-    EXPECT_THAT(toast(), testing::HasSubstr(I18N::Text("building_research_centre")));
 }
 
 // The camera looks north and down, so an avatar that stands south of a mound is drawn with its body over the mound and
