@@ -2,11 +2,14 @@
 
 #include "app/ui/BaseDialog.h"
 #include "app/ui/widgets/MarqueeForText.h"
+#include "content/facilities/CardPlacement.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <fmt/format.h>
 
@@ -57,4 +60,27 @@ std::vector<std::string> SmallCaptions() {
         }
     }
     return faults;
+}
+
+std::vector<std::string> PanelPartsOverHer(const TWGame::BaseDialog& dialog) {
+    using namespace Engine;
+    std::vector<std::string> over;
+    const std::optional<Rect> figure = Content::FigureFromAbove(*Camera::Main());
+    if (!figure) {
+        over.emplace_back("her figure is not in sight");
+        return over;
+    }
+    Object& plate = *dialog.bgImageRect;
+    for (const auto& [part, each] : {std::pair<const char*, Object*>{"plate", &plate},
+                                     {"ribbon", plate.FindDescendant("Ribbon")},
+                                     {"close", plate.FindDescendant("Close")}}) {
+        if (!each) {
+            over.push_back(fmt::format("no {}", part));
+            continue;
+        }
+        const Rect drawn = Widget::Of(*each).ScreenRect();
+        if (!drawn.Intersection(*figure).IsEmpty())
+            over.push_back(fmt::format("{} reaches {} over her top at {}", part, drawn.max.y, figure->min.y));
+    }
+    return over;
 }

@@ -106,14 +106,7 @@ TEST_F(NestDialogTest, ThePanelStaysBelowTheAvatarWhateverItLists) {
         StandAt(doorstep + place);
         ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
         Run(0.5);
-        const Rect figure = Content::FigureFromAbove(*Camera::Main()).value();
-        for (const char* part : {"", "Ribbon", "Close"}) {
-            Object* each = *part ? Dialog().bgImageRect->FindDescendant(part) : Dialog().bgImageRect.Get();
-            ASSERT_TRUE(each) << part;
-            const Rect drawn = Widget::Of(*each).ScreenRect();
-            EXPECT_TRUE(drawn.Intersection(figure).IsEmpty())
-                << "over her: " << part << " " << drawn.max.y << " over " << figure.min.y;
-        }
+        EXPECT_EQ(PanelPartsOverHer(Dialog()), std::vector<std::string>{});
     }
 }
 

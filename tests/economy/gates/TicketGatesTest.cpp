@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
+#include "support/UiChecks.h"
 #include "visitors/avatar/CharacterManager.h"
 
 #include <algorithm>
@@ -390,14 +391,7 @@ TEST_F(TicketGatesTest, TheDialogLeavesTheAvatarInSightAboveIt) {
     StandAt(kDoorstep);
     ASSERT_TRUE(Dialog().IsShowing());
     Run(2.5); // the park leans up over the panel
-    const Rect figure = Content::FigureFromAbove(*Camera::Main()).value();
-    for (const char* part : {"", "Ribbon", "Close"}) {
-        Object* each = *part ? Dialog().bgImageRect->FindDescendant(part) : Dialog().bgImageRect.Get();
-        ASSERT_TRUE(each) << part;
-        const Rect drawn = Widget::Of(*each).ScreenRect();
-        EXPECT_TRUE(drawn.Intersection(figure).IsEmpty())
-            << "over her: " << part << " " << drawn.max.y << " over " << figure.min.y;
-    }
+    EXPECT_EQ(PanelPartsOverHer(Dialog()), std::vector<std::string>{});
 }
 
 // One dialog serves every gate: opened at a second gate, it shows that gate's level and rows, and the ad count that all
