@@ -70,6 +70,29 @@ protected:
         Run(1);
     }
 
+    /// A newcomer's park just after the gate is bought, with the land beyond it on offer.
+    void EnterAfterTheGate() {
+        EnterPark([] {
+            SaveGrounds({"Ground_1_0"});
+            SaveBuildings({kGate});
+            SaveSteps(2);
+            SaveLedger(0);
+        });
+        Run(1);
+    }
+
+    /// The park with the guide done, the first nest's five grounds open, and this building built besides the gate.
+    void EnterGrown(const char* building, int level) {
+        EnterPark([=] {
+            SaveNest({{"triceratops"}});
+            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
+            SaveBuildings({kGate, building});
+            SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+            SaveLedger(0, level);
+        });
+        Run(1);
+    }
+
     static ArrowGuideManager& Guide() { return *Park().arrowGuideManager; }
     static std::optional<Vec3> Arrow() { return ArrowGuiderPresenter::Find()->Target(); }
     static Vec3 Board(std::string_view side) { return ViewPart("Ground_1_0", "PriceBoards").Child(side).Position(); }
@@ -857,25 +880,8 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
     // doorstep; and one with the land east of the plaza open and its gate bought, where the straight way from that
     // gate's pad to the ice cream cart's runs by the end of its lanes, between its arch and a post, and the avatar
     // sticks there.
-    const auto enterAfterTheGate = [this] {
-        EnterPark([] {
-            SaveGrounds({"Ground_1_0"});
-            SaveBuildings({kGate});
-            SaveSteps(2);
-            SaveLedger(0);
-        });
-        Run(1);
-    };
-    const auto enterPastTheEastGate = [this] {
-        EnterPark([] {
-            SaveNest({{"triceratops"}});
-            SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
-            SaveBuildings({kGate, "Constructions_gate_2"});
-            SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
-            SaveLedger(0, 3);
-        });
-        Run(1);
-    };
+    const auto enterAfterTheGate = [this] { EnterAfterTheGate(); };
+    const auto enterPastTheEastGate = [this] { EnterGrown("Constructions_gate_2", 3); };
     const struct {
         const char* name;
         std::function<Vec3()> from;
@@ -1105,14 +1111,7 @@ TEST_F(GuideTest, EveryChevronNearTheAvatarPointsWhereADragTakesHer) {
     // By the east coast the way to the ice cream cart's upgrade runs north along the wall over the cliff that she
     // stands against, round its end, and then east along the wall beyond. The first leg lay under her figure, and the
     // chevrons past the turn, beside her head, pointed east into the wall: three drags their way did not move her.
-    EnterPark([] {
-        SaveNest({{"triceratops"}});
-        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
-        SaveBuildings({kGate, "Constructions_ice_cream_1"});
-        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
-        SaveLedger(0, 4);
-    });
-    Run(1);
+    EnterGrown("Constructions_ice_cream_1", 4);
     constexpr float kNear = 8;    // of her feet: the chevrons that she goes by, as far as those beside her head
     constexpr float kDrag = 1.5f; // what a short drag takes her
     constexpr float kBodyKept = Content::kAvatarRadius - 0.1f;
@@ -1251,13 +1250,7 @@ TEST_F(GuideTest, TheChevronsLeaveTheWayShownOnceSheHasWalkedOffIt) {
     // From the gate's pad the way to the land beyond runs up past the west end of its readers. Walking straight up
     // into the gate's middle lane instead, she was sent back west to that way, out of the lane, while the goal lay
     // straight up it.
-    EnterPark([] {
-        SaveGrounds({"Ground_1_0"});
-        SaveBuildings({kGate});
-        SaveSteps(2);
-        SaveLedger(0);
-    });
-    Run(1);
+    EnterAfterTheGate();
     constexpr float kMiddleLane = 3.77f; // between the gate's two readers
     constexpr float kStride = 0.3f;
     const Vec3 pad = Park().constructionManager->PriceBoardObjectForItemModel(&Building(kGate))->Position();
@@ -1292,14 +1285,7 @@ TEST_F(GuideTest, HalfwayOverANestsFenceTheChevronsSetOutOnItsFarSide) {
     // Crossing into the first nest over its front fence towards a pad inside it, the chevrons ran back along the
     // fence outside to the nest's gate: the way set out from the nearest place clear of the fence, behind her. From
     // outside, short of the fence, the way still goes round by the gate.
-    EnterPark([] {
-        SaveNest({{"triceratops"}});
-        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_2"});
-        SaveBuildings({kGate, "Constructions_gate_2"});
-        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
-        SaveLedger(0, 5);
-    });
-    Run(1);
+    EnterGrown("Constructions_gate_2", 5);
     const float y = Park().PlayerObject()->Position().y;
     constexpr float kEast = 17.78f; // the middle of the nest's east ground
     const RayFilter fences{.layers = Layers::Mask(Layers::kFence), .triggers = false};
