@@ -620,7 +620,7 @@ void PriceTagMotion::AimTail(const Camera& camera) {
         // stick out of its side, over what stands beside it, as a neighbour's tag does in a crowded corner. Anywhere it
         // bobs, as it is placed: the 580 over its pad behind the burger stand put out its tail at the top of each bob,
         // down onto the burger.
-        if (Moved(placedRest_, lean_).Contains(ownPad_->Center()))
+        if (Moved(placedRest_, moved).Contains(ownPad_->Center()))
             tail_->SetLocalScale(Vec3(0));
         else
             AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);

@@ -2,6 +2,7 @@
 
 #include "content/island/GroundPlan.h"
 #include "content/kit/Palette.h"
+#include "content/particles/Particles.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/assets/Assets.h"
 
@@ -17,7 +18,7 @@ constexpr float kBuildingReach = 3.6f;
 /// the twinkles of a ground that opened beside her no longer sparkle over her legs.
 void AddBurst(Object& parent, Vec3 at, ParticleSettings settings) {
     settings.playsWhenEnabled = true;
-    parent.AddChild("Burst", at).Add<ParticleEffect>(std::move(settings)).liesUnderFigures = true;
+    LieUnderFigures(parent.AddChild("Burst", at).Add<ParticleEffect>(std::move(settings)));
 }
 
 /// Throws the particles from the four edges of a square; they are described for its north edge.

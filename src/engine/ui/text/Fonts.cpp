@@ -64,10 +64,8 @@ const FontFace& Fonts::Primary() {
 const FontFace& Fonts::FaceFor(char32_t character) {
     if (character < U' ')
         return Primary();
-    if (IsWideInTheCyrillicFace(character) && &Primary() == &Open(kRoundedCyrillicFamily)) {
-        if (const FontFace& rounded = Open(kRoundedFamily); rounded.Has(character))
-            return rounded;
-    }
+    if (const FontFace* rounded = RoundedInsteadOf(Primary(), character))
+        return *rounded;
     if (IsCyrillic(character)) {
         if (const FontFace& upright = Open(kRoundedCyrillicFamily); upright.Has(character))
             return upright;
@@ -90,11 +88,16 @@ const FontFace& Fonts::FaceOfText(std::u32string_view text) {
 const FontFace& Fonts::FaceFor(char32_t character, const FontFace& textFace) {
     if (character < U' ' || !textFace.Has(character))
         return FaceFor(character);
-    if (IsWideInTheCyrillicFace(character) && &textFace == &Open(kRoundedCyrillicFamily)) {
-        if (const FontFace& rounded = Open(kRoundedFamily); rounded.Has(character))
-            return rounded;
-    }
+    if (const FontFace* rounded = RoundedInsteadOf(textFace, character))
+        return *rounded;
     return textFace;
+}
+
+const FontFace* Fonts::RoundedInsteadOf(const FontFace& face, char32_t character) {
+    if (!IsWideInTheCyrillicFace(character) || &face != &Open(kRoundedCyrillicFamily))
+        return nullptr;
+    const FontFace& rounded = Open(kRoundedFamily);
+    return rounded.Has(character) ? &rounded : nullptr;
 }
 
 const FontFace& Fonts::Open(const std::string& family) {

@@ -31,6 +31,8 @@ public:
 
 private:
     const FontFace& Open(const std::string& family);
+    /// The rounded face, where `face` is the upright Cyrillic one and sets this sign too wide; else none.
+    const FontFace* RoundedInsteadOf(const FontFace& face, char32_t character);
 
     Font font_ = Font::Default;
     std::map<std::string, std::unique_ptr<FontFace>> faces_;
