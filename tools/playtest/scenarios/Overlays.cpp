@@ -22,6 +22,7 @@
 // tags and the HUD stand still. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its
 // badge too, over a roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even
 // thinned, nor any piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
+// Nor does the screen's edge cut a price tag.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -769,6 +770,9 @@ struct Overlaps {
                 Count("tag-under-hud");
             else if (tag && ByTheHud(*tag, hudRects))
                 Count("tag-by-hud");
+            // Nor does the window's edge cut it: "39" of "390" reads as a price of its own.
+            if (tag && tag->Intersection(screen).Size() != tag->Size())
+                Count("tag-cut-at-edge");
             if (tag && WorldMayCover(canvas)) {
                 figures = figures ? figures : FiguresOnScreen(*camera, *park, *avatar);
                 if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*tag, figure); }))
