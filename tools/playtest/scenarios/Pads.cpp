@@ -1,10 +1,10 @@
 // A newcomer stands on every price board on offer, in the middle of the pad and at places near its rim, standing still
 // each time: in a new game, with the east quay open, with the first nest's second ground still rough, at the first
 // nest, by the harbour before its bank, and in a park whose land is all open and whose buildings are all still to buy.
-// Every board that shows a price takes coins within a second. Where she stands on as one is paid off, in the paying
-// reach of another, that one takes them once she has stood a second in sight of its price. The places near the rim are
-// drawn from the seed. Before that the avatar walks straight for each pad from all round it: wherever nothing is drawn
-// in its way, nothing may stop it before it pays.
+// Every board that shows a price takes coins within a second. Then, from a fresh install, wherever two boards' paying
+// reaches meet she stands there until the nearer board is paid off, and stays: the other takes her coins once she has
+// stood a second in sight of its price. The places near the rim are drawn from the seed. Before that the avatar walks
+// straight for each pad from all round it: wherever nothing is drawn in its way, nothing may stop it before it pays.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -289,8 +289,7 @@ void StayAfterPayingOff(Player& player, const Board& paid, std::span<const Board
     player.notes["boards_paid_on"] = player.notes.value("boards_paid_on", 0) + 1;
 }
 
-void StandOn(Player& player, const Board& board, std::span<const Vec2> places, std::string_view boardToShow,
-             std::span<const Board> boards) {
+void StandOn(Player& player, const Board& board, std::span<const Vec2> places, std::string_view boardToShow) {
     if (board.Owed() == 0)
         return;
     const Vec3 middle = board.volume->Parent()->Position();
@@ -301,14 +300,9 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
     }
     player.WalkTo(middle, kOffThePad);
     const Vec3 aside = player.Position();
-    // The middle last, where she stays until the board is paid off: where a player stands to buy.
-    std::vector<Vec2> order(places.begin(), places.end());
-    if (const auto centre = std::ranges::find(order, Vec2(0)); centre != order.end())
-        std::rotate(centre, centre + 1, order.end());
-    for (const Vec2& offset : order) {
+    for (const Vec2& offset : places) {
         if (board.Owed() == 0)
             break;
-        const bool staysToPayOff = &offset == &order.back();
         const Vec3 place = board.volume->Parent()->ToWorld(Vec3(offset.x, 0, offset.y));
         const std::optional<Vec3> spot = StandingSpot(middle, place);
         if (!spot) {
@@ -338,17 +332,6 @@ void StandOn(Player& player, const Board& board, std::span<const Vec2> places, s
                 player.Wait(kDialogSeconds);
                 player.onInterruption();
             }
-        }
-        if (paid && staysToPayOff) {
-            for (int tries = 0; board.Owed() > 0 && tries < kMostTries; ++tries) {
-                player.Await([&] { return board.Owed() == 0 || !ParkTakesTouches(); }, kPaidOffWithin);
-                for (double waited = 0; !ParkTakesTouches() && waited < kMostDialogSeconds; waited += kDialogSeconds) {
-                    player.Wait(kDialogSeconds);
-                    player.onInterruption();
-                }
-            }
-            if (board.Owed() == 0)
-                StayAfterPayingOff(player, board, boards);
         }
         if (!paid) {
             player.Shot("not-paying");
@@ -577,6 +560,56 @@ void WalkOntoFromAllRound(Player& player, const Board& board) {
     }
 }
 
+/// Where the paying reaches of the two boards meet, as near the middle of the first's pad as the avatar's body has
+/// room, and nearer it than the other's: there the first takes the coins.
+std::optional<Vec3> WhereReachesMeet(const Board& first, const Board& second) {
+    const Object* pad = PadOf(first);
+    const Object* other = PadOf(second);
+    if (!pad || !other || std::abs(pad->Position().y - other->Position().y) > kKerb)
+        return std::nullopt;
+    const Vec3 middle = first.volume->Parent()->Position();
+    const Vec3 otherMiddle = second.volume->Parent()->Position();
+    const auto flat = [](Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); };
+    std::optional<Vec3> nearest;
+    constexpr float kStep = 0.25f;
+    const int steps = static_cast<int>(kSetOutFrom / kStep);
+    for (int row = -steps; row <= steps; ++row) {
+        for (int column = -steps; column <= steps; ++column) {
+            const Vec3 feet = middle + Vec3(static_cast<float>(column), 0, static_cast<float>(row)) * kStep;
+            if (nearest && flat(feet, middle) >= flat(*nearest, middle))
+                continue;
+            if (flat(feet, middle) + kStandReach < flat(feet, otherMiddle) && Content::InPayingReach(*pad, feet) &&
+                Content::InPayingReach(*other, feet) && HasRoomFor(middle, feet))
+                nearest = feet;
+        }
+    }
+    return nearest;
+}
+
+/// Where two boards' paying reaches meet, the avatar stands until the nearer is paid off, and stays.
+void PayOffWhereReachesMeet(Player& player, std::span<const Board> boards) {
+    for (const Board& first : boards) {
+        for (const Board& second : boards) {
+            if (&first == &second || first.Owed() == 0 || second.Owed() == 0)
+                continue;
+            const std::optional<Vec3> spot = WhereReachesMeet(first, second);
+            if (!spot)
+                continue;
+            player.WalkTo(first.volume->Parent()->Position(), kOffThePad);
+            player.WalkTo(*spot, kStandReach);
+            for (int tries = 0; first.Owed() > 0 && tries < kMostTries; ++tries) {
+                player.Await([&] { return first.Owed() == 0 || !ParkTakesTouches(); }, kPaidOffWithin);
+                for (double waited = 0; !ParkTakesTouches() && waited < kMostDialogSeconds; waited += kDialogSeconds) {
+                    player.Wait(kDialogSeconds);
+                    player.onInterruption();
+                }
+            }
+            if (first.Owed() == 0 && glm::distance(player.Position(), *spot) <= kStandReach)
+                StayAfterPayingOff(player, first, boards);
+        }
+    }
+}
+
 /// From a fresh install each time, so that what was paid before counts for nothing.
 void PlayEachPlace(Player& player, std::string_view park, const std::function<void()>& save) {
     const std::vector<Vec2> places = Places(player.GetOptions());
@@ -597,9 +630,17 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
         }
         const std::span shown(places.begin() + first, std::min(places.size() - first, kPlacesPerLaunch));
         for (const Board& board : boards)
-            StandOn(player, board, shown, boards.front().name, boards);
+            StandOn(player, board, shown, boards.front().name);
         player.Shot(park);
     }
+    player.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(player.GetOptions().dataFolder))
+        std::filesystem::remove_all(entry.path());
+    player.Launch([&] {
+        save();
+        Saved::SetInt64(CoinManager::Keys::COIN_KEY, kBalance);
+    });
+    PayOffWhereReachesMeet(player, BoardsOnOffer());
 }
 
 void HoldOnTheRing(Player& player) {
