@@ -39,10 +39,9 @@ protected:
     /// avatar has stepped on: a board that appears where it already stands, such as a shop's next stage by its door,
     /// takes nothing until the avatar has stepped or has stood on it a while in sight of it, and nor, once a board is
     /// paid off, does a neighbour whose volume the avatar stands in too: she sees its price first. While the avatar
-    /// stands, the
-    /// board that takes its coins keeps them, though it is jostled nearer another pad; once it walks, of the volumes
-    /// that it has stepped into, and whose boards take coins, the one whose pad lies nearest its feet is the one that
-    /// takes them.
+    /// stands, the board that takes its coins keeps them, though it is jostled nearer another pad; once it walks, of
+    /// the volumes that it has stepped into, and whose boards take coins, the one whose pad lies nearest its feet is
+    /// the one that takes them.
     bool MayPay(const Engine::Collider& volume) const;
     /// Whether the avatar walks through the volume's reach beyond its pad: only its figure is drawn over the pad, and
     /// its body is not on it. It takes nothing there, so that a pad crossed on the way takes coins only as the avatar
