@@ -40,6 +40,9 @@ constexpr float kBobHeight = 0.13f;
 constexpr double kBobSpeed = 3;        // radians a second
 constexpr float kThinnedAlpha = 0.15f; // the bubble: the avatar shows through it as through nothing
 constexpr float kFadeSpeed = 5;        // alpha a second
+// Drawn over the other tags, the cards and the flying coins while it is paid into: the price counting down is what she
+// watches, and beside another board's pad the neighbour's tag half covered it as it glided aside.
+constexpr int kOverTheOthers = 2;
 // Canvas units on the screen.
 constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
 constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
@@ -450,6 +453,8 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
 }
 
 PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade_(fade) {
+    if (const auto* canvas = fade.GetObject().Get<WorldCanvas>())
+        restingOrder_ = canvas->sortingOrder;
     if (Object* price = fade.GetObject().FindDescendant(kPrice)) {
         price_ = price->Add<CanvasGroup>();
         price_->ignoresParentGroups = true;
@@ -488,6 +493,8 @@ void PriceTagMotion::Update() {
     // to would change while nothing else does, and a tag with two ways out of the HUD's way that cost much the same
     // glided from one to the other and back as it bobbed.
     tag_->SetLocalPosition(overAvatar_ * lifted + kUp * height);
+    if (auto* canvas = fade_->GetObject().Get<WorldCanvas>())
+        canvas->sortingOrder = isStoodOn_ ? restingOrder_ + kOverTheOthers : restingOrder_;
     KeepClearOfHud(tag_->Position());
     // A board on offer shows its price before the avatar steps on it, also one that came under her and takes nothing
     // for a while: the price is what she stays or steps on for. It shows none where it can slide no way clear of the
@@ -820,7 +827,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
 }
 
 std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const Rect> kept,
-                                 std::span<const TagMark> marks) {
+                                 std::span<const TagMark> marks, const std::optional<Rect>& screen) {
     const std::size_t count = tags.size();
     std::vector<bool> takes(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -849,6 +856,9 @@ std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const 
         }
         for (const Rect& rect : kept)
             area += kOverTagCost * Overlap(placedAt, rect);
+        // What the window's edge cuts off, of one that shows: "39" of "390" read as a price of its own.
+        if (const float shown = screen ? Overlap(placedAt, *screen) : 0; shown > 0)
+            area += kOverTagCost * (whole - shown);
         for (const TagMark& each : marks) {
             if (each.owner == static_cast<std::ptrdiff_t>(i) || !each.movesTags)
                 continue;
@@ -916,7 +926,8 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         held.push_back({rests[i], placed[i]->aim_, chosen[i].lean, placed[i]->ownPad_, takes[i], isHeldCrowded[i],
                         chosen[i].isCrowded});
     }
-    const std::vector<TagTaken> taken = TakeChosen(held, kept, marks);
+    const Rect screen{Vec2(0), Service<Screen>().Size() / ScreenCanvas::PixelsPerUnit()};
+    const std::vector<TagTaken> taken = TakeChosen(held, kept, marks, screen);
     for (std::size_t i = 0; i < count; ++i) {
         placed[i]->isCrowded_ = taken[i].isCrowded;
         if (!taken[i].takes)

@@ -102,6 +102,7 @@ private:
     std::optional<Engine::Vec3> chosenFrom_;
     std::vector<Engine::Ref<PriceTagMotion>> chosenBeside_; ///< the tags that stood near it then
     bool isStoodOn_ = false;
+    int restingOrder_ = 0;          ///< where its canvas is drawn among the others while no one stands on its board
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
     /// No place by its own pad is free: it stands where it covers least, whole.
     bool isCrowded_ = false;
@@ -215,11 +216,13 @@ struct TagTaken {
 
 /// Which of `tags` take the lean chosen now: those that take it in any case, and each that its held lean leaves worse
 /// off than the chosen one would, with the others where they are to stand. Over another tag or under `kept` (the HUD),
-/// its tail through another tag or another's through it, its tail across one of `marks` but its own, or far off its
-/// own pad, where it no longer reads as that pad's price, a tag is worse off. One that holds its lean is crowded as
-/// that lean is now, not as it was when chosen. All in canvas units on the screen.
+/// its tail through another tag or another's through it, its tail across one of `marks` but its own, far off its own
+/// pad, where it no longer reads as that pad's price, or cut by the edge of `screen` as the view has moved on under
+/// it, a tag is worse off. One that holds its lean is crowded as that lean is now, not as it was when chosen. All in
+/// canvas units on the screen.
 std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const Engine::Rect> kept,
-                                 std::span<const TagMark> marks);
+                                 std::span<const TagMark> marks,
+                                 const std::optional<Engine::Rect>& screen = std::nullopt);
 
 std::vector<Engine::Vec2> LeansApart(std::span<const Engine::Rect> tags, std::span<const Engine::Vec2> places,
                                      std::span<const Engine::Rect> kept, const Engine::Rect& screen,

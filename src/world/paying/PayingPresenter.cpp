@@ -110,7 +110,7 @@ void PayingPresenter::StandOnUnstepped() {
     std::vector<Unstepped> settled;
     std::erase_if(cameUnder_, [&](Unstepped& board) {
         board.stoodSteps = covered ? 0 : board.stoodSteps + 1;
-        if (board.waitsForStep || board.stoodSteps < kSettleSteps)
+        if (board.stoodSteps < kSettleSteps)
             return false;
         settled.push_back(board);
         return true;
@@ -121,7 +121,7 @@ void PayingPresenter::StandOnUnstepped() {
 
 void PayingPresenter::Settle(const Unstepped& board) {
     // A neighbour of a board paid off was entered as any other, and made its offer then.
-    if (board.waitsForStep || !board.volume)
+    if (board.wasEntered || !board.volume)
         return;
     if (CurrentCoin() == 0 && OffersCoinsOnEntry(*board.volume))
         Park().buffManager->TryShowGainTriggerExtraCoinDialog();
@@ -244,8 +244,8 @@ void PayingPresenter::LeaveBoard(const std::string& id) {
 
 void PayingPresenter::PaidOff(const std::string& id, const Collider& volume) {
     LeaveBoard(id);
-    // The avatar stood to pay this board, not the next: it takes the next one's coins once it steps on. One that walks
-    // on is on its way to wherever it goes.
+    // The avatar stood to pay this board, not the next: the next one takes her coins once she steps on, or once she
+    // has stood a second in sight of its price. One that walks on is on its way to wherever it goes.
     if (walks_)
         return;
     for (const auto& component : GetObject().Components()) {
@@ -254,14 +254,14 @@ void PayingPresenter::PaidOff(const std::string& id, const Collider& volume) {
             continue;
         for (const Ref<Collider>& other : std::vector(payer->touched_)) {
             if (other && other.Get() != &volume)
-                payer->WaitToBeSteppedOn(other);
+                payer->WaitAsIfCameUnder(other);
         }
     }
 }
 
-void PayingPresenter::WaitToBeSteppedOn(const Ref<Collider>& volume) {
+void PayingPresenter::WaitAsIfCameUnder(const Ref<Collider>& volume) {
     std::erase_if(cameUnder_, [&volume](const Unstepped& board) { return board.volume == volume; });
-    cameUnder_.push_back({.volume = volume, .waitsForStep = true});
+    cameUnder_.push_back({.volume = volume, .wasEntered = true});
     walkedUnder_ = false;
 }
 

@@ -38,10 +38,10 @@ protected:
     /// reach beyond their pads, so where two overlap, two boards would otherwise take coins at once. Only one that the
     /// avatar has stepped on: a board that appears where it already stands, such as a shop's next stage by its door,
     /// takes nothing until the avatar has stepped or has stood on it a while in sight of it, and nor, once a board is
-    /// paid off, does a neighbour whose volume the avatar stands in too, until it steps. While the avatar stands, the
-    /// board that takes its coins keeps them, though it is jostled nearer another pad; once it walks, of the volumes
-    /// that it has stepped into, and whose boards take coins, the one whose pad lies nearest its feet is the one that
-    /// takes them.
+    /// paid off, does a neighbour whose volume the avatar stands in too: she sees its price first. While the avatar
+    /// stands, the board that takes its coins keeps them, though it is jostled nearer another pad; once it walks, of
+    /// the volumes that it has stepped into, and whose boards take coins, the one whose pad lies nearest its feet is
+    /// the one that takes them.
     bool MayPay(const Engine::Collider& volume) const;
     /// Whether the avatar walks through the volume's reach beyond its pad: only its figure is drawn over the pad, and
     /// its body is not on it. It takes nothing there, so that a pad crossed on the way takes coins only as the avatar
@@ -65,7 +65,9 @@ protected:
                              std::int64_t price);
     void LeaveBoard(const std::string& id);
     /// For a board that has been paid off, whose volume vanishes without an exit: the other boards whose volumes the
-    /// avatar stands in, standing still, wait for it to step on, however long it stands: it did not mean to pay them.
+    /// avatar stands in, standing still, wait as one that came under her does, until she steps on or has stood there
+    /// `kSettleSeconds` in sight of them. She stood to pay the one, and sees the next one's price before it takes
+    /// coins; but her figure is drawn over that pad too, and one who stays there means to pay it.
     void PaidOff(const std::string& id, const Engine::Collider& volume);
 
 private:
@@ -76,14 +78,14 @@ private:
     /// A board that the avatar stands on without having stepped onto it.
     struct Unstepped {
         Engine::Ref<Engine::Collider> volume;
-        int stoodSteps = 0;        ///< physics steps that the avatar has stood on it since the park was last covered
-        bool waitsForStep = false; ///< a neighbour of one just paid off, which standing alone never settles
+        int stoodSteps = 0;      ///< physics steps that the avatar has stood on it since the park was last covered
+        bool wasEntered = false; ///< a neighbour of one just paid off, which made its offer as she entered it
     };
 
     void EndStretch(Stretch& stretch);
     /// Whether the board of this volume, one of this component's, would take coins but for another board.
     bool Contends(const Engine::Collider& volume) const;
-    void WaitToBeSteppedOn(const Engine::Ref<Engine::Collider>& volume);
+    void WaitAsIfCameUnder(const Engine::Ref<Engine::Collider>& volume);
     /// The boards that came under the avatar as it stands one physics step longer on them: those it has stood on for
     /// `kSettleSeconds` with nothing over the park take coins from now on.
     void StandOnUnstepped();

@@ -259,7 +259,9 @@ TEST_F(ClearOfTagsTest, CrowdedTagsStayWhole) {
 }
 
 // The avatar stands on a board just in front of another: its tag, lifted over the avatar's head, stays there, and the
-// other board's tag stands aside, neither over the lifted one nor over the avatar.
+// other board's tag stands aside, neither over the lifted one nor over the avatar. While it glides aside, and for as
+// long as she stands there, the tag of the board she pays into is drawn over it: on the first nest's pad the land
+// board's "200" beside it half covered the price counting down.
 TEST_F(ClearOfTagsTest, ATagLiftedOverTheAvatarStaysAndTheOthersStandBesideIt) {
     MainCamera();
     const Vec3 feet{0, -3, kDistance};
@@ -268,8 +270,13 @@ TEST_F(ClearOfTagsTest, ATagLiftedOverTheAvatarStaysAndTheOthersStandBesideIt) {
     Object& avatar = Avatar(feet);
     Run(0.5);
     Collider& collider = avatar.Add<Collider>(BoxShape{Vec3(0.5f)}, Vec3(0), Collider::Kind::Trigger);
+    const auto order = [](const Board& board) { return board.canvas->Get<WorldCanvas>()->sortingOrder; };
+    EXPECT_EQ(order(stoodOn), order(behind));
     stoodOn.volume->Get<PriceTagMotion>()->OnTriggerEnter(collider);
+    Step();
+    EXPECT_GT(order(stoodOn), order(behind)) << "drawn over the other";
     Run(1);
+    EXPECT_GT(order(stoodOn), order(behind));
     const Rect lifted = Drawn(*stoodOn.canvas);
     const Rect liftedResting = RestingOnScreen(*Camera::Main(), *stoodOn.canvas).value();
     ASSERT_TRUE(Overlap(liftedResting, RestingOnScreen(*Camera::Main(), *behind.canvas).value()));
@@ -278,6 +285,9 @@ TEST_F(ClearOfTagsTest, ATagLiftedOverTheAvatarStaysAndTheOthersStandBesideIt) {
     EXPECT_FALSE(Overlap(aside, lifted));
     EXPECT_FALSE(Overlap(aside, Figure()));
     EXPECT_LT(aside.min.y, lifted.max.y) << "beside it, not stacked on it";
+    stoodOn.volume->Get<PriceTagMotion>()->OnTriggerExit(collider);
+    Step();
+    EXPECT_EQ(order(stoodOn), order(behind)) << "once she has stepped off";
 }
 
 // By the gate, a board's tag crowded off its pad stood over the pad of the locked board beside it, where it read as
@@ -733,7 +743,8 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
 // took a new place under the upper, which held its own, and hung there with its tail up through it. By the screen's
 // edge a tag whose slide had changed since kept a lean that left it far below its pad, over the pad beside it. And by
 // the burger stand a tag that held its place over its pad, as the giant came up under its tail, still counted as
-// placed plainly by its pad. In canvas units, as the park drew them.
+// placed plainly by its pad. By the harbour bank a tag that held its lean as she walked on to the bank's doorstep was
+// cut by the window's right edge, "39" of "390". In canvas units, as the park drew them.
 TEST(TagsLeanApartTest, ATagHoldsItsLeanOnlyWhereItIsNoWorseOffThere) {
     const Rect alone{{300, 600}, {420, 650}};
     const Rect below{{320, 540}, {400, 580}}; // its pad
@@ -766,6 +777,24 @@ TEST(TagsLeanApartTest, ATagHoldsItsLeanOnlyWhereItIsNoWorseOffThere) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         EXPECT_EQ(TakeChosen(each.tags, {}, each.marks), each.taken);
+    }
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect byTheEdge{{600, 900}, {710, 950}};
+    const Rect padByTheEdge{{630, 840}, {700, 880}};
+    const struct {
+        const char* what;
+        Vec2 held;
+        Vec2 chosen;
+        TagTaken taken;
+    } edges[] = {
+        {"cut by the window's edge", {70, 0}, {0, 0}, kTakes},
+        {"a little nearer the edge, still whole", {30, 0}, {0, 0}, kHolds},
+        {"cut, where the lean chosen now is cut as much", {70, 0}, {70, 5}, kHolds},
+    };
+    for (const auto& [what, heldLean, chosenLean, taken] : edges) {
+        SCOPED_TRACE(what);
+        const std::vector<HeldTag> tags{{byTheEdge, heldLean, chosenLean, padByTheEdge}};
+        EXPECT_EQ(TakeChosen(tags, {}, {}, screen), std::vector{taken});
     }
 }
 

@@ -630,21 +630,30 @@ TEST_F(PayingTest, WhereTwoBoardsReachOnlyTheNearerTakesCoins) {
 
 // A player stood between two pads, and both took her coins: the nearer one until it was paid off, and then at once
 // the other, into which she had not meant to pay; and jostled while she stood, now one and now the other. One board
-// takes coins at a time: the one she stood on keeps them while she stands, and once it is paid off the other waits
-// until she steps on.
+// takes coins at a time: the one she stood on keeps them while she stands, and once it is paid off the other shows its
+// price and waits, as a board that comes under her does: until she steps on, or has stood a second in sight of it. By
+// the harbour a player who stayed on the bank's pad once the land beside it was paid off waited eight seconds for it.
 TEST_F(PayingTest, AnAvatarThatStandsPaysOneBoardAtATime) {
+    constexpr double kSettle = PayingPresenter::kSettleSeconds;
     const Vec3 between = EnterWithBoardsSideBySide(60) + kRight * 1.2f;
     StandAt(kOffTheBoards);
     StandAt(between);
     ASSERT_TRUE(RunUntil([] { return Ground(kNorth).IsUnlocked(); }, 2));
-    EXPECT_EQ(PaidSideBySide(1).second, 0) << "once the north board is paid off";
+    EXPECT_EQ(PaidSideBySide(kSettle * 0.4).second, 0) << "once the north board is paid off";
     Engine::Input& input = Engine::Service<Engine::Input>();
     input.Press(0, {270, 600});
     Step(2);
     input.Move(0, {330, 600});
     Run(0.1);
     input.Release(0);
-    EXPECT_GT(PaidSideBySide(0.6).second, 0) << "once she has stepped on";
+    EXPECT_GT(PaidSideBySide(0.3).second, 0) << "once she has stepped on, before the second is out";
+
+    EnterWithBoardsSideBySide(60);
+    StandAt(kOffTheBoards);
+    StandAt(between);
+    ASSERT_TRUE(RunUntil([] { return Ground(kNorth).IsUnlocked(); }, 2));
+    EXPECT_EQ(PaidSideBySide(kSettle * 0.7).second, 0) << "while she reads its price";
+    EXPECT_GT(PaidSideBySide(kSettle * 0.3 + 0.3).second, 0) << "once she has stood a second in sight of it";
 
     // Nudged slowly on, nearer the east pad's middle than the north one's, as a dinosaur pushes her, before the north
     // board is paid off.
@@ -660,6 +669,30 @@ TEST_F(PayingTest, AnAvatarThatStandsPaysOneBoardAtATime) {
     const auto [north, east] = PaidSideBySide(0.3);
     EXPECT_GT(north, 0);
     EXPECT_EQ(east, 0);
+}
+
+// By the harbour the bank's pad lies just north of the board that opens the land east of it. A player whose feet were
+// between the two, with her body drawn over the bank's pad, paid off the land and then stood there: the bank took
+// nothing for as long as she stood. It takes her coins once she has stood a second in sight of its price.
+TEST_F(PayingTest, TheBankTakesCoinsFromWhereSheStoodToOpenTheLandBesideIt) {
+    constexpr char kBank[] = "Constructions_4_bank";
+    EnterPark([] {
+        SaveLedger(100'000, 4);
+        SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_-1", "Ground_2_-1", "Ground_3_-1"});
+        PatchTable("Data/GroundItems", R"({"Ground_3_0": {"unlock_price": 60}})");
+    });
+    const Object& land = ViewPart("Ground_3_-1", "PriceBoards/Right/PriceBoard/OpeningPad");
+    const Object& bank = ViewPart(kBank, "ConstructionTriggerContainer/ConstructionPriceBoard/BuildingPad");
+    // Just north of the land's pad, where her body is drawn over the bank's.
+    const Vec3 feet = land.Position() + kForward * 1.9f;
+    ASSERT_TRUE(Content::InPayingReach(land, feet));
+    ASSERT_TRUE(Content::InPayingReach(bank, feet));
+    StandAt(kOffTheBoards);
+    StandAt(feet);
+    ASSERT_TRUE(RunUntil([] { return Ground("Ground_3_0").IsUnlocked(); }, 2));
+    const std::int64_t price = Building(kBank).RemainingPrice();
+    EXPECT_TRUE(
+        RunUntil([&] { return Building(kBank).RemainingPrice() < price; }, PayingPresenter::kSettleSeconds + 0.5));
 }
 
 } // namespace

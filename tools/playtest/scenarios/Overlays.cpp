@@ -22,6 +22,7 @@
 // tags and the HUD stand still. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its
 // badge too, over a roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even
 // thinned, nor any piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
+// Nor does the screen's edge cut a price tag.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -96,6 +97,7 @@ constexpr float kOwnTag = 2.5f;       // how near the guide's goal a price board
 constexpr float kGoalInside = 60;     // pixels from the screen's edges
 constexpr float kRoomToMove = 40;     // pixels round a tag, clear of the edges and the HUD
 constexpr float kFarFromPad = 0.1f;   // of the screen's width, past where it rests: three quarters of a tag's width
+constexpr float kCutGive = 4;         // pixels of a tag's rounded rim that the screen's edge may shave off
 constexpr float kFadedOut = 0.01f;    // of a text's opacity: what no eye tells from nothing
 constexpr float kTailReach = 0.6f;    // of a card's height: how far from its foot's place its tail reaches
 constexpr float kTailAskew = 35;      // degrees off the way to where a card rests: its tail points elsewhere
@@ -769,6 +771,10 @@ struct Overlaps {
                 Count("tag-under-hud");
             else if (tag && ByTheHud(*tag, hudRects))
                 Count("tag-by-hud");
+            // Nor does the window's edge cut it where it shows: "39" of "390" reads as a price of its own.
+            if (const auto inner = tag ? std::optional(tag->Expanded(-kCutGive)) : std::nullopt;
+                inner && !inner->Intersection(screen).IsEmpty() && inner->Intersection(screen).Size() != inner->Size())
+                Count("tag-cut-at-edge");
             if (tag && WorldMayCover(canvas)) {
                 figures = figures ? figures : FiguresOnScreen(*camera, *park, *avatar);
                 if (std::ranges::any_of(*figures, [&](const Rect& figure) { return Covers(*tag, figure); }))

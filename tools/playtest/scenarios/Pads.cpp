@@ -1,14 +1,18 @@
 // A newcomer stands on every price board on offer, in the middle of the pad and at places near its rim, standing still
 // each time: in a new game, with the east quay open, with the first nest's second ground still rough, at the first
-// nest, and in a park whose land is all open and whose buildings are all still to buy. Every board that shows a price
-// takes coins within a second. The places near the rim are drawn from the seed. Before that the avatar walks straight
-// for each pad from all round it: wherever nothing is drawn in its way, nothing may stop it before it pays.
+// nest, by the harbour before its bank, and in a park whose land is all open and whose buildings are all still to buy.
+// Every board that shows a price takes coins within a second. Then, from a fresh install, wherever two boards' paying
+// reaches meet she stands there until the nearer board is paid off, and stays: the other takes her coins once she has
+// stood a second in sight of its price. The places near the rim are drawn from the seed. Before that the avatar walks
+// straight for each pad from all round it: wherever nothing is drawn in its way, nothing may stop it before it pays.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
 #include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
 #include "content/island/Land.h"
+#include "content/scene/KeepInSight.h"
+#include "content/world/PriceBoards.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
@@ -29,6 +33,7 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundNames.h"
 #include "world/grounds/PriceBoardPresenter.h"
+#include "world/paying/PayingPresenter.h"
 #include "world/paying/VolumeOwner.h"
 
 #include <algorithm>
@@ -46,6 +51,7 @@ using namespace TWGame;
 namespace {
 
 constexpr double kPaysWithin = 1;
+constexpr double kPaidOffWithin = 6; // a board's steps grow until any price is paid off in under three seconds
 constexpr std::int64_t kBalance = 900'000'000'000;
 constexpr int kTopLevel = 30;
 // A pad is a square 3.2 across with corners rounded to 0.7. The places near its rim lie on a line from the middle to a
@@ -231,6 +237,56 @@ std::vector<Vec2> Places(const Options& options) {
         places.push_back(direction * RimAlong(direction) * fraction(chance));
     }
     return places;
+}
+
+/// The pad drawn for the board, if it shows.
+const Object* PadOf(const Board& board) {
+    for (const Ref<const Content::PadOnOffer>& pad : Content::PadOnOffer::Shown()) {
+        if (pad && board.volume && pad->GetObject().Parent()->Parent() == board.volume->Parent())
+            return &pad->GetObject();
+    }
+    return nullptr;
+}
+
+/// She stood to pay one board off and stays where she is: of the others whose paying reach she stands in, one takes her
+/// coins once she has stood a second in sight of its price. By the harbour one stood so on the bank's pad, the land
+/// beside it just paid off, and nothing flowed for as long as she stood.
+void StayAfterPayingOff(Player& player, const Board& paid, std::span<const Board> boards) {
+    const Vec3 feet = player.Position();
+    std::vector<const Board*> reached;
+    for (const Board& other : boards) {
+        const Object* pad = PadOf(other);
+        if (&other != &paid && other.Owed() > 0 && pad && Content::InPayingReach(*pad, feet))
+            reached.push_back(&other);
+    }
+    if (reached.empty())
+        return;
+    const auto owedNow = [&] {
+        std::int64_t owed = 0;
+        for (const Board* other : reached)
+            owed += other->Owed();
+        return owed;
+    };
+    const std::int64_t owed = owedNow();
+    const double within = PayingPresenter::kSettleSeconds + kPaysWithin;
+    bool paysOn = false;
+    // A level-up or an offer that comes up starts her second again once it has gone.
+    for (int tries = 0; !paysOn && tries < kMostTries; ++tries) {
+        paysOn = player.Await([&] { return owedNow() < owed || !ParkTakesTouches(); }, within) && ParkTakesTouches();
+        for (double waited = 0; !ParkTakesTouches() && waited < kMostDialogSeconds; waited += kDialogSeconds) {
+            player.Wait(kDialogSeconds);
+            player.onInterruption();
+        }
+    }
+    // A building that rose where she stood may have moved her on.
+    if (glm::distance(player.Position(), feet) > kStandReach)
+        return;
+    if (!paysOn)
+        player.Shot("not-paying-on");
+    player.Expect(paysOn, fmt::format("{} to take coins from an avatar who stays in its reach at ({:.2f}, {:.2f}) once "
+                                      "{} is paid off",
+                                      reached.front()->name, feet.x, feet.z, paid.name));
+    player.notes["boards_paid_on"] = player.notes.value("boards_paid_on", 0) + 1;
 }
 
 void StandOn(Player& player, const Board& board, std::span<const Vec2> places, std::string_view boardToShow) {
@@ -504,6 +560,56 @@ void WalkOntoFromAllRound(Player& player, const Board& board) {
     }
 }
 
+/// Where the paying reaches of the two boards meet, as near the middle of the first's pad as the avatar's body has
+/// room, and nearer it than the other's: there the first takes the coins.
+std::optional<Vec3> WhereReachesMeet(const Board& first, const Board& second) {
+    const Object* pad = PadOf(first);
+    const Object* other = PadOf(second);
+    if (!pad || !other || std::abs(pad->Position().y - other->Position().y) > kKerb)
+        return std::nullopt;
+    const Vec3 middle = first.volume->Parent()->Position();
+    const Vec3 otherMiddle = second.volume->Parent()->Position();
+    const auto flat = [](Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); };
+    std::optional<Vec3> nearest;
+    constexpr float kStep = 0.25f;
+    const int steps = static_cast<int>(kSetOutFrom / kStep);
+    for (int row = -steps; row <= steps; ++row) {
+        for (int column = -steps; column <= steps; ++column) {
+            const Vec3 feet = middle + Vec3(static_cast<float>(column), 0, static_cast<float>(row)) * kStep;
+            if (nearest && flat(feet, middle) >= flat(*nearest, middle))
+                continue;
+            if (flat(feet, middle) + kStandReach < flat(feet, otherMiddle) && Content::InPayingReach(*pad, feet) &&
+                Content::InPayingReach(*other, feet) && HasRoomFor(middle, feet))
+                nearest = feet;
+        }
+    }
+    return nearest;
+}
+
+/// Where two boards' paying reaches meet, the avatar stands until the nearer is paid off, and stays.
+void PayOffWhereReachesMeet(Player& player, std::span<const Board> boards) {
+    for (const Board& first : boards) {
+        for (const Board& second : boards) {
+            if (&first == &second || first.Owed() == 0 || second.Owed() == 0)
+                continue;
+            const std::optional<Vec3> spot = WhereReachesMeet(first, second);
+            if (!spot)
+                continue;
+            player.WalkTo(first.volume->Parent()->Position(), kOffThePad);
+            player.WalkTo(*spot, kStandReach);
+            for (int tries = 0; first.Owed() > 0 && tries < kMostTries; ++tries) {
+                player.Await([&] { return first.Owed() == 0 || !ParkTakesTouches(); }, kPaidOffWithin);
+                for (double waited = 0; !ParkTakesTouches() && waited < kMostDialogSeconds; waited += kDialogSeconds) {
+                    player.Wait(kDialogSeconds);
+                    player.onInterruption();
+                }
+            }
+            if (first.Owed() == 0 && glm::distance(player.Position(), *spot) <= kStandReach)
+                StayAfterPayingOff(player, first, boards);
+        }
+    }
+}
+
 /// From a fresh install each time, so that what was paid before counts for nothing.
 void PlayEachPlace(Player& player, std::string_view park, const std::function<void()>& save) {
     const std::vector<Vec2> places = Places(player.GetOptions());
@@ -527,6 +633,14 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
             StandOn(player, board, shown, boards.front().name);
         player.Shot(park);
     }
+    player.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(player.GetOptions().dataFolder))
+        std::filesystem::remove_all(entry.path());
+    player.Launch([&] {
+        save();
+        Saved::SetInt64(CoinManager::Keys::COIN_KEY, kBalance);
+    });
+    PayOffWhereReachesMeet(player, BoardsOnOffer());
 }
 
 void HoldOnTheRing(Player& player) {
@@ -591,6 +705,16 @@ void PlayPads(Player& player) {
                          {GroundManager::GROUND_2_1_ID, GroundLevel::Level1}});
     });
     PlayEachPlace(player, "first_nest", SaveFirstNest);
+    // The harbour's land open up to the bank's plot, the land east of it still to buy beside the bank's pad.
+    PlayEachPlace(player, "harbour", [] {
+        SaveOpenGrounds({{GroundManager::GROUND_1_0_ID, GroundLevel::Level1},
+                         {GroundManager::GROUND_2_0_ID, GroundLevel::Level2},
+                         {GroundManager::GROUND_2_1_ID, GroundLevel::Level2},
+                         {"Ground_1_-1", GroundLevel::Level1},
+                         {"Ground_2_-1", GroundLevel::Level1},
+                         {"Ground_3_-1", GroundLevel::Level1}});
+        Saved::SetInt(LevelManager::Keys::LEVEL_KEY, 4);
+    });
     HoldOnTheRing(player);
     PlayEachPlace(player, "finished_park", [] {
         SaveFullNests();
