@@ -20,9 +20,6 @@ constexpr float kPillarHeight = 4.4f;
 constexpr float kArchRise = 3.6f;
 constexpr float kSignLean = 28; // degrees, to face the camera
 constexpr Vec3 kSignCenter{0, 8.1f, -0.9f};
-// Up a long-necked statue, above its tail and the collar of its neck, where its neck starts to bend over the lanes:
-// what lies higher is its head.
-constexpr float kHeadsFrom = 7;
 
 /// A side gate's arch, from -1 on the west pillar to 1 on the east.
 struct ArchLine {
@@ -45,9 +42,27 @@ Shape Ferns(Model& model) {
     return Island::Frond(model, {0.55f, 0.8f, 1.3f}, 0.45f, Leaf).Around(6);
 }
 
-/// On the east side; its neck bends west.
-Shape LongNeckStatue(Model& model, Color hide) {
+/// On the east side; its neck bends west. Its neck, from the collar up, with the head at its top, is one thing to the
+/// eye and is built apart from the rest of it, which stands on the plinth.
+enum class StatuePart { kFeet, kNeck };
+Shape LongNeckStatue(Model& model, Color hide, StatuePart part) {
     const Color spots = Shade(hide, 0.78f);
+    if (part == StatuePart::kNeck) {
+        return model.Group([&] {
+            const std::vector<Vec3> neck{{0, 3.2f, -0.8f},     {0.15f, 4.8f, -1},    {0.05f, 6.4f, -0.9f},
+                                         {-0.4f, 8, -0.6f},    {-1.2f, 9.4f, -0.3f}, {-2.3f, 10.4f, -0.1f},
+                                         {-3.5f, 10.8f, -0.1f}};
+            model.Tube(neck, 0.88f, 0.5f, hide, 8);
+            for (std::size_t i = 1; i + 1 < neck.size(); ++i) {
+                const float girth = 0.88f - 0.063f * static_cast<float>(i);
+                model.Ellipsoid({0.28f, 0.36f, 0.16f}, spots, 6).At(neck[i] + Vec3(0.1f, 0.1f, 0.1f - girth));
+            }
+            model.Torus(0.86f, 0.17f, Red, 8, 4).At(0.08f, 4.25f, -0.93f);
+            model.Spike({0.08f, 4.2f, -1.9f}, {0.65f, 4.2f, -1.9f}, 0.05f, Red).Mirror();
+            model.Ball(0.26f, Gold, 6).At(0.08f, 4, -1.9f);
+            Carvings::Head(model, hide).Scale(1.15f).Turn(8, 22, 0).At(-3.9f, 10.9f, -0.2f);
+        });
+    }
     return model.Group([&] {
         model.Box({kLongNeckPlinth.x + 0.3f, 0.3f, kLongNeckPlinth.y + 0.3f}, Stone, 0.08f);
         model.Box({kLongNeckPlinth.x, kPlinthHeight, kLongNeckPlinth.y}, Sand, 0.12f).Top(Grass);
@@ -60,19 +75,6 @@ Shape LongNeckStatue(Model& model, Color hide) {
         model.Ellipsoid({0.8f, 0.85f, 0.7f}, Cream).At(0, 2.95f, -1.2f);
         // The tail curls up over the end of the plinth, clear of the head of an avatar walking round it.
         model.Tube({{0, 3.2f, 1.1f}, {0, 3.8f, 1.9f}, {0.3f, 4.6f, 2.5f}, {0.7f, 5.4f, 2.7f}}, 0.75f, 0.08f, hide, 6);
-
-        const std::vector<Vec3> neck{{0, 3.2f, -0.8f},     {0.15f, 4.8f, -1},    {0.05f, 6.4f, -0.9f},
-                                     {-0.4f, 8, -0.6f},    {-1.2f, 9.4f, -0.3f}, {-2.3f, 10.4f, -0.1f},
-                                     {-3.5f, 10.8f, -0.1f}};
-        model.Tube(neck, 0.88f, 0.5f, hide, 8);
-        for (std::size_t i = 1; i + 1 < neck.size(); ++i) {
-            const float girth = 0.88f - 0.063f * static_cast<float>(i);
-            model.Ellipsoid({0.28f, 0.36f, 0.16f}, spots, 6).At(neck[i] + Vec3(0.1f, 0.1f, 0.1f - girth));
-        }
-        model.Torus(0.86f, 0.17f, Red, 8, 4).At(0.08f, 4.25f, -0.93f);
-        model.Spike({0.08f, 4.2f, -1.9f}, {0.65f, 4.2f, -1.9f}, 0.05f, Red).Mirror();
-        model.Ball(0.26f, Gold, 6).At(0.08f, 4, -1.9f);
-        Carvings::Head(model, hide).Scale(1.15f).Turn(8, 22, 0).At(-3.9f, 10.9f, -0.2f);
     });
 }
 
@@ -242,27 +244,23 @@ std::vector<Model (*)()> LongNeckGrandeur() {
     };
 }
 
-Model LongNeckStatues() {
-    Model model;
-    LongNeckStatue(model, Teal).At(kMainGateHalfSpan, 0, 0);
-    LongNeckStatue(model, Orange).At(kMainGateHalfSpan, 0, 0).Scale(-1, 1, 1);
-    return model;
-}
-
-bool IsOfTheHead(const Model::Triangle& triangle) {
-    return triangle.Center().y > kHeadsFrom;
-}
-
 Model LongNeckArch() {
     Model model;
-    model.Add(LongNeckStatues(), [](const Model::Triangle& triangle) { return !IsOfTheHead(triangle); });
+    LongNeckStatue(model, Teal, StatuePart::kFeet).At(kMainGateHalfSpan, 0, 0);
+    LongNeckStatue(model, Orange, StatuePart::kFeet).At(kMainGateHalfSpan, 0, 0).Scale(-1, 1, 1);
     Ferns(model).At(kMainGateHalfSpan + 1.3f, 0.1f, -2).Mirror();
     return model;
 }
 
-Model LongNeckHeads() {
+Model LongNeckTealNeck() {
     Model model;
-    model.Add(LongNeckStatues(), IsOfTheHead);
+    LongNeckStatue(model, Teal, StatuePart::kNeck).At(kMainGateHalfSpan, 0, 0);
+    return model;
+}
+
+Model LongNeckOrangeNeck() {
+    Model model;
+    LongNeckStatue(model, Orange, StatuePart::kNeck).At(kMainGateHalfSpan, 0, 0).Scale(-1, 1, 1);
     return model;
 }
 

@@ -25,11 +25,13 @@ inline constexpr float kFossilButtressRadius = 0.75f;
 /// Across and from south to north, what stops the avatar at each of its rocks.
 inline constexpr Engine::Vec2 kFossilRockFoot{2, 3.4f};
 
-/// The main gate: two long-necked statues, which hold the park's name between them. Their heads, with the tops of the
-/// necks that bend over the lanes, are a model apart: drawn over the avatar beside the gate or beyond it, or over the
-/// pad that the guide points at, they fade, and the statues' feet stay whole.
+/// The main gate: two long-necked statues, which hold the park's name between them. Each neck, from its collar up to
+/// the head that bends over the lanes, is a model apart, which fades whole: drawn over the avatar beside the gate or
+/// beyond it, or over the pad that the guide points at, it fades, head and all, and the statues' feet stay whole. A
+/// head faded over a neck left standing read as a statue broken off.
 Model LongNeckArch();
-Model LongNeckHeads();
+Model LongNeckTealNeck();
+Model LongNeckOrangeNeck();
 /// The name board, no wider than a building, so that it fades whole, and the strings of flags beside it and over it,
 /// a model apart, so that no letter fades by itself, nor a flag.
 Model ParkSign();

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Content {
@@ -55,9 +56,10 @@ struct GateDesign {
     Vec2 pillarFoot = kRoundFoot;      ///< across and from south to north, as drawn
     std::vector<Model (*)()> grandeur; ///< what each level past the first adds
     std::vector<Vec2> towers;          ///< the feet of the round towers of the last of them, which stand on the floor
-    Model (*heads)() = nullptr;        ///< what leans over the lanes from the arch, a model apart that fades by itself
-    std::optional<Vec2> buttress{};    ///< from the middle of the east foot, mirrored for the west: what props it
-    Model (*bunting)() = nullptr;      ///< strings of flags by the sign, a model apart, so that the sign fades whole
+    /// What leans over the lanes from the arch, each a model apart that fades whole by itself.
+    std::vector<Model (*)()> necks{};
+    std::optional<Vec2> buttress{}; ///< from the middle of the east foot, mirrored for the west: what props it
+    Model (*bunting)() = nullptr;   ///< strings of flags by the sign, a model apart, so that the sign fades whole
     /// What each level past the first adds to the sign and to its flags, if anything: each fades with those as one.
     struct Hung {
         Model (*crest)() = nullptr;
@@ -95,8 +97,16 @@ void BuildGate(Object& root, const GateDesign& gate) {
     // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter.
     FadesAsOne& crest = addPart(std::string(kCrestName), gate.crest).GetObject().Add<FadesAsOne>();
     crest.isOnePiece = true;
-    if (gate.heads)
-        addPart(std::string(kHeadsName), gate.heads);
+    // Each statue's neck with its head is one thing to the eye, as the sign is: it fades whole, or not at all. Its
+    // head faded over the neck left standing whole read as a broken statue.
+    if (!gate.necks.empty()) {
+        Object& heads = root.AddChild(std::string(kHeadsName));
+        for (std::size_t i = 0; i < gate.necks.size(); ++i) {
+            const std::string name = "Neck" + std::to_string(i + 1);
+            Object& neck = AttachModel(heads.AddChild(name), gate.name + "/" + name, gate.necks[i]).GetObject();
+            neck.Add<FadesAsOne>().isOnePiece = true;
+        }
+    }
     FadesAsOne* bunting =
         gate.bunting ? &addPart(std::string(kBuntingName), gate.bunting).GetObject().Add<FadesAsOne>() : nullptr;
     for (std::size_t tier = 0; tier < gate.grandeur.size(); ++tier) {
@@ -157,7 +167,7 @@ std::vector<GateDesign> Designs() {
          kLongNeckPlinth,
          LongNeckGrandeur(),
          mainGateTowers,
-         LongNeckHeads,
+         {LongNeckTealNeck, LongNeckOrangeNeck},
          std::nullopt,
          ParkBunting,
          {{}, {LongNeckGildedCrest, LongNeckCrestBunting}}},
@@ -169,7 +179,7 @@ std::vector<GateDesign> Designs() {
          kFossilRockFoot,
          FossilGrandeur(),
          {},
-         nullptr,
+         {},
          kFossilButtress},
     };
 }

@@ -203,8 +203,8 @@ bool TailRunsDownAcross(const Rect& tag, const Rect& pad, const Rect& mark) {
 
 } // namespace
 
-Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now,
-                std::span<const Rect> marks) {
+Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now, std::span<const Rect> marks,
+                std::span<const Rect> giants) {
     std::vector<Rect> near;
     for (const Rect& rect : kept) {
         if (!tag.Expanded(kFarthest).Intersection(rect).IsEmpty())
@@ -246,6 +246,24 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
     // Where it rests clear of the HUD it does not slide: leaning takes it off the marks, and off the other tags too.
     if (coveredAt(Vec2(0)) <= 0)
         return Vec2(0);
+    // Slid out of the HUD's way or in from the edge, it is held there, and leans off nothing after: it keeps off a
+    // shop's roof giant as it does off the HUD. A "Lv6" under a side tab slid in from the edge onto the juice bar's
+    // giant, which cost it less than the way up past it.
+    std::vector<Rect> giantsNear;
+    for (const Rect& rect : giants) {
+        if (tag.Expanded(kFarthest).Intersection(rect).IsEmpty())
+            continue;
+        giantsNear.push_back(rect);
+        across.insert(across.end(), {rect.max.x - tag.min.x, rect.min.x - tag.max.x});
+        along.insert(along.end(), {rect.max.y - tag.min.y, rect.min.y - tag.max.y});
+    }
+    const auto clearedAt = [&](Vec2 slide) {
+        const Rect placed{tag.min + slide, tag.max + slide};
+        float covered = coveredAt(slide);
+        for (const Rect& rect : giantsNear)
+            covered += Overlap(placed, rect);
+        return covered;
+    };
     Vec2 best(0);
     float bestCost = std::numeric_limits<float>::max();
     for (const float x : across) {
@@ -254,7 +272,7 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
             if (glm::length(slide) > kFarthest)
                 continue;
             const Rect placed{tag.min + slide, tag.max + slide};
-            const float covered = coveredAt(slide);
+            const float covered = clearedAt(slide);
             float marked = 0;
             for (const Rect& rect : marks)
                 marked += Overlap(placed, rect);
@@ -549,7 +567,7 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
         const std::vector<Rect> kept = KeptByTags();
         const Rect screen{Vec2(0), Service<Screen>().Size() / pixels};
         const Rect rest = Swept(*camera).value_or(Rect{shown->min / pixels, shown->max / pixels});
-        aim = ClearSlide(rest, kept, screen, slid_, othersMarks_);
+        aim = ClearSlide(rest, kept, screen, slid_, othersMarks_, giants_);
         const Rect slid = Moved(rest, aim);
         isHemmedUnderHud_ = std::ranges::any_of(HudRects(true), [&](const Rect& rect) {
             return Overlap(slid, Rect{rect.min / pixels, rect.max / pixels}) > kLeftOver;
@@ -800,6 +818,10 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     std::vector<Rect> giants;
     for (const Rect& giant : RoofGiantsOnScreen(camera, true))
         giants.push_back({giant.min / pixels, giant.max / pixels});
+    for (const Ref<PriceTagMotion>& each : Tags()) {
+        if (each)
+            each->giants_ = giants;
+    }
     std::vector<TagPlace> chosen;
     std::vector<bool> isHeldCrowded; ///< where each stands now, with the others where they stand
     for (std::size_t i = 0; i < placed.size(); ++i) {

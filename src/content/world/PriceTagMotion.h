@@ -88,8 +88,9 @@ private:
     std::optional<Engine::Rect> ownPad_; ///< canvas units on the screen, where its board's pad is drawn
     std::vector<Engine::Rect>
         othersMarks_; ///< canvas units on the screen, what it keeps off but its own pad, as last placed
-    float lift_ = 0;  ///< 0 at rest, 1 over the avatar
-    float bob_ = 0;   ///< -1 to 1, how far up it has bobbed
+    std::vector<Engine::Rect> giants_; ///< canvas units on the screen, the shops' roof giants, as last placed
+    float lift_ = 0;                   ///< 0 at rest, 1 over the avatar
+    float bob_ = 0;                    ///< -1 to 1, how far up it has bobbed
     /// Where the avatar stands, from the board, level with it: a tag is lifted over her head wherever on the board's
     /// volume she pays, also at its rim, and not over the middle of the pad, which lies well behind her there.
     Engine::Vec3 overAvatar_{0};
@@ -151,10 +152,11 @@ struct TagMark {
 /// wholly on `screen`, if some of it shows; where there is no such slide within reach, the one that leaves the least
 /// covered or cut. It keeps to the slide it has `now` where that does as well, and of two slides clear of the HUD,
 /// takes the one that leaves less of `marks` (other boards' pads, doorsteps) under it, so that it does not slide onto a
-/// neighbour's pad only to lean far past it. Where it rests clear of the HUD, it does not slide. All in canvas units on
-/// the screen.
+/// neighbour's pad only to lean far past it. Where it slides, it keeps off `giants` (the shops' roof giants) as it
+/// does off the HUD. Where it rests clear of the HUD, it does not slide. All in canvas units on the screen.
 Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> kept, const Engine::Rect& screen,
-                        Engine::Vec2 now, std::span<const Engine::Rect> marks = {});
+                        Engine::Vec2 now, std::span<const Engine::Rect> marks = {},
+                        std::span<const Engine::Rect> giants = {});
 
 /// How far each of `tags` leans from where it rests so that none overlaps another, none is pushed under one of `kept`,
 /// nor off `screen` if it rests wholly on it: each pair gives way by half along the shorter way out, and where one of

@@ -486,6 +486,50 @@ TEST_F(AvatarInSightTest, TheGatesStatueStaysFadedWhileItsNeckLiesAgainstHer) {
     }
 }
 
+// The pad that the guide points at lay behind the head of the teal statue: the head faded and the neck under it stood
+// whole, a stub. Whatever of a neck fades, its head, or what it leans over, all of that neck fades with it; the
+// statue's feet and the other statue stay whole.
+TEST_F(AvatarInSightTest, AStatuesNeckFadesWholeWithItsHead) {
+    constexpr Vec3 kTealHead{Content::kMainGateHalfSpan - 3.9f, 10.9f, -0.2f}; // in the gate's space
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0"});
+        SaveBuildings({kGate});
+    });
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
+    StandAt(gate.Position() + Vec3(4, 0, -8));
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    const Vec3 head(gate.WorldMatrix() * Vec4(kTealHead, 1));
+    const float floor = gate.Position().y + kMarkHeight;
+    const Vec3 mark = eye + (head - eye) * ((eye.y - floor) / (eye.y - head.y));
+    SightLines sightLines;
+    LookAt(sightLines, 0.5, {Camera::Sight{.from = mark, .to = mark, .fadesFigures = false}});
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    const auto ofTheStatue = [&](const Bounds& box) {
+        Fades fades = FadesWithin(gate.Child("Arch"), box, intoTheGate);
+        const Fades more = FadesWithin(gate.Child("Heads"), box, intoTheGate);
+        return Fades{fades.faded + more.faded, fades.whole + more.whole};
+    };
+    const auto parts = [](float east) {
+        const float x = east * Content::kMainGateHalfSpan;
+        return std::array{std::pair{"feet", Box({x - kStatueFootReach, 0, -kStatueFootReach},
+                                                {x + kStatueFootReach, 2.5f, kStatueFootReach})}, // below the neck
+                          std::pair{"neck", Box({x - kStatueFootReach, kStatueFootHeight, -kStatueFootReach},
+                                                {x + kStatueFootReach, kStatueHeadFrom, kStatueFootReach})},
+                          std::pair{"head", Box({std::min(0.0f, x), kStatueHeadFrom, -kStatueFootReach},
+                                                {std::max(0.0f, x), kStatueHeadTop, kStatueFootReach})}};
+    };
+    for (const auto& [part, box] : parts(1)) {
+        const Fades drawn = ofTheStatue(box);
+        ASSERT_GT(drawn.faded + drawn.whole, 0) << part;
+        if (std::string_view(part) == "feet")
+            EXPECT_EQ(drawn.faded, 0) << "the teal statue's feet";
+        else
+            EXPECT_EQ(drawn.whole, 0) << "the teal statue's " << part;
+    }
+    for (const auto& [part, box] : parts(-1))
+        EXPECT_EQ(ofTheStatue(box).faded, 0) << "the orange statue's " << part;
+}
+
 // The guide's chevrons run north through the gate's middle lane, behind the ticket readers beside it: a reader that
 // stands before them fades, and the ticket booth by the lanes stays whole.
 TEST_F(AvatarInSightTest, AReaderBeforeTheGuidesWayFadesWithoutTheGatesBooth) {

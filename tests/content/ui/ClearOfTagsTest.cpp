@@ -403,6 +403,35 @@ TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
     }
 }
 
+// A locked board's "Lv6" by the screen's edge slid in from it onto the juice bar's roof giant beside it, and was held
+// there, leaning off nothing. Slid in from the edge, a tag keeps off a giant as it does off the HUD; one that rests
+// wholly on the screen over a giant does not slide: leaning takes it off.
+TEST(TagsLeanApartTest, ATagSlidInFromTheEdgeKeepsOffARoofGiant) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect giant{{520, 640}, {620, 840}};
+    const std::array marks{giant.Expanded(4)}; // as the giant is among what it keeps off
+    struct Case {
+        const char* what;
+        Rect tag;
+        bool slides;
+    };
+    const Case cases[] = {
+        {"cut by the edge, the giant where it would slide in", {{640, 700}, {790, 764}}, true},
+        {"wholly on the screen, over the giant", {{560, 700}, {710, 764}}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Vec2 slide = ClearSlide(each.tag, {}, screen, {0, 0}, marks, std::array{giant});
+        if (!each.slides) {
+            EXPECT_EQ(slide, Vec2(0));
+            continue;
+        }
+        const Rect placed{each.tag.min + slide, each.tag.max + slide};
+        EXPECT_FALSE(Overlap(placed.Expanded(-0.5f), giant));
+        EXPECT_EQ(placed.Intersection(screen), placed) << "it is still cut by the edge";
+    }
+}
+
 // Zoomed out, boards in the top-left corner hang their tags under the level gauge and the visitor counter, beside one
 // another. A tag slides out from under them the way that leaves it off a neighbour's pad, where there is one clear of
 // the HUD, not the way it slid before the camera moved, which then had it lean far aside past that pad. A tag clear of
