@@ -610,17 +610,23 @@ void PayOffWhereReachesMeet(Player& player, std::span<const Board> boards) {
     }
 }
 
-/// From a fresh install each time, so that what was paid before counts for nothing.
+/// The park as `save` writes it, on a fresh install with coins enough, so that what was paid before counts for nothing.
+void LaunchFresh(Player& player, const std::function<void()>& save) {
+    player.Quit();
+    std::filesystem::create_directories(player.GetOptions().dataFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(player.GetOptions().dataFolder))
+        std::filesystem::remove_all(entry.path());
+    player.Launch([&] {
+        save();
+        Saved::SetInt64(CoinManager::Keys::COIN_KEY, kBalance);
+    });
+}
+
+/// From a fresh install each time.
 void PlayEachPlace(Player& player, std::string_view park, const std::function<void()>& save) {
     const std::vector<Vec2> places = Places(player.GetOptions());
     for (std::size_t first = 0; first < places.size(); first += kPlacesPerLaunch) {
-        player.Quit();
-        for (const auto& entry : std::filesystem::directory_iterator(player.GetOptions().dataFolder))
-            std::filesystem::remove_all(entry.path());
-        player.Launch([&] {
-            save();
-            Saved::SetInt64(CoinManager::Keys::COIN_KEY, kBalance);
-        });
+        LaunchFresh(player, save);
         const std::vector<Board> boards = BoardsOnOffer();
         player.Expect(!boards.empty(), fmt::format("boards on offer in {}", park));
         player.notes[std::string(park) + "_boards"] = boards.size();
@@ -633,13 +639,7 @@ void PlayEachPlace(Player& player, std::string_view park, const std::function<vo
             StandOn(player, board, shown, boards.front().name);
         player.Shot(park);
     }
-    player.Quit();
-    for (const auto& entry : std::filesystem::directory_iterator(player.GetOptions().dataFolder))
-        std::filesystem::remove_all(entry.path());
-    player.Launch([&] {
-        save();
-        Saved::SetInt64(CoinManager::Keys::COIN_KEY, kBalance);
-    });
+    LaunchFresh(player, save);
     PayOffWhereReachesMeet(player, BoardsOnOffer());
 }
 
