@@ -3,6 +3,7 @@
 #include "app/Tags.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/Solids.h"
+#include "content/world/DoorstepReach.h"
 #include "content/world/ParkHooks.h"
 #include "economy/gates/TicketGateManager.h"
 #include "visitors/guide/ArrowGuideManager.h"
@@ -28,9 +29,22 @@ void AddMarker(Object& parent, std::string_view step, Vec3 position) {
     parent.AddChild(std::string(step), position).Add<ArrowGuiderPointPresenter>(step);
 }
 
+/// A point at a doorstep is reached wherever the doorstep takes her, as the arrow's pointer has her at its goal there:
+/// its own small volume missed one who stopped in a nest's gateway as she came up from the gate, with the nest's panel
+/// open over her, and the arrow pointed back at the doorstep as she walked on into the pen.
+class ReachedOnTheDoorstep : public Component {
+public:
+    void FixedUpdate() override {
+        auto& point = GetObject().Require<ArrowNavigationPointPresenter>();
+        if (point.IsGuiding() && DoorstepReach::IsAvatarAt(GetObject().Position()))
+            point.TryDismissArrow();
+    }
+};
+
 void AddNavigationPoint(Object& parent, const std::string& pointID, Vec3 position) {
-    AddVolume(parent, pointID, TWConstant::ARROW_NAVIGATION_POINT_TAG, position, kArrivalVolume)
-        .Add<ArrowNavigationPointPresenter>(pointID);
+    Object& point = AddVolume(parent, pointID, TWConstant::ARROW_NAVIGATION_POINT_TAG, position, kArrivalVolume);
+    point.Add<ArrowNavigationPointPresenter>(pointID);
+    point.Add<ReachedOnTheDoorstep>();
 }
 
 // The last step has no marker: the beginner protection points at whatever is cheapest by then.

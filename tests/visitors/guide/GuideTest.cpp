@@ -13,6 +13,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
+#include "content/world/DoorstepReach.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/boosts/BuffManager.h"
@@ -176,6 +177,29 @@ TEST_F(GuideTest, TheProtectionFollowsTheCheapestBoardAndGivesWayToANavigationPo
     EXPECT_EQ(Arrow(), next);
 }
 
+TEST_F(GuideTest, SentToANestTheArrowLetsGoWhereverItsDoorstepTakesHer) {
+    // Sent to the first nest with a new dinosaur, she stopped in its gateway as she came up from the gate, on the
+    // doorstep as it is drawn round her shoulders: its panel opened and she settled the dinosaur, but the arrow went on
+    // pointing back at the doorstep as she walked on into the pen.
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()), 500, 3);
+    const Vec3 doorstep = NestDoorstep();
+    const Vec3 intoThePen = doorstep + kForward * 6.0f;
+    for (const float south : {0.0f, 1.5f, 2.5f, 3.5f}) {
+        SCOPED_TRACE(testing::Message() << south << " south of the doorstep's middle");
+        StandAt(doorstep - kForward * 9.0f);
+        ArrowNavigationHelper::NavDino(*Own("protoceratops"));
+        Run(1);
+        ASSERT_EQ(Arrow(), doorstep);
+        StandAt(doorstep - kForward * south);
+        Run(0.5);
+        ASSERT_TRUE(Content::DoorstepReach::IsAvatarAt(doorstep)) << "the doorstep takes her";
+        StandAt(intoThePen);
+        Run(1);
+        EXPECT_NE(Arrow(), doorstep);
+        EXPECT_FALSE(ArrowNavigationHelper::IsGuidingNestOrResearchCenter());
+    }
+}
+
 TEST_F(GuideTest, TheWayToTheResearchCentreEndsAtItsBoardOrOnceItStandsAtItsDoor) {
     constexpr char kCentre[] = "Constructions_research_centre";
     EnterPark([] {
@@ -240,8 +264,10 @@ TEST_F(GuideTest, APlayerWithoutCoinsIsSentToTheBankOnceEnoughIsWaiting) {
 // hat, or off by the next pad.
 TEST_F(GuideTest, TheGuidesPointerKeepsOffTheAvatarAndStillPointsAtItsGoal) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
-    ArrowNavigationHelper::GuideToNest(kNest);
+    // Held as the protection holds it, which she does not end by standing there, as she ends a nest's navigation.
     const Vec3 goal = NestDoorstep();
+    ArrowNavigationHelper::TryDismissGuideToPosition();
+    ArrowNavigationHelper::TryGuideToPosition(goal);
     for (const Vec3& atTheRim : {Vec3(0, 0, 2.5f), Vec3(1.6f, 0, -1.6f), Vec3(-2.2f, 0, 0)}) {
         SCOPED_TRACE(atTheRim.x);
         StandAt(goal + atTheRim);
