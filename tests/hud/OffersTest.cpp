@@ -9,6 +9,7 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/ledger/LevelManager.h"
+#include "economy/revenue/ConsFunctionManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -105,6 +106,30 @@ TEST_F(OffersTest, TheBanksOfferStaysForAnAvatarThatStepsBackIn) {
     dialog.Dismiss();
     Run(0.7);
     EXPECT_FALSE(dialog.IsShowing());
+}
+
+// The park goes on earning while the card is up, and through its ad: what it says last is what the claim pays.
+TEST_F(OffersTest, TheBanksOfferSaysWhatItsClaimPays) {
+    constexpr char kGate[] = "Constructions_1_damen1";
+    EnterPark([&] { SaveBuildings({kGate}); });
+    const auto earn = [&](std::int64_t coins) { Revenue().IncreaseSingleGoods(&Building(kGate), coins, 0); };
+    const auto says = [](const OneTimeGainGoodsDialog& card) { return std::stoll(card.coinLabel->GetText()); };
+    OneTimeGainGoodsDialog& dialog = Dialogs().GetOneTimeGainGoodsDialog();
+    earn(300);
+    dialog.Show(GroundPartType::Part1);
+    Run(0.5);
+    earn(200);
+    Run(0.1);
+    EXPECT_EQ(says(dialog), Park().buffManager->CurrentTotalNeedGainCoins(GroundPartType::Part1));
+
+    const std::int64_t before = Coins();
+    Tap(*dialog.button);
+    Run(1);
+    earn(150);
+    Run(4);
+    ASSERT_FALSE(dialog.IsShowing());
+    EXPECT_GE(Coins() - before, 650);
+    EXPECT_EQ(says(dialog), Coins() - before);
 }
 
 TEST_F(OffersTest, ALinerWithoutAnAdCanBeDeclined) {

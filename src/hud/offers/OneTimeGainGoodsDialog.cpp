@@ -29,10 +29,19 @@ void OneTimeGainGoodsDialog::Show(GroundPartType part) {
         return;
     isLingering_ = false;
     part_ = part;
-    const BuffManager& boosts = *Park().buffManager;
-    SetCoinAndDiamond(boosts.CurrentTotalNeedGainCoins(part), boosts.CurrentTotalNeedGainDiamonds(part));
+    ShowWhatIsWaiting(part);
     ShowWithScale();
     kWords.Track("show");
+}
+
+void OneTimeGainGoodsDialog::Update() {
+    if (IsShowing())
+        ShowWhatIsWaiting(part_);
+}
+
+void OneTimeGainGoodsDialog::ShowWhatIsWaiting(GroundPartType part) {
+    const BuffManager& boosts = *Park().buffManager;
+    SetCoinAndDiamond(boosts.CurrentTotalNeedGainCoins(part), boosts.CurrentTotalNeedGainDiamonds(part));
 }
 
 void OneTimeGainGoodsDialog::Dismiss() {
@@ -50,6 +59,8 @@ void OneTimeGainGoodsDialog::Claim() {
     AdOffer ad = kWords.Ad();
     ad.afterRewarded = [this, part = part_] {
         Tracker::Send(Tracker::Category::CONSTRUCTION, "private_bank", "collect_coin");
+        // The park went on earning through the ad, and all that is waiting now is paid: the card says so as it goes.
+        ShowWhatIsWaiting(part);
         Park().buffManager->DoOneTimeGainGoods(part);
         DismissWithScale();
     };

@@ -8,6 +8,7 @@
 namespace TWGame {
 
 /// The bank's offer to collect all that is waiting in one part of the park. The avatar can walk on while it shows.
+/// The park goes on earning while it is up, so its sums follow the stores: what it says is what the claim pays.
 class OneTimeGainGoodsDialog : public LingeringDialog {
 public:
     void Show(GroundPartType part);
@@ -22,10 +23,12 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     /// There is nothing to offer without a part.
     void Show() override {}
 
     void Claim();
+    void ShowWhatIsWaiting(GroundPartType part);
 
     GroundPartType part_ = GroundPartType::Part1;
     bool isLingering_ = false;
