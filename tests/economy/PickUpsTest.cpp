@@ -25,6 +25,8 @@
 #include "visitors/avatar/CharacterManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 using namespace TWGame;
 
@@ -211,35 +213,70 @@ TEST_F(PickUpsTest, ACrowdOfFiveLittersUpToTwoPiecesAGroundAndEachPiecePays) {
 }
 
 // After a lost wallet was kept the coins burst out high over the avatar's hat, far up the screen from the wallet at her
-// feet. What she picks up off the ground pays out of where it lay, and its coins pass behind her: nothing of them is
-// drawn over her on their way up to the HUD, as a model in the park or as a picture.
+// feet. What she picks up off the ground, litter or a wallet, pays out of where it lay, and its coins pass behind her:
+// nothing of them is drawn over her on their way up to the HUD, as a model in the park or as a picture.
 TEST_F(PickUpsTest, WhatSheFindsOnTheGroundPaysOutOfWhereItLayAndPassesBehindHer) {
-    EnterPark([] { SaveLedger(0); });
-    for (int i = 0; i < 5; ++i)
-        Object::Create("Visitor").SetTag(TWConstant::NPC_TAG).SetPosition({14, 3, 5});
-    ASSERT_TRUE(RunUntil([] { return !Litter().empty(); }, 30));
-    const Vec3 lay = Litter().front()->Position();
-    StandAt(lay - kForward * 0.5f);
-
-    const Camera& camera = *Camera::Main();
-    Object& flights = CollectionInfoManager::Instance().FlightCanvas();
-    std::optional<Vec3> hovered; // where a piece was last seen in the park, as it hovered before its flight
-    int pictures = 0;
-    RunUntil([&] {
-        for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
-            if (piece->GetObject().IsActive())
-                hovered = piece->GetObject().Position();
-        }
-        for (Object* picture : flights.Children()) {
-            ++pictures;
-            if (Content::HidesAvatarFromAbove(camera, Widget::Of(*picture).ScreenRect()))
-                EXPECT_EQ(picture->Require<ImageView>().color.a, 0) << "a picture over her";
-        }
-        return hovered && Service<World>().FindAll<CollectionPiece>().empty() && flights.Children().empty();
-    });
-    ASSERT_TRUE(hovered);
-    // A piece hovers 2 over where it burst from, within 5 of it each way along the ground.
-    EXPECT_NEAR(hovered->y - lay.y, 2, 0.5f) << "it burst from the ground, not from over her hat";
-    EXPECT_LT(glm::length(Flat(*hovered - lay)), 7.5f);
-    EXPECT_GT(pictures, 0);
+    const struct {
+        const char* what;
+        std::function<std::optional<Vec3>()> pickUp; ///< where it lay, once she has it
+    } cases[] = {
+        {"litter",
+         [&]() -> std::optional<Vec3> {
+             EnterPark([] { SaveLedger(0); });
+             for (int i = 0; i < 5; ++i)
+                 Object::Create("Visitor").SetTag(TWConstant::NPC_TAG).SetPosition({14, 3, 5});
+             if (!RunUntil([] { return !Litter().empty(); }, 30))
+                 return std::nullopt;
+             const Vec3 lay = Litter().front()->Position();
+             StandAt(lay - kForward * 0.5f);
+             return lay;
+         }},
+        {"wallet",
+         [&]() -> std::optional<Vec3> {
+             // A park that earns, so that the wallet holds coins.
+             EnterPark([] {
+                 SaveLedger(0, 5);
+                 SaveGrounds({"Ground_1_0", "Ground_1_1", "Ground_1_2"});
+                 SaveBuildings({"Constructions_1_damen1", "Constructions_ice_cream_1"});
+                 Service<Assets>().SetText("Data/DropPropsTypeItems", kOneWallet);
+             });
+             Run(3);
+             if (Props().size() != 1)
+                 return std::nullopt;
+             const Vec3 lay = Props().front()->GetObject().Position();
+             StandAt(lay - kForward * kSouthOfTheWallet);
+             Run(1);
+             EventItemDialog& find = Dialogs().GetEventItemDialog();
+             if (!find.IsShowing())
+                 return std::nullopt;
+             Tap(*find.adButton); // the first wallet is kept without an ad
+             return lay;
+         }},
+    };
+    for (const auto& [what, pickUp] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<Vec3> lay = pickUp();
+        ASSERT_TRUE(lay);
+        const Camera& camera = *Camera::Main();
+        Object& flights = CollectionInfoManager::Instance().FlightCanvas();
+        std::optional<Vec3> hovered; // where a piece was last seen in the park, as it hovered before its flight
+        int pictures = 0;
+        RunUntil([&] {
+            for (const CollectionPiece* piece : Service<World>().FindAll<CollectionPiece>()) {
+                if (piece->GetObject().IsActive())
+                    hovered = piece->GetObject().Position();
+            }
+            for (Object* picture : flights.Children()) {
+                ++pictures;
+                if (Content::HidesAvatarFromAbove(camera, Widget::Of(*picture).ScreenRect()))
+                    EXPECT_EQ(picture->Require<ImageView>().color.a, 0) << "a picture over her";
+            }
+            return hovered && Service<World>().FindAll<CollectionPiece>().empty() && flights.Children().empty();
+        });
+        ASSERT_TRUE(hovered);
+        // A piece hovers 2 over where it burst from, within 5 of it each way along the ground.
+        EXPECT_NEAR(hovered->y - lay->y, 2, 0.5f) << "it burst from the ground, not from over her hat";
+        EXPECT_LT(glm::length(Flat(*hovered - *lay)), 7.5f);
+        EXPECT_GT(pictures, 0);
+    }
 }

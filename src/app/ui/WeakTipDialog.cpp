@@ -3,6 +3,8 @@
 #include "app/helpers/GameHelper.h"
 #include "app/i18n/I18N.h"
 #include "app/ui/DialogManager.h"
+#include "engine/async/Timers.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,7 +19,11 @@ namespace TWGame {
 namespace {
 
 constexpr double kToastSeconds = 2.5;
-constexpr float kGap = 24; ///< between a toast and the dialog it was moved clear of
+/// The least a toast is up for, however soon after it an earlier one's time runs out: long enough to read the longest
+/// line, of ten words.
+constexpr double kReadSeconds = 2;
+constexpr double kTimerSlack = 1e-6; ///< seconds: a timer due now fires within the frame that reaches its time
+constexpr float kGap = 24;           ///< between a toast and the dialog it was moved clear of
 
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
@@ -65,10 +71,20 @@ WeakTipDialog& WeakTipDialog::SetDescribeText(std::string text) {
 void WeakTipDialog::Show() {
     BaseDialog::Show();
     Place(true);
-    // Each toast stays its whole time: one shown over another takes the place and starts the time anew, so the first
-    // one's time cannot cut the second short.
-    closing_.Cancel();
-    closing_ = After(*this, kToastSeconds, [this] { Dismiss(); });
+    shownAt_ = Time::Now();
+    // Every toast has its own time, and the first time to run out closes whichever toast shows then, so that a run of
+    // refusals does not hold one up for long.
+    After(*this, kToastSeconds, [this] { CloseOnceRead(); });
+}
+
+// One shown over another just before the other's time ran out would be gone before it was read: it stays until it
+// has been up for as long as it takes to read it.
+void WeakTipDialog::CloseOnceRead() {
+    const double up = Time::Now() - shownAt_;
+    if (up + kTimerSlack >= kReadSeconds)
+        Dismiss();
+    else
+        After(*this, kReadSeconds - up, [this] { CloseOnceRead(); });
 }
 
 // Where it usually stands, unless that covers a dialog's title or one of its buttons, as a dialog opened after it

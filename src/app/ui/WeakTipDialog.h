@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ui/BaseDialog.h"
-#include "engine/async/Timers.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +9,9 @@
 namespace TWGame {
 
 /// The toast: a line of text above all dialogs that goes away by itself. It keeps clear of an open dialog's title and
-/// buttons, those of one opened after it too, and holds its place while it shows as long as that stays clear.
+/// buttons, those of one opened after it too, and holds its place while it shows as long as that stays clear. One shown
+/// over another takes over the other's text at once and goes when the first of their times runs out, though not before
+/// it has been read.
 class WeakTipDialog : public BaseDialog {
 public:
     WeakTipDialog& SetDescribe(std::string_view key);
@@ -22,9 +23,10 @@ public:
 
 private:
     void Place(bool fromUsualPlace);
+    void CloseOnceRead();
 
     std::optional<Vec2> usualPlace_;
-    Timer closing_;
+    double shownAt_ = 0; ///< seconds on the frame clock, of the last Show
 };
 
 /// Turns an action down: the toast with that text, and the error sound and vibration.

@@ -43,10 +43,6 @@ constexpr std::array kRoomsOverHer{320.0f, 180.0f};
 // a step shorter each time. The shortest is kept even with no room over her.
 constexpr float kShortestStretch = 5;
 constexpr float kStretchStep = 1;
-// Of the screen's height, from its foot, where the tabs at its sides stand: above the buttons in the bottom corners and
-// below the counters along its top.
-constexpr float kTabsFrom = 0.25f;
-constexpr float kTabsTo = 0.8f;
 // World units of the chevrons' way before it goes out of sight under a tab, which are leant clear of the tabs with it:
 // where the guide's pointer stands, pointing along it, and what it points at.
 constexpr float kStretchBeforeATab = 3;
@@ -148,17 +144,6 @@ std::optional<Vec2> WayUpClear(const Rect& rect, std::span<const Rect> panels, s
         std::ranges::any_of(hud, [&](const Rect& each) { return !placed.Intersection(each).IsEmpty(); }))
         return std::nullopt;
     return Vec2(0, up);
-}
-
-/// The tabs at the sides of the screen, where they are drawn, in pixels.
-std::vector<Rect> SideTabs(const Rect& screen) {
-    std::vector<Rect> tabs;
-    for (const Rect& button : HudButtons()) {
-        const float height = button.Center().y - screen.min.y;
-        if (height > screen.Size().y * kTabsFrom && height < screen.Size().y * kTabsTo)
-            tabs.push_back(button);
-    }
-    return tabs;
 }
 
 /// Where the chevrons' way to a goal off the screen goes out of sight under a tab at the side of the screen, rather
@@ -326,7 +311,7 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
     // the side of the screen, the picture leans it out from under the tab, so that it goes out of sight at the edge:
     // the scooter's tab hid where the guide's pointer pointed on along the way.
     if (!screen.Contains(centred.Center())) {
-        std::vector<Rect> tabs = SideTabs(screen);
+        std::vector<Rect> tabs = HudSideTabs();
         for (Rect& tab : tabs)
             tab = tab.Expanded(kRoomFromHud * pixels);
         const auto into = FindWayIntoATab(camera, leant, inner, tabs);

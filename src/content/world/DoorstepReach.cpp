@@ -110,7 +110,8 @@ void DoorstepReach::LetByOnTheWayOut() {
     const bool walks = glm::length(Vec2(step.x, step.z)) > kWalking * Time::kFixedDelta;
     avatarWas_ = feet;
     const bool near = IsNear(feet);
-    const Vec3 inward = GetObject().Rotation() * *intoThePen_;
+    // Turned as the pen is, not as the doorstep is: it lies the same way into the pen however the doorstep is turned.
+    const Vec3 inward = pen_ ? pen_->Rotation() * *intoThePen_ : *intoThePen_;
     const Vec3 fromDoorstep = feet - GetObject().Position();
     const bool within = glm::dot(Vec2(fromDoorstep.x, fromDoorstep.z), Vec2(inward.x, inward.z)) > 0;
     const bool wasFolded = IsFolded();

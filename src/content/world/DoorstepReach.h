@@ -29,8 +29,10 @@ public:
     DoorstepReach(Form drawn, Form reaching, bool holdsOn = false)
         : drawn_(std::move(drawn)), reaching_(std::move(reaching)), holdsOn_(holdsOn) {}
 
-    /// Makes it the doorstep of a gateway that leads out of a pen lying that way, in the doorstep's own space.
-    DoorstepReach& InGateway(Engine::Vec3 intoThePen) {
+    /// Makes it the doorstep of a gateway that leads out of a pen lying `intoThePen` of it, in the space of `pen`, the
+    /// object the pen is laid out in, however the doorstep itself is turned in that.
+    DoorstepReach& InGateway(const Engine::Object& pen, Engine::Vec3 intoThePen) {
+        pen_ = pen;
         intoThePen_ = intoThePen;
         return *this;
     }
@@ -61,6 +63,7 @@ private:
     bool holdsOn_;
     bool reaches_ = true;
     bool holdsAvatar_ = false;
+    Engine::Ref<const Engine::Object> pen_;
     std::optional<Engine::Vec3> intoThePen_;
     bool lettingBy_ = false;
     bool cameRoundAvatar_ = false;          ///< it came up where she stood, and she has not yet stepped clear of it

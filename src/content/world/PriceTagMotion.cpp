@@ -844,6 +844,18 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             ByItsPad(rests[i], placed[i]->aim_, placed[i]->ownPad_, giants, standing, clear, hud, screen).isCrowded);
     }
     KeepChosen(camera, placed, rests, chosen, isHeldCrowded, kept, marks);
+    // One that rests wholly off the screen does not lean onto its edge: as the view brought in the bank's tag, a lean
+    // kept from when it gave way to a neighbour held a sliver of it on the screen, cut by the edge. It comes in as
+    // its resting place does, and then slides wholly onto the screen.
+    const Rect inside = screen.Expanded(-kEdgeRoom);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Rect leant = Moved(rests[i], placed[i]->aim_);
+        const float area = leant.Size().x * leant.Size().y;
+        if (Overlap(rests[i], screen) <= 0 && Overlap(leant, screen) > 0 && Overlap(leant, inside) < area) {
+            placed[i]->aim_ = Vec2(0);
+            placed[i]->chosenFrom_.reset();
+        }
+    }
     for (PriceTagMotion* tag : lifted)
         tag->isCrowded_ = false;
 }

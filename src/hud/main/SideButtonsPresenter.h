@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Engine {
@@ -28,6 +29,12 @@ public:
     Ref<HidableButtonPresenter> doubleCoinButtonPresenter;
     Ref<HidableButtonPresenter> gainExtraCoinButtonPresenter;
     Ref<Text> gainExtraCoinText;
+
+    /// The side buttons, the tabs along the right edge of the screen, from the top.
+    std::array<Ref<HidableButtonPresenter>, 5> Tabs() const {
+        return {doubleNPCButtonPresenter, doubleCoinButtonPresenter, gainExtraCoinButtonPresenter,
+                onetimeRasiseDionsUpButtonPresenter, vehicleButtonPresenter};
+    }
 
 private:
     void Start() override { StartUpdateCommercialButtons(); }

@@ -61,24 +61,28 @@ TEST_F(DialogsTest, ShowingDuringTheClosingFadeKeepsTheDialog) {
     EXPECT_TRUE(tip.canvas->IsActive());
 }
 
-// A toast over another takes its place at once, without fading in anew, and is read for its whole time however late
-// in the first one's time it came; after closing, a toast fades in again and has its whole time.
-TEST_F(DialogsTest, EveryToastIsUpForItsWholeTime) {
+// A toast over another takes its place at once, without fading in anew. The first one's time closes it, but not
+// before it has been up long enough to read: one shown just before that time ran out was gone at once. After closing,
+// a toast fades in again and has its whole time.
+TEST_F(DialogsTest, AToastOverAnotherGoesWithTheFirstOnesTimeOnceItIsRead) {
     WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
     const auto shown = [&] { return toast.canvas->IsActive() ? toast.describeText->GetText() : std::string(); };
-    for (const double secondAfter : {0.5, 1.9, 2.45}) {
+    const struct {
+        double secondAfter;
+        double closesAt; // from the first one's showing
+    } cases[] = {{0.3, 2.5}, {1.9, 3.9}, {2.45, 4.45}};
+    for (const auto& [secondAfter, closesAt] : cases) {
         SCOPED_TRACE(secondAfter);
         toast.SetDescribeText("first").Show();
         Run(secondAfter);
         const float seen = toast.canvasGroup->alpha;
         toast.SetDescribeText("second").Show();
         EXPECT_EQ(toast.canvasGroup->alpha, seen);
-        Run(2.5 - secondAfter + 0.1); // past the first one's time
+        Run(closesAt - secondAfter - 0.1);
         EXPECT_EQ(shown(), "second");
-        Run(secondAfter - 0.2); // just short of the second one's time
-        EXPECT_EQ(shown(), "second");
-        Run(0.4);
+        Run(0.3);
         EXPECT_EQ(shown(), "");
+        Run(3); // past the second one's time too
     }
     toast.SetDescribeText("third").Show();
     Step(1);

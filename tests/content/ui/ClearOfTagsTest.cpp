@@ -12,10 +12,12 @@
 #include "economy/collection/CollectionAnimationPresenter.h"
 #include "economy/collection/CountTip.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
@@ -141,6 +143,39 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         two.Destroy();
         Run(0.05);
     }
+}
+
+// As the view brought the bank's tag in from the left edge, the lean it held from giving way to its neighbour kept a
+// sliver of it on the screen, cut by the edge, though where it rests lay wholly off it. A tag that rests off the
+// screen stands off it, or wholly on it.
+TEST_F(ClearOfTagsTest, ATagThatRestsOffTheScreenIsNotLeantOntoItsEdge) {
+    Camera& camera = MainCamera();
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    Board one({-9, 0, kDistance});
+    Board two({-5.5f, 0, kDistance});
+    Run(1);
+    ASSERT_GT(Drawn(*two.canvas).Center().x - camera.WorldToScreen(two.board->Position()).x, 10)
+        << "it gives way to its neighbour, to the right";
+    // The camera moves east as she walks, and the two go out by the left edge. Once where it rests has gone, the tag
+    // may be cut for as long as it takes to glide after it, and no longer.
+    double restingOff = 0;
+    double cut = 0;
+    double longestCut = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        camera.GetObject().SetPosition(camera.GetObject().Position() + kRight * 0.05f);
+        Step();
+        const auto drawn = two.canvas->Get<Sight>()->OnScreen(camera);
+        if (!drawn || camera.WorldToScreen(two.board->Position()).x + kTag.x / 2 > screen.min.x)
+            continue;
+        restingOff += Time::Delta();
+        const Rect shown = drawn->Intersection(screen);
+        cut = shown.IsEmpty() || shown == *drawn ? 0 : cut + Time::Delta();
+        longestCut = std::max(longestCut, cut);
+    }
+    EXPECT_GT(restingOff, 1);
+    EXPECT_LT(longestCut, 0.25) << "held on the screen's edge"; // a tag slides its own width in 0.2 s
+    one.Destroy();
+    two.Destroy();
 }
 
 // In a crowded corner under the counters, a tag that leant aside stood over the middle of its own pad, and its tail,

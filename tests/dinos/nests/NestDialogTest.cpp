@@ -381,53 +381,59 @@ TEST_F(NestDialogTest, StaysOpenWhileTheAvatarStandsOnTheDoorstepAndGoesAsSoonAs
 
 // The guide led a player out of the nest through its gateway, over the doorstep, and the panel came up on her way out;
 // she had to close it. It comes up for one who steps onto the doorstep from without, and for one who stops on it from
-// within, but not for one who walks out over it. One who walks in over it collects the nest's coins on her way.
+// within, but not for one who walks out over it. One who walks in over it collects the nest's coins on her way. So
+// too where the nest's view, with its doorstep, is turned: the way into the pen goes by how the pen lies.
 TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksOutOverIt) {
-    EnterNest();
-    const Vec3 doorstep = Doorstep().Position();
-    const Object& avatar = *Park().PlayerObject();
-    Engine::Input& input = Engine::Service<Engine::Input>();
-    constexpr Vec2 kThumbDown{270, 600};
-    constexpr Vec2 kSouth{0, -60};
-    const auto walkSouthUntil = [&](float south) {
-        StandAt(doorstep + kForward * 7.0f);
+    for (const float turn : {0.0f, 180.0f}) {
+        SCOPED_TRACE(turn);
+        EnterNest();
+        Doorstep().SetLocalEuler({0, turn, 0});
+        Run(0.5);
+        const Vec3 doorstep = Doorstep().Position();
+        const Object& avatar = *Park().PlayerObject();
+        Engine::Input& input = Engine::Service<Engine::Input>();
+        constexpr Vec2 kThumbDown{270, 600};
+        constexpr Vec2 kSouth{0, -60};
+        const auto walkSouthUntil = [&](float south) {
+            StandAt(doorstep + kForward * 7.0f);
+            Run(1);
+            input.Press(0, kThumbDown);
+            Step(2);
+            input.Move(0, kThumbDown + kSouth);
+            bool opened = false;
+            EXPECT_TRUE(RunUntil(
+                [&] {
+                    opened |= Dialog().IsShowing();
+                    return avatar.Position().z < doorstep.z - south;
+                },
+                4));
+            input.Release(0);
+            Run(1);
+            return opened || Dialog().IsShowing();
+        };
+        EXPECT_FALSE(walkSouthUntil(9)) << "walked out over the doorstep";
+        EXPECT_TRUE(walkSouthUntil(0)) << "stopped on it from within";
+        StandAt(doorstep + kOffTheDoorstep);
+        Run(1);
+        EXPECT_FALSE(Dialog().IsShowing());
+        input.Press(0, kThumbDown);
+        Step(2);
+        input.Move(0, kThumbDown - kSouth);
+        EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
+        input.Release(0);
+
+        // From without, the doorstep takes her as she walks in, and collects the nest's coins, though she walks on.
+        Store().StoredCoin = 500;
+        const std::int64_t before = Coins();
+        StandAt(doorstep + kOffTheDoorstep);
         Run(1);
         input.Press(0, kThumbDown);
         Step(2);
-        input.Move(0, kThumbDown + kSouth);
-        bool opened = false;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                opened |= Dialog().IsShowing();
-                return avatar.Position().z < doorstep.z - south;
-            },
-            4));
+        input.Move(0, kThumbDown - kSouth);
+        EXPECT_TRUE(RunUntil([&] { return avatar.Position().z > doorstep.z + 7; }, 6)) << "walked in";
         input.Release(0);
-        Run(1);
-        return opened || Dialog().IsShowing();
-    };
-    EXPECT_FALSE(walkSouthUntil(9)) << "walked out over the doorstep";
-    EXPECT_TRUE(walkSouthUntil(0)) << "stopped on it from within";
-    StandAt(doorstep + kOffTheDoorstep);
-    Run(1);
-    EXPECT_FALSE(Dialog().IsShowing());
-    input.Press(0, kThumbDown);
-    Step(2);
-    input.Move(0, kThumbDown - kSouth);
-    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 3)) << "walked on from without";
-    input.Release(0);
-
-    // From without, the doorstep takes her as she walks in, and collects the nest's coins, though she walks on.
-    Store().StoredCoin = 500;
-    const std::int64_t before = Coins();
-    StandAt(doorstep + kOffTheDoorstep);
-    Run(1);
-    input.Press(0, kThumbDown);
-    Step(2);
-    input.Move(0, kThumbDown - kSouth);
-    EXPECT_TRUE(RunUntil([&] { return avatar.Position().z > doorstep.z + 7; }, 6)) << "walked in";
-    input.Release(0);
-    EXPECT_GE(Coins(), before + 500) << "collected on her way in";
+        EXPECT_GE(Coins(), before + 500) << "collected on her way in";
+    }
 }
 
 // A player dragged from the panel to walk on, and nothing happened: she had to start her drags above it. A finger that

@@ -465,60 +465,80 @@ TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
 
 // With the scooter rented, its tab on the right edge hid where the chevrons' way to a goal off the screen went, and
 // what the guide's pointer pointed at along it. The camera leans the picture until the way goes out of sight at the
-// screen's edge, past the tab.
+// screen's edge, past the tab. It leans for the side tabs only: any other button of the HUD that stood there, as the
+// map's moved up the right edge, was taken for one by where it stood.
 TEST_F(GuideTest, TheCameraLeansTheWayToAGoalOffTheScreenOutFromUnderASideTab) {
-    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()), 5000, 5);
-    Park().buffManager->IncreaseVehicle(2, 600);
-    Run(1.5);
-    Camera& camera = *Camera::Main();
-    const Vec2 size = Service<Screen>().Size();
-    const Rect screen{Vec2(0), size};
-    const Rect inner = screen.Expanded(-Content::GoalInFrame::kRoomFromEdge * ScreenCanvas::PixelsPerUnit());
-    const Rect tab = Widget::Of(*Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("Vehicle")).ScreenRect();
-    ASSERT_TRUE(screen.Contains(tab.Center())) << "the scooter's tab shows";
-    // Whether the way, as drawn now or with the picture not leaning, goes under the tab before it leaves the screen.
-    const auto intoTheTab = [&](bool leaning) {
-        const Vec2 leant = leaning ? Vec2(0) : camera.lensShift * size;
-        const std::vector<Vec3> trail = Content::GuideTrail();
-        for (std::size_t corner = 1; corner < trail.size(); ++corner) {
-            const float piece = glm::distance(trail[corner - 1], trail[corner]);
-            for (float at = 0; at < piece; at += 0.1f) {
-                const Vec2 shown =
-                    Vec2(camera.WorldToScreen(glm::mix(trail[corner - 1], trail[corner], at / piece))) - leant;
-                if (!inner.Contains(shown))
-                    return false;
-                if (tab.Contains(shown))
-                    return true;
-            }
+    const struct {
+        const char* over;
+        bool isTab;
+    } cases[] = {{"Vehicle", true}, {"Map", false}};
+    for (const auto& [over, isTab] : cases) {
+        SCOPED_TRACE(over);
+        EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()), 5000, 5);
+        Object& hud = *Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+        if (isTab) {
+            Park().buffManager->IncreaseVehicle(2, 600);
+        } else {
+            // Up the right edge to where the scooter's tab shows, which is tucked away.
+            Widget& map = Widget::Of(*hud.Find("Map"));
+            const float up = Widget::Of(*hud.Find("Vehicle")).ScreenRect().Center().y - map.ScreenRect().Center().y;
+            map.SetAnchoredPosition(map.AnchoredPosition() + Vec2(0, up / ScreenCanvas::PixelsPerUnit()));
         }
-        return false;
-    };
-    // A goal on the ground far beyond the tab, on the line from her feet through where the tab is drawn: the way to it
-    // runs straight under the tab, where the park leaves it open.
-    const Vec3 feet = Park().PlayerObject()->Position();
-    bool found = false;
-    for (const float beyond : {2.0f, 3.0f, 4.0f, 6.0f}) {
-        for (const float up : {0.5f, 0.3f, 0.7f}) {
-            const Vec2 through{tab.Center().x, glm::mix(tab.min.y, tab.max.y, up)};
-            const Ray ray = camera.ScreenToRay(through - camera.lensShift * size);
-            const Vec3 under = ray.origin + ray.direction * ((feet.y - ray.origin.y) / ray.direction.y);
-            ArrowNavigationHelper::TryDismissGuideToPosition();
-            ArrowNavigationHelper::TryGuideToPosition(feet + (under - feet) * beyond);
-            Step(2);
-            if (intoTheTab(false)) {
-                found = true;
+        Run(1.5);
+        Camera& camera = *Camera::Main();
+        const Vec2 size = Service<Screen>().Size();
+        const Rect screen{Vec2(0), size};
+        const Rect inner = screen.Expanded(-Content::GoalInFrame::kRoomFromEdge * ScreenCanvas::PixelsPerUnit());
+        const Rect tab = Widget::Of(*hud.Find(over)).ScreenRect();
+        ASSERT_TRUE(screen.Contains(tab.Center())) << "it shows";
+        // Whether the way, as drawn now or with the picture not leaning, goes under it before it leaves the screen.
+        const auto intoTheTab = [&](bool leaning) {
+            const Vec2 leant = leaning ? Vec2(0) : camera.lensShift * size;
+            const std::vector<Vec3> trail = Content::GuideTrail();
+            for (std::size_t corner = 1; corner < trail.size(); ++corner) {
+                const float piece = glm::distance(trail[corner - 1], trail[corner]);
+                for (float at = 0; at < piece; at += 0.1f) {
+                    const Vec2 shown =
+                        Vec2(camera.WorldToScreen(glm::mix(trail[corner - 1], trail[corner], at / piece))) - leant;
+                    if (!inner.Contains(shown))
+                        return false;
+                    if (tab.Contains(shown))
+                        return true;
+                }
+            }
+            return false;
+        };
+        // A goal on the ground far beyond it, on the line from her feet through where it is drawn: the way to it runs
+        // straight under it, where the park leaves it open.
+        const Vec3 feet = Park().PlayerObject()->Position();
+        bool found = false;
+        for (const float beyond : {2.0f, 3.0f, 4.0f, 6.0f}) {
+            for (const float up : {0.5f, 0.3f, 0.7f}) {
+                const Vec2 through{tab.Center().x, glm::mix(tab.min.y, tab.max.y, up)};
+                const Ray ray = camera.ScreenToRay(through - camera.lensShift * size);
+                const Vec3 under = ray.origin + ray.direction * ((feet.y - ray.origin.y) / ray.direction.y);
+                ArrowNavigationHelper::TryDismissGuideToPosition();
+                ArrowNavigationHelper::TryGuideToPosition(feet + (under - feet) * beyond);
+                Step(2);
+                if (intoTheTab(false)) {
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
                 break;
-            }
         }
-        if (found)
-            break;
+        ASSERT_TRUE(found) << "a way that runs under it";
+        Run(2);
+        EXPECT_FALSE(Content::GuideGoalFrame(camera) && screen.Contains(Content::GuideGoalFrame(camera)->Center()))
+            << "the goal is off the screen";
+        if (isTab) {
+            EXPECT_FALSE(intoTheTab(true)) << "it goes out of sight at the edge";
+            EXPECT_GT(glm::length(camera.lensShift * size), 1.0f);
+        } else {
+            EXPECT_LT(glm::length(camera.lensShift * size), 1.0f) << "nothing to lean for";
+        }
     }
-    ASSERT_TRUE(found) << "a way that runs under the tab";
-    Run(2);
-    EXPECT_FALSE(Content::GuideGoalFrame(camera) && screen.Contains(Content::GuideGoalFrame(camera)->Center()))
-        << "the goal is off the screen";
-    EXPECT_FALSE(intoTheTab(true)) << "it goes out of sight at the edge";
-    EXPECT_GT(glm::length(camera.lensShift * size), 1.0f);
 }
 
 // At the nest's doorstep after collecting its coins, its panel rose over the lower part of the screen and covered the

@@ -289,7 +289,7 @@ std::map<const Object*, Rect> PadsByBoard(const Camera& camera) {
 
 /// What a price tag does that it should not where it had room to move, not hemmed in by the screen's edge or the HUD:
 /// it covers a pad on offer other than its own, or what can be dug, or a doorstep, or it leans so far from its own pad
-/// that it no longer reads as that pad's.
+/// that it no longer reads as that pad's. Hemmed in, it still keeps off a shop's roof giant.
 std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
     struct Mark {
         Rect rect;
@@ -307,7 +307,8 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
             marks.push_back({*rect, nullptr, isDoorstep ? "tag-over-doorstep" : "tag-over-pad-or-dig"});
         }
     }
-    for (const Rect& giant : Content::RoofGiantsOnScreen(camera))
+    const std::vector<Rect> giants = Content::RoofGiantsOnScreen(camera);
+    for (const Rect& giant : giants)
         marks.push_back({giant, nullptr, "tag-over-giant"});
     std::set<std::string> found;
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
@@ -316,10 +317,18 @@ std::set<std::string> TagsOffTheirPlaces(const Camera& camera, Object& park) {
             !canvas.Parent() || !canvas.Parent()->Parent())
             continue;
         const auto tag = sight->OnScreen(camera);
-        const Rect room = tag ? tag->Expanded(kRoomToMove) : Rect{};
-        if (!tag || room.Intersection(screen) != room ||
-            std::ranges::any_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); }))
+        if (!tag)
             continue;
+        const Rect room = tag->Expanded(kRoomToMove);
+        if (room.Intersection(screen) != room ||
+            std::ranges::any_of(hud, [&](const Rect& rect) { return !room.Intersection(rect).IsEmpty(); })) {
+            // Hemmed in by the edge or the HUD, it may stand over a pad, but not over a roof giant, which it slides
+            // off as it does off the HUD: one slid in from the edge sat on the juice bar's giant. What shows of it.
+            const Rect shown = tag->Intersection(screen);
+            if (std::ranges::any_of(giants, [&](const Rect& giant) { return Covers(shown, giant); }))
+                found.insert("tag-over-giant");
+            continue;
+        }
         // Its tail, which points at its own pad, too: what lies under it stands between the tag and its pad.
         const auto tail = Content::TailDrawnOnScreen(camera, canvas);
         for (const Mark& mark : marks) {

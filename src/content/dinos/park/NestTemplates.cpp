@@ -95,7 +95,7 @@ void AddNestView(Object& root, const Island::NestPlan& plan) {
                             DoorstepReach::Form{BoxShape{kDoorstepVolume + kForward * kShoulderReach},
                                                 -kForward * (kShoulderReach / 2.0f)},
                             /*holdsOn=*/true)
-        .InGateway(-Vec3(out.x, 0, out.y));
+        .InGateway(*root.Parent(), -Vec3(out.x, 0, out.y));
 }
 
 void AddShareOfNest(const GroundParts& ground) {

@@ -331,6 +331,19 @@ std::vector<Rect> HudButtons() {
     return canvas ? ButtonsOnScreen(*canvas) : std::vector<Rect>{};
 }
 
+std::vector<Rect> HudSideTabs() {
+    const Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
+    const SideButtonsPresenter* side = canvas ? canvas->GetInParents<SideButtonsPresenter>() : nullptr;
+    std::vector<Rect> tabs;
+    if (!side)
+        return tabs;
+    for (const Ref<HidableButtonPresenter>& tab : side->Tabs()) {
+        if (const auto rect = tab ? DrawnOnScreen(&tab->GetObject()) : std::nullopt)
+            tabs.push_back(*rect);
+    }
+    return tabs;
+}
+
 std::vector<Rect> HudCounters() {
     Object* canvas = Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG);
     return canvas ? CountersOnScreen(*canvas) : std::vector<Rect>{};

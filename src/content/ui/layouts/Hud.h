@@ -25,6 +25,9 @@ std::vector<Engine::Rect> HudCounters();
 /// Where the HUD's side tabs and the buttons in its bottom corners are on the screen, in pixels, while they show.
 std::vector<Engine::Rect> HudButtons();
 
+/// Where the HUD's side tabs are on the screen, in pixels, while they show, with what stands out of them.
+std::vector<Engine::Rect> HudSideTabs();
+
 /// Where that line is on the screen, in pixels, while it has something to say, though it be faded under a dialog.
 std::optional<Engine::Rect> GuideTextRect();
 
