@@ -4,12 +4,14 @@
 #include "content/island/Coast.h"
 #include "content/island/Crossings.h"
 #include "content/island/Enclosure.h"
+#include "content/island/IslandPlan.h"
 #include "content/island/Landscape.h"
 #include "content/island/Paving.h"
 #include "content/island/Scatter.h"
 #include "content/island/Scenery.h"
 #include "content/kit/Models.h"
 #include "content/scene/Solids.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Object.h"
@@ -22,7 +24,7 @@ using Engine::Object;
 constexpr int kTileTriangles = 1800;
 constexpr int kWildTriangles = 1000;
 constexpr float kWallHeight = 24; ///< well above the top of a slope
-constexpr float kWallThickness = 0.6F;
+constexpr float kWallThickness = kColliderWallThickness;
 constexpr float kPoolOpacity = 0.62F;
 
 /// No two grounds look alike, so their meshes are not shared.
@@ -177,6 +179,13 @@ void AddNestBarrier(Object& barrier, const GroundPlan& ground, Side side) {
 void AddBaseWall(Object& wall, const GroundPlan& ground, Side side) {
     if (ground.form == Form::Plain)
         Show(wall, "Coast", CoastModel(ground, side));
+}
+
+bool HasEdgeWall(const GroundPlan& ground, Side side) {
+    if (side == Side::Down && ground.pier)
+        return false;
+    const GroundPlan* neighbour = Engine::Service<IslandPlan>().Neighbour(ground, side);
+    return !neighbour || neighbour->onPlateau != ground.onPlateau;
 }
 
 void AddColliderWall(Object& wall, Side side) {

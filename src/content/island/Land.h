@@ -12,6 +12,13 @@ class Object;
 // looks, colliders and navigation floors. Boards, relics, points and presenters are the template's own business.
 namespace Content::Island {
 
+/// How thick the invisible wall along a side is, standing astride the tile's edge.
+inline constexpr float kColliderWallThickness = 0.6F;
+
+/// Whether the invisible wall along a side stands for good, at the coast or at the foot of a plateau, with no ground
+/// beside it on the same level. On a quay's south side, the walls along its railing stand in its place.
+bool HasEdgeWall(const GroundPlan& ground, Side side);
+
 /// Under a quay's land, the walls that keep the avatar on the quay and its pier in place of the quay's south wall.
 inline constexpr std::string_view kShore = "Shore";
 

@@ -1,6 +1,8 @@
 #include "content/island/Scatter.h"
 
+#include "content/avatar/Avatar.h"
 #include "content/island/IslandPlan.h"
+#include "content/island/Land.h"
 #include "content/island/Scenery.h"
 #include "engine/core/Runtime.h"
 
@@ -24,6 +26,13 @@ constexpr float kTreeToPen = 1.5F;
 constexpr float kCrownGap = 3.4F;
 constexpr float kCrownHeight = 0.8F;      ///< as a share of a tree's height
 constexpr float kHiddenPerHeight = 1.19F; ///< the camera looks north and 40 degrees down
+constexpr float kWallInside = kHalfTile - kColliderWallThickness / 2;
+
+/// Whether the gap between two things that stop her, a trunk, the foot of a rock or the wall along the tile's edge, is
+/// open but too narrow for her: walking along the coast she was caught between the wall and a trunk by it.
+bool Catches(float gap) {
+    return gap > 0 && gap < kRoomToPass;
+}
 
 float Distance(const Rect& rect, Vec2 point) {
     return glm::distance(point, glm::clamp(point, rect.min, rect.max));
@@ -62,6 +71,8 @@ Scatter::Scatter(const GroundPlan& ground, Rect pen) : random_(ground.Seed()), p
         const GroundPlan* neighbour = Engine::Service<IslandPlan>().Neighbour(ground, side);
         if (neighbour && neighbour->onPlateau == ground.onPlateau)
             Survey(*neighbour, Outward(side) * kTileSize);
+        else if (HasEdgeWall(ground, side))
+            walled_.push_back(side);
     }
     for (const Placement& prop : placed_)
         spent_ += TrianglesOf(prop);
@@ -119,6 +130,13 @@ bool Scatter::Fits(const Placement& candidate) const {
     const float farthest = std::max(std::abs(candidate.at.x), std::abs(candidate.at.y));
     if (farthest + radius * 0.7F > kHalfTile - kEdgeMargin || AnyWithin(taken_, candidate.at, radius))
         return false;
+    const std::vector<Post> posts = PostsOf(candidate);
+    for (const Post& post : posts) {
+        for (const Side side : walled_) {
+            if (Catches(kWallInside - glm::dot(post.at, Outward(side)) - post.radius))
+                return false;
+        }
+    }
     const bool tall = scenery.height > kLowestTall;
     if (tall && AnyWithin(plots_, candidate.at, scenery.reach * candidate.scale * 0.7F))
         return false;
@@ -128,7 +146,13 @@ bool Scatter::Fits(const Placement& candidate) const {
         const Scenery& otherScenery = SceneryNamed(other.kind);
         const bool bothTall = tall && otherScenery.height > kLowestTall;
         const float gap = std::max(radius + otherScenery.radius * other.scale, bothTall ? kCrownGap : 0);
-        return glm::distance(candidate.at, other.at) < gap;
+        if (glm::distance(candidate.at, other.at) < gap)
+            return true;
+        return std::ranges::any_of(PostsOf(other), [&](const Post& theirs) {
+            return std::ranges::any_of(posts, [&](const Post& ours) {
+                return Catches(glm::distance(ours.at, theirs.at) - ours.radius - theirs.radius);
+            });
+        });
     });
 }
 

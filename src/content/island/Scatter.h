@@ -30,7 +30,8 @@ private:
     std::vector<Rect> plots_;
     std::vector<Rect> inView_;
     std::vector<Placement> placed_;
-    int spent_ = 0; ///< triangles
+    std::vector<Side> walled_; ///< the sides along which a wall stands for good
+    int spent_ = 0;            ///< triangles
 };
 
 } // namespace Content::Island

@@ -13,6 +13,7 @@
 #include "engine/core/Json.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -249,6 +250,47 @@ TEST_F(LandTest, SandbanksAreBuriedByTheGroundsThatRiseOverThem) {
             continue;
         const Engine::Bounds bounds = shoal->Require<Engine::MeshRenderer>().mesh->ComputeBounds();
         EXPECT_LT(bounds.max.y, kTurfHeight);
+    }
+}
+
+// Walking along the coast, she was caught between the wall and a trunk that stood too near it to pass, and stood still
+// where she expected to slip on past the tree.
+TEST_F(LandTest, WhatStopsTheAvatarStandsAgainstWhatElseDoesOrLeavesHerRoomToPass) {
+    const float wallInside = kHalfTile - kColliderWallThickness / 2;
+    const auto catches = [](float gap) { return gap > 0.01F && gap < kRoomToPass - 0.01F; };
+    for (const GroundPlan& ground : Service<IslandPlan>().Grounds()) {
+        Object& land = Object::Create(ground.id, nullptr, [&](Object& object) {
+            AddLand(object, ground);
+            AddLevel2(object, ground);
+        });
+        struct Trunk {
+            std::string kind;
+            Vec2 at;
+            float radius;
+        };
+        std::vector<Trunk> trunks;
+        for (const Engine::Collider* collider : land.GetAllInChildren<Engine::Collider>()) {
+            if (const auto* capsule = std::get_if<Engine::CapsuleShape>(&collider->Shape()))
+                trunks.push_back({collider->GetObject().Name(), XZ(collider->GetObject().Position()), capsule->radius});
+        }
+        for (std::size_t i = 0; i < trunks.size(); ++i) {
+            const Trunk& trunk = trunks[i];
+            SCOPED_TRACE(fmt::format("{}: {} at ({:.2f}, {:.2f})", ground.id, trunk.kind, trunk.at.x, trunk.at.y));
+            for (const Side side : kSides) {
+                if (HasEdgeWall(ground, side))
+                    EXPECT_FALSE(catches(wallInside - glm::dot(trunk.at, Outward(side)) - trunk.radius)) << "by a wall";
+            }
+            for (std::size_t j = i + 1; j < trunks.size(); ++j) {
+                const Trunk& other = trunks[j];
+                const float apart = glm::distance(trunk.at, other.at);
+                // The canes of one clump of bamboo, the posts of one pile of crates or one leaning tree.
+                if (other.kind == trunk.kind && apart < 2 * SceneryNamed(trunk.kind).radius)
+                    continue;
+                EXPECT_FALSE(catches(apart - trunk.radius - other.radius))
+                    << "and " << other.kind << " at " << other.at.x << ", " << other.at.y;
+            }
+        }
+        land.Destroy();
     }
 }
 

@@ -189,6 +189,25 @@ TEST_F(AvatarTest, ItSlidesOnPastFencesAndTheTurnstilesPosts) {
     }
 }
 
+// Walking north along a shop's side past the tree in its yard, she was caught between the trunk and the wall, which
+// stood too close for her to pass and too far apart to slip round the trunk, and stood still: up or slanting into the
+// wall, she walks on by the shop. It faces south, as in the park.
+TEST_F(AvatarTest, ItWalksOnAlongAShopsSidePastTheTreeInItsYard) {
+    constexpr Vec3 kShop{0, 3, 20};
+    constexpr float kBesideTheWall = 1.95f + 0.72f; // the hall is 3.9 wide
+    Instantiate("Models/Constructions/burger_1", &*scenery).SetPosition(kShop).SetLocalEuler({0, 180, 0});
+    for (const Vec2& drag : {Vec2(0, 50), Vec2(-15, 50)}) {
+        SCOPED_TRACE(drag.x);
+        const Vec3 start = kShop + Vec3(kBesideTheWall, 0, 0);
+        root->SetPosition(start);
+        Run(0.2);
+        Drag(drag);
+        Run(1);
+        EXPECT_GT(root->Position().z - start.z, 4.5f);
+        Lift();
+    }
+}
+
 TEST_F(AvatarTest, ItStepsOntoAPierAndTakesASlopeBothWaysOnFootAndOnTheCar) {
     Content::AddSolidBox(*scenery, "Pier", {0, 3.25f, 5}, {8, 0.5f, 4});
     Content::AddSolidMesh(*scenery, "Slope", {{-5, 3, 10}, {5, 3, 10}, {5, 11, 27}, {-5, 11, 27}}, {0, 1, 2, 0, 2, 3});

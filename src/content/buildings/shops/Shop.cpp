@@ -1,9 +1,11 @@
 #include "content/buildings/shops/Shop.h"
 
+#include "content/avatar/Avatar.h"
 #include "content/buildings/Building.h"
 #include "content/buildings/parts/Roofs.h"
 #include "content/buildings/parts/SolidFit.h"
 #include "content/buildings/parts/Walls.h"
+#include "content/island/Scenery.h"
 
 #include <algorithm>
 #include <array>
@@ -224,14 +226,22 @@ private:
         Model& m = b_.yard;
         AddSolidPiece(b_, m, [&] { m.Group([&] { kind_.display(m); }).At(kFrontCorner); });
         if (level_ == 1) {
-            constexpr Vec3 kTree{-3, kFloor, -1.6f};
-            constexpr Vec3 kCrates{3.1f, kFloor, -1.5f};
+            // Beside the hall, the tree leaves her room to pass between its trunk and the wall, and the crates stand
+            // against the wall: in the narrow gaps that they left she was caught by both at once, and stood still.
+            const float wall = hall_.size.x / 2;
+            float trunk = 0;
+            for (const Island::Post& post : Island::SceneryNamed(kTrees[region]).posts)
+                trunk = std::max(trunk, (post.at.x + post.radius) * kTreeScale);
+            const Vec3 tree{-(wall + kRoomToPass + trunk), kFloor, -1.6f};
+            Model crates;
+            Scenery(crates, "crates", kCratesScale).Turn(0, 90, 0);
+            const Vec3 cratesAt{wall - crates.Extent()[0].x, kFloor, -1.5f};
             if (kLeafyToTheGround[region])
-                AddSolidPiece(b_, m, [&] { Scenery(m, kTrees[region], kTreeScale).At(kTree); });
+                AddSolidPiece(b_, m, [&] { Scenery(m, kTrees[region], kTreeScale).At(tree); });
             else
-                Scenery(m, kTrees[region], kTreeScale).At(kTree);
-            AddSceneryPosts(b_, kTrees[region], kTreeScale, kTree);
-            AddSolidPiece(b_, m, [&] { Scenery(m, "crates", kCratesScale).Turn(0, 90, 0).At(kCrates); });
+                Scenery(m, kTrees[region], kTreeScale).At(tree);
+            AddSceneryPosts(b_, kTrees[region], kTreeScale, tree);
+            AddSolidPiece(b_, m, [&] { Scenery(m, "crates", kCratesScale).Turn(0, 90, 0).At(cratesAt); });
         }
         if (!IsGrand()) {
             AddSolidPiece(
