@@ -197,9 +197,9 @@ std::vector<Rect> SideTabs(const Rect& screen) {
 }
 
 /// Where the chevrons' way to a goal off the screen goes out of sight under a tab at the side of the screen, rather
-/// than at the screen's edge, as drawn plain: the tab, and the way from just before there on to the
-/// screen's edge, in pixels, with a chevron's room round it. The guide's pointer stands there, pointing on along the
-/// way, at what the tab hides.
+/// than at the screen's edge, as drawn plain: the tab, and the way from just before there on to the screen's edge, in
+/// pixels, with a chevron's room round it. The guide's pointer stands there, pointing on along the way, at what the tab
+/// hides.
 struct WayIntoATab {
     Rect tab;
     Rect way;

@@ -24,8 +24,8 @@ std::optional<Engine::Rect> GuideGoalFrame(const Engine::Camera& camera);
 /// back, so that the park never jumps. While a panel rises over the lower part of the screen and leaves the park in
 /// play above it, as the nest's does at its doorstep, it leans the goal and her above the panel, drawing the park a
 /// little smaller where they do not fit there at its size, or, with the goal farther off, her and the first stretch of
-/// the chevrons' way there. With the goal off the screen, it leans the
-/// chevrons' way there out from under a tab at the side of the screen, so that the way goes out of sight at the edge.
+/// the chevrons' way there. With the goal off the screen, it leans the chevrons' way there out from under a tab at the
+/// side of the screen, so that the way goes out of sight at the edge.
 class GoalInFrame : public Engine::Component {
 public:
     /// Canvas units kept between the goal and the HUD: a ring that touches a button reads as a piece of it.
