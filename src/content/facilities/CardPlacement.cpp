@@ -657,6 +657,19 @@ std::vector<Rect> CardsOnScreen(const Camera& camera) {
     return shown;
 }
 
+namespace {
+
+/// Whether any of `drawn` (pixels) lies under the HUD's counters, tabs, buttons or the guide's banner.
+bool UnderTheHud(const Rect& drawn) {
+    std::vector<Rect> hud = HudCounters();
+    std::ranges::copy(HudButtons(), std::back_inserter(hud));
+    if (const auto banner = GuideTextRect())
+        hud.push_back(*banner);
+    return std::ranges::any_of(hud, [&](const Rect& each) { return !drawn.Intersection(each).IsEmpty(); });
+}
+
+} // namespace
+
 std::vector<Rect> DialogPanelsOnScreen() {
     const std::vector<TWGame::BaseDialog*> shown = TWGame::Dialogs().Shown();
     return PanelsOnScreen(std::vector<const TWGame::BaseDialog*>(shown.begin(), shown.end()));
@@ -733,7 +746,10 @@ void CardPlacement::LateUpdate() {
         return !tail_ || TailTarget(half, shift * perUnit, homes).has_value();
     };
     const Placing best = LeastCovered(rest, kept, shift_, {kFarthest, kFarthest, kFarthest}, true, byItsBuilding);
-    // Where every place by its building would cover what must be seen, it hides until one is clear.
+    const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
+    // Where every place by its building would cover what must be seen, it hides until one is clear. Where the picture
+    // has taken it in under the HUD, which is drawn over the park and cuts it as the screen's edge does, it is gone at
+    // once rather than fade there: leaning up over the nest's panel took the nest's card in under the guide's banner.
     if (hiding_) {
         clearFor_ = best.isClear ? clearFor_ + Time::Delta() : 0;
         if (!best.isClear)
@@ -741,7 +757,9 @@ void CardPlacement::LateUpdate() {
         else if (clearFor_ >= kClearBeforeReturning)
             isHiding_ = false;
         const float seen = isHiding_ ? 0 : 1;
-        hiding_->alpha = isShown_ ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta()) : seen;
+        hiding_->alpha = isShown_ && !(isHiding_ && UnderTheHud(now))
+                             ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta())
+                             : seen;
     }
     // It is seen only where it stays: out of sight, it goes at once where it is to show, and while it fades away,
     // under a dialog or for want of a clear place, it stays where it was seen, rather than glide off as a ghost.
@@ -750,7 +768,6 @@ void CardPlacement::LateUpdate() {
     const bool fadesAway = opacity < opacity_ && opacity < 1;
     opacity_ = opacity;
     // Off the avatar it hurries, so that it is not seen to slide across it.
-    const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
     if (opacity < kFadedAway)
         shift_ = best.shift;
     else if (!fadesAway)

@@ -43,6 +43,9 @@ constexpr std::array kRoomsOverHer{320.0f, 180.0f};
 // a step shorter each time. The shortest is kept even with no room over her.
 constexpr float kShortestStretch = 5;
 constexpr float kStretchStep = 1;
+// Of the park's size, in looking for the largest at which she and the goal fit above a panel.
+constexpr float kZoomStep = 0.01f;
+constexpr float kPixelSlack = 1; // over a panel, so that what is leant just clear of it does not touch it
 // World units of the chevrons' way before it goes out of sight under a tab, which are leant clear of the tabs with it:
 // where the guide's pointer stands, pointing along it, and what it points at.
 constexpr float kStretchBeforeATab = 3;
@@ -55,6 +58,24 @@ bool FollowsTheAvatar(const Object& camera) {
     const Object* parent = camera.Parent();
     return parent && parent->Tag() == TWConstant::PLAYER_TAG &&
            glm::distance(camera.LocalPosition(), CameraHelper::kUsualOffset) < kPoseSlack;
+}
+
+/// Where a point drawn through the camera's lens as it is now would be drawn were the picture neither leaning nor
+/// drawn smaller, in pixels.
+Vec2 Plain(const Camera& camera, Vec2 drawn) {
+    const Vec2 size = Service<Screen>().Size();
+    const Vec2 middle = size / 2.0f;
+    return middle + (drawn - camera.lensShift * size - middle) / camera.lensZoom;
+}
+
+Rect Plain(const Camera& camera, const Rect& drawn) {
+    return {Plain(camera, drawn.min), Plain(camera, drawn.max)};
+}
+
+/// Where what is drawn plain at `rect` is drawn with the park at `zoom` of its size, about the middle of the screen.
+Rect Zoomed(const Rect& rect, float zoom, Vec2 size) {
+    const Vec2 middle = size / 2.0f;
+    return {middle + (rect.min - middle) * zoom, middle + (rect.max - middle) * zoom};
 }
 
 /// Grows `rect` to hold where `corners` are drawn; false where one lies behind the eye.
@@ -100,14 +121,15 @@ float LengthOf(std::span<const Vec3> trail) {
     return length;
 }
 
-/// The first stretch of the chevrons' way, from her feet, as drawn with the picture not leaning.
-std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, std::span<const Vec3> trail, float length) {
+/// The first stretch of the chevrons' way, from her feet, as drawn plain.
+std::optional<Rect> FirstStretch(const Camera& camera, std::span<const Vec3> trail, float length) {
     std::optional<Rect> stretch;
     const auto add = [&](Vec3 corner) {
         const Vec3 point = camera.WorldToScreen(corner);
         if (point.z <= camera.nearPlane)
             return;
-        const Rect at{Vec2(point) - leant, Vec2(point) - leant};
+        const Vec2 plain = Plain(camera, Vec2(point));
+        const Rect at{plain, plain};
         if (stretch)
             Grow(*stretch, at);
         else
@@ -130,39 +152,51 @@ std::optional<Rect> FirstStretch(const Camera& camera, Vec2 leant, std::span<con
     return stretch;
 }
 
-/// How far up to lean the picture to put `rect` over the panels, on the screen and clear of the HUD, within `reach`
-/// pixels. A panel takes the screen's width, so the picture leans straight up.
-std::optional<Vec2> WayUpClear(const Rect& rect, std::span<const Rect> panels, std::span<const Rect> hud,
-                               const Rect& screen, float reach) {
+/// How far to lean the picture to put `parts` over the panels, on the screen and each clear of the HUD: up within
+/// `reach` pixels, and aside within `aside`, only as far as brings back what lies past the screen's side. A panel
+/// takes the screen's width, so the picture leans up past it.
+std::optional<Vec2> WayClear(std::span<const Rect> parts, std::span<const Rect> panels, std::span<const Rect> hud,
+                             const Rect& screen, float reach, float aside = 0) {
+    Rect all = parts.front();
+    for (const Rect& part : parts)
+        Grow(all, part);
+    float across = 0;
+    if (all.min.x < screen.min.x)
+        across = screen.min.x - all.min.x;
+    else if (all.max.x > screen.max.x)
+        across = screen.max.x - all.max.x;
     float up = 0;
     for (const Rect& panel : panels) {
-        if (rect.max.x > panel.min.x && rect.min.x < panel.max.x)
-            up = std::max(up, panel.max.y - rect.min.y);
+        if (all.max.x + across > panel.min.x && all.min.x + across < panel.max.x)
+            up = std::max(up, panel.max.y - all.min.y + kPixelSlack);
     }
-    const Rect placed{rect.min + Vec2(0, up), rect.max + Vec2(0, up)};
-    if (up > reach || placed.Intersection(screen) != placed ||
-        std::ranges::any_of(hud, [&](const Rect& each) { return !placed.Intersection(each).IsEmpty(); }))
+    const Vec2 lean{across, up};
+    const auto placed = [&](const Rect& rect) { return Rect{rect.min + lean, rect.max + lean}; };
+    if (up > reach || std::abs(across) > aside || placed(all).Intersection(screen) != placed(all))
         return std::nullopt;
-    return Vec2(0, up);
+    for (const Rect& part : parts) {
+        if (std::ranges::any_of(hud, [&](const Rect& each) { return !placed(part).Intersection(each).IsEmpty(); }))
+            return std::nullopt;
+    }
+    return lean;
 }
 
 /// Where the chevrons' way to a goal off the screen goes out of sight under a tab at the side of the screen, rather
-/// than at the screen's edge, with the picture not leaning: the tab, and the way from just before there on to the
-/// screen's edge, in pixels, with a chevron's room round it. The guide's pointer stands there, pointing on along the
-/// way, at what the tab hides.
+/// than at the screen's edge, as drawn plain: the tab, and the way from just before there on to the screen's edge, in
+/// pixels, with a chevron's room round it. The guide's pointer stands there, pointing on along the way, at what the tab
+/// hides.
 struct WayIntoATab {
     Rect tab;
     Rect way;
 };
 
-std::optional<WayIntoATab> FindWayIntoATab(const Camera& camera, Vec2 leant, const Rect& inner,
-                                           std::span<const Rect> tabs) {
+std::optional<WayIntoATab> FindWayIntoATab(const Camera& camera, const Rect& inner, std::span<const Rect> tabs) {
     const std::vector<Vec3> trail = GuideTrail();
     if (trail.size() < 2 || tabs.empty())
         return std::nullopt;
     const auto drawn = [&](Vec3 point) -> std::optional<Vec2> {
         const Vec3 shown = camera.WorldToScreen(point);
-        return shown.z > camera.nearPlane ? std::optional(Vec2(shown) - leant) : std::nullopt;
+        return shown.z > camera.nearPlane ? std::optional(Plain(camera, Vec2(shown))) : std::nullopt;
     };
     // Along the way, from her feet: the points in sight, with how far along each lies.
     std::vector<std::pair<float, Vec3>> passed;
@@ -245,11 +279,10 @@ std::optional<Rect> GuideGoalFrame(const Camera& camera) {
     return rect;
 }
 
-Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
+GoalInFrame::Framing GoalInFrame::Wanted(const Camera& camera) const {
     if (!FollowsTheAvatar(camera.GetObject()))
-        return Vec2(0);
+        return {};
     const Vec2 size = Service<Screen>().Size();
-    const Vec2 leant = camera.lensShift * size;
     const Rect screen{Vec2(0), size};
     const Rect inner = screen.Expanded(-kRoomFromEdge * ScreenCanvas::PixelsPerUnit());
     const float pixels = ScreenCanvas::PixelsPerUnit();
@@ -264,48 +297,59 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
     if (const PadOnOffer* headed = headedFor_.Get();
         headed && !(target && headed->Holds(*target)) && PanelsBelow(screen).empty()) {
         if (const auto drawn = PadFrame(camera, *headed)) {
-            const Rect centred{drawn->min - leant, drawn->max - leant};
+            const Rect centred = Plain(camera, *drawn);
             if (screen.Contains(centred.Center()))
                 pad = centred;
         }
     }
     const float reach = kMostLean * pixels;
     if (!goal)
-        return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
-    // Where it would be drawn were the picture not leaning.
-    const Rect centred{goal->min - leant, goal->max - leant};
+        return {pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0)};
+    // Where it would be drawn plain.
+    const Rect centred = Plain(camera, *goal);
     if (const std::vector<Rect> panels = PanelsBelow(screen); !panels.empty()) {
         // She stays above the panel, and so does where she goes next: the goal where it fits beside her, or else the
         // way she sets out on.
         const auto figure = AvatarOnScreen(camera);
         if (!figure)
-            return Vec2(0);
-        const Rect her{figure->min - leant, figure->max - leant};
+            return {};
+        const Rect her = Plain(camera, *figure);
         const float reach = kMostLeanOverPanel * pixels;
-        Rect both = her;
-        Grow(both, centred);
-        if (const auto way = WayUpClear(both, panels, clear, inner, reach))
-            return *way;
+        // Drawn smaller only where they do not fit at its size, and no smaller than they need, with as much room over
+        // her hat as fits there, and leant aside only as far as brings back the rim of a goal whose middle is drawn
+        // between the screen's sides: the booth where the guide sent her on from the nest's doorstep lay below her and
+        // to the right, just too far off to stand above its panel with her. A goal farther off to the side is the
+        // chevrons' to lead to.
+        for (float zoom = 1; zoom >= kSmallestOverPanel - kZoomStep / 2; zoom -= kZoomStep) {
+            for (const float room : {kRoomsOverHer[0], kRoomsOverHer[1], 0.0f}) {
+                std::array both{Zoomed(her, zoom, size), Zoomed(centred, zoom, size)};
+                both[0].max.y += room * pixels;
+                const float middle = both[1].Center().x;
+                const float aside = middle > screen.min.x && middle < screen.max.x ? kMostLean * pixels : 0;
+                if (const auto way = WayClear(both, panels, clear, inner, reach, aside))
+                    return {*way, zoom};
+            }
+        }
         const std::vector<Vec3> trail = GuideTrail();
         // No farther than the chevrons run: beyond them nothing of the way is drawn.
         const float whole = std::min(LengthOf(trail), kGuideChevronsReach);
         const auto setOutClear = [&](float length, float roomOverHer) {
             Rect setOut = her;
             setOut.max.y += roomOverHer * pixels;
-            if (const auto stretch = FirstStretch(camera, leant, trail, length))
+            if (const auto stretch = FirstStretch(camera, trail, length))
                 Grow(setOut, *stretch);
-            return WayUpClear(setOut, panels, clear, inner, reach);
+            return WayClear({&setOut, 1}, panels, clear, inner, reach);
         };
         for (const float room : kRoomsOverHer) {
             for (float length = std::max(whole, kShortestStretch); length >= kShortestStretch; length -= kStretchStep) {
                 if (const auto way = setOutClear(length, room))
-                    return *way;
+                    return {*way};
             }
         }
         if (const auto way = setOutClear(kShortestStretch, 0))
-            return *way;
+            return {*way};
         // Nothing fits above it: the picture stays as it is.
-        return Vec2(0);
+        return {};
     }
     // Only while it is on the screen: one far off is the chevrons' to lead to, and where their way runs under a tab at
     // the side of the screen, the picture leans it out from under the tab, so that it goes out of sight at the edge:
@@ -314,9 +358,9 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
         std::vector<Rect> tabs = HudSideTabs();
         for (Rect& tab : tabs)
             tab = tab.Expanded(kRoomFromHud * pixels);
-        const auto into = FindWayIntoATab(camera, leant, inner, tabs);
+        const auto into = FindWayIntoATab(camera, inner, tabs);
         if (!into)
-            return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
+            return {pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0)};
         // Up or down past the tab: aside, the way would still run on under it beyond the edge of what was in sight.
         std::optional<Vec2> forWay;
         float least = 0;
@@ -331,17 +375,17 @@ Vec2 GoalInFrame::WantedLean(const Camera& camera) const {
             }
         }
         if (!forWay)
-            return pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0);
-        return *forWay;
+            return {pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0)};
+        return {*forWay};
     }
     const Vec2 forGoal = LeastWayOff(centred, clear, inner, reach);
     if (!pad)
-        return forGoal;
+        return {forGoal};
     // The pad she walks to as well, where that leaves the goal as clear as it is on its own.
     const std::array both{centred, *pad};
     const Vec2 forBoth = LeastWayOff(both, clear, inner, reach);
-    return CoveredAt(centred, forBoth, clear, inner) <= CoveredAt(centred, forGoal, clear, inner) + 0.01f ? forBoth
-                                                                                                          : forGoal;
+    return {CoveredAt(centred, forBoth, clear, inner) <= CoveredAt(centred, forGoal, clear, inner) + 0.01f ? forBoth
+                                                                                                           : forGoal};
 }
 
 void GoalInFrame::FollowHeading(const Camera& camera) {
@@ -393,10 +437,15 @@ void GoalInFrame::Update() {
         return;
     FollowHeading(*camera);
     const Vec2 size = Service<Screen>().Size();
+    const Framing wanted = Wanted(*camera);
     const Vec2 leant = camera->lensShift * size;
-    const Vec2 way = WantedLean(*camera) - leant;
+    const Vec2 way = wanted.lean - leant;
     const float step = kLeanSpeed * ScreenCanvas::PixelsPerUnit() * Time::Delta();
     camera->lensShift = (glm::length(way) <= step ? leant + way : leant + glm::normalize(way) * step) / size;
+    const float zoomStep = kZoomSpeed * Time::Delta();
+    camera->lensZoom = std::abs(wanted.zoom - camera->lensZoom) <= zoomStep
+                           ? wanted.zoom
+                           : camera->lensZoom + std::copysign(zoomStep, wanted.zoom - camera->lensZoom);
 }
 
 } // namespace Content

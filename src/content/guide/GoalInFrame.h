@@ -22,9 +22,10 @@ std::optional<Engine::Rect> GuideGoalFrame(const Engine::Camera& camera);
 /// place that the guide points at is drawn clear of the HUD's counters and buttons and of the screen's edge, where the
 /// player sees it and walks to it. It leans no farther than keeps the avatar near the middle, and glides there and
 /// back, so that the park never jumps. While a panel rises over the lower part of the screen and leaves the park in
-/// play above it, as the nest's does at its doorstep, it leans the goal and her above the panel, or, with the goal off
-/// the screen, her and the first stretch of the chevrons' way there. With the goal off the screen, it leans the
-/// chevrons' way there out from under a tab at the side of the screen, so that the way goes out of sight at the edge.
+/// play above it, as the nest's does at its doorstep, it leans the goal and her above the panel, drawing the park a
+/// little smaller where they do not fit there at its size, or, with the goal farther off, her and the first stretch of
+/// the chevrons' way there. With the goal off the screen, it leans the chevrons' way there out from under a tab at the
+/// side of the screen, so that the way goes out of sight at the edge.
 class GoalInFrame : public Engine::Component {
 public:
     /// Canvas units kept between the goal and the HUD: a ring that touches a button reads as a piece of it.
@@ -37,6 +38,11 @@ public:
     static constexpr float kMostLeanOverPanel = 520;
     /// Canvas units a second.
     static constexpr float kLeanSpeed = 260;
+    /// The least share of its size at which the park is drawn while a panel is up, to hold her and the goal above it:
+    /// smaller, the goal is far enough off for the chevrons to lead to.
+    static constexpr float kSmallestOverPanel = 0.7f;
+    /// Of the park's size, a second, as it is drawn smaller or back at its size.
+    static constexpr float kZoomSpeed = 0.2f;
     /// World units, at most, from her feet to the middle of a pad that she is taken to walk towards.
     static constexpr float kHeadingReach = 30;
     /// Degrees, at most, between the way she walks and the way to that pad's middle.
@@ -45,8 +51,13 @@ public:
     void Update() override;
 
 private:
-    /// How far the picture should lean, in pixels.
-    Engine::Vec2 WantedLean(const Engine::Camera& camera) const;
+    /// How the picture should be framed: how far it leans, in pixels, and the share of its size at which it is drawn.
+    struct Framing {
+        Engine::Vec2 lean{0};
+        float zoom = 1;
+    };
+
+    Framing Wanted(const Engine::Camera& camera) const;
     /// Notes the pad that she walks towards, from the way she has come since the last frame.
     void FollowHeading(const Engine::Camera& camera);
 

@@ -18,7 +18,8 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     // Clip space runs from -1 to 1 across the screen, twice the viewport's span.
-    const Mat4 shifted = glm::translate(Mat4(1), Vec3(lensShift * 2.0F, 0));
+    const Mat4 shifted =
+        glm::translate(Mat4(1), Vec3(lensShift * 2.0F, 0)) * glm::scale(Mat4(1), Vec3(lensZoom, lensZoom, 1));
     if (!orthographic)
         return shifted * Perspective(fieldOfView, aspect, nearPlane, farPlane);
     const Vec2 half = Vec2(aspect, 1) * orthographicSize;
@@ -39,7 +40,7 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
     const Screen& screen = Service<Screen>();
     const float halfHeight = orthographic ? orthographicSize : point.z * std::tan(glm::radians(fieldOfView) / 2);
     const Vec2 viewport = Vec2(point) / screen.Size() - lensShift;
-    const Vec2 offset = (viewport * 2.0F - 1.0F) * Vec2(screen.Aspect(), 1) * halfHeight;
+    const Vec2 offset = (viewport * 2.0F - 1.0F) / lensZoom * Vec2(screen.Aspect(), 1) * halfHeight;
     return GetObject().Position() + GetObject().Rotation() * Vec3(offset, point.z);
 }
 

@@ -41,6 +41,9 @@ public:
     // Moves the picture across the screen, as a share of its width and height, without moving the eye: what the
     // camera sees stays the same, only framed off its middle.
     Vec2 lensShift{0};
+    // Draws the picture smaller or larger about the middle of the screen, before the shift, without moving the eye:
+    // below 1 it frames more of what lies round what it looks at, as a wider lens would.
+    float lensZoom = 1;
 
     // What must stay in view: a point, a line from `from` to `to` such as a figure's middle from its feet to its head,
     // or a flat face, that line widened by `across` to each side. Whatever solid this camera draws between its eye and

@@ -44,6 +44,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace TWGame {
 namespace {
@@ -543,7 +544,9 @@ TEST_F(GuideTest, TheCameraLeansTheWayToAGoalOffTheScreenOutFromUnderASideTab) {
 
 // At the nest's doorstep after collecting its coins, its panel rose over the lower part of the screen and covered the
 // gate's booth, where the guide sent her next, with its arrow and chevrons. While the panel is up the camera leans its
-// picture until she is drawn above it, and with her the goal where it fits, or else the chevrons she sets out along.
+// picture until she is drawn above it, and with her the goal, drawing the park a little smaller where they do not fit
+// there at its size, as the booth did not; a goal farther off than that leaves the park at its size, and the
+// chevrons she sets out along stand above the panel.
 TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPanel) {
     EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
     const Vec3 booth = Ref(Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate))
@@ -558,36 +561,42 @@ TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPa
         for (const Rect& each : panel)
             EXPECT_TRUE(rect.Intersection(each).IsEmpty()) << "clear of the panel";
     };
-    enum class Goal { Booth, JustBelowHer };
-    for (const Goal goal : {Goal::Booth, Goal::JustBelowHer}) {
-        SCOPED_TRACE(goal == Goal::Booth ? "the gate's booth, too far to fit beside her" : "a goal just below her");
+    enum class Goal { Booth, JustBelowHer, OnTheQuay };
+    for (const auto& [goal, name] : {std::pair{Goal::Booth, "the gate's booth, just too far below her at its size"},
+                                     std::pair{Goal::JustBelowHer, "a goal just below her"},
+                                     std::pair{Goal::OnTheQuay, "the quay, far beyond the foot of the screen"}}) {
+        SCOPED_TRACE(name);
         ArrowNavigationHelper::TryDismissGuideToPosition();
         ArrowNavigationHelper::TryGuideToPosition(booth);
         StandAt(NestDoorstep());
         ASSERT_TRUE(RunUntil([&] { return dialog.IsShowing(); }, 5)) << "she stands in its trigger";
         Run(0.5); // it has opened
         const Vec3 feet = Park().PlayerObject()->Position();
-        if (goal == Goal::JustBelowHer) {
-            // Under the panel's upper row, with the picture not leaning, as the booth was.
+        if (goal != Goal::Booth) {
+            // Under the panel's upper row, drawn plain, as the booth was; or far south of her.
             const Rect panel = Widget::Of(*dialog.bgImageRect).ScreenRect();
             const Vec2 under{panel.Center().x, panel.max.y - panel.Size().y / 8};
-            const Ray ray = camera.ScreenToRay(under + camera.lensShift * screen.Size());
+            const Vec2 size = screen.Size();
+            const Ray ray =
+                camera.ScreenToRay(size / 2.0f + (under - size / 2.0f) * camera.lensZoom + camera.lensShift * size);
+            const Vec3 there = ray.origin + ray.direction * ((feet.y - ray.origin.y) / ray.direction.y);
             ArrowNavigationHelper::TryDismissGuideToPosition();
-            ArrowNavigationHelper::TryGuideToPosition(ray.origin +
-                                                      ray.direction * ((feet.y - ray.origin.y) / ray.direction.y));
+            ArrowNavigationHelper::TryGuideToPosition(goal == Goal::JustBelowHer ? there : Vec3(feet.x, feet.y, 0));
         }
-        Run(2);
+        Run(2.5);
         const std::vector<Rect> panel = Content::UnderDialogs::Covered();
         ASSERT_FALSE(panel.empty());
         const Rect avatar = AvatarOnScreen();
         onScreenAndClear(avatar, panel);
-        for (const Rect& each : Content::HudRects(true))
-            EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she is clear of the HUD";
-        if (goal == Goal::JustBelowHer) {
+        for (const Rect& hud : Content::HudRects(true))
+            EXPECT_TRUE(avatar.Intersection(hud).IsEmpty()) << "she is clear of the HUD";
+        if (goal != Goal::OnTheQuay) {
+            // She and the goal both fit above it, the park drawn smaller where need be.
             const auto frame = Content::GuideGoalFrame(camera);
             ASSERT_TRUE(frame);
             onScreenAndClear(*frame, panel);
-        } else {
+        }
+        if (goal != Goal::JustBelowHer) {
             int near = 0;
             for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
                 if (glm::distance(chevron.at, feet) > 4)
@@ -597,12 +606,18 @@ TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPa
             }
             EXPECT_GE(near, 2) << "the chevrons by her feet";
         }
+        if (goal == Goal::Booth)
+            EXPECT_LT(camera.lensZoom, 1) << "drawn smaller, as the booth does not fit at the park's size";
+        else
+            EXPECT_EQ(camera.lensZoom, 1) << "at its size, where that does as well";
+        EXPECT_GE(camera.lensZoom, Content::GoalInFrame::kSmallestOverPanel);
         EXPECT_EQ(camera.GetObject().LocalPosition(), usual) << "its eye still follows her";
 
         // Walking off, she leaves the panel, which closes after its short wait.
         StandAt(feet + Vec3(0, 0, 12));
         EXPECT_TRUE(RunUntil([&] { return !dialog.canvas->IsActive(); }, 1));
         Run(2); // and the picture glides back
+        EXPECT_EQ(camera.lensZoom, 1) << "the park is drawn at its size again";
     }
 }
 
@@ -651,6 +666,46 @@ TEST_F(GuideTest, OverTheNestsPanelTheChevronsToTheGatesTakingsShowALongStretchA
         EXPECT_TRUE(isClear(OnScreen(chevron.outline))) << glm::distance(chevron.at, feet) << " units from her feet";
     }
     EXPECT_GE(shown, 4);
+}
+
+// As the park leant up over the nest's panel to show the gate's booth with her, it took the nest's card in under the
+// guide's banner, where the card faded out for a few frames across its text. A card that the picture takes in under
+// the HUD is gone at once.
+TEST_F(GuideTest, NoCardIsSeenUnderTheGuidesBannerAsTheParkLeansOverTheNestsPanel) {
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        auto stores = Saved::Read<Table<NestModel::StorageModel>>(NestManager::Keys::NEST_SAVED_KEY);
+        stores[kNest].StoredCoin = 1000;
+        Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+        Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":1000}})");
+        SaveBuildings({kGate});
+        SaveSteps(8);
+        SaveLedger(1000, 2);
+    });
+    Run(1);
+    // In its gateway, where she stops as she walks in.
+    StandAt(NestDoorstep() + Vec3(0, 0, -2.5));
+    const Camera& camera = *Camera::Main();
+    Object* park = Park().PlayerObject();
+    while (park->Parent())
+        park = park->Parent();
+    constexpr float kTouches = 2; // pixels
+    bool leant = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step(1);
+        leant = leant || camera.lensShift.y > 0.1f;
+        const auto banner = Content::GuideTextRect();
+        if (!banner)
+            continue;
+        for (Content::CardPlacement* card : park->GetAllInChildren<Content::CardPlacement>()) {
+            const auto drawn = Content::DrawnOnScreen(camera, card->GetObject());
+            if (!drawn || card->Seen() < 0.5f)
+                continue;
+            const Rect over = drawn->Intersection(*banner);
+            EXPECT_FALSE(over.Size().x > kTouches && over.Size().y > kTouches) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(leant) << "the park leant up over the panel";
 }
 
 // The buttons offered beside an animal came up while the nest's panel was up and were taken for a panel that she must

@@ -520,6 +520,7 @@ struct Overlaps {
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
         Vec2 lensShift{0};
+        float lensZoom = 1;
         bool operator==(const Eye&) const = default;
     };
     std::optional<Eye> eye;
@@ -609,7 +610,7 @@ struct Overlaps {
     /// it and the HUD as it was, reads as running off. Once the camera, the tags, the HUD and what the tags keep off
     /// have stood as they are for as long as a tag takes to glide to a new place, none may move.
     void MeasureTagsHoldStill(const Camera& camera, Object& park) {
-        const Eye now{camera.GetObject().Position(), camera.GetObject().Rotation(), camera.lensShift};
+        const Eye now{camera.GetObject().Position(), camera.GetObject().Rotation(), camera.lensShift, camera.lensZoom};
         // The counters, tabs and buttons, and what a tag keeps off in the park (the guide's banner breathes all the
         // while that it shows, and a tag keeps off a roof giant as it will stand once its shop has popped up).
         std::vector<Rect> hud = Content::HudRects();
