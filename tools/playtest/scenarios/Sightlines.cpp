@@ -304,11 +304,13 @@ std::vector<float> Rows(float low, float high) {
     return heights;
 }
 
-/// The way from the eye to where it first sees the figure on its way to the point, if it does there or above `lowest`,
-/// short of the figure by what only touches it: what lies on it is drawn over the figure there. A point between its
-/// arms and its body is seen through, and the way may go on past it to a shin behind: below its knees, only the line
-/// to its feet is looked along.
-std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point, float lowest) {
+/// The way from the eye to where it first sees the figure on its way to the point, if it does there, no lower than
+/// `lowest` and no higher than `highest`, short of the figure by what only touches it: what lies on it is drawn over
+/// the figure there. A point between its arms and its body is seen through, and the way may go on past it to a shin
+/// behind: below its knees, only the line to its feet is looked along. A point of its legs that is seen on its hand or
+/// its pack, which hang before them, is looked at with the rest of it, and not as its legs.
+std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point, float lowest,
+                                    float highest = std::numeric_limits<float>::max()) {
     const Line line{eye, point};
     std::optional<float> nearest;
     for (const PlacedMesh& part : figure) {
@@ -323,7 +325,7 @@ std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye
     if (!nearest)
         return std::nullopt;
     const Vec3 seen = glm::mix(eye, point, *nearest);
-    if (seen.y < lowest)
+    if (seen.y < lowest || seen.y > highest)
         return std::nullopt;
     return Line{eye, seen - (glm::normalize(seen - eye) * SightLines::kTouching)};
 }
@@ -371,7 +373,7 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     // Its legs and feet, below the lowest row of the rest: each point stands for as much of them.
     std::vector<Line> legs;
     for (const Vec3& point : Across(parts, Rows(middle.y + kLegsFrom, middle.y + kLegsTo))) {
-        if (const auto line = ToWhereItIsSeen(parts, eye, point, middle.y))
+        if (const auto line = ToWhereItIsSeen(parts, eye, point, middle.y, knees))
             legs.push_back(*line);
     }
     std::vector<bool> sunk(legs.size()); // of the points on its legs, those sunk into the ground
