@@ -21,8 +21,9 @@ constexpr float kKneeShare = 0.1f; // of a figure's height above where it is kep
 // drawn over them, while a bush or a tuft beside them rises from the ground.
 constexpr float kWaistShare = 0.5f;
 // Of its legs and feet, what one thing must hide to fade: less than of the rest of it, since they are small on the
-// screen, and a dinosaur that steps before her shins hides much of what is seen of them.
-constexpr float kHidesTheLegs = 0.15f;
+// screen, and a dinosaur that steps before her shins hides much of what is seen of them, as a visitor that walks
+// past before one of her legs, hiding all of its shin, does.
+constexpr float kHidesTheLegs = 0.1f;
 constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevrons and a costume's rings lie farther
 // A figure's middle is kept from its soles, so that a string or a rail high over the park that is drawn over its
 // shoes fades, while what it stands among there stays whole: what rises no higher than the foot of the line that is

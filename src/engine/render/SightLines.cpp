@@ -148,9 +148,86 @@ public:
         return hidden > 0 && hidden >= share * static_cast<float>(drawnCells_);
     }
 
+    // Whether what is drawn over the figure in those cells, with what lies against it in those, runs across it as a
+    // strip, however little of it that hides: in some lines of the grid, up it or across it, it hides all of the figure
+    // and passes its outline at both ends, and beside those lines it ends, with the grid still round it, as a mast
+    // before her arm and the brim of her hat does, or a rail before her waist. What only reaches over her edge ends
+    // on her, as a post that ends at her hand; and what is wider than she is off her side, as the neck of a statue
+    // whose head leans over her hat and arm, is no strip across her: they fade by the share that they hide.
+    bool IsCrossedBy(std::span<const uint32_t> cells, std::span<const uint32_t> against) const {
+        if (cells.empty())
+            return false;
+        std::vector<bool> covered(depths_.size(), false);
+        for (const uint32_t cell : cells)
+            covered[cell] = true;
+        for (const uint32_t cell : against)
+            covered[cell] = true;
+        // `step` goes along a line and `across` from one line to the next.
+        const auto crosses = [&](size_t step, size_t across) {
+            const auto cell = [&](int line, int at) {
+                return (static_cast<size_t>(line) * across) + (static_cast<size_t>(at) * step);
+            };
+            // The span of each line that the figure is drawn in, past its outline by a cell at either end, where all
+            // of that is covered.
+            std::vector<glm::ivec2> spans(kCells, glm::ivec2(0, -1));
+            for (int line = 0; line < kCells; ++line) {
+                int first = kCells;
+                int last = -1;
+                for (int at = 0; at < kCells; ++at) {
+                    if (depths_[cell(line, at)] < kFar) {
+                        first = std::min(first, at);
+                        last = at;
+                    }
+                }
+                if (first < 1 || last > kCells - 2 || last - first + 1 < kFewestCrossed)
+                    continue;
+                bool isCovered = true;
+                for (int at = first - 1; at <= last + 1 && isCovered; ++at)
+                    isCovered = covered[cell(line, at)];
+                if (isCovered)
+                    spans[static_cast<size_t>(line)] = {first - 1, last + 1};
+            }
+            // Whether the line leaves some of that span uncovered.
+            const auto leaves = [&](int line, glm::ivec2 span) {
+                for (int at = span.x; at <= span.y; ++at) {
+                    if (!covered[cell(line, at)])
+                        return true;
+                }
+                return false;
+            };
+            for (int line = 0; line < kCells;) {
+                if (spans[static_cast<size_t>(line)].y < 0) {
+                    ++line;
+                    continue;
+                }
+                const int from = line;
+                glm::ivec2 span = spans[static_cast<size_t>(line)];
+                while (line < kCells && spans[static_cast<size_t>(line)].y >= 0) {
+                    span = {std::min(span.x, spans[static_cast<size_t>(line)].x),
+                            std::max(span.y, spans[static_cast<size_t>(line)].y)};
+                    ++line;
+                }
+                bool endsBefore = false;
+                for (int before = from - 1; before >= 0 && !endsBefore; --before)
+                    endsBefore = leaves(before, span);
+                bool endsAfter = false;
+                for (int after = line; after < kCells && !endsAfter; ++after)
+                    endsAfter = leaves(after, span);
+                if (line - from >= kFewestLinesAcross && endsBefore && endsAfter)
+                    return true;
+            }
+            return false;
+        };
+        return crosses(kCells, 1) || crosses(1, kCells);
+    }
+
 private:
     static constexpr size_t kMostCorners = 4; // of a triangle cut by one plane
     static constexpr float kFar = std::numeric_limits<float>::max();
+    // Of the grid, in cells: how much of the figure a line across it must meet, so that a corner of her that a thing
+    // only clips is not taken for her; and in how many lines a thing must cross her, so that a sliver is not either.
+    static constexpr int kFewestCrossed = 3;
+    static constexpr int kFewestLinesAcross = 2;
 
     // Where a point, from the eye, is drawn in the view.
     Vec2 Seen(Vec3 along) const {
@@ -550,6 +627,8 @@ struct Hiding {
     std::vector<bool> over;    // for each of those, whether it lies over it
     std::vector<uint32_t> cells;
     std::vector<uint32_t> hung;    // of those, where what hangs over the figure is drawn
+    std::vector<uint32_t> against; // and the cells round it that they lie against
+    bool isBuilt = false;          // not a figure, which fades by what it hides of her alone
     bool crossesTheMiddle = false; // a figure in the way of the line kept up the middle of the figure too
 };
 
@@ -567,6 +646,9 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                   std::vector<SightMask>& marks, std::vector<Hiding>& hiding) {
     const Mesh& mesh = *placed.mesh;
     bool isInTheWay = false;
+    // A dinosaur or a visitor walks by her: it fades by what it hides of her, and not where it only runs across her, as
+    // a tail does.
+    const bool isBuilt = placed.pose.empty() && !IsOfAFigure(placed.source->GetObject());
     // `into` takes a point of the world into the space of the way and the corners.
     const auto mark = [&](const Way& way, auto cornerOf, auto into, bool byBox) {
         const SightMask bit = BitOf(way.sight);
@@ -598,6 +680,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
         std::vector<uint32_t> againstByPart;
         std::vector<size_t> across;
         std::vector<bool> over;
+        std::vector<uint32_t> lieAgainst;
         for (size_t part = 0; part < parts.Count(); ++part) {
             hiddenByPart.clear();
             hungByPart.clear();
@@ -608,6 +691,7 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                 !holdsAFloorLeftWhole(parts.Triangles(part))) {
                 across.push_back(part);
                 over.push_back(!way.figure || !hiddenByPart.empty()); // a line crosses its middle
+                lieAgainst.insert(lieAgainst.end(), againstByPart.begin(), againstByPart.end());
                 hidden.insert(hidden.end(), hiddenByPart.begin(), hiddenByPart.end());
                 hung.insert(hung.end(), hungByPart.begin(), hungByPart.end());
             }
@@ -619,6 +703,8 @@ bool MarkInTheWay(const PlacedMesh& placed, const MeshParts& parts, std::span<co
                                   .over = std::move(over),
                                   .cells = std::move(hidden),
                                   .hung = std::move(hung),
+                                  .against = std::move(lieAgainst),
+                                  .isBuilt = isBuilt,
                                   .crossesTheMiddle = !way.figure});
             }
             return;
@@ -719,12 +805,14 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
     // real share of it fades, though each of its parts hides less, and once a part of it has faded, it does for a
     // smaller share. A part that has faded stays so while any of it lies over the figure, or against its outline: a
     // neck that she steps just clear of, or a head that only touches her hat as she stands still, does not come back
-    // whole over her edge.
+    // whole over her edge. What is built and runs across her as a strip fades however little of her it hides: a mast
+    // cut into pieces as thin as a plank is gathered whole, so it crosses her as it is drawn.
     std::ranges::sort(held, [](const Held& a, const Held& b) {
         return a.whole != b.whole ? std::less<>()(a.whole, b.whole) : a.hiding.sight < b.hiding.sight;
     });
     std::vector<uint32_t> cells;
     std::vector<uint32_t> hung;
+    std::vector<uint32_t> against;
     for (auto first = held.begin(); first != held.end();) {
         const auto last = std::find_if(first, held.end(), [&](const Held& each) {
             return each.whole != first->whole || each.hiding.sight != first->hiding.sight;
@@ -732,10 +820,14 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         // Less is asked of what has faded, or of a figure that stands across the figure's middle too.
         cells.clear();
         hung.clear();
+        against.clear();
         bool asksLess = false;
+        bool isBuilt = true;
         for (auto each = first; each != last; ++each) {
             cells.insert(cells.end(), each->hiding.cells.begin(), each->hiding.cells.end());
             hung.insert(hung.end(), each->hiding.hung.begin(), each->hiding.hung.end());
+            against.insert(against.end(), each->hiding.against.begin(), each->hiding.against.end());
+            isBuilt = isBuilt && each->hiding.isBuilt;
             const Fading& fading = FadingFor(visuals.meshes[each->mesh]);
             for (size_t i = 0; i < each->hiding.parts.size(); ++i)
                 asksLess = asksLess || (each->hiding.over[i] && fading.of[each->hiding.parts[i]].opacity < 1);
@@ -745,7 +837,8 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         const float share = sights[sight].hidesAShare > 0 ? sights[sight].hidesAShare : kHidesAShare;
         const bool isAShare =
             figures[sight]->IsARealShare(cells, asksLess ? std::min(share, kStillHidesAShare) : share) ||
-            figures[sight]->IsARealShare(hung, kHangsAShare);
+            figures[sight]->IsARealShare(hung, kHangsAShare) ||
+            (isBuilt && figures[sight]->IsCrossedBy(cells, against));
         for (auto each = first; each != last; ++each) {
             Fading& fading = FadingFor(visuals.meshes[each->mesh]);
             for (size_t i = 0; i < each->hiding.parts.size(); ++i) {

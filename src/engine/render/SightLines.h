@@ -45,8 +45,9 @@ public:
     static constexpr float kAgainstTheOutline = 0.06F;
     // Of a figure's feet and legs, kept by a face of their own, what hangs over them must hide to fade, as the bunting
     // strung high over a lane that is drawn across her shoes: nothing that she stands among hangs there, so a string
-    // or a flag over her toes is plainly in the way, though it hides less than a bush before her shins does.
-    static constexpr float kHangsAShare = 0.01F;
+    // or a flag over her toes is plainly in the way, though it hides less than a bush before her shins does; and so is
+    // the tip of a palm's frond drawn over her ankle and shoe, which hides less still.
+    static constexpr float kHangsAShare = 0.002F;
     // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
     // as through one at `kFadedOpacity`.
     static float StackedOpacity(int stacked);

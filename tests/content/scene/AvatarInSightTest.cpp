@@ -18,6 +18,7 @@
 #include "engine/render/SightLines.h"
 #include "engine/render/View.h"
 #include "engine/render/Visuals.h"
+#include "playtest/FinishedPark.h"
 #include "playtest/PreparedPark.h"
 #include "playtest/career/Outings.h"
 #include "support/NestTest.h"
@@ -158,6 +159,9 @@ constexpr float kFlagSize = 0.2f;
 constexpr float kVisitorBefore = 2.5f;
 constexpr float kVisitorAside = 0.6f;
 constexpr float kDinoBefore = 3;
+// And one that passes close before her, with its side before her left shin and shoe, as one did by the harbour bank.
+constexpr float kVisitorCloseBefore = 1;
+constexpr float kVisitorBesideHerLeg = 0.9f;
 
 /// The point that far along the line through the points, flat.
 Vec3 Along(std::span<const Vec3> points, float distance) {
@@ -441,6 +445,71 @@ TEST_F(AvatarInSightTest, TheGatesStatuesStayWholeWhereTheirHeadsAreDrawnOverOnl
     }
 }
 
+// North of the main gate at its second level, the mast of its west banner stands between the camera and her left arm
+// and the brim of her hat, as it did across her arm: a strip that runs across her fades, though it hides little of
+// her, wherever she stands behind it.
+TEST_F(AvatarInSightTest, AMastThatRunsAcrossHerFades) {
+    constexpr float kMastX = -(Content::kMainGateHalfSpan + 0.8f); // in the gate's space
+    constexpr float kMastZ = 1.5f;
+    constexpr float kMastReach = 0.2f;   // about its axis: more than its radius, less than its stripes' and its ball's
+    constexpr float kMastTop = 9.5f;     // below its ball and its banner
+    constexpr int kMoreThanASliver = 10; // of her triangles drawn behind it
+    EnterPark([] {
+        Playtest::SaveGroundsUpToLevel(2);
+        SaveBuildings({kGate});
+        Saved::SetText(TicketGateManager::Keys::SAVED_LEVEL_KEY, R"({"gate_1":2})");
+        Playtest::SaveLevel(2, 0);
+        Playtest::SaveGuideDone();
+    });
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
+    const MeshRenderer& banners = gate.Child("Grandeur1").Require<MeshRenderer>();
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    const Mat4 toWorld = banners.GetObject().WorldMatrix();
+    const Mesh& mesh = *banners.mesh;
+    std::vector<std::pair<Triangle, size_t>> mast;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Triangle triangle{Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1)),
+                                Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 1]], 1)),
+                                Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 2]], 1))};
+        const bool isOfTheMast = std::ranges::all_of(triangle, [&](Vec3 corner) {
+            const Vec3 inGate(intoTheGate * Vec4(corner, 1));
+            return std::abs(inGate.x - kMastX) < kMastReach && std::abs(inGate.z - kMastZ) < kMastReach &&
+                   inGate.y < kMastTop;
+        });
+        if (isOfTheMast)
+            mast.emplace_back(triangle, i / 3);
+    }
+    ASSERT_FALSE(mast.empty());
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    int looked = 0;
+    for (const float north : {7.0f, 8.0f}) {
+        for (float east = kMastX - 0.7f; east <= kMastX + 0.9f; east += 0.1f) {
+            StandAt(gate.Position() + Vec3(east, 0, north));
+            SightLines sightLines;
+            ClearFades(banners.GetObject());
+            LookAtTheAvatar(sightLines, 0.5);
+            const Vec3 eye = Camera::Main()->GetObject().Position();
+            int behind = 0;
+            int whole = 0;
+            for (const Triangle& triangle : FigureTriangles(avatar)) {
+                const Vec3 middle = (triangle[0] + triangle[1] + triangle[2]) / 3.0f;
+                const auto before =
+                    std::ranges::find_if(mast, [&](const auto& each) { return IsBefore(eye, middle, each.first); });
+                if (before != mast.end()) {
+                    ++behind;
+                    whole += banners.OpacityOf(before->second) < 1 ? 0 : 1;
+                }
+            }
+            if (behind < kMoreThanASliver)
+                continue;
+            ++looked;
+            EXPECT_EQ(whole, 0) << "with her " << east - kMastX << " east of the mast, " << north
+                                << " north of the gate: " << behind << " of her triangles behind it";
+        }
+    }
+    EXPECT_GT(looked, 0) << "the mast never stood before her";
+}
+
 // North of the main gate, where the teal statue's neck stands before her, the statue fades; a step east, where its neck
 // only lies against her side, a step back and one farther east still, it stays faded, neck and head, rather than come
 // back whole over her edge. Well clear of it, it is whole again.
@@ -684,8 +753,9 @@ TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
 }
 
 // What covers a real share of her legs or feet fades, though it stands off her middle and below her knees: a bush
-// before her left shin, a visitor or a triceratops that walks before her legs, and a flag strung high over the lane
-// that is drawn over her left shoe. A kerb across her toes and a tuft by her foot, which she stands among, stay whole.
+// before her left shin, a visitor or a triceratops that walks before her legs, or before one leg, and a flag strung
+// high over the lane that is drawn over her left shoe. A kerb across her toes and a tuft by her foot, which she stands
+// among, stay whole.
 TEST_F(AvatarInSightTest, WhatHidesHerLegsOrFeetFadesButNotWhatSheStandsAmong) {
     const auto [avatar, eye, foot, forward, right] = EnterFacingTheAvatar();
     // The nearest of her left shoe to the camera, drawn lowest on the screen.
@@ -733,6 +803,8 @@ TEST_F(AvatarInSightTest, WhatHidesHerLegsOrFeetFadesButNotWhatSheStandsAmong) {
              Case{"a flag high over her left shoe", [&]() -> Object& { return Wall(flag, kFlagHalfWidth, kFlagSize); },
                   true},
              Case{"a visitor before her legs", figure("Cat_B_Casual_C", kVisitorBefore, -kVisitorAside), true},
+             Case{"a visitor close before her left leg alone",
+                  figure("Cat_B_Casual_C", kVisitorCloseBefore, -kVisitorBesideHerLeg), true},
              Case{"a triceratops before her legs", figure("Dinos/triceratops", kDinoBefore, 0), true},
          }) {
         Object& placed = place();
@@ -797,6 +869,54 @@ TEST_F(AvatarInSightTest, OnlyWhatStandsBeforeTheGuidesWayOfABuildingsPlotFades)
         const Object* yard = body.Find("Yard");
         ASSERT_NE(yard, nullptr) << "the plot and its yard are drawn apart from the walls";
         EXPECT_EQ(IsFaded(*yard), each.yardFades) << "the plot and its yard";
+    }
+}
+
+// On the lawn by the north-east road of a grown park, the leaves of a plant that stands before her, high above her
+// waist, are drawn over her ankle and shoe: a sliver of her legs, but what hangs there is plainly in the way, and it
+// fades, whichever way she faces.
+TEST_F(AvatarInSightTest, WhatHangsOverASliverOfHerLegsFades) {
+    constexpr Vec3 kOnTheLawn{37.3f, 3, 107.3f};
+    constexpr float kWaist = 2.1f;    // above where she stands
+    constexpr float kLegsFrom = 0.1f; // of what of her legs is looked at
+    constexpr float kLegsTo = 0.5f;
+    EnterPark([] {
+        Playtest::SaveCompleteGrounds();
+        SaveBuildings({kGate, kCart, kBurgers, kBank});
+        Playtest::SaveGuideDone();
+    });
+    const Object& avatar = *Ref(Object::FindWithTag(TWConstant::PLAYER_TAG));
+    Object& character = Park().characterManager->CurrentNormalCharacterController().GetObject();
+    const MeshRenderer& land = ViewPart("Ground_6_2", "Land/Land").Require<MeshRenderer>();
+    const Mesh& mesh = *land.mesh;
+    const Mat4 toWorld = land.GetObject().WorldMatrix();
+    for (const Vec3& facing : {glm::normalize(Vec3(1, 0, 1)), glm::normalize(Vec3(-1, 0, -1))}) {
+        StandAt(kOnTheLawn);
+        character.SetLocalRotation(LookRotation(facing));
+        SightLines sightLines;
+        ClearFades(land.GetObject());
+        LookAtTheAvatar(sightLines, 0.5);
+        const Vec3 eye = Camera::Main()->GetObject().Position();
+        const Vec3 foot = avatar.Position();
+        int hung = 0;
+        int whole = 0;
+        for (const Triangle& triangle : FigureTriangles(avatar)) {
+            const Vec3 middle = (triangle[0] + triangle[1] + triangle[2]) / 3.0f;
+            if (middle.y < foot.y + kLegsFrom || middle.y > foot.y + kLegsTo)
+                continue;
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const Triangle over{Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1)),
+                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 1]], 1)),
+                                    Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + 2]], 1))};
+                if (std::min({over[0].y, over[1].y, over[2].y}) > foot.y + kWaist && IsBefore(eye, middle, over)) {
+                    ++hung;
+                    whole += land.OpacityOf(i / 3) < 1 ? 0 : 1;
+                    break;
+                }
+            }
+        }
+        ASSERT_GT(hung, 0) << "the leaves hang over her legs";
+        EXPECT_EQ(whole, 0) << hung << " of her legs' triangles behind them, facing " << facing.x << ", " << facing.z;
     }
 }
 

@@ -304,11 +304,12 @@ std::vector<float> Rows(float low, float high) {
     return heights;
 }
 
-/// The way from the eye to where it first sees the figure on its way to the point, if it does there or above `lowest`,
-/// short of the figure by what only touches it: what lies on it is drawn over the figure there. A point between its
-/// arms and its body is seen through, and the way may go on past it to a shin behind: below its knees, only the line
-/// to its feet is looked along.
-std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point, float lowest) {
+/// The way from the eye to where it first sees the figure on its way to the point, if it does there, no lower than
+/// `lowest` and no higher than `highest`, short of the figure by what only touches it: what lies on it is drawn over
+/// the figure there. A point between its arms and its body is seen through, and the way may go on past it to a shin
+/// behind: below its knees, only the line to its feet is looked along.
+std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye, Vec3 point, float lowest,
+                                    float highest = std::numeric_limits<float>::max()) {
     const Line line{eye, point};
     std::optional<float> nearest;
     for (const PlacedMesh& part : figure) {
@@ -323,7 +324,7 @@ std::optional<Line> ToWhereItIsSeen(std::span<const PlacedMesh> figure, Vec3 eye
     if (!nearest)
         return std::nullopt;
     const Vec3 seen = glm::mix(eye, point, *nearest);
-    if (seen.y < lowest)
+    if (seen.y < lowest || seen.y > highest)
         return std::nullopt;
     return Line{eye, seen - (glm::normalize(seen - eye) * SightLines::kTouching)};
 }
@@ -370,9 +371,14 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
     const auto tooMuch = static_cast<size_t>(std::ceil(kHidesTooMuch * static_cast<float>(across.size())));
     // Its legs and feet, below the lowest row of the rest: each point stands for as much of them.
     std::vector<Line> legs;
+    // Of those, the points seen on the legs themselves: one seen on its hand or its pack, which hang before them, is
+    // looked at with the rest of it, and what hangs over it there does not hang over its legs.
+    std::vector<bool> onTheLegs;
     for (const Vec3& point : Across(parts, Rows(middle.y + kLegsFrom, middle.y + kLegsTo))) {
-        if (const auto line = ToWhereItIsSeen(parts, eye, point, middle.y))
+        if (const auto line = ToWhereItIsSeen(parts, eye, point, middle.y)) {
             legs.push_back(*line);
+            onTheLegs.push_back(ToWhereItIsSeen(parts, eye, point, middle.y, knees).has_value());
+        }
     }
     std::vector<bool> sunk(legs.size()); // of the points on its legs, those sunk into the ground
     const Line down{middle + kUp * kAnkles, middle - kUp * kFloorDepth};
@@ -423,8 +429,8 @@ std::vector<std::string> InTheWay(glm::ivec2 screen, int& padsSeen, std::optiona
                 hides.legs[each] = hides.legs[each] || (mayMeet && Blocks(placed, legs[each], middle.y + kAnkles));
                 // A dinosaur or a visitor walks on the ground, however high its head: it hangs over nothing.
                 hides.hangsOverTheLegs[each] =
-                    hides.hangsOverTheLegs[each] ||
-                    (!isAFigure && mayMeet && Blocks(placed, legs[each], middle.y + kWaist, /*hangs=*/true));
+                    hides.hangsOverTheLegs[each] || (!isAFigure && onTheLegs[each] && mayMeet &&
+                                                     Blocks(placed, legs[each], middle.y + kWaist, /*hangs=*/true));
             }
         }
         if (placed.pose.empty() && MayMeet(down, placed.bounds))
