@@ -78,6 +78,14 @@ Element Panel(Ref<Object>& field, const Element& content) {
         .Bind(field);
 }
 
+Element InPlay(const Element& panel) {
+    return panel.Do([](Object& object) {
+        Widget::Of(object).catchesTouches = false;
+        if (Object* ribbon = object.FindDescendant("Ribbon"))
+            Widget::Of(*ribbon).catchesTouches = false;
+    });
+}
+
 Element AtFoot(const Element& panel) {
     return panel.Width(kFootPanelWidth).At(Anchor::kBottom, {0, kFootPanelRise}).Do([](Object& object) {
         // There is no room beside so wide a panel for its close button to stick out.

@@ -158,13 +158,13 @@ void BuildResearchCenterDialog(Object& root) {
     const Element emptyTip = Row({.gap = 16}, Icon("shovel", 80),
         Label("research_no_fossils", TextStyle::Small).MaxWidth(380));
     Dialog(dialog, {.modal = false},
-        AtFoot(Panel(dialog.bgImageRect,
+        AtFoot(InPlay(Panel(dialog.bgImageRect,
             Column({.gap = 18},
                 Title(dialog.title, "building_research_centre", Tone::Teal),
                 Benches(dialog),
                 Label("research_choose_fossil", TextStyle::Small),
                 ListInWell(dialog.scroller, 200).With(emptyTip.Floating().Bind(dialog.emptyTip))),
-            CloseButton(dialog.closeButton))));
+            CloseButton(dialog.closeButton)))));
     dialog.fossilDialog = AddFossilDialog(root);
 }
 

@@ -70,14 +70,6 @@ Element DinoList(NestList& list) {
     });
 }
 
-// The panel stands over the park in play, which goes on above it: a finger that comes down on its plate, its ribbon
-// or its figures walks her as it does anywhere on the park. Its buttons take their presses, and its list its drags.
-void LetsDragsThrough(Object& panel) {
-    Widget::Of(panel).catchesTouches = false;
-    if (Object* ribbon = panel.FindDescendant("Ribbon"))
-        Widget::Of(*ribbon).catchesTouches = false;
-}
-
 Element Figure(std::string_view icon, std::string key, const Element& value) {
     return Card(Row({.gap = 10},
                     Icon(icon, kFigureIconSize),
@@ -95,7 +87,7 @@ void BuildDinoNestedDialog(Object& root) {
             TextSize(25, Label(dialog.constructAdditionPriceLabel, TextStyle::Value)).Tinted(Ink::kGood));
     const Element hand = Icon("hand", 120).Pivot({0.35f, 0.9f}).Hidden().Bind(dialog.guiderHand);
     Dialog(dialog, {.modal = false},
-        AtFoot(Panel(dialog.bgImageRect,
+        AtFoot(InPlay(Panel(dialog.bgImageRect,
             Column({.gap = 14},
                 Title(dialog.title, Tone::Green),
                 // The stars beside the figures, not over them: the room goes to the list, whose two rows then show
@@ -107,8 +99,7 @@ void BuildDinoNestedDialog(Object& root) {
                     .Stretch(),
                 Stack(DinoList(list).Fill(), hand.Floating(Anchor::kTopRight, {10, -122})).Stretch().Grow()),
             CloseButton(dialog.closeButton))
-                .MaxHeight(kPanelMaxHeight)
-                .Do(LetsDragsThrough)));
+                .MaxHeight(kPanelMaxHeight))));
 }
 
 void BuildDinoNestedStarDialog(Object& root) {

@@ -33,12 +33,12 @@ void BuildWharfDialog(Object& root) {
     dialog.lockedTouristBg = Skins::Card(Tone::Gold);
     dialog.unknownTouristBg = Skins::Card(Tone::Grey);
     Dialog(dialog, {.modal = false},
-        Panel(dialog.bgImageRect,
+        InPlay(Panel(dialog.bgImageRect,
             Column({.gap = 22},
                 Title(dialog.title, Tone::Blue),
                 KindBrowser(dialog),
                 UpgradeButtons(dialog, "wharf_upgrade_hint")),
-            CloseButton(dialog.closeButton))
+            CloseButton(dialog.closeButton)))
             .At(Anchor::kCenter, {0, 50}));
 }
 
