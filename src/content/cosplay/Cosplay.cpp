@@ -94,12 +94,13 @@ void BuildCosplayDialog(Object& root) {
     dialog.normalSprite = Skins::Button(Tone::Green);
     dialog.coolDownSprite = Skins::Button(Tone::Grey);
     Dialog(dialog, {.modal = false},
-        InPlay(Panel(dialog.bgImageRect,
+        Panel(dialog.bgImageRect,
             Column({.gap = 20},
                 Title(dialog.title, "cosplay_title", Tone::Purple),
                 Label("cosplay_description"),
                 Row({.gap = 18}, NormalChoice(dialog), SeniorChoice(dialog))),
-            CloseButton(dialog.closeButton)))
+            CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .Width(670)
             .At(Anchor::kCenter, {0, 60}),
         WornStrip(dialog));

@@ -47,11 +47,12 @@ void BuildManagementDialog(Object& root) {
     auto& dialog = root.Add<ManagementCenterDialog>();
     // The bottom of the screen stays free for the finger that walks away.
     Dialog(dialog, {.modal = false},
-        InPlay(Panel(dialog.bgImageRect,
+        Panel(dialog.bgImageRect,
             Column({.gap = 18},
                 Title(dialog.title, "management_title", Tone::Purple),
                 ListInWell(dialog.scroller, kListHeight, kRowGap)),
-            CloseButton(dialog.closeButton)))
+            CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .Width(670)
             .At(Anchor::kCenter, {0, 80}));
 }

@@ -78,12 +78,10 @@ Element Panel(Ref<Object>& field, const Element& content) {
         .Bind(field);
 }
 
-Element InPlay(const Element& panel) {
-    return panel.Do([](Object& object) {
-        Widget::Of(object).catchesTouches = false;
-        if (Object* ribbon = object.FindDescendant("Ribbon"))
-            Widget::Of(*ribbon).catchesTouches = false;
-    });
+void InPlay(Object& panel) {
+    Widget::Of(panel).catchesTouches = false;
+    if (Object* ribbon = panel.FindDescendant("Ribbon"))
+        Widget::Of(*ribbon).catchesTouches = false;
 }
 
 Element AtFoot(const Element& panel) {

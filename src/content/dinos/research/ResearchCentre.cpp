@@ -158,13 +158,14 @@ void BuildResearchCenterDialog(Object& root) {
     const Element emptyTip = Row({.gap = 16}, Icon("shovel", 80),
         Label("research_no_fossils", TextStyle::Small).MaxWidth(380));
     Dialog(dialog, {.modal = false},
-        AtFoot(InPlay(Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 18},
                 Title(dialog.title, "building_research_centre", Tone::Teal),
                 Benches(dialog),
                 Label("research_choose_fossil", TextStyle::Small),
                 ListInWell(dialog.scroller, 200).With(emptyTip.Floating().Bind(dialog.emptyTip))),
-            CloseButton(dialog.closeButton)))));
+            CloseButton(dialog.closeButton))
+                .Do(InPlay)));
     dialog.fossilDialog = AddFossilDialog(root);
 }
 

@@ -12,7 +12,7 @@ void BuildApronDialog(Object& root) {
     dialog.normalTouristBg = Skins::Card(Tone::Gold);
     dialog.limitedTouristBg = Skins::Card(Tone::Grey);
     Dialog(dialog, {.modal = false},
-        InPlay(Panel(dialog.bgImageRect,
+        Panel(dialog.bgImageRect,
             Column({.gap = 22},
                 Title(dialog.title, Tone::Purple),
                 Card(Column({.gap = 6},
@@ -24,7 +24,8 @@ void BuildApronDialog(Object& root) {
                     .Bind(dialog.touristBg),
                 IconLabel("helicopter", Label(dialog.helicopterLabel, TextStyle::Value), 64),
                 AdButton(dialog.inviteButton, "landing_invite")),
-            CloseButton(dialog.closeButton)))
+            CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .At(Anchor::kCenter, {0, 50}));
 }
 

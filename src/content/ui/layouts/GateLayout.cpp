@@ -34,12 +34,13 @@ void BuildGateDialog(Object& root) {
     // At the foot of the screen: she opens it by standing on the gate's doorstep, and the park leans up over it, so
     // that she and where the guide points next stay in sight above it.
     Dialog(dialog, {.modal = false},
-        AtFoot(InPlay(Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 18},
                 Title(dialog.title),
                 Row({.gap = 16}, Showcase(ticket), figures.Grow()).Stretch(),
                 UpgradeButtons(dialog, "gate_upgrade_hint")),
-            CloseButton(dialog.closeButton)))));
+            CloseButton(dialog.closeButton))
+                .Do(InPlay)));
 }
 
 } // namespace Content

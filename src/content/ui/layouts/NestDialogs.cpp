@@ -87,7 +87,7 @@ void BuildDinoNestedDialog(Object& root) {
             TextSize(25, Label(dialog.constructAdditionPriceLabel, TextStyle::Value)).Tinted(Ink::kGood));
     const Element hand = Icon("hand", 120).Pivot({0.35f, 0.9f}).Hidden().Bind(dialog.guiderHand);
     Dialog(dialog, {.modal = false},
-        AtFoot(InPlay(Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 14},
                 Title(dialog.title, Tone::Green),
                 // The stars beside the figures, not over them: the room goes to the list, whose two rows then show
@@ -99,7 +99,8 @@ void BuildDinoNestedDialog(Object& root) {
                     .Stretch(),
                 Stack(DinoList(list).Fill(), hand.Floating(Anchor::kTopRight, {10, -122})).Stretch().Grow()),
             CloseButton(dialog.closeButton))
-                .MaxHeight(kPanelMaxHeight))));
+                .MaxHeight(kPanelMaxHeight)
+                .Do(InPlay)));
 }
 
 void BuildDinoNestedStarDialog(Object& root) {

@@ -102,13 +102,14 @@ void BuildHaveNoMoneyDialog(Object& root) {
 void BuildOneTimeGainGoodsDialog(Object& root) {
     auto& dialog = root.Add<OneTimeGainGoodsDialog>();
     Dialog(dialog, {.modal = false},
-        AtFoot(InPlay(Panel(dialog.bgImageRect,
+        AtFoot(Panel(dialog.bgImageRect,
             Column({.gap = 16},
                 Title(dialog.title, "collect_all_title", Tone::Gold),
                 Label("collect_all_description"),
                 Well(Row({.gap = 44}, Amount("coin", dialog.coinLabel), Amount("diamond", dialog.diamondLabel))),
                 AdButton(dialog.button, "collect_all_button")),
-            CloseButton(dialog.closeButton)))));
+            CloseButton(dialog.closeButton))
+                .Do(InPlay)));
 }
 
 void BuildSteamerDialog(Object& root) {

@@ -33,12 +33,13 @@ void BuildWharfDialog(Object& root) {
     dialog.lockedTouristBg = Skins::Card(Tone::Gold);
     dialog.unknownTouristBg = Skins::Card(Tone::Grey);
     Dialog(dialog, {.modal = false},
-        InPlay(Panel(dialog.bgImageRect,
+        Panel(dialog.bgImageRect,
             Column({.gap = 22},
                 Title(dialog.title, Tone::Blue),
                 KindBrowser(dialog),
                 UpgradeButtons(dialog, "wharf_upgrade_hint")),
-            CloseButton(dialog.closeButton)))
+            CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .At(Anchor::kCenter, {0, 50}));
 }
 
