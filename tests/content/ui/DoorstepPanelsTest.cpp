@@ -21,7 +21,7 @@ std::vector<std::string> CatchesTouchesBesideItsControls(const Object& panel) {
     std::vector<std::string> catching;
     for (const Widget* widget : panel.GetAllInChildren<Widget>()) {
         const Object& part = widget->GetObject();
-        if (widget->catchesTouches && !part.GetInParents<Button>() && !part.GetInParents<ScrollView>())
+        if (widget->catchesTouches && !part.GetInParents<Engine::Button>() && !part.GetInParents<Engine::ScrollView>())
             catching.push_back(part.Name());
     }
     return catching;
@@ -33,10 +33,11 @@ TEST_F(DoorstepPanelsTest, NoPanelThatADoorstepOpensKeepsADragFromThePark) {
     EnterPark();
     for (const char* key : {"GateDialog", "DinoNestedDialog", "WharfDialog", "ApronDialog", "OneTimeGainGoodsDialog",
                             "ResearchCenterDialog", "ManagementCenterDialog", "CosplayDialog"}) {
-        Object& root = Instantiate(key);
+        Object& root = Engine::Instantiate(key);
         Object& panel = *Ref(root.Require<BaseDialog>().bgImageRect);
         EXPECT_EQ(CatchesTouchesBesideItsControls(panel), std::vector<std::string>{}) << key;
-        EXPECT_FALSE(panel.GetAllInChildren<Button>().empty()) << key << ": its buttons still take their presses";
+        EXPECT_FALSE(panel.GetAllInChildren<Engine::Button>().empty())
+            << key << ": its buttons still take their presses";
         root.Destroy();
     }
 }
