@@ -403,7 +403,7 @@ TEST_F(TicketGatesTest, ADragFromThePanelWalksHerAndATapOnItsButtonStillUpgrades
     Run(0.5);
     Input& input = Service<Input>();
     const Object& avatar = *Park().PlayerObject();
-    const auto rectOf = [](const Object& part) { return Widget::Of(part).ScreenRect(); };
+    const auto rectOf = [](Object& part) { return Widget::Of(part).ScreenRect(); };
     const auto open = [this] {
         Revenue().GainSingleGoodsFor(kMain, false);
         StandAt(kDoorstep);
