@@ -100,6 +100,7 @@ void BuildCosplayDialog(Object& root) {
                 Label("cosplay_description"),
                 Row({.gap = 18}, NormalChoice(dialog), SeniorChoice(dialog))),
             CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .Width(670)
             .At(Anchor::kCenter, {0, 60}),
         WornStrip(dialog));

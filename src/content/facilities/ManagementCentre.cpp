@@ -52,6 +52,7 @@ void BuildManagementDialog(Object& root) {
                 Title(dialog.title, "management_title", Tone::Purple),
                 ListInWell(dialog.scroller, kListHeight, kRowGap)),
             CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .Width(670)
             .At(Anchor::kCenter, {0, 80}));
 }

@@ -78,6 +78,12 @@ Element Panel(Ref<Object>& field, const Element& content) {
         .Bind(field);
 }
 
+void InPlay(Object& panel) {
+    Widget::Of(panel).catchesTouches = false;
+    if (Object* ribbon = panel.FindDescendant("Ribbon"))
+        Widget::Of(*ribbon).catchesTouches = false;
+}
+
 Element AtFoot(const Element& panel) {
     return panel.Width(kFootPanelWidth).At(Anchor::kBottom, {0, kFootPanelRise}).Do([](Object& object) {
         // There is no room beside so wide a panel for its close button to stick out.

@@ -59,6 +59,11 @@ Element Panel(Engine::Ref<Engine::Object>& field, const Element& content, const 
     return Panel(field, content).With(floating...);
 }
 
+/// A panel that a doorstep opens as she walks onto it stands over the park in play: a finger that comes down on its
+/// plate or its ribbon walks her as it does anywhere on the park, since one going on to walk lands there. Its buttons
+/// still take their presses, and a list its drags. Give it to the panel's `Do`.
+void InPlay(Engine::Object& panel);
+
 /// Sets a panel across the foot of the screen, where it leaves the avatar in view and wholly covers the HUD's corner
 /// buttons.
 Element AtFoot(const Element& panel);

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -392,6 +393,46 @@ TEST_F(TicketGatesTest, TheDialogLeavesTheAvatarInSightAboveIt) {
     ASSERT_TRUE(Dialog().IsShowing());
     Run(2.5); // the park leans up over the panel
     EXPECT_EQ(PanelPartsOverHer(Dialog()), std::vector<std::string>{});
+}
+
+// Standing on the main gate's doorstep to collect, a player had its panel come up under her, and her next drag, begun
+// on it, did not walk her. A finger that comes down on its ribbon or its plate walks her as one on the park does; a tap
+// on its button still upgrades the gate.
+TEST_F(TicketGatesTest, ADragFromThePanelWalksHerAndATapOnItsButtonStillUpgrades) {
+    EnterWithTwoGates();
+    Run(0.5);
+    Input& input = Service<Input>();
+    const Object& avatar = *Park().PlayerObject();
+    const auto rectOf = [](Object& part) { return Widget::Of(part).ScreenRect(); };
+    const auto open = [this] {
+        Revenue().GainSingleGoodsFor(kMain, false);
+        StandAt(kDoorstep);
+        EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+        Run(0.5);
+    };
+    const auto walksFrom = [&](const std::function<Vec2()>& where) {
+        open();
+        const Vec3 stood = avatar.Position();
+        const Vec2 finger = where();
+        input.Press(0, finger);
+        Step(2);
+        input.Move(0, finger + Vec2(60, 0));
+        Run(0.3);
+        input.Release(0);
+        Step(2);
+        return glm::distance(avatar.Position(), stood) > 0.5f;
+    };
+    EXPECT_TRUE(walksFrom([&] { return rectOf(*Ref(Dialog().bgImageRect->FindDescendant("Ribbon"))).Center(); }));
+    EXPECT_TRUE(walksFrom([&] {
+        const Rect plate = rectOf(*Dialog().bgImageRect);
+        return Vec2(plate.Center().x, plate.min.y + 8);
+    })) << "the plate's rim below its buttons";
+
+    open();
+    Park().diamondManager->IncreaseDiamond(40);
+    Tap(*Dialog().levelUpButton);
+    EXPECT_EQ(Level(kMain), 2);
+    EXPECT_TRUE(Dialog().IsShowing());
 }
 
 // One dialog serves every gate: opened at a second gate, it shows that gate's level and rows, and the ad count that all

@@ -164,7 +164,8 @@ void BuildResearchCenterDialog(Object& root) {
                 Benches(dialog),
                 Label("research_choose_fossil", TextStyle::Small),
                 ListInWell(dialog.scroller, 200).With(emptyTip.Floating().Bind(dialog.emptyTip))),
-            CloseButton(dialog.closeButton))));
+            CloseButton(dialog.closeButton))
+                .Do(InPlay)));
     dialog.fossilDialog = AddFossilDialog(root);
 }
 

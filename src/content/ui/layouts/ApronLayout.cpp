@@ -25,6 +25,7 @@ void BuildApronDialog(Object& root) {
                 IconLabel("helicopter", Label(dialog.helicopterLabel, TextStyle::Value), 64),
                 AdButton(dialog.inviteButton, "landing_invite")),
             CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .At(Anchor::kCenter, {0, 50}));
 }
 

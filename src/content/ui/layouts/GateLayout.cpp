@@ -39,7 +39,8 @@ void BuildGateDialog(Object& root) {
                 Title(dialog.title),
                 Row({.gap = 16}, Showcase(ticket), figures.Grow()).Stretch(),
                 UpgradeButtons(dialog, "gate_upgrade_hint")),
-            CloseButton(dialog.closeButton))));
+            CloseButton(dialog.closeButton))
+                .Do(InPlay)));
 }
 
 } // namespace Content

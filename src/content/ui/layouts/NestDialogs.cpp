@@ -70,14 +70,6 @@ Element DinoList(NestList& list) {
     });
 }
 
-// The panel stands over the park in play, which goes on above it: a finger that comes down on its plate, its ribbon
-// or its figures walks her as it does anywhere on the park. Its buttons take their presses, and its list its drags.
-void LetsDragsThrough(Object& panel) {
-    Widget::Of(panel).catchesTouches = false;
-    if (Object* ribbon = panel.FindDescendant("Ribbon"))
-        Widget::Of(*ribbon).catchesTouches = false;
-}
-
 Element Figure(std::string_view icon, std::string key, const Element& value) {
     return Card(Row({.gap = 10},
                     Icon(icon, kFigureIconSize),
@@ -108,7 +100,7 @@ void BuildDinoNestedDialog(Object& root) {
                 Stack(DinoList(list).Fill(), hand.Floating(Anchor::kTopRight, {10, -122})).Stretch().Grow()),
             CloseButton(dialog.closeButton))
                 .MaxHeight(kPanelMaxHeight)
-                .Do(LetsDragsThrough)));
+                .Do(InPlay)));
 }
 
 void BuildDinoNestedStarDialog(Object& root) {

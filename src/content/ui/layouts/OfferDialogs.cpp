@@ -108,7 +108,8 @@ void BuildOneTimeGainGoodsDialog(Object& root) {
                 Label("collect_all_description"),
                 Well(Row({.gap = 44}, Amount("coin", dialog.coinLabel), Amount("diamond", dialog.diamondLabel))),
                 AdButton(dialog.button, "collect_all_button")),
-            CloseButton(dialog.closeButton))));
+            CloseButton(dialog.closeButton))
+                .Do(InPlay)));
 }
 
 void BuildSteamerDialog(Object& root) {

@@ -39,6 +39,7 @@ void BuildWharfDialog(Object& root) {
                 KindBrowser(dialog),
                 UpgradeButtons(dialog, "wharf_upgrade_hint")),
             CloseButton(dialog.closeButton))
+            .Do(InPlay)
             .At(Anchor::kCenter, {0, 50}));
 }
 
