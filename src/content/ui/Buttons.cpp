@@ -133,8 +133,8 @@ Element CloseButton(ButtonField& field) {
     return RoundButton(Tone::Red, field, "close").Named("Close").Floating(Anchor::kTopRight, {30, 32});
 }
 
-Element LinkButton(ButtonField& field, const Element& label) {
-    return ToneButton(Tone::Sand, field, label)
+Element LinkButton(ButtonField& field, const Caption& caption) {
+    return ToneButton(Tone::Sand, field, caption)
         .Named("Link")
         .Height(CompactHeight())
         .MinSize(kCompactMinWidth, 0)
