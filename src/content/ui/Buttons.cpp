@@ -138,7 +138,12 @@ Element LinkButton(ButtonField& field, const Caption& caption) {
         .Named("Link")
         .Height(CompactHeight())
         .MinSize(kCompactMinWidth, 0)
-        .Do([](Object& object) { object.Require<LayoutGroup>().EditSettings().padding = {26, 5, 26, 14}; });
+        .Do([](Object& object) {
+            object.Require<LayoutGroup>().EditSettings().padding = {26, 5, 26, 14};
+            // Two lines would not fit its face: a long name shrinks a little on one line instead.
+            for (Text* text : object.GetAllInChildren<Text>())
+                text->EditFormat().maxLines = 1;
+        });
 }
 
 } // namespace Content
