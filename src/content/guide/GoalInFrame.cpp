@@ -303,8 +303,48 @@ GoalInFrame::Framing GoalInFrame::Wanted(const Camera& camera) const {
         }
     }
     const float reach = kMostLean * pixels;
+    // The other pads on offer in sight that a tab at the side of the screen covers, as the scooter's tab covered the
+    // pad beside the chevrons: they are leant out from under it too, where that leaves what the lean is for as clear.
+    std::vector<Rect> underTabs;
+    if (PanelsBelow(screen).empty()) {
+        std::vector<Rect> tabs = HudSideTabs();
+        for (Rect& tab : tabs)
+            tab = tab.Expanded(kRoomFromHud * pixels);
+        for (const Ref<const PadOnOffer>& each : PadOnOffer::Shown()) {
+            if (!each || each.Get() == headedFor_.Get() || (target && each->Holds(*target)))
+                continue;
+            const auto drawn = PadFrame(camera, *each);
+            if (!drawn)
+                continue;
+            const Rect centred = Plain(camera, *drawn);
+            if (inner.Contains(centred.Center()) &&
+                std::ranges::any_of(tabs, [&](const Rect& tab) { return !centred.Intersection(tab).IsEmpty(); }))
+                underTabs.push_back(centred);
+        }
+    }
+    // `lean` as it is for `kept`, or one that takes the pads under the tabs out from under them as well and leaves
+    // `kept` as clear.
+    const auto andOffTheTabs = [&](Vec2 lean, std::span<const Rect> kept) {
+        if (underTabs.empty())
+            return lean;
+        std::vector<Rect> all(kept.begin(), kept.end());
+        all.insert(all.end(), underTabs.begin(), underTabs.end());
+        const Vec2 forAll = LeastWayOff(all, clear, inner, reach);
+        const auto coveredOf = [&](Vec2 shift) {
+            float covered = 0;
+            for (const Rect& each : kept)
+                covered += CoveredAt(each, shift, clear, inner);
+            return covered;
+        };
+        return coveredOf(forAll) <= coveredOf(lean) + 0.01f ? forAll : lean;
+    };
+    const auto forThePad = [&] {
+        if (!pad)
+            return andOffTheTabs(Vec2(0), {});
+        return andOffTheTabs(LeastWayOff(*pad, clear, inner, reach), std::span(&*pad, 1));
+    };
     if (!goal)
-        return {pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0)};
+        return {forThePad()};
     // Where it would be drawn plain.
     const Rect centred = Plain(camera, *goal);
     if (const std::vector<Rect> panels = PanelsBelow(screen); !panels.empty()) {
@@ -360,7 +400,7 @@ GoalInFrame::Framing GoalInFrame::Wanted(const Camera& camera) const {
             tab = tab.Expanded(kRoomFromHud * pixels);
         const auto into = FindWayIntoATab(camera, inner, tabs);
         if (!into)
-            return {pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0)};
+            return {forThePad()};
         // Up or down past the tab: aside, the way would still run on under it beyond the edge of what was in sight.
         std::optional<Vec2> forWay;
         float least = 0;
@@ -375,17 +415,18 @@ GoalInFrame::Framing GoalInFrame::Wanted(const Camera& camera) const {
             }
         }
         if (!forWay)
-            return {pad ? LeastWayOff(*pad, clear, inner, reach) : Vec2(0)};
-        return {*forWay};
+            return {forThePad()};
+        return {andOffTheTabs(*forWay, std::span(&into->way, 1))};
     }
     const Vec2 forGoal = LeastWayOff(centred, clear, inner, reach);
     if (!pad)
-        return {forGoal};
+        return {andOffTheTabs(forGoal, std::span(&centred, 1))};
     // The pad she walks to as well, where that leaves the goal as clear as it is on its own.
     const std::array both{centred, *pad};
     const Vec2 forBoth = LeastWayOff(both, clear, inner, reach);
-    return {CoveredAt(centred, forBoth, clear, inner) <= CoveredAt(centred, forGoal, clear, inner) + 0.01f ? forBoth
-                                                                                                           : forGoal};
+    if (CoveredAt(centred, forBoth, clear, inner) <= CoveredAt(centred, forGoal, clear, inner) + 0.01f)
+        return {andOffTheTabs(forBoth, both)};
+    return {andOffTheTabs(forGoal, std::span(&centred, 1))};
 }
 
 void GoalInFrame::FollowHeading(const Camera& camera) {

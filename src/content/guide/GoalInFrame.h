@@ -26,6 +26,7 @@ std::optional<Engine::Rect> GuideGoalFrame(const Engine::Camera& camera);
 /// little smaller where they do not fit there at its size, or, with the goal farther off, her and the first stretch of
 /// the chevrons' way there. With the goal off the screen, it leans the chevrons' way there out from under a tab at the
 /// side of the screen, so that the way goes out of sight at the edge.
+/// Where it leaves all that as clear, it also leans the pads on offer in sight out from under the side tabs.
 class GoalInFrame : public Engine::Component {
 public:
     /// Canvas units kept between the goal and the HUD: a ring that touches a button reads as a piece of it.

@@ -133,12 +133,17 @@ Element CloseButton(ButtonField& field) {
     return RoundButton(Tone::Red, field, "close").Named("Close").Floating(Anchor::kTopRight, {30, 32});
 }
 
-Element LinkButton(ButtonField& field, const Element& label) {
-    return ToneButton(Tone::Sand, field, label)
+Element LinkButton(ButtonField& field, const Caption& caption) {
+    return ToneButton(Tone::Sand, field, caption)
         .Named("Link")
         .Height(CompactHeight())
         .MinSize(kCompactMinWidth, 0)
-        .Do([](Object& object) { object.Require<LayoutGroup>().EditSettings().padding = {26, 5, 26, 14}; });
+        .Do([](Object& object) {
+            object.Require<LayoutGroup>().EditSettings().padding = {26, 5, 26, 14};
+            // Two lines would not fit its face: a long name shrinks a little on one line instead.
+            for (Text* text : object.GetAllInChildren<Text>())
+                text->EditFormat().maxLines = 1;
+        });
 }
 
 } // namespace Content

@@ -50,8 +50,8 @@ inline constexpr float kRoundButtonSize = 96;
 Element RoundButton(Tone tone, ButtonField& field, std::string_view icon, float size = kRoundButtonSize);
 /// Red and round, on the top right corner of its panel.
 Element CloseButton(ButtonField& field);
-/// Sand-coloured and as low as a fingertip allows, for links and for declining.
-Element LinkButton(ButtonField& field, const Element& label);
+/// Sand-coloured and as low as a fingertip allows, for links and for declining. Its caption is set as every button's.
+Element LinkButton(ButtonField& field, const Caption& caption);
 /// Makes anything a button: a tile, a picture.
 Element Pressable(ButtonField& field, const Element& element);
 

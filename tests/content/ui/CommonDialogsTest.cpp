@@ -1,7 +1,9 @@
 #include "content/ui/layouts/CommonDialogs.h"
 
 #include "app/ui/BaseDialog.h"
+#include "app/ui/SettingDialog.h"
 #include "app/ui/WeakTipDialog.h"
+#include "content/ui/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
@@ -27,6 +29,31 @@ TEST_F(CommonDialogsTest, EveryButtonCanBeReachedAndLongTextsFit) {
             text->SetText(text->GetText() + " " + text->GetText());
         EXPECT_EQ(UnreadableTexts(root), std::vector<std::string>{}) << key;
         root.SetActive(false);
+    }
+}
+
+// The links to the privacy policy and the terms of use were set in thin, small, blue type, unlike any other button:
+// they are set as the feedback button's caption above them, white and outlined in their own button's tone.
+TEST_F(CommonDialogsTest, TheSettingsLinksReadLikeItsOtherButton) {
+    Content::RegisterCommonDialogs(Service<Assets>());
+    auto& dialog = Instantiate("SettingDialog").Require<TWGame::SettingDialog>();
+    dialog.BaseDialog::Show();
+    Run(0.3);
+    const auto caption = [](const Ref<Button>& button) -> const Text& {
+        const std::vector<Text*> texts = button->GetObject().GetAllInChildren<Text>();
+        EXPECT_EQ(texts.size(), 1u) << button->GetObject().Name();
+        return *texts.front();
+    };
+    const TextFormat& button = caption(dialog.feedbackButton).Format();
+    for (const Ref<Button>& link : {dialog.privacyPolicyButton, dialog.termsButton}) {
+        const Text& text = caption(link);
+        SCOPED_TRACE(text.GetText());
+        EXPECT_EQ(text.color, caption(dialog.feedbackButton).color);
+        EXPECT_EQ(text.Format().size, button.size);
+        EXPECT_EQ(text.Format().weight, button.weight);
+        EXPECT_EQ(text.Format().outlineWidth, button.outlineWidth);
+        EXPECT_EQ(text.Format().drop, button.drop);
+        EXPECT_EQ(text.Format().outline, Content::ShadesOf(Content::Tone::Sand).deep) << "its own button's tone";
     }
 }
 

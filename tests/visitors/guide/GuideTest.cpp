@@ -464,6 +464,71 @@ TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
     }
 }
 
+// With the scooter rented, its tab on the right edge lay over a pad on offer beside the chevrons. The camera leans the
+// picture until that pad, or the guide's goal where it lies on that pad, is drawn clear of the tab, and the goal clear
+// of the HUD.
+TEST_F(GuideTest, TheCameraLeansAPadInSightOutFromUnderTheScootersTab) {
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        SaveGrounds({"Ground_0_1", "Ground_1_1", "Ground_0_-1", "Ground_1_-1", "Ground_2_-1", "Ground_1_2"});
+        SaveBuildings({kGate});
+        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+        SaveLedger(5000, 5);
+    });
+    Park().buffManager->IncreaseVehicle(2, 600);
+    Run(1.5);
+    const Vec2 size = Service<Screen>().Size();
+    const Rect screen{Vec2(0), size};
+    const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit();
+    const auto tab = [] { return HudPart("Vehicle"); };
+    ASSERT_TRUE(screen.Contains(tab().Center())) << "the scooter's tab shows";
+    const auto padFrame = [](const Content::PadOnOffer& pad) {
+        const Vec3 face = pad.GetObject().Position() + Vec3(0, Content::PadOnOffer::kTop, 0);
+        std::array<Vec3, 4> corners;
+        for (int corner = 0; corner < 4; ++corner)
+            corners[corner] = face + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * pad.halfWidth;
+        return OnScreen(corners);
+    };
+    for (const bool itIsTheGoal : {false, true}) {
+        SCOPED_TRACE(itIsTheGoal ? "the guide points at it" : "the guide points by her feet");
+        // She stands where, with the picture not leaning, a pad shows under the tab, a little in from its outer end.
+        Camera& camera = *Camera::Main();
+        const Vec3 start = Park().PlayerObject()->Position();
+        const Content::PadOnOffer* under = nullptr;
+        Vec3 place{0};
+        for (const Ref<const Content::PadOnOffer>& each : Content::PadOnOffer::Shown()) {
+            StandAt(start);
+            camera.lensShift = Vec2(0);
+            const Vec3 middle = each->GetObject().Position();
+            const Ray ray = camera.ScreenToRay({glm::mix(tab().min.x, tab().max.x, 0.4f), tab().Center().y});
+            const Vec3 shown = ray.origin + ray.direction * ((middle.y - ray.origin.y) / ray.direction.y);
+            place = start + Vec3(middle.x - shown.x, 0, middle.z - shown.z);
+            StandAt(place);
+            Run(0.5); // off the open land she falls
+            if (glm::distance(Park().PlayerObject()->Position(), place) < 0.5f) {
+                under = each.Get();
+                break;
+            }
+        }
+        ASSERT_TRUE(under) << "a pad that shows there from open land";
+        const Content::PadOnOffer& pad = *under;
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(itIsTheGoal ? pad.GetObject().Position() : place + Vec3(0, 0, 3));
+        Run(0.5);
+        camera.lensShift = Vec2(0);
+        Step(1);
+        ASSERT_FALSE(padFrame(pad).Intersection(tab()).IsEmpty()) << "it starts under the tab";
+        Run(2);
+        const Rect shown = padFrame(pad);
+        EXPECT_TRUE(shown.Intersection(tab().Expanded(room)).IsEmpty()) << "clear of the tab";
+        EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
+        const auto goal = Content::GuideGoalFrame(camera);
+        ASSERT_TRUE(goal);
+        for (const Rect& each : Content::HudRects(true))
+            EXPECT_TRUE(goal->Intersection(each.Expanded(room)).IsEmpty()) << "the goal stays clear";
+    }
+}
+
 // With the scooter rented, its tab on the right edge hid where the chevrons' way to a goal off the screen went, and
 // what the guide's pointer pointed at along it. The camera leans the picture until the way goes out of sight at the
 // screen's edge, past the tab. It leans for the side tabs only: any other button of the HUD that stood there, as the

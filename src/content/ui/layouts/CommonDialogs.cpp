@@ -54,9 +54,6 @@ Element SwitchTile(SettingDialog::Switch& field, const std::string& name) {
 
 void BuildSettingDialog(Object& root) {
     auto& dialog = root.Add<SettingDialog>();
-    const auto link = [](ButtonField& field, std::string key) {
-        return LinkButton(field, Label(std::move(key), TextStyle::Small).Tinted(ShadesOf(Tone::Blue).dark));
-    };
     Dialog(dialog,
         Panel(dialog.bgImageRect,
             Column({.gap = 26},
@@ -71,8 +68,8 @@ void BuildSettingDialog(Object& root) {
                     // One over the other, each as wide as the dialog: the documents' names are long in some
                     // languages, and side by side they would shrink, each to its own size.
                     Column({.gap = 12, .align = Align::Stretch},
-                        link(dialog.privacyPolicyButton, "setting_privacy"),
-                        link(dialog.termsButton, "setting_terms")),
+                        LinkButton(dialog.privacyPolicyButton, "setting_privacy"),
+                        LinkButton(dialog.termsButton, "setting_terms")),
                     Label(dialog.versionText, TextStyle::Small))
                     .Stretch()),
             CloseButton(dialog.closeButton)));

@@ -20,7 +20,7 @@ void BuildRequest(RequestDialog& dialog, const std::string& name, Tone tone, con
                 picture,
                 Label(name + "_text"),
                 AcceptButton(dialog.confirmButton, (name + "_confirm").c_str()).Named("Confirm"),
-                LinkButton(dialog.cancelButton, Label("not_now", TextStyle::Small)).Named("Cancel")),
+                LinkButton(dialog.cancelButton, "not_now").Named("Cancel")),
             CloseButton(dialog.closeButton)));
 }
 
