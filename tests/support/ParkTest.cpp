@@ -5,6 +5,7 @@
 #include "economy/ledger/CoinManager.h"
 #include "economy/ledger/LevelManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "playtest/PreparedPark.h"
@@ -60,6 +61,18 @@ std::int64_t ParkTest::Coins() {
 void ParkTest::StandAt(Vec3 place) {
     Park().PlayerObject()->SetPosition(place);
     Step(3);
+}
+
+bool ParkTest::DragFromWalksHer(Vec2 finger) {
+    Input& input = Service<Input>();
+    const Vec3 stood = Park().PlayerObject()->Position();
+    input.Press(0, finger);
+    Step(2);
+    input.Move(0, finger + Vec2(60, 0));
+    Run(0.3);
+    input.Release(0);
+    Step(2);
+    return glm::distance(Park().PlayerObject()->Position(), stood) > 0.5f;
 }
 
 void ParkTest::ShowAt(Vec3 place, Vec2 pixel) {

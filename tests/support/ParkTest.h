@@ -36,6 +36,9 @@ protected:
     /// Moves the camera over the ground, as it would be over an avatar that stood elsewhere, so that it shows `place`
     /// at that pixel of the screen, and runs a few frames. It stays there until the avatar's camera is moved again.
     void ShowAt(Engine::Vec3 place, Engine::Vec2 pixel);
+    /// Lays a finger on the screen there and drags it a little aside, as a player going on to walk, and tells whether
+    /// the avatar walked.
+    bool DragFromWalksHer(Engine::Vec2 finger);
     /// Where that widget of the HUD is on the screen, in pixels, at a path below its canvas such as "Map".
     static Engine::Rect HudPart(std::string_view path);
     /// Counts the posts of that name from now on.

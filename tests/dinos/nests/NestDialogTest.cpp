@@ -440,8 +440,6 @@ TEST_F(NestDialogTest, OpensForWhoComesOntoTheDoorstepOrStopsOnItNotForWhoWalksO
 // comes down on its plate, its ribbon or its figures walks her as one on the park does; one on its list is the list's.
 TEST_F(NestDialogTest, ADragFromThePanelWalksHerUnlessItStartsOnTheList) {
     EnterNest({{"triceratops"}});
-    const Object& avatar = *Park().PlayerObject();
-    Engine::Input& input = Engine::Service<Engine::Input>();
     const auto rectOf = [](Object& part) { return Widget::Of(part).ScreenRect(); };
     const auto middleOf = [&](std::string_view part) {
         return [&, part] { return rectOf(*Ref(Dialog().GetObject().FindDescendant(part))).Center(); };
@@ -451,15 +449,7 @@ TEST_F(NestDialogTest, ADragFromThePanelWalksHerUnlessItStartsOnTheList) {
         StandAt(Doorstep().Position());
         EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
         Run(0.5);
-        const Vec3 stood = avatar.Position();
-        const Vec2 finger = where();
-        input.Press(0, finger);
-        Step(2);
-        input.Move(0, finger + Vec2(60, 0));
-        Run(0.3);
-        input.Release(0);
-        Step(2);
-        return glm::distance(avatar.Position(), stood) > 0.5f;
+        return DragFromWalksHer(where());
     };
     EXPECT_TRUE(walksFrom(middleOf("Ribbon")));
     EXPECT_TRUE(walksFrom(middleOf("Rating")));

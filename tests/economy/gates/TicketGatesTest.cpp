@@ -401,8 +401,6 @@ TEST_F(TicketGatesTest, TheDialogLeavesTheAvatarInSightAboveIt) {
 TEST_F(TicketGatesTest, ADragFromThePanelWalksHerAndATapOnItsButtonStillUpgrades) {
     EnterWithTwoGates();
     Run(0.5);
-    Input& input = Service<Input>();
-    const Object& avatar = *Park().PlayerObject();
     const auto rectOf = [](Object& part) { return Widget::Of(part).ScreenRect(); };
     const auto open = [this] {
         Revenue().GainSingleGoodsFor(kMain, false);
@@ -412,15 +410,7 @@ TEST_F(TicketGatesTest, ADragFromThePanelWalksHerAndATapOnItsButtonStillUpgrades
     };
     const auto walksFrom = [&](const std::function<Vec2()>& where) {
         open();
-        const Vec3 stood = avatar.Position();
-        const Vec2 finger = where();
-        input.Press(0, finger);
-        Step(2);
-        input.Move(0, finger + Vec2(60, 0));
-        Run(0.3);
-        input.Release(0);
-        Step(2);
-        return glm::distance(avatar.Position(), stood) > 0.5f;
+        return DragFromWalksHer(where());
     };
     EXPECT_TRUE(walksFrom([&] { return rectOf(*Ref(Dialog().bgImageRect->FindDescendant("Ribbon"))).Center(); }));
     EXPECT_TRUE(walksFrom([&] {

@@ -95,6 +95,22 @@ protected:
         Run(1);
     }
 
+    /// The park at the guide's ninth step, its gift waiting in the nest's store and the gate's, that the guide has her
+    /// empty.
+    void EnterWithTheGuidesGiftWaiting() {
+        EnterPark([] {
+            SaveNest({{"triceratops"}});
+            auto stores = Saved::Read<Table<NestModel::StorageModel>>(NestManager::Keys::NEST_SAVED_KEY);
+            stores[kNest].StoredCoin = 1000;
+            Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+            Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":1000}})");
+            SaveBuildings({kGate});
+            SaveSteps(8);
+            SaveLedger(1000, 2);
+        });
+        Run(1);
+    }
+
     static ArrowGuideManager& Guide() { return *Park().arrowGuideManager; }
     static std::optional<Vec3> Arrow() { return ArrowGuiderPresenter::Find()->Target(); }
     static Vec3 Board(std::string_view side) { return ViewPart("Ground_1_0", "PriceBoards").Child(side).Position(); }
@@ -691,18 +707,7 @@ TEST_F(GuideTest, TheCameraLeansTheAvatarAndWhereTheGuideSendsHerAboveTheNestsPa
 // on, as the lean kept room over her head that reached into the guide's banner, and so kept only the shortest stretch.
 // The lean keeps the longest stretch of her way that fits above the panel beside her.
 TEST_F(GuideTest, OverTheNestsPanelTheChevronsToTheGatesTakingsShowALongStretchAboveIt) {
-    EnterPark([] {
-        SaveNest({{"triceratops"}});
-        // The guide's gift, in both the stores that it has her empty.
-        auto stores = Saved::Read<Table<NestModel::StorageModel>>(NestManager::Keys::NEST_SAVED_KEY);
-        stores[kNest].StoredCoin = 1000;
-        Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
-        Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":1000}})");
-        SaveBuildings({kGate});
-        SaveSteps(8);
-        SaveLedger(1000, 2);
-    });
-    Run(1);
+    EnterWithTheGuidesGiftWaiting();
     ASSERT_EQ(Guide().CurrentNeedShow(), Steps::GUIDE_9);
     StandAt(NestDoorstep());
     ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 8));
@@ -737,17 +742,7 @@ TEST_F(GuideTest, OverTheNestsPanelTheChevronsToTheGatesTakingsShowALongStretchA
 // guide's banner, where the card faded out for a few frames across its text. A card that the picture takes in under
 // the HUD is gone at once.
 TEST_F(GuideTest, NoCardIsSeenUnderTheGuidesBannerAsTheParkLeansOverTheNestsPanel) {
-    EnterPark([] {
-        SaveNest({{"triceratops"}});
-        auto stores = Saved::Read<Table<NestModel::StorageModel>>(NestManager::Keys::NEST_SAVED_KEY);
-        stores[kNest].StoredCoin = 1000;
-        Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
-        Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":1000}})");
-        SaveBuildings({kGate});
-        SaveSteps(8);
-        SaveLedger(1000, 2);
-    });
-    Run(1);
+    EnterWithTheGuidesGiftWaiting();
     // In its gateway, where she stops as she walks in.
     StandAt(NestDoorstep() + Vec3(0, 0, -2.5));
     const Camera& camera = *Camera::Main();
