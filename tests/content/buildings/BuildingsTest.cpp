@@ -18,11 +18,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 using namespace Engine;
@@ -317,6 +319,118 @@ TEST_F(BuildingsTest, EveryBuildingWithAYardStopsTheAvatarNoFartherOutThanItIsDr
         }
         EXPECT_EQ(unseen, 0) << "ways where something unseen stops her";
         drawn.Destroy();
+    });
+    EXPECT_GT(felt, 0);
+}
+
+/// Where a solid below a building stands on the ground: round its edge, a ring of points in turn.
+std::vector<Vec2> FootprintOf(Object& solid) {
+    const Collider& collider = solid.Require<Collider>();
+    const Mat4& world = solid.WorldMatrix();
+    std::vector<Vec2> ring;
+    const auto around = [&](Vec3 middle, float radius) {
+        constexpr int kPoints = 24;
+        for (int point = 0; point < kPoints; ++point) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(point) / kPoints;
+            ring.emplace_back(middle.x + radius * std::cos(angle), middle.z + radius * std::sin(angle));
+        }
+    };
+    if (const auto* box = std::get_if<BoxShape>(&collider.Shape())) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            const Vec3 at(world * Vec4(collider.Center() + Vec3(corner.x, 0, corner.y) * box->size / 2.0f, 1));
+            ring.emplace_back(at.x, at.z);
+        }
+    } else if (const auto* capsule = std::get_if<CapsuleShape>(&collider.Shape())) {
+        around(collider.WorldCenter(), capsule->radius);
+    } else if (const auto* drum = std::get_if<MeshShape>(&collider.Shape())) {
+        Vec3 middle(0);
+        for (const Vec3& point : drum->points)
+            middle += point / static_cast<float>(drum->points.size());
+        // Out to its corners: it has a point on the middle of its top too.
+        float corners = 0;
+        for (const Vec3& point : drum->points)
+            corners = std::max(corners, glm::length(Vec2(point.x - middle.x, point.z - middle.z)));
+        around(Vec3(world * Vec4(middle, 1)), corners);
+    }
+    return ring;
+}
+
+float HeightOf(const ColliderShape& shape) {
+    if (const auto* box = std::get_if<BoxShape>(&shape))
+        return box->size.y;
+    if (const auto* capsule = std::get_if<CapsuleShape>(&shape))
+        return capsule->height;
+    Bounds bounds;
+    for (const Vec3& point : std::get<MeshShape>(shape).points)
+        bounds.Include(point);
+    return bounds.Size().y;
+}
+
+/// How far apart two footprints are, none where they meet.
+float Apart(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const auto inside = [&](const std::vector<Vec2>& ring, Vec2 point) {
+        bool left = true;
+        bool right = true;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const float side = cross(ring[(i + 1) % ring.size()] - ring[i], point - ring[i]);
+            left = left && side >= 0;
+            right = right && side <= 0;
+        }
+        return left || right;
+    };
+    const auto toEdge = [](Vec2 point, Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        return glm::distance(
+            point, from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f));
+    };
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        for (const Vec2& point : *one) {
+            if (inside(*other, point))
+                return 0;
+            for (std::size_t i = 0; i < other->size(); ++i)
+                nearest = std::min(nearest, toEdge(point, (*other)[i], (*other)[(i + 1) % other->size()]));
+        }
+    }
+    return nearest;
+}
+
+// What stands in a building's yard stands against the building or leaves her room to pass between the two: she was
+// caught in the pocket between a shop's display or shrub and its counter, and between a bank's torch and its porch,
+// and stood still where the way looked open.
+TEST_F(BuildingsTest, WhatStandsInAYardStandsAgainstTheBuildingOrLeavesHerRoomToPass) {
+    constexpr float kWallHigh = 2.5f; // what stands as high as this is the building: a wall, a porch, a turret
+    // Into a gap this narrow she sinks by a hair at most: what stands so near the building stands against it.
+    constexpr float kAgainst = 0.3f;
+    const int felt = ForEachWithAYard([&](Object& model) {
+        std::vector<std::vector<Vec2>> solids;
+        std::vector<bool> building;
+        for (Collider* collider : model.GetAllInChildren<Collider>()) {
+            Object& solid = collider->GetObject();
+            if (solid.Name() != "Solid")
+                continue;
+            solids.push_back(FootprintOf(solid));
+            building.push_back(HeightOf(collider->Shape()) >= kWallHigh);
+        }
+        // The building is its tall solids and whatever stands against them, as its counters and what stands against
+        // those in turn; what stands apart from it is the yard's.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < solids.size(); ++i) {
+                for (std::size_t j = 0; j < solids.size() && !building[i]; ++j) {
+                    if (building[j] && Apart(solids[i], solids[j]) <= kAgainst)
+                        grew = building[i] = true;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < solids.size(); ++i) {
+            for (std::size_t j = 0; j < solids.size() && !building[i]; ++j) {
+                const float gap = building[j] ? Apart(solids[i], solids[j]) : kRoomToPass;
+                EXPECT_GE(gap, kRoomToPass - 0.02f)
+                    << "from the building at " << solids[i][0].x << ", " << solids[i][0].y;
+            }
+        }
     });
     EXPECT_GT(felt, 0);
 }

@@ -115,9 +115,10 @@ constexpr float kBoothHeight = 4.5f;
 constexpr float kReaderReach = 0.5f;
 constexpr float kReaderTop = 1.3f;
 constexpr float kMarkHeight = 0.1f;
-// About a building on its plot, in its own space: where the fries stand at a front corner of the burger stand's yard,
-// and the middle of the harbour bank's hall, high under its roof, well inside its walls and above the steps round it.
-constexpr Vec3 kBesideTheFries{3.05f, 0.75f, 2.3f};
+// About a building on its plot, in its own space: where the fries stand by a front corner of the burger stand, against
+// its side, and the middle of the harbour bank's hall, high under its roof, well inside its walls and above the steps
+// round it.
+constexpr Vec3 kBesideTheFries{2.24f, 0.75f, 0.96f};
 constexpr Vec3 kInTheBanksHall{0, 3.6f, -1.5f};
 constexpr float kBeforeThePlot = 7;  // where the avatar stands, before the middle of the front of the plot
 constexpr float kPlotsFloor = 0.25f; // the top of its paving

@@ -55,7 +55,8 @@ void HarbourBank(Building& b) {
     Clock(b.roof, 0.5f, Gold).At(0, portico.Top().y + 0.6f, 2);
     AddGiantCoin(b, ridge + Vec3(0, -0.1f, 1.5f), 1.35f);
     for (const float x : {-3.25f, 3.25f})
-        AddSolidPiece(b, b.yard, [&] { CoinStack(b.yard, 4).At(x, kFloor, 2.5f); });
+        AddSolidPieceAgainst(b, b.yard,
+                             [&](Model& into, Vec3 shift) { CoinStack(into, 4).At(Vec3(x, kFloor, 2.5f) + shift); });
 }
 
 /// A stepped temple, overgrown.
@@ -76,8 +77,13 @@ void JungleBank(Building& b) {
     });
     b.body.Box({3.4f, 0.4f, 1.4f}, Teal).At(0, kFloor + 3.1f, 1.7f);
     for (const float side : {-1.0f, 1.0f}) {
-        AddSolidPiece(b, b.yard, [&] { Torch(b.yard).At(side * 2.15f, kFloor, 2.7f); });
-        AddSolidPiece(b, b.yard, [&] { CoinStack(b.yard, 3).At(side * 3.15f, kFloor, 2.4f); });
+        // Each stands against the porch or what stands beside it, or leaves her room to pass: a new player was caught
+        // between a torch and the porch, and stood still.
+        AddSolidPieceAgainst(
+            b, b.yard, [&](Model& into, Vec3 shift) { Torch(into).At(Vec3(side * 2.15f, kFloor, 2.7f) + shift); });
+        AddSolidPieceAgainst(b, b.yard, [&](Model& into, Vec3 shift) {
+            CoinStack(into, 3).At(Vec3(side * 3.15f, kFloor, 2.4f) + shift);
+        });
     }
     Scenery(b.roof, "fern", 0.7f).At(2.9f, 2.7f, 0.9f).Mirror();
     AddGiantCoin(b, seat + Vec3(0, 0, 0.7f), 1.45f);

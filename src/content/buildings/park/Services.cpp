@@ -8,6 +8,7 @@
 #include "content/dinos/models/props/Finds.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Content::Buildings {
 namespace {
@@ -55,10 +56,12 @@ void ResearchCentre(Building& b) {
     DressFront(b.body, hall, [&](float) { Porthole(b.body, 0.42f, Teal).At(0, 3.05f, 0); });
     Helix(b.crown).At(AddRoof(b.roof, hall, glazed, 1.7f));
     for (int incubator = 0; incubator < 3; ++incubator)
-        AddSolidPiece(b, b.body, [&] { Incubator(b.body).At(2.6f + 1.25f * incubator, kFloor, 2.25f); });
-    AddSolidPiece(b, b.body, [&] {
-        b.body.Box({2.4f, 0.8f, 1.1f}, Steel).Top(White).At(-4, kFloor, 2.2f);
-        Dinos::LongBone(b.body, 2).At(-4, kFloor + 1, 2.2f);
+        AddSolidPieceAgainst(b, b.body, [&](Model& into, Vec3 shift) {
+            Incubator(into).At(Vec3(2.6f + 1.25f * incubator, kFloor, 2.25f) + shift);
+        });
+    AddSolidPieceAgainst(b, b.body, [&](Model& into, Vec3 shift) {
+        into.Box({2.4f, 0.8f, 1.1f}, Steel).Top(White).At(Vec3(-4, kFloor, 2.2f) + shift);
+        Dinos::LongBone(into, 2).At(Vec3(-4, kFloor + 1, 2.2f) + shift);
     });
 
     // A flask on one wing and a dish on the other.
@@ -109,7 +112,9 @@ void ManagementCentre(Building& b) {
     Clock(b.body, 0.85f, Gold).At(tower.Front() + Vec3(0, 4.3f, 0));
     Pennant(b.crown, 1, Coral).At(AddSpire(b.roof, tower, stucco, 1.5f) - Vec3(0, 0.1f, 0));
     for (const float x : {-2.5f, 2.5f})
-        AddSolidPiece(b, b.yard, [&] { Scenery(b.yard, "flowerbed", 0.65f).At(x, kFloor, 2.55f); });
+        AddSolidPieceAgainst(b, b.yard, [&](Model& into, Vec3 shift) {
+            Scenery(into, "flowerbed", 0.65f).At(Vec3(x, kFloor, 2.55f) + shift);
+        });
 }
 
 /// The head of a dinosaur suit, with its mouth open.
@@ -151,8 +156,10 @@ void CostumeShop(Building& b) {
         })
         .At(theatre.Front());
     b.yard.Box({2.2f, 0.04f, 1.8f}, Red).At(0, kFloor, 2.2f);
-    AddSolidPiece(b, b.body, [&] { Mannequin(b.body, Rose).At(3, kFloor, 2.3f); });
-    AddSolidPiece(b, b.body, [&] { Mannequin(b.body, Teal).At(-3, kFloor, 2.3f); });
+    for (const auto& [x, color] : {std::pair{3.0f, Rose}, std::pair{-3.0f, Teal}}) {
+        AddSolidPieceAgainst(
+            b, b.body, [&](Model& into, Vec3 shift) { Mannequin(into, color).At(Vec3(x, kFloor, 2.3f) + shift); });
+    }
     SuitHead(b.crown).Turn(-14, 0, 0).At(AddRoof(b.roof, theatre, style, 1.3f) - Vec3(0, 0.2f, 0));
 }
 

@@ -1,13 +1,16 @@
 #include "content/buildings/parts/SolidFit.h"
 
+#include "content/avatar/Avatar.h"
 #include "content/buildings/parts/Fittings.h"
 #include "content/island/Scenery.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -362,6 +365,122 @@ void AddSolidPiece(Building& building, Model& model, const std::function<void()>
     build();
     const std::vector<Building::Solid> solids = FitSolids(model, first, model.Triangles().size());
     building.solids.insert(building.solids.end(), solids.begin(), solids.end());
+}
+
+namespace {
+
+/// What a solid stands on: the corners of a box, or the middle of a drum and how far round it.
+struct Footprint {
+    std::vector<Vec2> corners;
+    float radius = 0;
+};
+
+Footprint FootprintOf(const Building::Solid& solid) {
+    const Vec2 at{solid.foot.x, solid.foot.z};
+    if (solid.round)
+        return {{at}, solid.size.x / 2};
+    Footprint footprint;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 turned = Engine::Euler(0, solid.turn, 0) * Vec3(corner.x * solid.size.x, 0, corner.y * solid.size.z);
+        footprint.corners.push_back(at + Vec2(turned.x, turned.z) / 2.0f);
+    }
+    return footprint;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+bool IsInside(const std::vector<Vec2>& corners, Vec2 point) {
+    if (corners.size() < 3)
+        return false;
+    float side = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float cross = Cross(corners[(i + 1) % corners.size()] - corners[i], point - corners[i]);
+        if (cross * side < 0)
+            return false;
+        if (cross != 0)
+            side = cross;
+    }
+    return true;
+}
+
+Vec2 NearestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    return length > 0 ? from + along * std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : from;
+}
+
+bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const auto side = [](Vec2 p, Vec2 q, Vec2 r) { return Cross(q - p, r - p); };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+} // namespace
+
+Apart HowFarApart(const Building::Solid& a, const Building::Solid& b) {
+    const Footprint first = FootprintOf(a);
+    const Footprint second = FootprintOf(b);
+    const auto edges = [](const Footprint& footprint) {
+        return footprint.corners.size() < 2 ? 1 : footprint.corners.size();
+    };
+    for (const Vec2& corner : first.corners) {
+        if (IsInside(second.corners, corner))
+            return {};
+    }
+    for (const Vec2& corner : second.corners) {
+        if (IsInside(first.corners, corner))
+            return {};
+    }
+    float nearest = std::numeric_limits<float>::max();
+    Apart apart;
+    const auto consider = [&](Vec2 from, Vec2 to) {
+        const float distance = glm::distance(from, to);
+        if (distance < nearest) {
+            nearest = distance;
+            apart.way = distance > 0 ? (to - from) / distance : Vec2(0);
+        }
+    };
+    const std::size_t count1 = first.corners.size();
+    const std::size_t count2 = second.corners.size();
+    for (std::size_t i = 0; i < edges(first); ++i) {
+        const Vec2 from = first.corners[i];
+        const Vec2 to = first.corners[(i + 1) % count1];
+        for (std::size_t j = 0; j < edges(second); ++j) {
+            const Vec2 otherFrom = second.corners[j];
+            const Vec2 otherTo = second.corners[(j + 1) % count2];
+            if (Cross(from, to, otherFrom, otherTo))
+                return {};
+            consider(from, NearestOnEdge(otherFrom, otherTo, from));
+            consider(NearestOnEdge(from, to, otherFrom), otherFrom);
+        }
+    }
+    apart.distance = std::max(0.0f, nearest - first.radius - second.radius);
+    return apart;
+}
+
+Vec3 AddSolidPieceAgainst(Building& building, Model& model, const std::function<void(Model&, Vec3)>& build) {
+    constexpr float kMeets = 0.01f;
+    constexpr int kMoves = 8;
+    Vec3 shift{0};
+    for (int move = 0; move < kMoves; ++move) {
+        Building trial;
+        AddSolidPiece(trial, trial.yard, [&] { build(trial.yard, shift); });
+        std::optional<Apart> caught;
+        for (const Building::Solid& piece : trial.solids) {
+            for (const Building::Solid& solid : building.solids) {
+                const Apart apart = HowFarApart(piece, solid);
+                if (apart.distance > kMeets && apart.distance < kRoomToPass &&
+                    (!caught || apart.distance < caught->distance))
+                    caught = apart;
+            }
+        }
+        if (!caught)
+            break;
+        shift += Vec3(caught->way.x, 0, caught->way.y) * caught->distance;
+    }
+    AddSolidPiece(building, model, [&] { build(model, shift); });
+    return shift;
 }
 
 void AddSceneryPosts(Building& building, std::string_view kind, float scale, Vec3 at, float turn) {

@@ -17,6 +17,19 @@ std::vector<Building::Solid> FitSolids(const Model& model, std::size_t first, st
 /// Builds a piece into `model`, placed as `build` places it, and makes it solid where it is drawn.
 void AddSolidPiece(Building& building, Model& model, const std::function<void()>& build);
 
+/// How far apart two solids stand across the ground, where they come nearest, and the way from the first to the
+/// second there; none apart where they meet.
+struct Apart {
+    float distance = 0;
+    Vec2 way{0};
+};
+Apart HowFarApart(const Building::Solid& a, const Building::Solid& b);
+
+/// As `AddSolidPiece`, for a piece that `build` builds into a model moved by a shift: where it stands nearer than her
+/// room to pass to what is solid already, it is moved up against that instead, so that she is never caught between
+/// the two where she expected to slip on past. How far it was moved.
+Vec3 AddSolidPieceAgainst(Building& building, Model& model, const std::function<void(Model&, Vec3)>& build);
+
 /// The posts that a piece of the island's scenery stands on, for one put in a yard at `at`, scaled and turned so.
 void AddSceneryPosts(Building& building, std::string_view kind, float scale, Vec3 at, float turn = 0);
 

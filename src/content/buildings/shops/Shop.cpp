@@ -224,7 +224,10 @@ private:
         constexpr std::array kLeafyToTheGround{false, false, true};
         const auto region = static_cast<std::size_t>(kind_.region);
         Model& m = b_.yard;
-        AddSolidPiece(b_, m, [&] { m.Group([&] { kind_.display(m); }).At(kFrontCorner); });
+        // What stands in the front corners stands against the hall or leaves her room to pass: in the pocket between
+        // a display and the counter she was caught by both at once, and stood still.
+        AddSolidPieceAgainst(
+            b_, m, [&](Model& into, Vec3 shift) { into.Group([&] { kind_.display(into); }).At(kFrontCorner + shift); });
         if (level_ == 1) {
             // Beside the hall, the tree leaves her room to pass between its trunk and the wall, and the crates stand
             // against the wall: in the narrow gaps that they left she was caught by both at once, and stood still.
@@ -236,25 +239,37 @@ private:
             Model crates;
             Scenery(crates, "crates", kCratesScale).Turn(0, 90, 0);
             const Vec3 cratesAt{wall - crates.Extent()[0].x, kFloor, -1.5f};
-            if (kLeafyToTheGround[region])
-                AddSolidPiece(b_, m, [&] { Scenery(m, kTrees[region], kTreeScale).At(tree); });
-            else
+            // A tree leafy down to her knees stands with its leaves against the wall, where they would leave her too
+            // little room beside it.
+            const Vec3 treeAt =
+                kLeafyToTheGround[region]
+                    ? tree + AddSolidPieceAgainst(b_, m,
+                                                  [&](Model& into, Vec3 shift) {
+                                                      Scenery(into, kTrees[region], kTreeScale).At(tree + shift);
+                                                  })
+                    : tree;
+            if (!kLeafyToTheGround[region])
                 Scenery(m, kTrees[region], kTreeScale).At(tree);
-            AddSceneryPosts(b_, kTrees[region], kTreeScale, tree);
+            AddSceneryPosts(b_, kTrees[region], kTreeScale, treeAt);
             AddSolidPiece(b_, m, [&] { Scenery(m, "crates", kCratesScale).Turn(0, 90, 0).At(cratesAt); });
         }
         if (!IsGrand()) {
-            AddSolidPiece(
-                b_, m, [&] { Scenery(m, kShrubs[region], kShrubScale).At(-kFrontCorner.x, kFloor, kFrontCorner.z); });
+            AddSolidPieceAgainst(b_, m, [&](Model& into, Vec3 shift) {
+                Scenery(into, kShrubs[region], kShrubScale).At(Vec3(-kFrontCorner.x, kFloor, kFrontCorner.z) + shift);
+            });
             return;
         }
-        AddSolidPiece(b_, m, [&] {
-            m.Group([&] { kind_.display(m); }).Scale(-1, 1, 1).At(-kFrontCorner.x, kFloor, kFrontCorner.z);
+        AddSolidPieceAgainst(b_, m, [&](Model& into, Vec3 shift) {
+            into.Group([&] { kind_.display(into); })
+                .Scale(-1, 1, 1)
+                .At(Vec3(-kFrontCorner.x, kFloor, kFrontCorner.z) + shift);
         });
         m.Box({2.2f, 0.05f, 1.6f}, RedDark).At(hall_.foot.x, kFloor, kPlot.y / 2 - 0.78f);
         for (const float x : {-2.1f, 2.1f}) {
-            AddSolidPiece(b_, m, [&] {
-                (kind_.region == Region::Jungle ? Torch(m) : Lantern(m, GoldDark)).Scale(0.85f).At(x, kFloor, 2.8f);
+            AddSolidPieceAgainst(b_, m, [&](Model& into, Vec3 shift) {
+                (kind_.region == Region::Jungle ? Torch(into) : Lantern(into, GoldDark))
+                    .Scale(0.85f)
+                    .At(Vec3(x, kFloor, 2.8f) + shift);
             });
         }
     }
