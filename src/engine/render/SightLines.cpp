@@ -120,7 +120,8 @@ public:
     // Adds each cell of the grid where the triangle, in the world, is drawn over the figure, and to `against` each cell
     // beside the figure, no farther off it than `SightLines::kAgainstTheOutline`, where the triangle lies nearer than
     // the figure's edge there.
-    void AddHidden(Vec3 a, Vec3 b, Vec3 c, std::vector<uint32_t>& cells, std::vector<uint32_t>& against) const {
+    void AddHidden(Vec3 a, Vec3 b, Vec3 c, float touching, std::vector<uint32_t>& cells,
+                   std::vector<uint32_t>& against) const {
         std::array<Vec3, kMostCorners> polygon{a - eye_, b - eye_, c - eye_};
         const size_t count = BeforeTheEye(polygon);
         for (size_t i = 1; i + 1 < count; ++i) {
@@ -129,9 +130,9 @@ public:
                 continue;
             ForEachCellOver(corners, [&](size_t cell, float depth) {
                 if (depths_[cell] < kFar) {
-                    if (depth < depths_[cell] - SightLines::kTouching)
+                    if (depth < depths_[cell] - touching)
                         cells.push_back(static_cast<uint32_t>(cell));
-                } else if (depth < edges_[cell] - SightLines::kTouching) {
+                } else if (depth < edges_[cell] - touching) {
                     against.push_back(static_cast<uint32_t>(cell));
                 }
                 return false;
@@ -354,7 +355,9 @@ struct Way {
     size_t sight = 0;               // which of the sights it leads to
     bool isToAMark = false;         // on the ground, as the guide's chevrons or a pad
     const Figure* figure = nullptr; // for a face: what of it is drawn over what it holds
-    Mat4 toWorld{1};                // from this space
+    // What lies no farther before the figure than this is drawn over it too little to count (`SightLines::kTouching`).
+    float touching = SightLines::kTouching;
+    Mat4 toWorld{1}; // from this space
     const Object* subject = nullptr;
     // For a figure in the way of a line to another that is kept by its outline too: that outline's sight. It fades by
     // what it hides of that outline, though by less of it than else (`SightLines::kStillHidesAShare`): a dinosaur
@@ -513,7 +516,7 @@ bool CrossesAny(const Mesh& mesh, std::span<const uint32_t> triangles, const Way
             if (!way.figure)
                 return true;
             const size_t before = hidden.size();
-            way.figure->AddHidden(world(a), world(b), world(c), hidden, against);
+            way.figure->AddHidden(world(a), world(b), world(c), way.touching, hidden, against);
             if (std::min({height(a), height(b), height(c)}) > way.hangsOver)
                 hung.insert(hung.end(), hidden.begin() + static_cast<std::ptrdiff_t>(before), hidden.end());
         }
@@ -606,6 +609,10 @@ void WaysAcross(const PlacedMesh& placed, Vec3 eye, std::span<const Camera::Sigh
         // A dinosaur or a visitor walks on the ground, however high its back: it fades by the share that it hides.
         if (!sight.drawn.empty() && sight.hangsOver > 0 && !isOfAFigure())
             way.hangsOver = lowest(sight.drawn) + sight.hangsOver;
+        // Before her legs a visitor or a dinosaur is drawn over them however close it passes: one pressed against her
+        // shin hides it as plainly as one a step before it. Only what is built may touch them unfaded, as a wall.
+        if (!sight.drawn.empty() && sight.hangsOver > 0 && isOfAFigure())
+            way.touching = 0;
         ways.push_back(way);
     }
     if (!ways.empty() && isKept())

@@ -163,6 +163,8 @@ constexpr float kDinoBefore = 3;
 // And one that passes close before her, with its side before her left shin and shoe, as one did by the harbour bank.
 constexpr float kVisitorCloseBefore = 1;
 constexpr float kVisitorBesideHerLeg = 0.9f;
+// And one pressed against that leg, no farther before it than what only touches the rest of her.
+constexpr float kVisitorPressed = 0.15f;
 
 /// The point that far along the line through the points, flat.
 Vec3 Along(std::span<const Vec3> points, float distance) {
@@ -754,9 +756,9 @@ TEST_F(AvatarInSightTest, OnlyWhatHidesARealShareOfTheAvatarFades) {
 }
 
 // What covers a real share of her legs or feet fades, though it stands off her middle and below her knees: a bush
-// before her left shin, a visitor or a triceratops that walks before her legs, or before one leg, and a flag strung
-// high over the lane that is drawn over her left shoe. A kerb across her toes and a tuft by her foot, which she stands
-// among, stay whole.
+// before her left shin, a visitor or a triceratops that walks before her legs, or before one leg, or is pressed
+// against it, and a flag strung high over the lane that is drawn over her left shoe. A kerb across her toes and a tuft
+// by her foot, which she stands among, stay whole.
 TEST_F(AvatarInSightTest, WhatHidesHerLegsOrFeetFadesButNotWhatSheStandsAmong) {
     const auto [avatar, eye, foot, forward, right] = EnterFacingTheAvatar();
     // The nearest of her left shoe to the camera, drawn lowest on the screen.
@@ -806,6 +808,8 @@ TEST_F(AvatarInSightTest, WhatHidesHerLegsOrFeetFadesButNotWhatSheStandsAmong) {
              Case{"a visitor before her legs", figure("Cat_B_Casual_C", kVisitorBefore, -kVisitorAside), true},
              Case{"a visitor close before her left leg alone",
                   figure("Cat_B_Casual_C", kVisitorCloseBefore, -kVisitorBesideHerLeg), true},
+             Case{"a visitor pressed against her left leg",
+                  figure("Cat_B_Casual_C", kVisitorPressed, -kVisitorBesideHerLeg), true},
              Case{"a triceratops before her legs", figure("Dinos/triceratops", kDinoBefore, 0), true},
          }) {
         Object& placed = place();
