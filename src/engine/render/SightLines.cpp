@@ -760,7 +760,7 @@ bool IsSolid(const PlacedMesh& placed) {
 float SightLines::StackedOpacity(int stacked) {
     if (stacked <= 1)
         return kFadedOpacity;
-    return 1 - std::pow(1 - kFadedOpacity, 1.0F / static_cast<float>(stacked));
+    return std::max(kLeastStackedOpacity, 1 - std::pow(1 - kFadedOpacity, 1.0F / static_cast<float>(stacked)));
 }
 
 void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight> sights, double now) {

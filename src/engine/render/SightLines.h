@@ -49,8 +49,12 @@ public:
     // the tip of a palm's frond drawn over her ankle and shoe, which hides less still.
     static constexpr float kHangsAShare = 0.002F;
     // How opaque each of so many things in the way of one sight is drawn, so that the sight shows through all of them
-    // as through one at `kFadedOpacity`.
+    // as through one at `kFadedOpacity`, but never paler than `kLeastStackedOpacity`.
     static float StackedOpacity(int stacked);
+    // Many in the way of one sight stand mostly side by side, as the body, legs and neck of a gate's statue before her,
+    // not one before the other: faded as deep as a stack of them, the whole statue was gone, and she was stopped at its
+    // foot by nothing to be seen. Each keeps a ghost of itself.
+    static constexpr float kLeastStackedOpacity = 0.12F;
 
     // Gives what hides a sight from `eye`, among the meshes that `visuals` holds, faded materials: a mesh faded in
     // part is drawn as the rest of it and each faded part, and keeps its shadow whole. `now` is in seconds: the fades

@@ -510,6 +510,21 @@ TEST_F(RendererTest, TwoThingsInTheWayOfOneSightFadeDeeperSoItShowsAsThroughOne)
     EXPECT_NEAR(through.r, RedFadedOverGreen().r, 3);
 }
 
+TEST_F(RendererTest, ManyThingsSideBySideInTheWayOfOneSightEachStaySeen) {
+    // The parts of a gate's statue before the length of her: six squares in a row over a sight along them.
+    Place({}, Plain(kGreen)).SetLocalScale(10);
+    std::vector<Object*> parts;
+    for (int i = 0; i < 6; ++i)
+        parts.push_back(&Place({-5 + 2 * i, 10, 0}, Plain(kRed)));
+    camera.keepInSight = {{.from = {-6, 0.5F, 0}, .to = {6, 0.5F, 0}}};
+    StepAndDraw(kSettlingFrames);
+    for (const Object* part : parts) {
+        const float opacity = part->Require<MeshRenderer>().OpacityOf(0);
+        EXPECT_LT(opacity, SightLines::kFadedOpacity);
+        EXPECT_GE(opacity, SightLines::kLeastStackedOpacity) << "a ghost of it stays";
+    }
+}
+
 TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsStillFade) {
     // A close-up: the bush before the animal goes, so that the animal shows whole, not as through a pale bush.
     const Vec3 animal{0.4F, 0.5F, 0.3F};
