@@ -943,15 +943,18 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         const auto isGone = [&](const Ref<PriceTagMotion>& beside) {
             return !beside || std::ranges::find(placed, beside.Get()) == placed.end();
         };
-        // And where it holds a lean longer than its own height, but may now stand where it rests, clear, as one that
+        // And where it holds a lean that leaves it away from its pad, longer than its own height or than the share of
+        // its width past which it no longer stands by its pad, but may now stand where it rests, clear, as one that
         // leant off the room over the avatar's head for the moment that she stepped onto a board: held, it hung high
-        // over its pad with nothing left under it. A shorter lean it holds, as she walks up to it. Its own height, not
-        // that of all it covers as it bobs: a "400" near the foot of the screen held a lean of its own height that way,
-        // and hung over its pad with the road bare under it.
+        // over its pad with nothing left under it. Going home to a place that is clear is one glide, and it stays
+        // there; a shorter lean it holds, as she walks up to it. Its own size, not that of all it covers as it bobs:
+        // a "400" near the foot of the screen held a lean of its own height that way, and hung over its pad with the
+        // road bare under it; the gate's tag held one a little under its height and stood well above its pad.
         const auto shown = RestingOnScreen(camera, placed[i]->Canvas());
-        const float height = shown ? shown->Size().y / ScreenCanvas::PixelsPerUnit() : rests[i].Size().y;
+        const Vec2 size = shown ? shown->Size() / ScreenCanvas::PixelsPerUnit() : rests[i].Size();
+        const float away = std::min(size.y, kStrayShare * size.x);
         const bool isHome =
-            glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded && glm::length(placed[i]->aim_) > height;
+            glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded && glm::length(placed[i]->aim_) > away;
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
                    std::ranges::any_of(placed[i]->chosenBeside_, isGone) || isHome;
     }

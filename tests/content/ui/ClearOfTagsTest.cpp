@@ -85,10 +85,10 @@ float DrawnOpacity(Object& sign, std::string_view name) {
 
 /// A price board's tag, over a board at `place`, as the park hangs it, with its price and the tail of its bubble.
 struct Board {
-    explicit Board(Vec3 place)
+    explicit Board(Vec3 place, Vec2 size = kTag)
         : board(&Object::Create("Board").SetPosition(place)), volume(&Object::Create("Volume").SetPosition(place)) {
         Object& tag = board->AddChild("Tag");
-        canvas = &Sign(tag, kTag);
+        canvas = &Sign(tag, size);
         Element().Named(PriceTagMotion::kPrice).Size(120, 48).Build(*canvas);
         tail = &Element().Named(kBubbleTail).Size(44, 44).Floating(Anchor::kBottom, {0, -30}).Build(*canvas);
         volume->Add<PriceTagMotion>(tag, canvas->Add<CanvasGroup>());
@@ -241,32 +241,35 @@ TEST_F(ClearOfTagsTest, ATagThatBobsOverTheMiddleOfItsOwnPadNeverShowsATail) {
 }
 
 // A "400" near the foot of the screen leant up off what had lain where it rests, by a little more than its own height,
-// and held that lean once it had gone: it hung over its pad with the road bare under it. Held longer than its own
-// height, a lean gives way to its resting place once that is clear, while the camera stands still.
-TEST_F(ClearOfTagsTest, ATagThatLeantMoreThanItsHeightGoesBackOnceWhereItRestsIsClear) {
+// and held that lean once it had gone: it hung over its pad with the road bare under it; the gate's tag held one a
+// little under its height, well above its pad. Held longer than its own height, or than three quarters of its width,
+// a lean gives way to its resting place once that is clear, while the camera stands still.
+TEST_F(ClearOfTagsTest, ATagThatLeantFarOffItsPadGoesBackOnceWhereItRestsIsClear) {
     const Camera& camera = MainCamera();
     const float pixels = ScreenCanvas::PixelsPerUnit();
     int leantFar = 0;
-    for (float height = 100; height <= 130; height += 2) {
-        SCOPED_TRACE(height);
-        Board one({0, 0, kDistance});
-        // Something over the foot of the tag, such as the room kept over her head for a moment.
-        Object& mark = Object::Create("Mark").SetPosition({0, 0, kDistance - 0.1f});
-        mark.Add<KeptFromTags>().sign = Sign(mark, {200, height}, 0);
-        Run(1);
-        const Rect resting = RestingOnScreen(camera, *one.canvas).value();
-        const float lean = glm::distance(Drawn(*one.canvas).Center(), resting.Center()) / pixels;
-        if (lean > resting.Size().y / pixels) {
-            ++leantFar;
-            mark.SetActive(false);
+    // A wide tag, and one with its icons over its price, higher than three quarters of its width.
+    for (const Vec2& size : {kTag, Vec2(100, 90)})
+        for (float height = 40; height <= 130; height += 2) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << height);
+            Board one({0, 0, kDistance}, size);
+            // Something over the foot of the tag, such as the room kept over her head for a moment.
+            Object& mark = Object::Create("Mark").SetPosition({0, 0, kDistance - 0.1f});
+            mark.Add<KeptFromTags>().sign = Sign(mark, {200, height}, 0);
             Run(1);
-            EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(camera, *one.canvas)->Center()), 1)
-                << "it still leans by " << lean;
+            const Rect resting = RestingOnScreen(camera, *one.canvas).value();
+            const float lean = glm::distance(Drawn(*one.canvas).Center(), resting.Center()) / pixels;
+            if (lean > std::min(resting.Size().y, 0.75f * resting.Size().x) / pixels) {
+                ++leantFar;
+                mark.SetActive(false);
+                Run(1);
+                EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(camera, *one.canvas)->Center()), 1)
+                    << "it still leans by " << lean;
+            }
+            mark.Destroy();
+            one.Destroy();
+            Run(0.05);
         }
-        mark.Destroy();
-        one.Destroy();
-        Run(0.05);
-    }
     EXPECT_GT(leantFar, 0);
 }
 
