@@ -72,19 +72,27 @@ void WeakTipDialog::Show() {
     BaseDialog::Show();
     Place(true);
     shownAt_ = Time::Now();
-    // Every toast has its own time, and the first time to run out closes whichever toast shows then, so that a run of
-    // refusals does not hold one up for long.
-    After(*this, kToastSeconds, [this] { CloseOnceRead(); });
+    // Every toast has its own time, and the first time to run out closes whichever toast shows then. Once it has
+    // closed, the times of the toasts that showed are spent: one shown after has its whole time.
+    const int closes = closes_;
+    After(*this, kToastSeconds, [this, closes] { CloseOnceRead(closes); });
 }
 
 // One shown over another just before the other's time ran out would be gone before it was read: it stays until it
 // has been up for as long as it takes to read it.
-void WeakTipDialog::CloseOnceRead() {
+void WeakTipDialog::CloseOnceRead(int closes) {
+    if (closes != closes_)
+        return;
     const double up = Time::Now() - shownAt_;
     if (up + kTimerSlack >= kReadSeconds)
         Dismiss();
     else
-        After(*this, kReadSeconds - up, [this] { CloseOnceRead(); });
+        After(*this, kReadSeconds - up, [this, closes] { CloseOnceRead(closes); });
+}
+
+void WeakTipDialog::Dismiss() {
+    ++closes_;
+    BaseDialog::Dismiss();
 }
 
 // Where it usually stands, unless that covers a dialog's title or one of its buttons, as a dialog opened after it

@@ -17,16 +17,18 @@ public:
     WeakTipDialog& SetDescribe(std::string_view key);
     WeakTipDialog& SetDescribeText(std::string text);
     void Show() override;
+    void Dismiss() override;
     void LateUpdate() override;
 
     Ref<Text> describeText;
 
 private:
     void Place(bool fromUsualPlace);
-    void CloseOnceRead();
+    void CloseOnceRead(int closes);
 
     std::optional<Vec2> usualPlace_;
     double shownAt_ = 0; ///< seconds on the frame clock, of the last Show
+    int closes_ = 0;     ///< how often it has closed: a time set before the last close is no longer its own
 };
 
 /// Turns an action down: the toast with that text, and the error sound and vibration.

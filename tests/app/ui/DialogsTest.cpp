@@ -84,6 +84,12 @@ TEST_F(DialogsTest, AToastOverAnotherGoesWithTheFirstOnesTimeOnceItIsRead) {
         EXPECT_EQ(shown(), "");
         Run(3); // past the second one's time too
     }
+    // Shown again just after closing, while the time of the one shown over the first has still to run out.
+    toast.SetDescribeText("first").Show();
+    Run(0.3);
+    toast.SetDescribeText("second").Show();
+    Run(2.3);
+    ASSERT_EQ(shown(), "");
     toast.SetDescribeText("third").Show();
     Step(1);
     EXPECT_LT(toast.canvasGroup->alpha, 1);
