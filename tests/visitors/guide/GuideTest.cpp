@@ -125,6 +125,33 @@ protected:
         }
         return rect;
     }
+    /// Where the face of a pad on offer shows on the screen.
+    static Rect PadOnScreen(const Content::PadOnOffer& pad) {
+        const Vec3 face = pad.GetObject().Position() + Vec3(0, Content::PadOnOffer::kTop, 0);
+        std::array<Vec3, 4> corners;
+        for (int corner = 0; corner < 4; ++corner)
+            corners[corner] = face + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * pad.halfWidth;
+        return OnScreen(corners);
+    }
+    /// Stands her, from where she is, where a pad on offer shows at that pixel with the picture not leaning, on land
+    /// that is open: that pad, or none, and where she stands.
+    std::pair<const Content::PadOnOffer*, Vec3> StandWhereAPadShowsAt(Vec2 pixel) {
+        Camera& camera = *Camera::Main();
+        const Vec3 start = Park().PlayerObject()->Position();
+        for (const Ref<const Content::PadOnOffer>& each : Content::PadOnOffer::Shown()) {
+            StandAt(start);
+            camera.lensShift = Vec2(0);
+            const Vec3 middle = each->GetObject().Position();
+            const Ray ray = camera.ScreenToRay(pixel);
+            const Vec3 shown = ray.origin + ray.direction * ((middle.y - ray.origin.y) / ray.direction.y);
+            const Vec3 place = start + Vec3(middle.x - shown.x, 0, middle.z - shown.z);
+            StandAt(place);
+            Run(0.5); // off the open land she falls
+            if (glm::distance(Park().PlayerObject()->Position(), place) < 0.5f)
+                return {each.Get(), place};
+        }
+        return {nullptr, start};
+    }
     static Rect AvatarOnScreen() {
         Rect figure{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Content::Sight* sight : Park().PlayerObject()->GetAllInChildren<Content::Sight>()) {
@@ -417,36 +444,13 @@ TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
             return !rect.Intersection(each.Expanded(room)).IsEmpty();
         });
     };
-    const auto padFrame = [](const Content::PadOnOffer& pad) {
-        const Vec3 face = pad.GetObject().Position() + Vec3(0, Content::PadOnOffer::kTop, 0);
-        std::array<Vec3, 4> corners;
-        for (int corner = 0; corner < 4; ++corner)
-            corners[corner] = face + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * pad.halfWidth;
-        return OnScreen(corners);
-    };
     for (const bool towards : {true, false}) {
         for (const char* part : {"Map", "DinoMapButton"}) {
             SCOPED_TRACE(std::string(part) + (towards ? ", walking towards it" : ", walking away"));
             // She stands where, with the picture not leaning, a pad shows under the button, on land that is open; the
             // guide points at the ground by her feet.
             Camera& camera = *Camera::Main();
-            const Vec3 start = Park().PlayerObject()->Position();
-            const Content::PadOnOffer* under = nullptr;
-            Vec3 place{0};
-            for (const Ref<const Content::PadOnOffer>& each : Content::PadOnOffer::Shown()) {
-                StandAt(start);
-                camera.lensShift = Vec2(0);
-                const Vec3 middle = each->GetObject().Position();
-                const Ray ray = camera.ScreenToRay(HudPart(part).Center());
-                const Vec3 shown = ray.origin + ray.direction * ((middle.y - ray.origin.y) / ray.direction.y);
-                place = start + Vec3(middle.x - shown.x, 0, middle.z - shown.z);
-                StandAt(place);
-                Run(0.5); // off the open land she falls
-                if (glm::distance(Park().PlayerObject()->Position(), place) < 0.5f) {
-                    under = each.Get();
-                    break;
-                }
-            }
+            auto [under, place] = StandWhereAPadShowsAt(HudPart(part).Center());
             ASSERT_TRUE(under) << "a pad that shows there from open land";
             const Content::PadOnOffer& pad = *under;
             const Vec3 middle = pad.GetObject().Position();
@@ -455,7 +459,7 @@ TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
             Run(1.5);
             camera.lensShift = Vec2(0);
             Step(1);
-            ASSERT_FALSE(clearOfHud(padFrame(pad))) << "it starts under the button";
+            ASSERT_FALSE(clearOfHud(PadOnScreen(pad))) << "it starts under the button";
             // A few steps at her walking pace, then she stops.
             Vec3 way = middle - place;
             way.y = 0;
@@ -470,7 +474,7 @@ TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
             ASSERT_TRUE(goal);
             EXPECT_TRUE(clearOfHud(*goal)) << "the goal stays clear";
             if (towards) {
-                const Rect shown = padFrame(pad);
+                const Rect shown = PadOnScreen(pad);
                 EXPECT_TRUE(clearOfHud(shown)) << "the pad she walks to";
                 EXPECT_EQ(shown.Intersection(Rect{Vec2(0), size}), shown) << "on the screen";
             } else {
@@ -498,34 +502,11 @@ TEST_F(GuideTest, TheCameraLeansAPadInSightOutFromUnderTheScootersTab) {
     const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit();
     const auto tab = [] { return HudPart("Vehicle"); };
     ASSERT_TRUE(screen.Contains(tab().Center())) << "the scooter's tab shows";
-    const auto padFrame = [](const Content::PadOnOffer& pad) {
-        const Vec3 face = pad.GetObject().Position() + Vec3(0, Content::PadOnOffer::kTop, 0);
-        std::array<Vec3, 4> corners;
-        for (int corner = 0; corner < 4; ++corner)
-            corners[corner] = face + Vec3(corner % 2 ? 1 : -1, 0, corner / 2 ? 1 : -1) * pad.halfWidth;
-        return OnScreen(corners);
-    };
     for (const bool itIsTheGoal : {false, true}) {
         SCOPED_TRACE(itIsTheGoal ? "the guide points at it" : "the guide points by her feet");
         // She stands where, with the picture not leaning, a pad shows under the tab, a little in from its outer end.
         Camera& camera = *Camera::Main();
-        const Vec3 start = Park().PlayerObject()->Position();
-        const Content::PadOnOffer* under = nullptr;
-        Vec3 place{0};
-        for (const Ref<const Content::PadOnOffer>& each : Content::PadOnOffer::Shown()) {
-            StandAt(start);
-            camera.lensShift = Vec2(0);
-            const Vec3 middle = each->GetObject().Position();
-            const Ray ray = camera.ScreenToRay({glm::mix(tab().min.x, tab().max.x, 0.4f), tab().Center().y});
-            const Vec3 shown = ray.origin + ray.direction * ((middle.y - ray.origin.y) / ray.direction.y);
-            place = start + Vec3(middle.x - shown.x, 0, middle.z - shown.z);
-            StandAt(place);
-            Run(0.5); // off the open land she falls
-            if (glm::distance(Park().PlayerObject()->Position(), place) < 0.5f) {
-                under = each.Get();
-                break;
-            }
-        }
+        const auto [under, place] = StandWhereAPadShowsAt({glm::mix(tab().min.x, tab().max.x, 0.4f), tab().Center().y});
         ASSERT_TRUE(under) << "a pad that shows there from open land";
         const Content::PadOnOffer& pad = *under;
         ArrowNavigationHelper::TryDismissGuideToPosition();
@@ -533,9 +514,9 @@ TEST_F(GuideTest, TheCameraLeansAPadInSightOutFromUnderTheScootersTab) {
         Run(0.5);
         camera.lensShift = Vec2(0);
         Step(1);
-        ASSERT_FALSE(padFrame(pad).Intersection(tab()).IsEmpty()) << "it starts under the tab";
+        ASSERT_FALSE(PadOnScreen(pad).Intersection(tab()).IsEmpty()) << "it starts under the tab";
         Run(2);
-        const Rect shown = padFrame(pad);
+        const Rect shown = PadOnScreen(pad);
         EXPECT_TRUE(shown.Intersection(tab().Expanded(room)).IsEmpty()) << "clear of the tab";
         EXPECT_EQ(shown.Intersection(screen), shown) << "on the screen";
         const auto goal = Content::GuideGoalFrame(camera);
