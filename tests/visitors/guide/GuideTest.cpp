@@ -111,6 +111,18 @@ protected:
         Run(1);
     }
 
+    /// The guide done, at level 5, with land open round the middle, so that for each corner button and side tab she can
+    /// stand somewhere from which a pad shows under it.
+    void EnterWithLandRoundTheMiddle() {
+        EnterPark([] {
+            SaveNest({{"triceratops"}});
+            SaveGrounds({"Ground_0_1", "Ground_1_1", "Ground_0_-1", "Ground_1_-1", "Ground_2_-1", "Ground_1_2"});
+            SaveBuildings({kGate});
+            SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+            SaveLedger(5000, 5);
+        });
+    }
+
     static ArrowGuideManager& Guide() { return *Park().arrowGuideManager; }
     static std::optional<Vec3> Arrow() { return ArrowGuiderPresenter::Find()->Target(); }
     static Vec3 Board(std::string_view side) { return ViewPart("Ground_1_0", "PriceBoards").Child(side).Position(); }
@@ -428,14 +440,7 @@ TEST_F(GuideTest, TheCameraLeansTheGuidesGoalClearOfTheHud) {
 // that pad clear of the HUD as it does the goal, as long as she heads for it, and keeps the goal clear as well. One she
 // walks away from is left where it is.
 TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
-    // Land round the middle, so that for each corner button she can stand somewhere from which a pad shows under it.
-    EnterPark([] {
-        SaveNest({{"triceratops"}});
-        SaveGrounds({"Ground_0_1", "Ground_1_1", "Ground_0_-1", "Ground_1_-1", "Ground_2_-1", "Ground_1_2"});
-        SaveBuildings({kGate});
-        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
-        SaveLedger(5000, 5);
-    });
+    EnterWithLandRoundTheMiddle();
     Run(1);
     const Vec2 size = Service<Screen>().Size();
     const float room = Content::kClearOfHud * ScreenCanvas::PixelsPerUnit();
@@ -488,13 +493,7 @@ TEST_F(GuideTest, TheCameraLeansThePadSheWalksTowardsClearOfTheHud) {
 // picture until that pad, or the guide's goal where it lies on that pad, is drawn clear of the tab, and the goal clear
 // of the HUD.
 TEST_F(GuideTest, TheCameraLeansAPadInSightOutFromUnderTheScootersTab) {
-    EnterPark([] {
-        SaveNest({{"triceratops"}});
-        SaveGrounds({"Ground_0_1", "Ground_1_1", "Ground_0_-1", "Ground_1_-1", "Ground_2_-1", "Ground_1_2"});
-        SaveBuildings({kGate});
-        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
-        SaveLedger(5000, 5);
-    });
+    EnterWithLandRoundTheMiddle();
     Park().buffManager->IncreaseVehicle(2, 600);
     Run(1.5);
     const Vec2 size = Service<Screen>().Size();
