@@ -82,8 +82,11 @@ void Input::AgeTouches() {
     for (Touch& touch : touches_) {
         if (touch.IsEnding()) {
             claimed_.erase(touch.fingerId);
+            movedBefore_.erase(touch.fingerId);
             continue;
         }
+        if (touch.phase == TouchPhase::Moved)
+            movedBefore_.insert(touch.fingerId);
         touch.phase = TouchPhase::Stationary;
         touch.delta = Vec2(0);
         touch.age += Time::Delta();
@@ -101,9 +104,11 @@ bool Input::Apply(const Report& report) {
     }
     if (touch->phase == TouchPhase::Began || touch->IsEnding())
         return false;
-    // A finger that lifts as soon as it has moved is seen where it moved for a frame, so that a quick drag still
-    // steers before it ends.
-    if (report.phase == TouchPhase::Ended && touch->phase == TouchPhase::Moved)
+    // A finger that lifts in the frame of its first move is seen where it moved for a frame, so that a quick drag
+    // still steers before it ends. One that had moved before has steered already: it ends in the frame that it lifts,
+    // or a drag that moves to the last would walk the avatar a frame beyond it.
+    if (report.phase == TouchPhase::Ended && touch->phase == TouchPhase::Moved &&
+        !movedBefore_.contains(touch->fingerId))
         return false;
 
     if (report.phase == TouchPhase::Ended || report.phase == TouchPhase::Canceled) {

@@ -66,6 +66,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<Touch> worldTouches_;
     std::set<int> claimed_;
+    std::set<int> movedBefore_; // fingers down that moved in an earlier frame
     std::set<Key> heldKeys_;
     std::set<Key> pressedKeys_;
     std::set<Key> pendingKeys_;

@@ -160,6 +160,9 @@ void Pointer::Follow(const Touch& touch) {
 }
 
 void Pointer::End(const Touch& touch) {
+    // A finger that lifts in the frame that it moved brings its last movement with it.
+    if (touch.delta != Vec2(0))
+        Follow(touch);
     const bool clicked = touch.phase == TouchPhase::Ended && IsOnPressedButton(touch);
     // Let go before any action runs: it may throw, or close what was pressed.
     const Press press = *std::exchange(press_, std::nullopt);

@@ -51,6 +51,22 @@ TEST_F(InputTest, ADragAddsUpItsMovesAndIsNoTap) {
     EXPECT_EQ(taps, 0);
 }
 
+// Seen moved for a frame, a quick drag can steer before it ends; a finger that has moved before ends at once.
+TEST_F(InputTest, AFingerThatLiftsAsItMovesIsSeenMovedFirstOnlyOnItsFirstMove) {
+    for (const bool movedBefore : {false, true}) {
+        SCOPED_TRACE(movedBefore ? "moved before" : "first move");
+        input.Press(0, {10, 10});
+        Step();
+        if (movedBefore) {
+            input.Move(0, {20, 10});
+            Step();
+        }
+        input.Move(0, {40, 10});
+        input.Release(0);
+        EXPECT_EQ(Watch(3), (movedBefore ? std::vector{Ended} : std::vector{Moved, Ended}));
+    }
+}
+
 TEST_F(InputTest, AClaimedFingerNeverReachesTheWorldButItsNextPressDoes) {
     input.beforeWorld.Add([&] { input.Claim(0); });
     input.Press(0, {10, 10});

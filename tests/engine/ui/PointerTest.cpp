@@ -21,7 +21,8 @@ protected:
     }
 
     /// Moves a finger in even steps, and tells whether the world ever saw it.
-    bool Stroke(Vec2 from, Vec2 to, int frames = 10) {
+    /// With `liftAsItMoves` the finger lifts in the frame of its last move, as a mouse does.
+    bool Stroke(Vec2 from, Vec2 to, int frames = 10, bool liftAsItMoves = false) {
         bool seen = false;
         input.Press(0, from);
         for (int frame = 1; frame <= frames; ++frame) {
@@ -29,7 +30,8 @@ protected:
             seen |= !input.Touches().empty();
             input.Move(0, glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         }
-        Step();
+        if (!liftAsItMoves)
+            Step();
         input.Release(0);
         Step(2);
         return seen;
@@ -217,6 +219,17 @@ TEST_F(ListViewTest, DragScrollsInsteadOfClickingAndGlidesOn) {
     EXPECT_GT(caught, released + 30);
     EXPECT_EQ(list->ScrollPosition(), caught);
     EXPECT_EQ(clicks, 1) << "neither the drag nor the tap that stopped the glide chooses a cell";
+}
+
+TEST_F(ListViewTest, AFingerThatLiftsAsItMovesScrollsItAllTheWay) {
+    std::vector<float> scrolled;
+    for (const bool liftAsItMoves : {false, true}) {
+        list->SetScrollPosition(0);
+        Stroke(kMiddle, kMiddle + Vec2(0, 180), 10, liftAsItMoves);
+        Run(4); // till the glide has died away
+        scrolled.push_back(list->ScrollPosition());
+    }
+    EXPECT_NEAR(scrolled[1], scrolled[0], 1);
 }
 
 TEST_F(ListViewTest, SpringsBackFromItsEndAndFollowsTheWheel) {

@@ -77,19 +77,22 @@ TEST_F(AvatarTest, AnyDragBeyondTenPixelsWalksAtFullSpeedUntilTheFingerLifts) {
 }
 
 // A drag walks the avatar as long as the finger is held beyond the dead zone, and not a step further once it lifts:
-// also where frames are long, as on a busy phone, when each frame holds many physics steps. A drag so quick that the
-// finger moves and lifts within one frame walks the avatar for a frame: on a busy phone it moved her not at all.
+// also where frames are long, as on a busy phone, when each frame holds many physics steps, and where the finger is
+// still moving as it lifts, as a mouse is to the last. A drag so quick that the finger moves and lifts within one frame
+// walks the avatar for a frame: on a busy phone it moved her not at all.
 TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFrameThatItLifts) {
     struct Case {
         float pixels;
         double heldSeconds;
         double frameSeconds;
+        bool movingAsItLifts = false;
     };
-    for (const auto& [pixels, heldSeconds, frameSeconds] :
+    for (const auto& [pixels, heldSeconds, frameSeconds, movingAsItLifts] :
          {Case{10, 0.6, kFrame}, Case{10.5f, 0.1, kFrame}, Case{15, 0.05, kFrame}, Case{40, 0.3, kFrame},
           Case{10.5f, 0.2, 0.2}, Case{25, 0.4, 0.2}, Case{50, 0.6, 0.2}, Case{30, 0.1, 0.1}, Case{43, 0, 0.2},
-          Case{8, 0, 0.2}}) {
-        SCOPED_TRACE(testing::Message() << pixels << " px for " << heldSeconds << " s in frames of " << frameSeconds);
+          Case{8, 0, 0.2}, Case{25, 0.4, 0.2, true}, Case{50, 0.6, 0.1, true}}) {
+        SCOPED_TRACE(testing::Message() << pixels << " px for " << heldSeconds << " s in frames of " << frameSeconds
+                                        << (movingAsItLifts ? ", moving as it lifts" : ""));
         const auto frames = [&](double seconds) {
             for (long frame = std::lround(seconds / frameSeconds); frame > 0; --frame)
                 runtime->Step(frameSeconds);
@@ -100,6 +103,8 @@ TEST_F(AvatarTest, ADragWalksForAsLongAsTheFingerIsHeldAndTheAvatarStopsInTheFra
         frames(frameSeconds);
         input.Move(0, kThumbDown + Vec2(pixels, 0));
         frames(heldSeconds);
+        if (movingAsItLifts)
+            input.Move(0, kThumbDown + Vec2(pixels + 5, 0));
         input.Release(0);
         frames(heldSeconds > 0 ? frameSeconds : 2 * frameSeconds);
         const float walked = root->Position().x;
