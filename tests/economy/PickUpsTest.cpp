@@ -1,6 +1,10 @@
+#include "content/figures/props/PickUps.h"
 #include "app/Tags.h"
+#include "app/storage/Saved.h"
 #include "app/ui/DialogManager.h"
+#include "content/avatar/Avatar.h"
 #include "content/facilities/CardPlacement.h"
+#include "content/guide/GuideArrow.h"
 #include "dinos/research/ResearchCenterDialog.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/collection/CollectionInfoManager.h"
@@ -23,6 +27,8 @@
 #include "hud/rewards/EventItemDialog.h"
 #include "support/ParkTest.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "visitors/guide/ArrowGuideManager.h"
+#include "visitors/guide/ArrowNavigationHelper.h"
 
 #include <algorithm>
 #include <functional>
@@ -190,6 +196,60 @@ TEST_F(PickUpsTest, TheCloseUpOnAFindShowsTheAvatarFadedBeforeIt) {
     EXPECT_GT(drawn, 0) << "the avatar is in the picture";
     EXPECT_TRUE(isFaded(avatar)) << "she stands before the wallet";
     EXPECT_FALSE(isFaded(wallet));
+}
+
+// She stood on the rim of a scooter's ring and nothing happened: its volume reached only halfway out to the ring.
+TEST_F(PickUpsTest, StandingAnywhereOnAFindsRingSetsItOffAndBeyondItNothing) {
+    constexpr float kOnTheRing = Content::Figures::kFindRingRadius;
+    constexpr float kBeyondTheRim = Content::Figures::kFindRingRim + Content::kAvatarRadius + 0.1f;
+    const Vec3 diagonal = Normalized(kForward - kRight);
+    const struct {
+        const char* where;
+        Vec3 offset;
+        bool isFound;
+    } cases[] = {
+        {"on the ring, east", kRight * kOnTheRing, true},
+        {"on the ring, north-west", diagonal * kOnTheRing, true},
+        {"on the ring, south", -kForward * kOnTheRing, true},
+        {"beyond its rim", kRight * kBeyondTheRim, false},
+    };
+    for (const auto& [where, offset, isFound] : cases) {
+        SCOPED_TRACE(where);
+        EnterWithProps(5, kOneWallet);
+        Run(3);
+        ASSERT_EQ(Props().size(), 1U);
+        StandAt(Props().front()->GetObject().Position() + offset);
+        Run(1);
+        EXPECT_EQ(Dialogs().GetEventItemDialog().IsShowing(), isFound);
+    }
+}
+
+// The chevrons past a scooter ran over its ring, and a newcomer took it for the guide's goal.
+TEST_F(PickUpsTest, TheGuidesWayPastAFindKeepsHerOffItsRing) {
+    EnterPark([] {
+        SaveLedger(0, 5);
+        Service<Assets>().SetText("Data/DropPropsTypeItems", kOneWallet);
+        const auto& steps = ArrowGuideManager::GUIDE_ORDER;
+        Saved::Write(ArrowGuideManager::Keys::GUIDE_KEY, std::vector<std::string>(steps.begin(), steps.end()));
+    });
+    Run(3);
+    ASSERT_EQ(Props().size(), 1U);
+    const Vec3 find = Props().front()->GetObject().Position();
+    // Across the quay that it lies on, from north of it to south of it.
+    StandAt(find + kForward * 3.4f);
+    const Vec3 goal = find - kForward * 6.0f;
+    ArrowNavigationHelper::TryDismissGuideToPosition();
+    ArrowNavigationHelper::TryGuideToPosition(goal);
+    Run(1.5);
+    const std::vector<Vec3> trail = Content::GuideTrail();
+    ASSERT_GE(trail.size(), 3U) << "round the find";
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const Vec3 start = Flat(trail[i - 1]);
+        const Vec3 leg = Flat(trail[i]) - start;
+        const float share =
+            glm::dot(leg, leg) > 0 ? Clamp01(glm::dot(Flat(find) - start, leg) / glm::dot(leg, leg)) : 0;
+        EXPECT_GE(glm::distance(start + leg * share, Flat(find)), Content::Figures::kFindRingRim) << "leg " << i;
+    }
 }
 
 TEST_F(PickUpsTest, ACrowdOfFiveLittersUpToTwoPiecesAGroundAndEachPiecePays) {

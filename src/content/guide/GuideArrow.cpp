@@ -74,14 +74,18 @@ constexpr float kSetOutRow = kLeadIn; // beyond her feet, where only the row tha
 // a kerb does not stop them.
 constexpr float kLeadInHeight = 0.5f;
 // Where the way turns on that patch round the end of a wall that she stands against, the chevrons beside her beyond her
-// figure point along the wall, and a drag their way runs her body into it: there only those that come in from behind
-// her heels show, until a drag the way of the rest takes her on. Her body, as far as a short drag takes it, at her
-// chest.
+// figure point along the wall, and a drag their way runs her body into it: there, beside her, only those that come in
+// from behind her heels show, until a drag the way of the rest takes her on. Her body, as far as a short drag takes
+// it, at her chest.
 constexpr float kDragReach = 1.5f;
 constexpr float kDragBody = kAvatarRadius - 0.1f;
 constexpr float kChest = 1.5f;
 constexpr float kSameWay = 0.9f; // the cosine between the two ways, over which they point alike
 constexpr float kBesideHer = 4;  // of the patch that she is seen against: the chevrons that she goes by
+// The rest of the way still shows beyond those that she goes by, farther from her feet than this: one chevron behind
+// her heels, all that showed in a nest's gateway with the way on east through the nest past the gate's post, read as
+// pointing back, away from the pointer. With the way on in sight it reads as the way through her.
+constexpr float kWayOnAfar = 8;
 // Those beyond a fence from her she goes by as far off as the next but one: a row beside her, on the far side of a
 // nest's fence, reads as the way on.
 constexpr float kBesideHerOverAFence = kBesideHer + kChevronGap;
@@ -973,15 +977,20 @@ private:
     }
 
     /// How big a chevron is drawn this far along the trail, which stops at `end` (or where the row that she sets out on
-    /// does, while only that shows), or before its start, behind the avatar's heels: none on the patch of ground that
-    /// the avatar is seen against, and growing and shrinking at the ends.
+    /// does, while only that shows beside her), or before its start, behind the avatar's heels: none on the patch of
+    /// ground that the avatar is seen against, and growing and shrinking at the ends.
     float ChevronSize(float along, float end) const {
-        if (setsOutFirst_ && along >= 0)
-            end = setOutRow_;
-        if (along >= end)
+        // Of the way on, past the row that she sets out on, only what lies beyond the chevrons she goes by.
+        float afar = std::numeric_limits<float>::max();
+        if (setsOutFirst_ && along >= setOutRow_)
+            afar = glm::length(Flat(ChevronAt(along).origin - trail_.At(0))) - kWayOnAfar;
+        else if (setsOutFirst_ && along >= 0)
+            end = std::min(end, setOutRow_);
+        if (along >= end || afar <= 0)
             return 0;
-        return Clamp01(std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along + leadIn_}) /
-                       kTaperLength);
+        return Clamp01(
+            std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along + leadIn_, afar}) /
+            kTaperLength);
     }
 
     /// How far a point on the ground lies from the middle of the patch that the avatar is seen against.
@@ -1082,7 +1091,7 @@ private:
     float leadIn_ = 0;               ///< from behind the avatar's heels to her feet
     float setOutRow_ = 0;            ///< from her feet on, the way that she must set out, while only that row shows
     float turnsBack_ = kTrailLength; ///< along the trail, where the chevrons end short of coming back beside themselves
-    bool setsOutFirst_ = false;      ///< only the row that she must set out on shows, from behind her heels
+    bool setsOutFirst_ = false;      ///< beside her only the row that she must set out on shows, from behind her heels
     Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
     double bakedAt_ = 0;
 };

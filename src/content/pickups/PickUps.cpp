@@ -1,6 +1,9 @@
 #include "content/pickups/PickUps.h"
 
+#include "app/Layers.h"
 #include "app/Tags.h"
+#include "content/avatar/Avatar.h"
+#include "content/figures/props/PickUps.h"
 #include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "content/world/ParkHooks.h"
@@ -9,6 +12,7 @@
 #include "economy/rubbish/RubbishManager.h"
 #include "economy/rubbish/RubbishPresenter.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 
 namespace Content {
 
@@ -16,15 +20,20 @@ using namespace TWGame;
 
 namespace {
 
-/// Small, so that the avatar can walk round a prop that the player does not want.
-constexpr Vec3 kPropVolume{1.6f, 2, 1.6f};
+/// A find is set off wherever the avatar stands on its ring, and no farther off, so that she can walk round one that
+/// the player does not want: a sphere as high as her knees, which her body touches once her middle is over the ring.
+/// One that reached only halfway out to the ring did nothing for a player who stood on its rim.
+constexpr float kPropReach = Figures::kFindRingRim - kAvatarRadius;
+constexpr float kPropReachHeight = 1;
 constexpr Vec3 kRubbishVolume{2.2f, 2, 2.2f};
 
 void BuildProp(Object& root) {
     root.Add<RandomDropPropPresenter>();
     // The camera comes down to it when she finds it.
     root.Add<SeenClose>();
-    AddVolume(root, "Trigger", "", kUp, kPropVolume).Add<RandomDropPropTriggerPresenter>();
+    Object& volume = root.AddChild("Trigger", kUp * kPropReachHeight).SetLayer(Layers::kVolume);
+    volume.Add<Collider>(SphereShape{kPropReach}, Vec3(0), Collider::Kind::Trigger);
+    volume.Add<RandomDropPropTriggerPresenter>();
 }
 
 void BuildRubbish(Object& root) {

@@ -1359,6 +1359,46 @@ TEST_F(GuideTest, OnANestsDoorstepEveryChevronNearHerPointsOutOfItsGate) {
     }
 }
 
+TEST_F(GuideTest, InANestsGatewayTheChevronsShowTheWayOnIntoTheNest) {
+    // Just south of the first nest's doorstep, in its gateway, the way to the board that raises the land east of the
+    // nest sets out north-east past the gate's post and runs on east through the nest. A drag east runs her into the
+    // post, so beside her only the row that she sets out on shows, from behind her heels and on under her figure and
+    // the post: one chevron south-west of her, all that could be seen, read as pointing back, away from the pointer.
+    EnterPark([] {
+        SaveNest({{"triceratops"}});
+        auto progress =
+            Saved::Read<Table<GroundItemModel::RestrictionModel>>(GroundManager::Keys::RESTRICTION_MODELS_KEY);
+        progress[GroundManager::GROUND_2_1_ID].level = GroundLevel::Level1;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+        Table<NestModel::StorageModel> stores;
+        stores[kNest] = {.NestGroundCompleteCount = 1, .SettledDinoType = 1};
+        Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+        SaveBuildings({kGate});
+        SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+        SaveLedger(0);
+    });
+    Run(1);
+    // Of her feet, towards the goal: past the gate's post, which hides what lies just beyond it.
+    constexpr float kAheadOfHer = 5;
+    constexpr float kTowards = 0.7f; // the cosine between where one points and where the goal lies
+    const Vec3 board = ViewPart(GroundManager::GROUND_2_1_ID, "Surface/Level1/UnlockToLv2").Position();
+    for (const Vec3& offset : {Vec3(0.5f, 0, -2.06f), Vec3(-0.9f, 0, -1.56f), Vec3(0.9f, 0, -1.8f)}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z << " from the doorstep's middle");
+        StandAt(NestDoorstep() + offset);
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(board);
+        Run(1.5);
+        const Vec3 feet = Park().PlayerObject()->Position();
+        const Vec3 toTheGoal = Normalized(Flat(board - feet));
+        bool isWayOnShown = false;
+        for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+            isWayOnShown |= glm::dot(Flat(chevron.at - feet), toTheGoal) > kAheadOfHer &&
+                            glm::dot(chevron.pointing, toTheGoal) > kTowards;
+        }
+        EXPECT_TRUE(isWayOnShown) << "the way on, beyond her, towards the board";
+    }
+}
+
 TEST_F(GuideTest, OutOfTheEndOfAGateLaneTheChevronsShowTheWayRoundTheReaderBesideHer) {
     // At the south end of the gate's east lane, with its reader just before her, the way to the gate's doorstep sets
     // out south-west round it. The chevrons beyond pointed into the reader and were hidden, and what would come in from

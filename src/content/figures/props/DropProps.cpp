@@ -102,13 +102,12 @@ Model RacingBalanceCar() {
 /// `lean` tips the find back towards the camera, in degrees.
 Model OnShow(const Model& find, float lean) {
     constexpr float kHoverHeight = 0.55f;
-    constexpr float kRingRadius = 1.7f;
     Model model;
     model.Joint("Find", "", {0, kHoverHeight, 0});
     model.Joint("Sparkles", "", {0, 0, 0});
     model.Add(find).Turn(-lean, 180, 0).At(0, kHoverHeight, 0).On("Find");
-    model.Torus(kRingRadius, 0.13f, Gold, 20, 4).At(0, 0.1f, 0);
-    model.Ellipsoid({0.13f, 0.28f, 0.13f}, Lemon, 4).At(kRingRadius, 0.7f, 0).Around(3).On("Sparkles");
+    model.Torus(kFindRingRadius, kFindRingRim - kFindRingRadius, Gold, 20, 4).At(0, 0.1f, 0);
+    model.Ellipsoid({0.13f, 0.28f, 0.13f}, Lemon, 4).At(kFindRingRadius, 0.7f, 0).Around(3).On("Sparkles");
     return model;
 }
 
