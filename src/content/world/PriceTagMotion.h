@@ -21,9 +21,9 @@ struct TagMark;
 struct TagPlace;
 
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
-/// avatar that steps on the board, wherever on it she stands, and thins it out only while it is drawn over the avatar
-/// anywhere else: it holds its place as she walks up to it, since a tag that moves off as she nears reads as one that
-/// runs away. Where the board comes near an edge of the screen, the tag slides aside, as little as it can, so that no
+/// avatar that steps on the board while it takes coins, wherever on it she stands, and thins it out at once while it is
+/// drawn over the avatar anywhere else, or sits on her hat: it holds its place as she walks up to it, since a tag that
+/// moves off as she nears reads as one that runs away. Where the board comes near an edge of the screen, the tag slides aside, as little as it can, so that no
 /// counter or button of the HUD or the guide's text line covers it and the edge does not cut it, and it keeps well off
 /// the buttons in the bottom corners; and it leans away from a neighbour's tag that it would overlap on the screen,
 /// from one lifted over the avatar, from the guide's pointer, and from other boards' pads, doorsteps, roof giants and
@@ -64,6 +64,8 @@ public:
 
 private:
     bool HidesAvatar() const;
+    /// Whether its board takes coins, rather than show a pad locked by the player's level.
+    bool TakesCoins() const;
     void KeepClearOfHud(Engine::Vec3 resting);
     /// Where it shows on the screen, in canvas units, with its bob's whole reach, if it does, neither leaning nor
     /// bobbed.
@@ -102,7 +104,8 @@ private:
     /// Where the camera stood when the tag's lean was chosen, while it keeps that lean.
     std::optional<Engine::Vec3> chosenFrom_;
     std::vector<Engine::Ref<PriceTagMotion>> chosenBeside_; ///< the tags that stood near it then
-    bool isStoodOn_ = false;
+    bool isOnBoard_ = false;                                ///< the avatar is in its board's volume
+    bool isStoodOn_ = false;        ///< and the board takes coins, so the tag is lifted over her head
     int restingOrder_ = 0;          ///< where its canvas is drawn among the others while no one stands on its board
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
     /// No place by its own pad is free: it stands where it covers least, whole.

@@ -14,6 +14,7 @@
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/DoorstepReach.h"
+#include "content/world/PriceTagMotion.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/boosts/BuffManager.h"
@@ -25,6 +26,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "support/NestTest.h"
@@ -878,6 +880,75 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
         EXPECT_TRUE(isOverTheRing || ring.Expanded(ring.Size().x / 2).Contains(tip))
             << "tip at " << tip.x << ", " << tip.y << ", by the ring from " << ring.min.x << ", " << ring.min.y
             << " to " << ring.max.x << ", " << ring.max.y;
+    }
+}
+
+// Sent to dig, she sees where she is sent: no board's tag stands over the mound's ring or the pointer, wherever she
+// comes up to it from. Walking through the volume of the locked board beside it, its "Lv2" was lifted over her head,
+// and so over the mound in front of her: a locked board takes nothing, and its tag stays by its pad.
+TEST_F(GuideTest, NoOtherBoardsTagCoversWhereTheGuideSendsHer) {
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0"});
+        SaveBuildings({kGate});
+        SaveSteps(3);
+        SaveLedger(700, 1);
+    });
+    Run(1);
+    const Vec3 goal = Arrow().value();
+    const Camera& camera = *Camera::Main();
+    for (const Vec3& from :
+         {Vec3(0, 0, -3.5f), Vec3(1, 0, -5), Vec3(-1, 0, -7), Vec3(2.5f, 0, -2.5f), Vec3(0, 0, -9)}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
+        StandAt(goal + from);
+        Run(1.5);
+        ASSERT_EQ(Arrow(), goal);
+        const Vec3 rim[] = {goal + kRight * Content::kGuideRingRim, goal - kRight * Content::kGuideRingRim,
+                            goal + kForward * Content::kGuideRingRim, goal - kForward * Content::kGuideRingRim};
+        std::vector<Rect> sent{OnScreen(rim)};
+        if (const auto pointer = Content::GuidePointerRoom(camera))
+            sent.push_back(OnScreen(*pointer));
+        for (const Content::PriceTagMotion* tag : Engine::Service<Engine::World>().FindAll<Content::PriceTagMotion>()) {
+            const auto shown = tag->OnScreen(camera);
+            if (!shown)
+                continue;
+            for (const Rect& each : sent) {
+                const Rect both = shown->Intersection(each);
+                EXPECT_TRUE(both.IsEmpty() || both.Size().x < 2 || both.Size().y < 2)
+                    << tag->Canvas().Ancestor(3).Name() << (&each == &sent[0] ? " over the ring" : " over the pointer")
+                    << (tag->IsLifted() ? ", lifted over her" : "");
+            }
+        }
+    }
+}
+
+// The pointer stands clear of the tag of the very pad that it points at, wherever she comes up to it from: the tag
+// is drawn over the world, and the pointer half under it, as she came along the coast to the shop's pad beside her.
+TEST_F(GuideTest, ThePointerIsNotHiddenByItsOwnPadsTag) {
+    EnterAfter(10, 1000);
+    const Vec3 goal = Board("Right");
+    const Content::PriceTagMotion* own = nullptr;
+    for (const Content::PriceTagMotion* each :
+         ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::PriceTagMotion>())
+        own = each;
+    ASSERT_TRUE(own);
+    const Camera& camera = *Camera::Main();
+    for (const Vec3& from :
+         {Vec3(-6, 0, 0), Vec3(-5, 0, -1), Vec3(-7, 0, 1.5f), Vec3(6, 0, 0.5f), Vec3(-4, 0, -4), Vec3(0, 0, -8),
+          Vec3(3, 0, -5), Vec3(0, 0, 4), Vec3(-3, 0, 4), Vec3(3, 0, 4), Vec3(-4.5f, 0, 2.5f), Vec3(4.5f, 0, 2.5f),
+          Vec3(-4, 0, 0), Vec3(4, 0, 0), Vec3(0, 0, 6), Vec3(-6, 0, 5)}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
+        StandAt(goal + from);
+        Run(1.5);
+        ASSERT_EQ(Arrow(), goal);
+        const auto pointer = Content::GuidePointerRoom(camera);
+        const auto tag = own->OnScreen(camera);
+        if (!pointer || !tag)
+            continue;
+        const Rect both = OnScreen(*pointer).Intersection(*tag);
+        EXPECT_TRUE(both.IsEmpty() || both.Size().x < 2 || both.Size().y < 2)
+            << "tag " << tag->min.x << ", " << tag->min.y << " to " << tag->max.x << ", " << tag->max.y << "; pointer "
+            << OnScreen(*pointer).min.x << ", " << OnScreen(*pointer).min.y << " to " << OnScreen(*pointer).max.x
+            << ", " << OnScreen(*pointer).max.y;
     }
 }
 

@@ -244,6 +244,25 @@ std::optional<Rect> PointerOnScreen(const Camera& camera) {
     return pointer;
 }
 
+/// Whether the guide's pointer lies under the tag of the very board that it points at: the tags are drawn over the
+/// world, and it was half hidden there.
+bool PointerUnderItsTag(const Camera& camera, Object& park) {
+    const auto pointer = PointerOnScreen(camera);
+    const auto target = ArrowTarget();
+    if (!pointer || !target)
+        return false;
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+            !canvas.Parent() || !canvas.Parent()->Parent() ||
+            glm::length(Flat(canvas.Ancestor(2).Position() - *target)) >= kOwnTag)
+            continue;
+        if (const auto tag = Content::DrawnOnScreen(camera, canvas); tag && Covers(*pointer, *tag))
+            return true;
+    }
+    return false;
+}
+
 /// Whether the guide's pointer is drawn under the HUD's counters and buttons, or cut by the screen's edge.
 bool PointerUnderTheHud(const Camera& camera) {
     const auto pointer = PointerOnScreen(camera);
@@ -682,9 +701,15 @@ struct Overlaps {
         const auto over = [&](const Rect& drawn) { return Covers(drawn, *figure); };
         for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
             Object& canvas = tag->Canvas();
-            if (!canvas.IsActive() || tag->IsLifted() || Opacity(canvas) < kFaint)
+            if (!canvas.IsActive() || Opacity(canvas) < kFaint)
                 continue;
             const auto drawn = Content::DrawnOnScreen(camera, canvas);
+            // Lifted over her head, only its bubble may not come down over her: its tail points at her.
+            if (tag->IsLifted()) {
+                if (drawn && over(*drawn))
+                    Shows(canvas) ? Count("sign-over-avatar") : Note("tag-thinned-over-avatar");
+                continue;
+            }
             const auto tail = Content::TailDrawnOnScreen(camera, canvas);
             if ((drawn && over(*drawn)) || (tail && tail->Meets(figure->Expanded(-kLeast))))
                 Shows(canvas) ? Count("sign-over-avatar") : Note("tag-thinned-over-avatar");
@@ -929,6 +954,8 @@ struct Overlaps {
         }
         if (PointerOnAnotherTag(*camera, *park))
             Count("pointer-on-another-tag");
+        if (PointerUnderItsTag(*camera, *park))
+            Count("pointer-under-its-tag");
         if (PointerUnderTheHud(*camera))
             Count("pointer-under-hud");
         if (PointerOverTheAvatar(*camera))
