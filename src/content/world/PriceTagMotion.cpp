@@ -105,6 +105,22 @@ std::optional<Rect> PadOnScreen(const Camera& camera, const Object& pad, float h
     return rect;
 }
 
+/// Where the place that the guide points at shows on the screen, in pixels: the room round its middle, and all of the
+/// ring that it lays round it. A tag that kept off the room alone stood over the side of the ring, and of the little
+/// find that it ringed by the burger stand.
+std::optional<Rect> GoalOnScreen(const Camera& camera, Vec3 goal) {
+    const Vec3 middle = camera.WorldToScreen(goal);
+    if (middle.z <= camera.nearPlane)
+        return std::nullopt;
+    Rect room = Rect::FromCenter(Vec2(middle), Vec2(kGoalRoom * ScreenCanvas::PixelsPerUnit()));
+    for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
+        const Vec3 rim = camera.WorldToScreen(goal + way * kGuideRingRim);
+        if (rim.z > camera.nearPlane)
+            room = {glm::min(room.min, Vec2(rim)), glm::max(room.max, Vec2(rim))};
+    }
+    return room;
+}
+
 /// The buttons in the bottom corners of the screen, in canvas units.
 std::vector<Rect> CornerButtons() {
     const float pixels = ScreenCanvas::PixelsPerUnit();
@@ -813,11 +829,8 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     }
     // And the place that it points at, as a mound to dig: the player is sent there, and a tag that stood over it
     // thinned out as a locked board's does. It leans off it instead.
-    if (target) {
-        const Vec3 goal = camera.WorldToScreen(*target);
-        if (goal.z > camera.nearPlane)
-            mark(Rect::FromCenter(Vec2(goal), Vec2(kGoalRoom * pixels)), goalsOwn);
-    }
+    if (target)
+        mark(GoalOnScreen(camera, *target), goalsOwn);
     for (const Ref<PriceTagMotion>& each : Tags()) {
         if (each)
             each->othersMarks_.clear();

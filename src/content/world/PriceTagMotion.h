@@ -21,9 +21,9 @@ struct TagMark;
 struct TagPlace;
 
 /// On a price board's volume: pops the board's tag up when it appears, lets it bob, lifts it over the head of an
-/// avatar that steps on the board while it takes coins, wherever on it she stands, and thins it out at once while it is
-/// drawn over the avatar anywhere else, or sits on her hat: it holds its place as she walks up to it, since a tag that
-/// moves off as she nears reads as one that runs away. Where the board comes near an edge of the screen, the tag slides aside, as little as it can, so that no
+/// avatar that steps on the board, wherever on it she stands, and thins it out only while it is drawn over the avatar
+/// anywhere else: it holds its place as she walks up to it, since a tag that moves off as she nears reads as one that
+/// runs away. Where the board comes near an edge of the screen, the tag slides aside, as little as it can, so that no
 /// counter or button of the HUD or the guide's text line covers it and the edge does not cut it, and it keeps well off
 /// the buttons in the bottom corners; and it leans away from a neighbour's tag that it would overlap on the screen,
 /// from one lifted over the avatar, from the guide's pointer, and from other boards' pads, doorsteps, roof giants and

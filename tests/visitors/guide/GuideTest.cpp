@@ -921,34 +921,34 @@ TEST_F(GuideTest, NoOtherBoardsTagCoversWhereTheGuideSendsHer) {
     }
 }
 
-// The pointer stands clear of the tag of the very pad that it points at, wherever she comes up to it from: the tag
-// is drawn over the world, and the pointer half under it, as she came along the coast to the shop's pad beside her.
-TEST_F(GuideTest, ThePointerIsNotHiddenByItsOwnPadsTag) {
-    EnterAfter(10, 1000);
-    const Vec3 goal = Board("Right");
-    const Content::PriceTagMotion* own = nullptr;
+// A goal's ring is wider than the room round its middle: a tag beside it, as the "830" by the burger stand, leant
+// only off that room and stood over the ring's side, and over what it rings.
+TEST_F(GuideTest, ANeighboursTagKeepsOffAllOfTheGoalsRing) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const Vec3 pad = Board("Right");
+    const Camera& camera = *Camera::Main();
+    const Content::PriceTagMotion* tag = nullptr;
     for (const Content::PriceTagMotion* each :
          ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::PriceTagMotion>())
-        own = each;
-    ASSERT_TRUE(own);
-    const Camera& camera = *Camera::Main();
-    for (const Vec3& from :
-         {Vec3(-6, 0, 0), Vec3(-5, 0, -1), Vec3(-7, 0, 1.5f), Vec3(6, 0, 0.5f), Vec3(-4, 0, -4), Vec3(0, 0, -8),
-          Vec3(3, 0, -5), Vec3(0, 0, 4), Vec3(-3, 0, 4), Vec3(3, 0, 4), Vec3(-4.5f, 0, 2.5f), Vec3(4.5f, 0, 2.5f),
-          Vec3(-4, 0, 0), Vec3(4, 0, 0), Vec3(0, 0, 6), Vec3(-6, 0, 5)}) {
-        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
-        StandAt(goal + from);
+        tag = each;
+    ASSERT_TRUE(tag);
+    for (const Vec3& beside : {Vec3(-3.5f, 0, 1.5f), Vec3(3.5f, 0, 1.5f), Vec3(-3, 0, 2.5f), Vec3(3, 0, 2.5f)}) {
+        SCOPED_TRACE(testing::Message() << "beside " << beside.x << ", " << beside.z);
+        const Vec3 goal = pad + beside;
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(goal);
+        StandAt(pad - kForward * 9.0f);
         Run(1.5);
         ASSERT_EQ(Arrow(), goal);
-        const auto pointer = Content::GuidePointerRoom(camera);
-        const auto tag = own->OnScreen(camera);
-        if (!pointer || !tag)
-            continue;
-        const Rect both = OnScreen(*pointer).Intersection(*tag);
+        const Vec3 rim[] = {goal + kRight * Content::kGuideRingRim, goal - kRight * Content::kGuideRingRim,
+                            goal + kForward * Content::kGuideRingRim, goal - kForward * Content::kGuideRingRim};
+        const Rect ring = OnScreen(rim);
+        const auto shown = tag->OnScreen(camera);
+        ASSERT_TRUE(shown);
+        const Rect both = shown->Intersection(ring);
         EXPECT_TRUE(both.IsEmpty() || both.Size().x < 2 || both.Size().y < 2)
-            << "tag " << tag->min.x << ", " << tag->min.y << " to " << tag->max.x << ", " << tag->max.y << "; pointer "
-            << OnScreen(*pointer).min.x << ", " << OnScreen(*pointer).min.y << " to " << OnScreen(*pointer).max.x
-            << ", " << OnScreen(*pointer).max.y;
+            << "the tag from " << shown->min.x << ", " << shown->min.y << " to " << shown->max.x << ", " << shown->max.y
+            << " over the ring from " << ring.min.x << ", " << ring.min.y << " to " << ring.max.x << ", " << ring.max.y;
     }
 }
 

@@ -222,13 +222,21 @@ bool PointerOnAnotherTag(const Camera& camera, Object& park) {
 }
 
 /// Whether a price tag drawn at `tag`, of `board`, covers the place that the guide points at, where that is not its own
-/// board's: what the player is sent to, such as a mound to dig, is hidden under another's price or lock.
+/// board's: what the player is sent to, such as a mound to dig, is hidden under another's price or lock. Its middle or
+/// its ring: the "830" by the burger stand stood over the ring's side, and over the find that it rang.
 bool OverTheGoal(const Camera& camera, const Rect& tag, const Object& board) {
     const auto target = ArrowTarget();
     if (!target || glm::length(Flat(board.Position() - *target)) < kOwnTag)
         return false;
     const Vec3 goal = camera.WorldToScreen(*target);
-    return goal.z > camera.nearPlane && tag.Expanded(-kLeast).Contains(Vec2(goal));
+    if (goal.z <= camera.nearPlane)
+        return false;
+    Rect ring = Rect::FromCenter(Vec2(goal), Vec2(0));
+    for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
+        const Vec3 rim = camera.WorldToScreen(*target + way * Content::kGuideRingRadius);
+        ring = {glm::min(ring.min, Vec2(rim)), glm::max(ring.max, Vec2(rim))};
+    }
+    return tag.Expanded(-kLeast).Contains(Vec2(goal)) || Covers(tag, ring);
 }
 
 /// The screen's rectangle round the guide's pointer, where it shows one.
