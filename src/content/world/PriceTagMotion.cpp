@@ -40,6 +40,7 @@ constexpr float kBobHeight = 0.13f;
 constexpr double kBobSpeed = 3;        // radians a second
 constexpr float kThinnedAlpha = 0.15f; // the bubble: the avatar shows through it as through nothing
 constexpr float kFadeSpeed = 5;        // alpha a second
+constexpr float kOnHerHat = 8;         // canvas units over the tip of her hat where a tag sits on it, past its bob
 // Drawn over the other tags, the cards and the flying coins while it is paid into: the price counting down is what she
 // watches, and beside another board's pad the neighbour's tag half covered it as it glided aside.
 constexpr int kOverTheOthers = 2;
@@ -102,6 +103,22 @@ std::optional<Rect> PadOnScreen(const Camera& camera, const Object& pad, float h
         rect = {glm::min(rect.min, Vec2(point)), glm::max(rect.max, Vec2(point))};
     }
     return rect;
+}
+
+/// Where the place that the guide points at shows on the screen, in pixels: the room round its middle, and all of the
+/// ring that it lays round it. A tag that kept off the room alone stood over the side of the ring, and of the little
+/// find that it ringed by the burger stand.
+std::optional<Rect> GoalOnScreen(const Camera& camera, Vec3 goal) {
+    const Vec3 middle = camera.WorldToScreen(goal);
+    if (middle.z <= camera.nearPlane)
+        return std::nullopt;
+    Rect room = Rect::FromCenter(Vec2(middle), Vec2(kGoalRoom * ScreenCanvas::PixelsPerUnit()));
+    for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
+        const Vec3 rim = camera.WorldToScreen(goal + way * kGuideRingRim);
+        if (rim.z > camera.nearPlane)
+            room = {glm::min(room.min, Vec2(rim)), glm::max(room.max, Vec2(rim))};
+    }
+    return room;
 }
 
 /// The buttons in the bottom corners of the screen, in canvas units.
@@ -487,6 +504,7 @@ PriceTagMotion::PriceTagMotion(Object& tag, CanvasGroup& fade) : tag_(tag), fade
 void PriceTagMotion::OnEnable() {
     std::erase_if(Tags(), [this](const Ref<PriceTagMotion>& tag) { return !tag || tag == this; });
     Tags().emplace_back(*this);
+    isOnBoard_ = false;
     isStoodOn_ = false;
     slid_ = Vec2(0);
     lean_ = Vec2(0);
@@ -500,6 +518,9 @@ void PriceTagMotion::OnDisable() {
 }
 
 void PriceTagMotion::Update() {
+    // On a locked board nothing counts down: lifted over her head there, as she walked past it to the mound beside
+    // it, its "Lv2" stood over what the guide had sent her to dig. It holds its place and thins out over her.
+    isStoodOn_ = isOnBoard_ && TakesCoins();
     lift_ = MoveTowards(lift_, isStoodOn_ ? 1.0f : 0.0f, Time::Delta() / kLiftSeconds);
     const float lifted = ApplyEase(Ease::InOutSine, lift_);
     const float height = Lerp(kRestHeight, kLiftedHeight, lifted);
@@ -519,21 +540,33 @@ void PriceTagMotion::Update() {
     // HUD, which would cut its price or its level, as by a board under a button in a corner of the screen.
     // Crowded, it stands whole where it covers least, and it leans off the guide's goal: it thins out only while it
     // truly lies over the avatar, and comes back whole at once, since a thinned tag reads as a locked board's.
-    const float alpha = isHemmedUnderHud_ ? 0 : HidesAvatar() ? kThinnedAlpha : 1;
-    fade_->alpha = MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
+    // Over her it thins at once: faded out over a few frames, it was seen whole over her figure.
+    const bool hidesHer = !isHemmedUnderHud_ && HidesAvatar();
+    const float alpha = isHemmedUnderHud_ ? 0 : hidesHer ? kThinnedAlpha : 1;
+    fade_->alpha =
+        hidesHer ? std::min(fade_->alpha, kThinnedAlpha) : MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
     // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.
     if (price_)
         price_->alpha = std::min(1.0f, fade_->alpha * kReadableAlpha / kThinnedAlpha);
 }
 
 void PriceTagMotion::OnTriggerEnter(Collider& avatar) {
-    isStoodOn_ = true;
+    isOnBoard_ = true;
+    isStoodOn_ = TakesCoins();
     avatar_ = Ref<Object>(avatar.GetObject());
 }
 
 void PriceTagMotion::OnTriggerExit(Collider& /*avatar*/) {
+    isOnBoard_ = false;
     isStoodOn_ = false;
     avatar_ = nullptr;
+}
+
+bool PriceTagMotion::TakesCoins() const {
+    const Object* board = tag_->Parent();
+    return std::ranges::none_of(LockedPad::Shown(), [board](const Ref<const LockedPad>& pad) {
+        return pad && pad->GetObject().Parent() == board;
+    });
 }
 
 // All that it covers as it bobs, from where it stands unbobbed: placed so, it bobs clear of the HUD and of the other
@@ -796,11 +829,8 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     }
     // And the place that it points at, as a mound to dig: the player is sent there, and a tag that stood over it
     // thinned out as a locked board's does. It leans off it instead.
-    if (target) {
-        const Vec3 goal = camera.WorldToScreen(*target);
-        if (goal.z > camera.nearPlane)
-            mark(Rect::FromCenter(Vec2(goal), Vec2(kGoalRoom * pixels)), goalsOwn);
-    }
+    if (target)
+        mark(GoalOnScreen(camera, *target), goalsOwn);
     for (const Ref<PriceTagMotion>& each : Tags()) {
         if (each)
             each->othersMarks_.clear();
@@ -1318,13 +1348,21 @@ std::optional<Rect> PriceTagMotion::OnScreen(const Camera& camera) const {
 
 bool PriceTagMotion::HidesAvatar() const {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || isStoodOn_)
+    if (!camera)
         return false;
-    // From her hat down, with its tail, as what comes down over her from above: it keeps off all of that.
     const auto figure = FigureFromAbove(*camera);
     const auto drawn = DrawnOnScreen(*camera, fade_->GetObject());
+    if (!figure || !drawn)
+        return false;
+    // Lifted over her head, its tail points down at her: only its bubble hides her, where it has found no place
+    // beside her, as by a pad just north of hers, or on its way up over her.
+    if (isStoodOn_)
+        return !drawn->Intersection(*figure).IsEmpty();
+    // From her hat down, with its tail, as what comes down over her from above: it keeps off all of that. Sitting on
+    // her hat, as a locked board's "Lv6" came down onto it as she walked up, it hides her as much.
+    const Rect onHer{figure->min, figure->max + Vec2(0, kOnHerHat * ScreenCanvas::PixelsPerUnit())};
     const auto tail = TailDrawnOnScreen(*camera, fade_->GetObject());
-    return figure && ((drawn && !drawn->Intersection(*figure).IsEmpty()) || (tail && tail->Meets(*figure)));
+    return !drawn->Intersection(onHer).IsEmpty() || (tail && tail->Meets(*figure));
 }
 
 } // namespace Content

@@ -64,6 +64,8 @@ public:
 
 private:
     bool HidesAvatar() const;
+    /// Whether its board takes coins, rather than show a pad locked by the player's level.
+    bool TakesCoins() const;
     void KeepClearOfHud(Engine::Vec3 resting);
     /// Where it shows on the screen, in canvas units, with its bob's whole reach, if it does, neither leaning nor
     /// bobbed.
@@ -102,7 +104,8 @@ private:
     /// Where the camera stood when the tag's lean was chosen, while it keeps that lean.
     std::optional<Engine::Vec3> chosenFrom_;
     std::vector<Engine::Ref<PriceTagMotion>> chosenBeside_; ///< the tags that stood near it then
-    bool isStoodOn_ = false;
+    bool isOnBoard_ = false;                                ///< the avatar is in its board's volume
+    bool isStoodOn_ = false;        ///< and the board takes coins, so the tag is lifted over her head
     int restingOrder_ = 0;          ///< where its canvas is drawn among the others while no one stands on its board
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
     /// No place by its own pad is free: it stands where it covers least, whole.

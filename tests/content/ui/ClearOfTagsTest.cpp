@@ -1278,6 +1278,41 @@ TEST_F(ClearOfTagsTest, ATagIsLiftedOverTheAvatarsHeadWhereverOnItsBoardSheStand
         EXPECT_LT(board.canvas->Get<CanvasGroup>()->alpha, 0.5f);
 }
 
+// A tag that she walks in under, or that sits on her hat, thins out at once: fading over a few frames, a "Lv6" was
+// seen whole on her head. It comes back whole as she leaves it.
+TEST_F(ClearOfTagsTest, ATagThinsOutAtOnceOverTheAvatarAndOnHerHat) {
+    MainCamera();
+    const Vec3 feet{0, -3, kDistance};
+    Board board(feet + Vec3(0, 0, 3));
+    Object& avatar = Avatar(feet + Vec3(8, 0, 0));
+    Run(1);
+    ASSERT_EQ(board.canvas->Get<CanvasGroup>()->alpha, 1);
+    const Rect rest = RestingOnScreen(*Camera::Main(), *board.canvas).value();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    struct Case {
+        const char* what;
+        float below; // canvas units from the foot of the tag's bubble down to the tip of her hat
+    };
+    for (const Case& each : {Case{"under it", -40}, Case{"her hat just under it", 4}}) {
+        SCOPED_TRACE(each.what);
+        // Stepped in from aside to where her hat shows so far under the tag.
+        const auto hatAt = [&](float up) {
+            avatar.SetPosition(feet + Vec3(0, up, 0));
+            return FigureFromAbove(*Camera::Main()).value().max.y;
+        };
+        const float perUnit = hatAt(1) - hatAt(0); // pixels up the screen for a unit up in the park
+        ASSERT_GT(perUnit, 0);
+        hatAt((rest.min.y - each.below * pixels - hatAt(0)) / perUnit);
+        Run(0.05);
+        const Rect figure = FigureFromAbove(*Camera::Main()).value();
+        ASSERT_NEAR(Drawn(*board.canvas).min.y - figure.max.y, each.below * pixels, 3 * pixels);
+        EXPECT_LE(board.canvas->Get<CanvasGroup>()->alpha, 0.16f);
+        avatar.SetPosition(feet + Vec3(8, 0, 0));
+        Run(1);
+        EXPECT_EQ(board.canvas->Get<CanvasGroup>()->alpha, 1) << "whole again once she has left it";
+    }
+}
+
 TEST_F(ClearOfTagsTest, AToastRisesWhereItLeavesAPriceTagInSightAndElseWhereItWouldRest) {
     MainCamera();
     constexpr Vec2 kToast{560, 200};

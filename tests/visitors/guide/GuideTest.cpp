@@ -14,6 +14,7 @@
 #include "content/ui/Element.h"
 #include "content/ui/layouts/Hud.h"
 #include "content/world/DoorstepReach.h"
+#include "content/world/PriceTagMotion.h"
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/boosts/BuffManager.h"
@@ -25,6 +26,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "support/NestTest.h"
@@ -878,6 +880,75 @@ TEST_F(GuideTest, ThePointerKeepsOffTheTagOfAnotherBoard) {
         EXPECT_TRUE(isOverTheRing || ring.Expanded(ring.Size().x / 2).Contains(tip))
             << "tip at " << tip.x << ", " << tip.y << ", by the ring from " << ring.min.x << ", " << ring.min.y
             << " to " << ring.max.x << ", " << ring.max.y;
+    }
+}
+
+// Sent to dig, she sees where she is sent: no board's tag stands over the mound's ring or the pointer, wherever she
+// comes up to it from. Walking through the volume of the locked board beside it, its "Lv2" was lifted over her head,
+// and so over the mound in front of her: a locked board takes nothing, and its tag stays by its pad.
+TEST_F(GuideTest, NoOtherBoardsTagCoversWhereTheGuideSendsHer) {
+    EnterPark([] {
+        SaveGrounds({"Ground_1_0", "Ground_2_0"});
+        SaveBuildings({kGate});
+        SaveSteps(3);
+        SaveLedger(700, 1);
+    });
+    Run(1);
+    const Vec3 goal = Arrow().value();
+    const Camera& camera = *Camera::Main();
+    for (const Vec3& from :
+         {Vec3(0, 0, -3.5f), Vec3(1, 0, -5), Vec3(-1, 0, -7), Vec3(2.5f, 0, -2.5f), Vec3(0, 0, -9)}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
+        StandAt(goal + from);
+        Run(1.5);
+        ASSERT_EQ(Arrow(), goal);
+        const Vec3 rim[] = {goal + kRight * Content::kGuideRingRim, goal - kRight * Content::kGuideRingRim,
+                            goal + kForward * Content::kGuideRingRim, goal - kForward * Content::kGuideRingRim};
+        std::vector<Rect> sent{OnScreen(rim)};
+        if (const auto pointer = Content::GuidePointerRoom(camera))
+            sent.push_back(OnScreen(*pointer));
+        for (const Content::PriceTagMotion* tag : Engine::Service<Engine::World>().FindAll<Content::PriceTagMotion>()) {
+            const auto shown = tag->OnScreen(camera);
+            if (!shown)
+                continue;
+            for (const Rect& each : sent) {
+                const Rect both = shown->Intersection(each);
+                EXPECT_TRUE(both.IsEmpty() || both.Size().x < 2 || both.Size().y < 2)
+                    << tag->Canvas().Ancestor(3).Name() << (&each == &sent[0] ? " over the ring" : " over the pointer")
+                    << (tag->IsLifted() ? ", lifted over her" : "");
+            }
+        }
+    }
+}
+
+// A goal's ring is wider than the room round its middle: a tag beside it, as the "830" by the burger stand, leant
+// only off that room and stood over the ring's side, and over what it rings.
+TEST_F(GuideTest, ANeighboursTagKeepsOffAllOfTheGoalsRing) {
+    EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size()));
+    const Vec3 pad = Board("Right");
+    const Camera& camera = *Camera::Main();
+    const Content::PriceTagMotion* tag = nullptr;
+    for (const Content::PriceTagMotion* each :
+         ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::PriceTagMotion>())
+        tag = each;
+    ASSERT_TRUE(tag);
+    for (const Vec3& beside : {Vec3(-3.5f, 0, 1.5f), Vec3(3.5f, 0, 1.5f), Vec3(-3, 0, 2.5f), Vec3(3, 0, 2.5f)}) {
+        SCOPED_TRACE(testing::Message() << "beside " << beside.x << ", " << beside.z);
+        const Vec3 goal = pad + beside;
+        ArrowNavigationHelper::TryDismissGuideToPosition();
+        ArrowNavigationHelper::TryGuideToPosition(goal);
+        StandAt(pad - kForward * 9.0f);
+        Run(1.5);
+        ASSERT_EQ(Arrow(), goal);
+        const Vec3 rim[] = {goal + kRight * Content::kGuideRingRim, goal - kRight * Content::kGuideRingRim,
+                            goal + kForward * Content::kGuideRingRim, goal - kForward * Content::kGuideRingRim};
+        const Rect ring = OnScreen(rim);
+        const auto shown = tag->OnScreen(camera);
+        ASSERT_TRUE(shown);
+        const Rect both = shown->Intersection(ring);
+        EXPECT_TRUE(both.IsEmpty() || both.Size().x < 2 || both.Size().y < 2)
+            << "the tag from " << shown->min.x << ", " << shown->min.y << " to " << shown->max.x << ", " << shown->max.y
+            << " over the ring from " << ring.min.x << ", " << ring.min.y << " to " << ring.max.x << ", " << ring.max.y;
     }
 }
 

@@ -222,13 +222,21 @@ bool PointerOnAnotherTag(const Camera& camera, Object& park) {
 }
 
 /// Whether a price tag drawn at `tag`, of `board`, covers the place that the guide points at, where that is not its own
-/// board's: what the player is sent to, such as a mound to dig, is hidden under another's price or lock.
+/// board's: what the player is sent to, such as a mound to dig, is hidden under another's price or lock. Its middle or
+/// its ring: the "830" by the burger stand stood over the ring's side, and over the find that it rang.
 bool OverTheGoal(const Camera& camera, const Rect& tag, const Object& board) {
     const auto target = ArrowTarget();
     if (!target || glm::length(Flat(board.Position() - *target)) < kOwnTag)
         return false;
     const Vec3 goal = camera.WorldToScreen(*target);
-    return goal.z > camera.nearPlane && tag.Expanded(-kLeast).Contains(Vec2(goal));
+    if (goal.z <= camera.nearPlane)
+        return false;
+    Rect ring = Rect::FromCenter(Vec2(goal), Vec2(0));
+    for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
+        const Vec3 rim = camera.WorldToScreen(*target + way * Content::kGuideRingRadius);
+        ring = {glm::min(ring.min, Vec2(rim)), glm::max(ring.max, Vec2(rim))};
+    }
+    return tag.Expanded(-kLeast).Contains(Vec2(goal)) || Covers(tag, ring);
 }
 
 /// The screen's rectangle round the guide's pointer, where it shows one.
@@ -242,6 +250,25 @@ std::optional<Rect> PointerOnScreen(const Camera& camera) {
         pointer = {glm::min(pointer.min, point), glm::max(pointer.max, point)};
     }
     return pointer;
+}
+
+/// Whether the guide's pointer lies under the tag of the very board that it points at: the tags are drawn over the
+/// world, and it was half hidden there.
+bool PointerUnderItsTag(const Camera& camera, Object& park) {
+    const auto pointer = PointerOnScreen(camera);
+    const auto target = ArrowTarget();
+    if (!pointer || !target)
+        return false;
+    for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
+        Object& canvas = sight->GetObject();
+        if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
+            !canvas.Parent() || !canvas.Parent()->Parent() ||
+            glm::length(Flat(canvas.Ancestor(2).Position() - *target)) >= kOwnTag)
+            continue;
+        if (const auto tag = Content::DrawnOnScreen(camera, canvas); tag && Covers(*pointer, *tag))
+            return true;
+    }
+    return false;
 }
 
 /// Whether the guide's pointer is drawn under the HUD's counters and buttons, or cut by the screen's edge.
@@ -682,9 +709,15 @@ struct Overlaps {
         const auto over = [&](const Rect& drawn) { return Covers(drawn, *figure); };
         for (const Content::PriceTagMotion* tag : park.GetAllInChildren<Content::PriceTagMotion>()) {
             Object& canvas = tag->Canvas();
-            if (!canvas.IsActive() || tag->IsLifted() || Opacity(canvas) < kFaint)
+            if (!canvas.IsActive() || Opacity(canvas) < kFaint)
                 continue;
             const auto drawn = Content::DrawnOnScreen(camera, canvas);
+            // Lifted over her head, only its bubble may not come down over her: its tail points at her.
+            if (tag->IsLifted()) {
+                if (drawn && over(*drawn))
+                    Shows(canvas) ? Count("sign-over-avatar") : Note("tag-thinned-over-avatar");
+                continue;
+            }
             const auto tail = Content::TailDrawnOnScreen(camera, canvas);
             if ((drawn && over(*drawn)) || (tail && tail->Meets(figure->Expanded(-kLeast))))
                 Shows(canvas) ? Count("sign-over-avatar") : Note("tag-thinned-over-avatar");
@@ -929,6 +962,8 @@ struct Overlaps {
         }
         if (PointerOnAnotherTag(*camera, *park))
             Count("pointer-on-another-tag");
+        if (PointerUnderItsTag(*camera, *park))
+            Count("pointer-under-its-tag");
         if (PointerUnderTheHud(*camera))
             Count("pointer-under-hud");
         if (PointerOverTheAvatar(*camera))
