@@ -64,6 +64,8 @@ constexpr float kRingThinningSpeed = 5; // alpha a second, of a visitor's ring t
 /// Under which a card, faded under a dialog or not yet popped up, hides nothing, and may still go at once where it is to
 /// show: a card as faint as a tenth is seen, and glided from where it was seen there, as the main gate's coming back.
 constexpr float kFadedAway = 0.07f;
+/// Of its opacity, at which a card is seen whole, and may glide to a new place: fainter, it is a ghost of itself.
+constexpr float kSeenWhole = 0.98f;
 /// Alpha a second, as a card that has no place by its building clear of what must be seen hides, and comes back.
 constexpr float kHidingSpeed = 8;
 /// How long a place by its building must stay clear before a hidden card comes back, so that it does not blink while
@@ -631,7 +633,6 @@ float CardPlacement::Seen() const {
 }
 
 void CardPlacement::OnEnable() {
-    opacity_ = 0;
     std::erase_if(Cards(), [this](const Ref<CardPlacement>& card) { return !card || card == this; });
     Cards().emplace_back(*this);
 }
@@ -750,6 +751,8 @@ void CardPlacement::LateUpdate() {
     // Where every place by its building would cover what must be seen, it hides until one is clear. Where the picture
     // has taken it in under the HUD, which is drawn over the park and cuts it as the screen's edge does, it is gone at
     // once rather than fade there: leaning up over the nest's panel took the nest's card in under the guide's banner.
+    // So is one that is faint there as it comes back, as from beside a dialog, held where it was seen: it goes at once
+    // to where it is to show, and fades in there.
     if (hiding_) {
         clearFor_ = best.isClear ? clearFor_ + Time::Delta() : 0;
         if (!best.isClear)
@@ -757,20 +760,22 @@ void CardPlacement::LateUpdate() {
         else if (clearFor_ >= kClearBeforeReturning)
             isHiding_ = false;
         const float seen = isHiding_ ? 0 : 1;
-        hiding_->alpha = isShown_ && !(isHiding_ && UnderTheHud(now))
-                             ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta())
-                             : seen;
+        const bool isGoneUnderHud = isShown_ && UnderTheHud(now) &&
+                                    (isHiding_ || OpacityOf(card, *canvas, hiding_.Get()) < kSeenWhole);
+        hiding_->alpha = isGoneUnderHud ? 0
+                         : isShown_     ? MoveTowards(hiding_->alpha, seen, kHidingSpeed * Time::Delta())
+                                        : seen;
     }
-    // It is seen only where it stays: out of sight, it goes at once where it is to show, and while it fades away,
-    // under a dialog or for want of a clear place, it stays where it was seen, rather than glide off as a ghost.
+    // It is seen only where it stays: out of sight, it goes at once where it is to show, and while it is faint, under
+    // a dialog or for want of a clear place, it stays where it was seen, rather than glide off as a ghost. So too as it
+    // comes back before it has gone: half faded beside a dialog as the picture leant and shrank over the nest's panel,
+    // the nest's card came back gliding after its place. It glides once it is seen whole, as past its full strength while
+    // it settles from popping up.
     const float opacity = OpacityOf(card, *canvas, hiding_.Get());
-    // Not as it settles from growing past its full strength, as it pops up.
-    const bool fadesAway = opacity < opacity_ && opacity < 1;
-    opacity_ = opacity;
     // Off the avatar it hurries, so that it is not seen to slide across it.
     if (opacity < kFadedAway)
         shift_ = best.shift;
-    else if (!fadesAway)
+    else if (!isShown_ || opacity >= kSeenWhole)
         Glide(shift_, best.shift, isShown_, HidesAvatar(*camera, now) ? kGlideSpeed * kHurryOffAvatar : kGlideSpeed);
     const Vec3 anchor = camera->WorldToScreen(card.Position());
     card.SetPosition(camera->ScreenToWorld({Vec2(anchor) + shift_ * pixels, anchor.z}));

@@ -284,7 +284,6 @@ private:
     Engine::Ref<Engine::CanvasGroup> hiding_; ///< on its bubble
     bool isHiding_ = false;                   ///< for want of a clear place by its building
     float clearFor_ = 0;                      ///< seconds that one has been clear while it hides
-    float opacity_ = 0;                       ///< how much of it showed in the last frame
     bool isShown_ = false;
 };
 

@@ -190,6 +190,15 @@ bool Strays(const Rect& rest, Vec2 lean, const Rect& own) {
     return Gap(Moved(rest, lean), own) > Gap(rest, own) + kStrayShare * rest.Size().x;
 }
 
+/// Of its height, farther from its pad than it rests: a tag hangs clear of its pad.
+constexpr float kHangsOffShare = 0.5f;
+
+/// Whether a tag that rests at `rest` and leans by `lean` hangs clear of its own pad, drawn at `own`: more than
+/// `kHangsOffShare` of its height farther from it than it rests, with the ground bare between them.
+bool HangsOffItsPad(const Rect& rest, Vec2 lean, const Rect& own) {
+    return Gap(Moved(rest, lean), own) > Gap(rest, own) + kHangsOffShare * rest.Size().y;
+}
+
 /// Whether `rect` lies across the way that the tail of a tag drawn at `tag` points along to `home`, its own pad: from
 /// the edge that faces its pad, clear of the corners, to the pad. What lies there stands between the tag and its pad,
 /// and the tag reads as its price.
@@ -980,11 +989,15 @@ void PriceTagMotion::KeepChosen(const Camera& camera, std::span<PriceTagMotion* 
         // there; a shorter lean it holds, as she walks up to it. Its own size, not that of all it covers as it bobs:
         // a "400" near the foot of the screen held a lean of its own height that way, and hung over its pad with the
         // road bare under it; the gate's tag held one a little under its height and stood well above its pad.
+        // Nor does it hold a shorter lean that leaves it hung clear above its pad: a "400" at the foot of the screen
+        // held one of nearly its own height, and hung there over the bare road, its tail stretched down to the pad.
         const auto shown = RestingOnScreen(camera, placed[i]->Canvas());
         const Vec2 size = shown ? shown->Size() / ScreenCanvas::PixelsPerUnit() : rests[i].Size();
         const float away = std::min(size.y, kStrayShare * size.x);
+        const auto& own = placed[i]->ownPad_;
         const bool isHome =
-            glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded && glm::length(placed[i]->aim_) > away;
+            glm::length(chosen[i].lean) < kAtRest && !chosen[i].isCrowded &&
+            (glm::length(placed[i]->aim_) > away || (own && HangsOffItsPad(rests[i], placed[i]->aim_, *own)));
         takes[i] = !from || glm::distance(*from, eye) > kChosenAgainAfter ||
                    std::ranges::any_of(placed[i]->chosenBeside_, isGone) || isHome;
     }

@@ -90,6 +90,35 @@ TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
     }
 }
 
+// Half faded beside a dialog, the nest's card came back before it had gone, as the picture leant and shrank over the
+// nest's panel, and glided after its new place as a ghost. Coming back, it stays where it was seen until it is seen
+// whole, and only then glides.
+TEST_F(CardPlacementTest, ACardThatComesBackBeforeItHasGoneGlidesOnlyOnceItIsSeenWhole) {
+    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr Vec2 kTag{120, 60};
+    constexpr float kFadeStep = 0.125f;
+    Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+    card.Add<CardPlacement>();
+    WorldCanvas& canvas = card.Require<WorldCanvas>();
+    Run(0.5);
+    const Vec3 home = card.Position();
+    Object& tag = Sign("Tag", {0, 0.5f, kDistance}, kTag);
+    tag.Add<Sight>();
+    for (const float alpha : {0.75f, 0.5f, 0.25f}) {
+        canvas.alpha = alpha;
+        Step();
+    }
+    for (float alpha = 0.25f + kFadeStep; alpha < 1; alpha += kFadeStep) {
+        canvas.alpha = alpha;
+        Step();
+        EXPECT_EQ(card.Position(), home) << "coming back, at " << alpha;
+    }
+    canvas.alpha = 1;
+    Run(1);
+    EXPECT_TRUE(Extent(card, kCard).Intersection(Extent(tag, kTag)).IsEmpty()) << "seen whole, it glides aside";
+}
+
 // Where the avatar stands to use the building, and what it is known by, as a gate's sign; where she stands to use the
 // building beside it, as the Burger Diner's card lay over the mat of the bank next door; and that building itself, as
 // the same card lay over nearly the whole of the Harbour Bank, and the main gate's over the east gate's arch.
@@ -279,6 +308,20 @@ TEST_F(CardPlacementTest, ACardKeepsByItsBuildingOrHides) {
     }
 }
 
+/// The HUD's counters, a bar `height` canvas units high across the top of the screen.
+Rect CountersOnTop(float height) {
+    Object& hud = ScreenLayer(100)
+                      .With(Element("TopBar")
+                                .Size(750, height)
+                                .At(Anchor::kTop)
+                                .With(Element("Coins").Size(750, height))
+                                .Do([](Object& bar) { bar.Add<Sight>(); }))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Widget::Of(hud).EnsureLayout();
+    return Widget::Of(*hud.Find("TopBar/Coins")).ScreenRect();
+}
+
 // The HUD is drawn over the park, so a card under its counters is cut by them. In Russian, whose longer name left a
 // shop's card no place beside it, the card went up under the coins, over the shop's top, the one place that covered
 // nothing it had to leave whole. It keeps the room round the counters that the price tags keep, and where that leaves
@@ -288,16 +331,8 @@ TEST_F(CardPlacementTest, ACardKeepsClearOfTheHudsCountersOrHides) {
     constexpr Vec2 kCard{260, 120};
     constexpr float kBarHeight = 300; // so that the card would fit under it
     constexpr float kIntoTheRoom = 10;
-    Object& hud = ScreenLayer(100)
-                      .With(Element("TopBar")
-                                .Size(750, kBarHeight)
-                                .At(Anchor::kTop)
-                                .With(Element("Coins").Size(750, kBarHeight))
-                                .Do([](Object& bar) { bar.Add<Sight>(); }))
-                      .Build(Object::Create("Hud"));
-    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    const Rect counters = CountersOnTop(kBarHeight);
     Run(0.1);
-    const Rect counters = Widget::Of(*hud.Find("TopBar/Coins")).ScreenRect();
     const float pixels = ScreenCanvas::PixelsPerUnit();
     // A building that rises from the middle of the screen to past its top, so that its top, which the card's tail may
     // point at, lies under the counters.
@@ -334,6 +369,38 @@ TEST_F(CardPlacementTest, ACardKeepsClearOfTheHudsCountersOrHides) {
             wall->Parent()->Destroy();
         Run(0.1);
     }
+}
+
+// Faded beside a dialog, the nest's card came back where it had been seen, but the picture had leant up over the
+// nest's panel meanwhile and taken it in under the guide's banner, where it came back as a ghost. Faint where the HUD
+// cuts it, a card is gone at once, and comes back where it is to show, clear of the HUD.
+TEST_F(CardPlacementTest, ACardFaintWhereTheHudCutsItIsGoneAtOnceAndComesBackClearOfIt) {
+    Camera& camera = Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+    constexpr Vec2 kCard{260, 120};
+    constexpr float kBelowTheRoom = 10; // between its top and the room kept round the counters
+    constexpr float kLean = 40;         // of the picture, up
+    const Rect counters = CountersOnTop(300);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    Object& card = CardWithTail({0, 0, kDistance}, kCard);
+    const float height = RestingOnScreen(camera, card)->Size().y;
+    const float top = counters.min.y - (kClearOfHud + kBelowTheRoom) * pixels;
+    card.SetPosition(camera.ScreenToWorld({counters.Center().x, top - height, kDistance}));
+    Run(1);
+    const CardPlacement& placement = card.Require<CardPlacement>();
+    ASSERT_EQ(placement.Seen(), 1);
+    WorldCanvas& canvas = card.Require<WorldCanvas>();
+    canvas.alpha = 0.5f;
+    Step();
+    camera.lensShift = {0, kLean * pixels / Service<Screen>().Size().y};
+    for (float alpha = 0.625f; alpha <= 1; alpha += 0.125f) {
+        canvas.alpha = alpha;
+        Step();
+        if (placement.Seen() > 0)
+            EXPECT_LE(DrawnOnScreen(camera, card)->max.y, counters.min.y) << "coming back, at " << alpha;
+    }
+    Run(1);
+    ASSERT_EQ(placement.Seen(), 1);
+    EXPECT_LE(DrawnOnScreen(camera, card)->max.y, counters.min.y - (kClearOfHud - 1) * pixels);
 }
 
 // A shop's card ran with its corner under the green side tab, which thinned over it: the tabs and the corner buttons

@@ -273,6 +273,39 @@ TEST_F(ClearOfTagsTest, ATagThatLeantFarOffItsPadGoesBackOnceWhereItRestsIsClear
     EXPECT_GT(leantFar, 0);
 }
 
+// A "400" at the foot of the screen held a lean of nearly its own height up off what had lain where it rests, and
+// once that had gone it hung well clear above its pad, the road bare between them, its tail stretched down to it. A
+// lean that leaves a tag more than half its height farther from its pad than it rests gives way to its resting place
+// once that is clear, however short it is.
+TEST_F(ClearOfTagsTest, ATagHeldClearAboveItsPadGoesBackOnceWhereItRestsIsClear) {
+    const Camera& camera = MainCamera();
+    const auto gap = [](const Rect& a, const Rect& b) {
+        return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+    };
+    int hungClear = 0;
+    for (float height = 40; height <= 130; height += 2) {
+        SCOPED_TRACE(height);
+        Board one({0, 0, kDistance});
+        one.board->AddChild("Pad").Add<PadOnOffer>();
+        Object& mark = Object::Create("Mark").SetPosition({0, 0, kDistance - 0.1f});
+        mark.Add<KeptFromTags>().sign = Sign(mark, {200, height}, 0);
+        Run(1);
+        const Rect resting = RestingOnScreen(camera, *one.canvas).value();
+        const Rect pad = PadsOnScreen(camera).at(0);
+        // Past half its height by what it bobs, as the layout weighs it.
+        if (gap(Drawn(*one.canvas), pad) > gap(resting, pad) + 0.75f * resting.Size().y) {
+            ++hungClear;
+            mark.SetActive(false);
+            Run(1);
+            EXPECT_LT(glm::distance(Drawn(*one.canvas).Center(), RestingOnScreen(camera, *one.canvas)->Center()), 1);
+        }
+        mark.Destroy();
+        one.Destroy();
+        Run(0.05);
+    }
+    EXPECT_GT(hungClear, 0);
+}
+
 // Boards crowded together, as by the burger stand at level 5: where a tag found no place by its own pad it thinned
 // out, and a board the player could pay read as a locked one. Each stays whole, its plate and its price.
 TEST_F(ClearOfTagsTest, CrowdedTagsStayWhole) {
