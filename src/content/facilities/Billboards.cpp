@@ -39,6 +39,9 @@ constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble gl
 constexpr float kAvatarReach = 110;
 /// How far from a bubble, in the park, the doorsteps lie that it might come over.
 constexpr float kDoorstepsNear = 20;
+/// The coins or arrows over a bubble rise from behind its middle, so that they keep as clear of the HUD as it does: from
+/// its foot they spilt down onto a button just below it.
+constexpr Vec3 kRisingFrom{0, 1.1f, 0};
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
@@ -61,6 +64,33 @@ std::vector<Rect> HudReachingPastTheEdges(Vec2 room) {
         }
     }
     return hud;
+}
+
+/// Where a bubble on the world canvas `sign` is drawn, in pixels, with the tail that points down from it: without it,
+/// the tail of one kept clear of a button below it reached down onto the button's top.
+std::optional<Rect> WithItsTail(const Camera& camera, Object& sign) {
+    std::optional<Rect> drawn = DrawnOnScreen(camera, sign);
+    if (!drawn)
+        return drawn;
+    if (const auto tail = TailDrawnOnScreen(camera, sign)) {
+        for (const Vec2& corner : tail->corners)
+            *drawn = Rect{glm::min(drawn->min, corner), glm::max(drawn->max, corner)};
+    }
+    return drawn;
+}
+
+/// The same, with no offset from its parent.
+std::optional<Rect> RestingWithItsTail(const Camera& camera, Object& sign) {
+    const Vec3 offset = sign.LocalPosition();
+    sign.SetLocalPosition({});
+    const auto rect = WithItsTail(camera, sign);
+    sign.SetLocalPosition(offset);
+    return rect;
+}
+
+/// `hud` grown so that `rect` stays off it wherever `around`, which holds `rect` and goes with it, stays off it.
+Rect GrownBy(const Rect& hud, const Rect& rect, const Rect& around) {
+    return {hud.min - (around.max - rect.max), hud.max + (rect.min - around.min)};
 }
 
 std::vector<Ref<Bobbing>>& Bobbings() {
@@ -94,7 +124,9 @@ public:
         if (!camera)
             return;
         Object& sign = fade->GetObject();
-        const auto home = RestingOnScreen(*camera, sign);
+        // Placed from all that it covers as it bobs, not from where it has bobbed to: from there, with one way out up
+        // and one down that cost much the same, it glided from one to the other as it bobbed.
+        const auto home = Swept(*camera, RestingOnScreen);
         if (!home)
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
@@ -119,9 +151,13 @@ public:
             if (const auto mat = kept->OnScreen(*camera); mat && !mat->Intersection(near).IsEmpty())
                 others.push_back(*mat);
         }
-        // One out of sight is cut by nothing, and stays out there.
-        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
-            std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));
+        // One out of sight is cut by nothing, and stays out there. Its tail keeps off the HUD with it: it reached down
+        // onto the top of a button just below it.
+        const Rect withTail = Swept(*camera, RestingWithItsTail).value_or(*home);
+        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty()) {
+            for (const Rect& hud : HudReachingPastTheEdges(withTail.Size()))
+                others.push_back(GrownBy(hud, *home, withTail));
+        }
         const Vec2 way = WayOff(*camera, *home, others) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
@@ -132,7 +168,7 @@ public:
             sparkles->GetObject().SetPosition(sparkles->GetObject().Parent()->Position() + moved);
         // Where it would still lie under a counter, a tab or a button of the HUD, which would cut it, as while it
         // glides out from under one, it hides at once, before it is drawn there.
-        const auto drawn = DrawnOnScreen(*camera, sign);
+        const auto drawn = WithItsTail(*camera, sign);
         isUnderHud_ = drawn && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
             return !drawn->Intersection(hud).IsEmpty();
         });
@@ -192,24 +228,20 @@ private:
         return reach;
     }
 
-    /// The way that takes the bubble, resting at `home`, off the price tags, and off `others` (the HUD and the guide's
-    /// marks); and off the avatar's figure too, her hat as well, anywhere it bobs, where that takes a short way more and
-    /// leaves it as clear of the rest. Else it stays, and thins out over her. All in pixels.
+    /// The way that takes the bubble, resting at `home` (all that it covers as it bobs), off the price tags, and off
+    /// `others` (the HUD and the guide's marks); and off the avatar's figure too, her hat as well, where that takes a
+    /// short way more and leaves it as clear of the rest. Else it stays, and thins out over her. All in pixels.
     Vec2 WayOff(const Camera& camera, const Rect& home, std::span<const Rect> others) {
         const Vec2 off = WayOffTags(camera, home, kTagClearance, others);
-        const auto figure = FigureFromAbove(camera);
-        const auto swept = figure ? Swept(camera, RestingOnScreen) : std::nullopt;
-        if (!swept)
+        const auto reachingHer = FigureFromAbove(camera);
+        if (!reachingHer)
             return off;
-        // Held at `home`, what the bubble sweeps as it bobs meets her where it meets this.
-        const Rect reachingHer{{figure->min.x, figure->min.y - (swept->max.y - home.max.y)},
-            {figure->max.x, figure->max.y + (home.min.y - swept->min.y)}};
         const float pixels = ScreenCanvas::PixelsPerUnit();
         const Rect placed{home.min + off, home.max + off};
-        if (placed.Intersection(reachingHer.Expanded(kTagClearance * pixels)).IsEmpty())
+        if (placed.Intersection(reachingHer->Expanded(kTagClearance * pixels)).IsEmpty())
             return off;
         std::vector<Rect> andHer(others.begin(), others.end());
-        andHer.push_back(reachingHer);
+        andHer.push_back(*reachingHer);
         const std::vector<Rect> kept = KeptOffTags(camera, home, kTagClearance, andHer);
         const Vec2 clear = LeastWayOff(home, kept);
         const Rect moved{home.min + clear, home.max + clear};
@@ -324,13 +356,13 @@ Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
 
 Object& AddEarningsBubble(Object& parent, Vec3 position) {
     Object& bubble = AddIconBubble(parent, "coins", position);
-    AddParticles(bubble, "Coins", Particles::CoinsWaiting);
+    AddParticles(bubble.AddChild("Rising", kRisingFrom), "Coins", Particles::CoinsWaiting);
     return bubble;
 }
 
 Object& AddUpgradeBubble(Object& parent, Vec3 position) {
     Object& bubble = AddIconBubble(parent, "arrow_up", position);
-    AddParticles(bubble, "Arrows", Particles::UpgradeReady);
+    AddParticles(bubble.AddChild("Rising", kRisingFrom), "Arrows", Particles::UpgradeReady);
     return bubble;
 }
 
