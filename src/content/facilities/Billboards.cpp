@@ -39,9 +39,6 @@ constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble gl
 constexpr float kAvatarReach = 110;
 /// How far from a bubble, in the park, the doorsteps lie that it might come over.
 constexpr float kDoorstepsNear = 20;
-/// The coins or arrows over a bubble rise from behind its middle, so that they keep as clear of the HUD as it does: from
-/// its foot they spilt down onto a button just below it.
-constexpr Vec3 kRisingFrom{0, 1.1f, 0};
 /// Collected goods burst from the front of the roof, clear of the panel.
 constexpr Vec3 kBurstOffset{0, -4, -4.5f};
 
@@ -91,6 +88,22 @@ std::optional<Rect> RestingWithItsTail(const Camera& camera, Object& sign) {
 /// `hud` grown so that `rect` stays off it wherever `around`, which holds `rect` and goes with it, stays off it.
 Rect GrownBy(const Rect& hud, const Rect& rect, const Rect& around) {
     return {hud.min - (around.max - rect.max), hud.max + (rect.min - around.min)};
+}
+
+/// The box, in the space of `sparkles`, that the coins or arrows rising from it may fill at most.
+Bounds RisingRoom(const ParticleEffect& sparkles) {
+    const ParticleSettings& rising = sparkles.settings;
+    const float rise = rising.speed.max * rising.lifetime.max;
+    const float drift = rise * std::sin(glm::radians(rising.spread));
+    float grown = 0; // as it pops up, past its size
+    for (int step = 0; step <= 20; ++step)
+        grown = std::max(grown, rising.sizeOverLife.At(static_cast<float>(step) / 20));
+    const float size = rising.size.max * grown;
+    const Vec3 half = rising.area / 2.0f + Vec3(size / 2 + drift, size / 2, size / 2 + drift);
+    Bounds room;
+    room.Include(-half);
+    room.Include(half + Vec3(0, rise, 0));
+    return room;
 }
 
 std::vector<Ref<Bobbing>>& Bobbings() {
@@ -174,6 +187,16 @@ public:
         });
         if (isUnderHud_)
             fade->alpha = 0;
+        // The coins or arrows spill out round it as they rise: where they would come onto the HUD, as round one slid up
+        // just clear of the dinosaur book, none is drawn.
+        const float clearance = kClearOfHud * pixels;
+        isRisingClear_ = std::ranges::none_of(Sparkles(), [&](const ParticleEffect* sparkles) {
+            const Bounds room = RisingRoom(*sparkles).Transformed(sparkles->GetObject().WorldMatrix());
+            const auto rising = BoundsOnScreen(*camera, room);
+            return rising && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
+                return !rising->Intersection(hud.Expanded(clearance)).IsEmpty();
+            });
+        });
     }
 
     // Not by a tween, which would go on for every bubble ever shown, hidden or not.
@@ -186,8 +209,8 @@ public:
             fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() || CoversATag() ? kThinnedAlpha : 1,
                 Time::Delta() * kFadeSpeed);
         // The coins or arrows that rise from it thin out with it.
-        if (fade->alpha != sparklesAlpha_) {
-            sparklesAlpha_ = fade->alpha;
+        if (const float alpha = isRisingClear_ ? fade->alpha : 0; alpha != sparklesAlpha_) {
+            sparklesAlpha_ = alpha;
             for (ParticleEffect* sparkles : Sparkles())
                 sparkles->settings.colorOverLife = Curve<Vec4>{{0, Vec4(1, 1, 1, sparklesAlpha_)}};
         }
@@ -280,7 +303,8 @@ private:
     float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
     float sparklesAlpha_ = 1;
     bool isUnderHud_ = false;
-    Vec2 aside_{0}; ///< canvas units on the screen
+    bool isRisingClear_ = true; ///< no coin or arrow rising from it would come onto the HUD
+    Vec2 aside_{0};             ///< canvas units on the screen
     bool isDoorstepSought_ = false;
     Ref<const KeptFromTags> doorstep_;
 };
@@ -356,13 +380,13 @@ Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
 
 Object& AddEarningsBubble(Object& parent, Vec3 position) {
     Object& bubble = AddIconBubble(parent, "coins", position);
-    AddParticles(bubble.AddChild("Rising", kRisingFrom), "Coins", Particles::CoinsWaiting);
+    AddParticles(bubble, "Coins", Particles::CoinsWaiting);
     return bubble;
 }
 
 Object& AddUpgradeBubble(Object& parent, Vec3 position) {
     Object& bubble = AddIconBubble(parent, "arrow_up", position);
-    AddParticles(bubble.AddChild("Rising", kRisingFrom), "Arrows", Particles::UpgradeReady);
+    AddParticles(bubble, "Arrows", Particles::UpgradeReady);
     return bubble;
 }
 

@@ -93,18 +93,16 @@ ParticleSettings Cheering(const std::string& icon, float rate) {
 }
 
 /// Icons that keep rising while their object is on.
-// From behind the middle of a bubble, no wider than it and to as far over it as from its foot before, so that they
-// keep as clear of the HUD as the bubble does.
 ParticleSettings Rising(const std::string& icon, float rate) {
     return {.rate = rate,
             .loops = true,
             .playsWhenEnabled = true,
             .followsEmitter = true,
             .lifetime = {1.3f, 1.6f},
-            .speed = {1.0f, 1.3f},
+            .speed = {1.6f, 2.2f},
             .size = {1.1f, 1.5f},
             .spread = 8,
-            .area = {1.2f, 0.3f, 0.8f},
+            .area = {2.5f, 0.3f, 1.5f},
             .sprite = IconSprite(icon),
             .sizeOverLife = kPopUp,
             .colorOverLife = kOpaque};

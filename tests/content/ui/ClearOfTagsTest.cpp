@@ -1180,8 +1180,9 @@ TEST_F(ClearOfTagsTest, ATagKeepsWellOffTheCornerButtonsAndHidesWhileItsPadIsUnd
 }
 
 // The ticket booth's coin bubble, slid up out from under the dinosaur book in the bottom left corner, kept its round
-// face clear of the button, but its tail and the coins rising from it reached down onto the button's top edge. All of
-// it keeps the HUD's room off a button, as a price tag does.
+// face clear of the button, but its tail and the coins rising from it reached down onto the button's top edge. Its
+// tail keeps the HUD's room off a button, as a price tag does, and its coins are not drawn where they would come
+// onto one.
 TEST_F(ClearOfTagsTest, ABubbleKeepsItsTailAndItsCoinsOffACornerButton) {
     Camera& camera = MainCamera();
     Object& hud = ScreenLayer(100)
@@ -1208,9 +1209,10 @@ TEST_F(ClearOfTagsTest, ABubbleKeepsItsTailAndItsCoinsOffACornerButton) {
         int overTheButton = 0;
         for (int frame = 0; frame < 60; ++frame) {
             Run(1.0 / 30);
+            const bool drawn = coins.settings.colorOverLife.At(0).a * coins.settings.alpha > 0;
             for (const Bounds& coin : coins.DrawnParticles()) {
                 ++risen;
-                overTheButton += !BoundsOnScreen(camera, coin).value().Intersection(button).IsEmpty();
+                overTheButton += drawn && !BoundsOnScreen(camera, coin).value().Intersection(button).IsEmpty();
             }
         }
         EXPECT_GT(risen, 0);
@@ -1218,6 +1220,12 @@ TEST_F(ClearOfTagsTest, ABubbleKeepsItsTailAndItsCoinsOffACornerButton) {
         shop.Destroy();
         Run(0.05);
     }
+    // Well clear of the HUD, its coins are drawn.
+    Object& shop =
+        Object::Create("Booth").SetPosition(camera.ScreenToWorld({button.Center() + Vec2(0, 500) * pixels, kDistance}));
+    const ParticleEffect& coins = *AddEarningsBubble(shop).SetActive(true).GetInChildren<ParticleEffect>();
+    Run(1);
+    EXPECT_EQ(coins.settings.colorOverLife.At(0).a, 1);
 }
 
 // By the Harbour Bank, the burger stand's coin bubble hung over the bank's doorstep, where she stands for its Collect

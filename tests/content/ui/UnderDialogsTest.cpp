@@ -248,8 +248,7 @@ TEST_F(UnderDialogsTest, ABubbleHidesUnderTheMapButtonAndItsCoinsGoAsideWithIt) 
     Object& store = Object::Create("Store").SetPosition({-12, 3, 6});
     Object& bubble = Content::AddEarningsBubble(store).SetActive(true);
     Object& drawn = bubble.GetInChildren<Engine::WorldCanvas>()->GetObject();
-    const Object& risingFrom = *Ref(bubble.Find("Rising"));
-    const Object& coins = *Ref(risingFrom.Find("Coins"));
+    const Object& coins = *Ref(bubble.Find("Coins"));
     const CanvasGroup& fade = *Ref(drawn.Get<CanvasGroup>());
     const Rect screen{Vec2(0), Service<Screen>().Size()};
     const Rect map = Widget::Of(*Ref(Object::FindWithTag(TWConstant::MAIN_UI_CANVAS_TAG)->Find("Map")))
@@ -277,7 +276,7 @@ TEST_F(UnderDialogsTest, ABubbleHidesUnderTheMapButtonAndItsCoinsGoAsideWithIt) 
     const Rect resting = Content::RestingOnScreen(camera, drawn).value();
     const Rect moved = Content::DrawnOnScreen(camera, drawn).value();
     ASSERT_TRUE(moved.Intersection(map).IsEmpty()) << "it has moved off the button";
-    const Vec2 coinsMoved = Vec2(camera.WorldToScreen(coins.Position()) - camera.WorldToScreen(risingFrom.Position()));
+    const Vec2 coinsMoved = Vec2(camera.WorldToScreen(coins.Position()) - camera.WorldToScreen(bubble.Position()));
     EXPECT_NEAR(glm::distance(coinsMoved, moved.Center() - resting.Center()), 0, 2) << "its coins went with it";
 }
 
