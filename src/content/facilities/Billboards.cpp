@@ -63,6 +63,49 @@ std::vector<Rect> HudReachingPastTheEdges(Vec2 room) {
     return hud;
 }
 
+/// Where a bubble on the world canvas `sign` is drawn, in pixels, with the tail that points down from it: without it,
+/// the tail of one kept clear of a button below it reached down onto the button's top.
+std::optional<Rect> WithItsTail(const Camera& camera, Object& sign) {
+    std::optional<Rect> drawn = DrawnOnScreen(camera, sign);
+    if (!drawn)
+        return drawn;
+    if (const auto tail = TailDrawnOnScreen(camera, sign)) {
+        for (const Vec2& corner : tail->corners)
+            *drawn = Rect{glm::min(drawn->min, corner), glm::max(drawn->max, corner)};
+    }
+    return drawn;
+}
+
+/// The same, with no offset from its parent.
+std::optional<Rect> RestingWithItsTail(const Camera& camera, Object& sign) {
+    const Vec3 offset = sign.LocalPosition();
+    sign.SetLocalPosition({});
+    const auto rect = WithItsTail(camera, sign);
+    sign.SetLocalPosition(offset);
+    return rect;
+}
+
+/// `hud` grown so that `rect` stays off it wherever `around`, which holds `rect` and goes with it, stays off it.
+Rect GrownBy(const Rect& hud, const Rect& rect, const Rect& around) {
+    return {hud.min - (around.max - rect.max), hud.max + (rect.min - around.min)};
+}
+
+/// The box, in the space of `sparkles`, that the coins or arrows rising from it may fill at most.
+Bounds RisingRoom(const ParticleEffect& sparkles) {
+    const ParticleSettings& rising = sparkles.settings;
+    const float rise = rising.speed.max * rising.lifetime.max;
+    const float drift = rise * std::sin(glm::radians(rising.spread));
+    float grown = 0; // as it pops up, past its size
+    for (int step = 0; step <= 20; ++step)
+        grown = std::max(grown, rising.sizeOverLife.At(static_cast<float>(step) / 20));
+    const float size = rising.size.max * grown;
+    const Vec3 half = rising.area / 2.0f + Vec3(size / 2 + drift, size / 2, size / 2 + drift);
+    Bounds room;
+    room.Include(-half);
+    room.Include(half + Vec3(0, rise, 0));
+    return room;
+}
+
 std::vector<Ref<Bobbing>>& Bobbings() {
     static std::vector<Ref<Bobbing>> bobbings;
     return bobbings;
@@ -94,7 +137,9 @@ public:
         if (!camera)
             return;
         Object& sign = fade->GetObject();
-        const auto home = RestingOnScreen(*camera, sign);
+        // Placed from all that it covers as it bobs, not from where it has bobbed to: from there, with one way out up
+        // and one down that cost much the same, it glided from one to the other as it bobbed.
+        const auto home = Swept(*camera, RestingOnScreen);
         if (!home)
             return;
         const float pixels = ScreenCanvas::PixelsPerUnit();
@@ -119,9 +164,13 @@ public:
             if (const auto mat = kept->OnScreen(*camera); mat && !mat->Intersection(near).IsEmpty())
                 others.push_back(*mat);
         }
-        // One out of sight is cut by nothing, and stays out there.
-        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
-            std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));
+        // One out of sight is cut by nothing, and stays out there. Its tail keeps off the HUD with it: it reached down
+        // onto the top of a button just below it.
+        const Rect withTail = Swept(*camera, RestingWithItsTail).value_or(*home);
+        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty()) {
+            for (const Rect& hud : HudReachingPastTheEdges(withTail.Size()))
+                others.push_back(GrownBy(hud, *home, withTail));
+        }
         const Vec2 way = WayOff(*camera, *home, others) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
@@ -132,12 +181,22 @@ public:
             sparkles->GetObject().SetPosition(sparkles->GetObject().Parent()->Position() + moved);
         // Where it would still lie under a counter, a tab or a button of the HUD, which would cut it, as while it
         // glides out from under one, it hides at once, before it is drawn there.
-        const auto drawn = DrawnOnScreen(*camera, sign);
+        const auto drawn = WithItsTail(*camera, sign);
         isUnderHud_ = drawn && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
             return !drawn->Intersection(hud).IsEmpty();
         });
         if (isUnderHud_)
             fade->alpha = 0;
+        // The coins or arrows spill out round it as they rise: where they would come onto the HUD, as round one slid up
+        // just clear of the dinosaur book, none is drawn.
+        const float clearance = kClearOfHud * pixels;
+        isRisingClear_ = std::ranges::none_of(Sparkles(), [&](const ParticleEffect* sparkles) {
+            const Bounds room = RisingRoom(*sparkles).Transformed(sparkles->GetObject().WorldMatrix());
+            const auto rising = BoundsOnScreen(*camera, room);
+            return rising && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
+                return !rising->Intersection(hud.Expanded(clearance)).IsEmpty();
+            });
+        });
     }
 
     // Not by a tween, which would go on for every bubble ever shown, hidden or not.
@@ -150,8 +209,8 @@ public:
             fade->alpha = MoveTowards(fade->alpha, HidesAvatar() || HidesTheGuide() || CoversATag() ? kThinnedAlpha : 1,
                 Time::Delta() * kFadeSpeed);
         // The coins or arrows that rise from it thin out with it.
-        if (fade->alpha != sparklesAlpha_) {
-            sparklesAlpha_ = fade->alpha;
+        if (const float alpha = isRisingClear_ ? fade->alpha : 0; alpha != sparklesAlpha_) {
+            sparklesAlpha_ = alpha;
             for (ParticleEffect* sparkles : Sparkles())
                 sparkles->settings.colorOverLife = Curve<Vec4>{{0, Vec4(1, 1, 1, sparklesAlpha_)}};
         }
@@ -192,24 +251,20 @@ private:
         return reach;
     }
 
-    /// The way that takes the bubble, resting at `home`, off the price tags, and off `others` (the HUD and the guide's
-    /// marks); and off the avatar's figure too, her hat as well, anywhere it bobs, where that takes a short way more and
-    /// leaves it as clear of the rest. Else it stays, and thins out over her. All in pixels.
+    /// The way that takes the bubble, resting at `home` (all that it covers as it bobs), off the price tags, and off
+    /// `others` (the HUD and the guide's marks); and off the avatar's figure too, her hat as well, where that takes a
+    /// short way more and leaves it as clear of the rest. Else it stays, and thins out over her. All in pixels.
     Vec2 WayOff(const Camera& camera, const Rect& home, std::span<const Rect> others) {
         const Vec2 off = WayOffTags(camera, home, kTagClearance, others);
-        const auto figure = FigureFromAbove(camera);
-        const auto swept = figure ? Swept(camera, RestingOnScreen) : std::nullopt;
-        if (!swept)
+        const auto reachingHer = FigureFromAbove(camera);
+        if (!reachingHer)
             return off;
-        // Held at `home`, what the bubble sweeps as it bobs meets her where it meets this.
-        const Rect reachingHer{{figure->min.x, figure->min.y - (swept->max.y - home.max.y)},
-            {figure->max.x, figure->max.y + (home.min.y - swept->min.y)}};
         const float pixels = ScreenCanvas::PixelsPerUnit();
         const Rect placed{home.min + off, home.max + off};
-        if (placed.Intersection(reachingHer.Expanded(kTagClearance * pixels)).IsEmpty())
+        if (placed.Intersection(reachingHer->Expanded(kTagClearance * pixels)).IsEmpty())
             return off;
         std::vector<Rect> andHer(others.begin(), others.end());
-        andHer.push_back(reachingHer);
+        andHer.push_back(*reachingHer);
         const std::vector<Rect> kept = KeptOffTags(camera, home, kTagClearance, andHer);
         const Vec2 clear = LeastWayOff(home, kept);
         const Rect moved{home.min + clear, home.max + clear};
@@ -248,7 +303,8 @@ private:
     float swing_ = 0; ///< 0 to 1 on the way up, and on to 2 on the way down
     float sparklesAlpha_ = 1;
     bool isUnderHud_ = false;
-    Vec2 aside_{0}; ///< canvas units on the screen
+    bool isRisingClear_ = true; ///< no coin or arrow rising from it would come onto the HUD
+    Vec2 aside_{0};             ///< canvas units on the screen
     bool isDoorstepSought_ = false;
     Ref<const KeptFromTags> doorstep_;
 };

@@ -43,7 +43,9 @@ public:
 
 void AddNavigationPoint(Object& parent, const std::string& pointID, Vec3 position) {
     Object& point = AddVolume(parent, pointID, TWConstant::ARROW_NAVIGATION_POINT_TAG, position, kArrivalVolume);
-    point.Add<ArrowNavigationPointPresenter>(pointID);
+    point.Add<ArrowNavigationPointPresenter>(pointID).isReachedBeside = [&point] {
+        return DoorstepReach::IsAvatarAt(point.Position());
+    };
     point.Add<ReachedOnTheDoorstep>();
 }
 

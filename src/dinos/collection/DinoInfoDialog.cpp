@@ -83,6 +83,9 @@ void DinoInfoDialog::CloseCollection() {
 
 void DinoInfoDialog::NavigateToNest() {
     CloseCollection();
+    // Where she stands in that nest already, the arrow sent there is done at once and goes back to what it showed:
+    // "follow the arrow" would send her after that.
+    const bool isThere = ArrowNavigationHelper::IsAvatarAtNestFor(*dinoModel_);
     ArrowNavigationHelper::NavDino(*dinoModel_);
     // Until the beginner guide is over the arrow belongs to its steps, and the settling step's already leads to the
     // nest: it is shown again, so that the press is seen to answer.
@@ -91,7 +94,9 @@ void DinoInfoDialog::NavigateToNest() {
         if (ArrowGuiderPresenter* arrow = ArrowGuiderPresenter::Find())
             arrow->Beckon();
     }
-    if (isSettlingStep || ArrowNavigationHelper::IsGuidingNestOrResearchCenter())
+    if (isThere)
+        TellTheWay("collection_at_its_nest");
+    else if (isSettlingStep || ArrowNavigationHelper::IsGuidingNestOrResearchCenter())
         TellTheWay("collection_arrow_to_nest");
     Tracker::Send("dialog", "backpack", dinoModel_->HaveNest() ? "nav_settled_dino" : "nav_unsettle_dino");
 }

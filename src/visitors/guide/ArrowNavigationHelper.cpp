@@ -37,16 +37,29 @@ std::string NestPointID(std::string_view nestID) {
     return fmt::format("anp_{}", nestID);
 }
 
-void NavDino(const DinoModel& dinosaur) {
+std::optional<std::string> NestFor(const DinoModel& dinosaur) {
     NestManager& nests = *Park().nestManager;
     if (dinosaur.HaveNest())
-        GuideToNest(dinosaur.nestedID);
-    else if (!dinosaur.metadata.nestID.empty())
-        GuideToNest(dinosaur.metadata.nestID);
-    else if (const NestModel* kin = nests.UnlockedNestForDinoType(dinosaur.metadata.type))
-        GuideToNest(kin->nestID);
-    else if (const std::vector<NestModel*> empty = nests.UnlockedEmptyNests(); !empty.empty())
-        GuideToNest(empty.front()->nestID);
+        return dinosaur.nestedID;
+    if (!dinosaur.metadata.nestID.empty())
+        return dinosaur.metadata.nestID;
+    if (const NestModel* kin = nests.UnlockedNestForDinoType(dinosaur.metadata.type))
+        return kin->nestID;
+    if (const std::vector<NestModel*> empty = nests.UnlockedEmptyNests(); !empty.empty())
+        return empty.front()->nestID;
+    return std::nullopt;
+}
+
+void NavDino(const DinoModel& dinosaur) {
+    if (const std::optional<std::string> nestID = NestFor(dinosaur))
+        GuideToNest(*nestID);
+}
+
+bool IsAvatarAtNestFor(const DinoModel& dinosaur) {
+    const std::optional<std::string> nestID = NestFor(dinosaur);
+    return nestID && std::ranges::any_of(Points(), [pointID = NestPointID(*nestID)](const Point* point) {
+               return point->navigationPointID == pointID && point->HasAvatar();
+           });
 }
 
 void GuideToNest(std::string_view nestID) {

@@ -21,6 +21,10 @@ std::string NestPointID(std::string_view nestID);
 
 /// To the dinosaur's nest, or to one where it could settle.
 void NavDino(const DinoModel& dinosaur);
+/// The nest that `NavDino` sends the arrow to, if any.
+std::optional<std::string> NestFor(const DinoModel& dinosaur);
+/// Whether the avatar already stands where `NavDino` would send the arrow: there it is done at once.
+bool IsAvatarAtNestFor(const DinoModel& dinosaur);
 void GuideToNest(std::string_view nestID);
 void GuideToResearchCenter();
 void GuideToID(std::string_view pointID);

@@ -36,9 +36,21 @@ void ArrowNavigationPointPresenter::TryDismissArrow() {
     Bus().PostNotification(Notification::GuideFinishForNestOrResearchCenter);
 }
 
-void ArrowNavigationPointPresenter::OnTriggerStay(Collider& other) {
+void ArrowNavigationPointPresenter::OnTriggerEnter(Collider& other) {
     if (other.GetObject().Tag() == TWConstant::PLAYER_TAG)
-        TryDismissArrow();
+        hasAvatar_ = true;
+}
+
+void ArrowNavigationPointPresenter::OnTriggerStay(Collider& other) {
+    if (other.GetObject().Tag() != TWConstant::PLAYER_TAG)
+        return;
+    hasAvatar_ = true;
+    TryDismissArrow();
+}
+
+void ArrowNavigationPointPresenter::OnTriggerExit(Collider& other) {
+    if (other.GetObject().Tag() == TWConstant::PLAYER_TAG)
+        hasAvatar_ = false;
 }
 
 } // namespace TWGame

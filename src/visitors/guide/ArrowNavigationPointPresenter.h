@@ -3,6 +3,7 @@
 #include "app/Prelude.h"
 #include "visitors/guide/ArrowHold.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -22,12 +23,23 @@ public:
     void TryDismissArrow();
     bool IsGuiding() const { return arrow_.IsHeld(); }
 
+    /// Whether the avatar is there already: in its volume, or where `isReachedBeside` finds her.
+    bool HasAvatar() const { return hasAvatar_ || (isReachedBeside && isReachedBeside()); }
+    /// Where else it counts as reached, as anywhere on the doorstep that it lies on.
+    std::function<bool()> isReachedBeside;
+
+    void OnTriggerEnter(Collider& other) override;
     /// Not on entering only: the avatar may be there already when it is sent.
     void OnTriggerStay(Collider& other) override;
-    void OnDisable() override { TryDismissArrow(); }
+    void OnTriggerExit(Collider& other) override;
+    void OnDisable() override {
+        hasAvatar_ = false;
+        TryDismissArrow();
+    }
 
 private:
     ArrowHold arrow_;
+    bool hasAvatar_ = false;
 };
 
 } // namespace TWGame

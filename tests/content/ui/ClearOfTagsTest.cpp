@@ -1212,6 +1212,55 @@ TEST_F(ClearOfTagsTest, ATagKeepsWellOffTheCornerButtonsAndHidesWhileItsPadIsUnd
     }
 }
 
+// The ticket booth's coin bubble, slid up out from under the dinosaur book in the bottom left corner, kept its round
+// face clear of the button, but its tail and the coins rising from it reached down onto the button's top edge. Its
+// tail keeps the HUD's room off a button, as a price tag does, and its coins are not drawn where they would come
+// onto one.
+TEST_F(ClearOfTagsTest, ABubbleKeepsItsTailAndItsCoinsOffACornerButton) {
+    Camera& camera = MainCamera();
+    Object& hud = ScreenLayer(100)
+                      .With(Element("DinoMapButton").Size(150, 150).At(Anchor::kBottomLeft, {30, 30}))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Run(0.05);
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Rect button = Widget::Of(*hud.Find("DinoMapButton")).ScreenRect();
+    // Resting with its foot on the button's top edge, over the middle of it, and just in from the screen's edge.
+    for (const float across : {0.5f, 0.15f}) {
+        SCOPED_TRACE(across);
+        const Vec2 foot{button.min.x + button.Size().x * across, button.max.y};
+        Object& shop = Object::Create("Booth").SetPosition(camera.ScreenToWorld({foot, kDistance}));
+        Object& bubble = AddEarningsBubble(shop).SetActive(true);
+        Object& sign = bubble.GetInChildren<WorldCanvas>()->GetObject();
+        Run(1);
+        const Rect clear = button.Expanded((kClearOfHud - 1) * pixels);
+        EXPECT_EQ(sign.Get<CanvasGroup>()->alpha, 1) << "shown where it is clear";
+        EXPECT_TRUE(DrawnOnScreen(camera, sign).value().Intersection(clear).IsEmpty());
+        EXPECT_FALSE(TailDrawnOnScreen(camera, sign).value().Meets(clear)) << "its tail";
+        const ParticleEffect& coins = *bubble.GetInChildren<ParticleEffect>();
+        int risen = 0;
+        int overTheButton = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Run(1.0 / 30);
+            const bool drawn = coins.settings.colorOverLife.At(0).a * coins.settings.alpha > 0;
+            for (const Bounds& coin : coins.DrawnParticles()) {
+                ++risen;
+                overTheButton += drawn && !BoundsOnScreen(camera, coin).value().Intersection(button).IsEmpty();
+            }
+        }
+        EXPECT_GT(risen, 0);
+        EXPECT_EQ(overTheButton, 0) << "of its coins";
+        shop.Destroy();
+        Run(0.05);
+    }
+    // Well clear of the HUD, its coins are drawn.
+    Object& shop =
+        Object::Create("Booth").SetPosition(camera.ScreenToWorld({button.Center() + Vec2(0, 500) * pixels, kDistance}));
+    const ParticleEffect& coins = *AddEarningsBubble(shop).SetActive(true).GetInChildren<ParticleEffect>();
+    Run(1);
+    EXPECT_EQ(coins.settings.colorOverLife.At(0).a, 1);
+}
+
 // By the Harbour Bank, the burger stand's coin bubble hung over the bank's doorstep, where she stands for its Collect
 // All, and she walked past the bank twice. A bubble keeps off every doorstep beside it, as off its own.
 TEST_F(ClearOfTagsTest, ABubbleKeepsOffTheDoorstepOfTheBuildingBesideIt) {

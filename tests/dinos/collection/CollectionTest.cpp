@@ -4,10 +4,13 @@
 #include "app/ui/WeakTipDialog.h"
 #include "dinos/collection/DinoInfoDialog.h"
 #include "dinos/collection/DinoMapDialog.h"
+#include "dinos/nests/NestManager.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "dinos/research/BackpackManager.h"
 #include "dinos/research/FossilMetaModel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "playtest/career/Outings.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -80,7 +83,8 @@ TEST_F(CollectionTest, ASpeciesNotFoundYetOpensNothing) {
 }
 
 // The arrow that a way out of the popup sends may point as it did for the guide, to a place off the screen: a toast
-// tells what it leads to now, but not while it still belongs to a step that leads elsewhere.
+// tells what it leads to now, but not while it still belongs to a step that leads elsewhere. Where she stands in the
+// nest already, the arrow has nowhere to lead her: she was told to follow it, and it pointed at the guide's goal.
 TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
     using Steps = ArrowGuideManager;
     constexpr int kAllSteps = static_cast<int>(Steps::GUIDE_ORDER.size());
@@ -90,14 +94,17 @@ TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
         bool isSettled;
         const char* row;     ///< the fossil's, or the dinosaur's
         const char* textKey; ///< empty: no toast
+        bool isAtTheNest = false;
     } cases[] = {
         {kAllSteps, true, "Row_3", "collection_arrow_to_nest"},
         {kAllSteps, false, "Row_3", "collection_arrow_to_nest"},
         {kAllSteps, true, "Row_1", "collection_arrow_to_lab"},
         {5, false, "Row_3", "collection_arrow_to_nest"}, // the settling step's arrow leads to the nest as well
         {3, true, "Row_3", ""},
+        {kAllSteps, true, "Row_3", "collection_at_its_nest", true},
+        {kAllSteps, false, "Row_3", "collection_at_its_nest", true},
     };
-    for (const auto& [stepsDone, isSettled, row, textKey] : cases) {
+    for (const auto& [stepsDone, isSettled, row, textKey, isAtTheNest] : cases) {
         EnterPark([stepsDone, isSettled] {
             SaveNest(isSettled ? std::vector<Resident>{{"triceratops"}} : std::vector<Resident>{});
             SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_3_0"});
@@ -107,6 +114,10 @@ TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
         });
         if (!isSettled)
             Own("triceratops");
+        if (isAtTheNest) {
+            StandAt(Playtest::NestDoorstep(NestManager::NEST_1_ID));
+            Dialogs().GetDinoNestedDialog().DismissImmediately();
+        }
         Park().backpackManager->Append(LoadTable<FossilMetaModel>(FossilMetaModel::kTablePath).begin()->first);
         Collection().Show();
         TapTile(row, "Tile1");
@@ -117,7 +128,7 @@ TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
 
         Run(0.7);
         const WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
-        const std::string what = fmt::format("{} steps, {}", stepsDone, row);
+        const std::string what = fmt::format("{} steps, {}{}", stepsDone, row, isAtTheNest ? ", at the nest" : "");
         EXPECT_EQ(toast.canvas->IsActive() ? toast.describeText->GetText() : "", *textKey ? I18N::Text(textKey) : "")
             << what;
         EXPECT_TRUE(ArrowGuiderPresenter::Find()->Target()) << what;
