@@ -708,6 +708,10 @@ void CardPlacement::LateUpdate() {
     }
     for (const Rect& giant : RoofGiantsOnScreen(*camera, true))
         kept.push_back({InUnits(giant), 1, InUnits(giant)});
+    // The guide's chevrons, the way she is sent on, weighed as its place and pointer: the Burger Stand's card lay over
+    // the way to the next pad. Where no place by its building leaves them whole, it covers as little of them as it can.
+    for (const Rect& mark : GuideArrowOnScreen(*camera))
+        kept.push_back({InUnits(mark), kGuidedWeight});
     // The buildings beside its own, which it covers no sooner than its own building's top: the Burger Diner's card lay
     // over nearly the whole of the Harbour Bank above it, and the main gate's over the east gate's arch.
     for (const Rect& other : OtherBuildingsOnScreen(*camera, card))

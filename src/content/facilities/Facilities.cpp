@@ -34,6 +34,9 @@ void AddBankView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<BankBillboardPresenter>();
     BuildBillboard(billboard);
     billboard.coinParticle = AddEarningsBubble(*billboard.bubbles);
+    // The giant coin on its roof is what the bank is known by, as a shop's giant: its card leaves it in sight.
+    billboard.billBord->canvas->Require<CardPlacement>().building = building.container;
+    building.container.Add<RoofGiant>();
 
     auto& bank = building.root.Add<BankPresenter>();
     bank.groundPartType = building.item.MetaData.Part;

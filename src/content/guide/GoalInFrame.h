@@ -40,8 +40,9 @@ public:
     /// Canvas units a second.
     static constexpr float kLeanSpeed = 260;
     /// The least share of its size at which the park is drawn while a panel is up, to hold her and the goal above it:
-    /// smaller, the goal is far enough off for the chevrons to lead to.
-    static constexpr float kSmallestOverPanel = 0.7f;
+    /// smaller, the goal is far enough off for the chevrons to lead to. The gate's booth, seen from the far side of the
+    /// nest's doorstep over the nest's panel where its words wrap onto a second line, as in Russian, needs two thirds.
+    static constexpr float kSmallestOverPanel = 0.65f;
     /// Of the park's size, a second, as it is drawn smaller or back at its size.
     static constexpr float kZoomSpeed = 0.2f;
     /// World units, at most, from her feet to the middle of a pad that she is taken to walk towards.

@@ -1,3 +1,4 @@
+#include "content/facilities/CardPlacement.h"
 #include "economy/facilities/BankBillboardPresenter.h"
 #include "economy/facilities/BankPresenter.h"
 #include "economy/facilities/BusinessConsPresenter.h"
@@ -5,11 +6,16 @@
 #include "economy/facilities/RevenueConstructionBillboardPresenter.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/ParkTest.h"
 #include "support/UiChecks.h"
 #include "world/constructions/ConstructionManager.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace TWGame {
 namespace {
@@ -37,6 +43,17 @@ protected:
     static auto& ShopSigns() { return *View<BusinessConsPresenter>(kShop)->billboardPresenter; }
     static void Give(std::int64_t coins, std::int64_t diamonds = 0) {
         Revenue().IncreaseSingleGoods(&Building(kShop), coins, diamonds);
+    }
+    /// The card of the shop or the bank.
+    static Object& CardOf(const char* id) {
+        if (const auto bank = View<BankPresenter>(id))
+            return *bank->billBoardPresenter->billBord->canvas;
+        return *View<BusinessConsPresenter>(id)->billboardPresenter->billBord->canvas;
+    }
+    /// Where the giant on its roof is drawn.
+    static std::optional<Rect> CrownOnScreen(const char* id) {
+        const Object* crown = ViewPart(id, "BuildingContainer").FindDescendant("Crown");
+        return crown ? Content::ModelsDrawnOnScreen(*Camera::Main(), *crown) : std::nullopt;
     }
 };
 
@@ -86,6 +103,31 @@ TEST_F(FacilityViewsTest, ABankIsSilentUntilSomethingWaits) {
     Give(0, 1);
     Bank()->OnInfoTriggerEntered();
     EXPECT_TRUE(panel.IsActive());
+}
+
+// The bank's card lay over the giant coin on its roof, though a shop's card keeps off its giant. Called up over the
+// shop and over the bank, each card shows clear of the giant on its own roof.
+TEST_F(FacilityViewsTest, TheCardsOfAShopAndOfTheBankLeaveTheGiantsOnTheirRoofsInSight) {
+    Give(500, 1); // so that the bank has something waiting, and shows its card
+    const Vec2 middle = Service<Screen>().Size() / 2.0f;
+    for (const char* id : {kShop, ConstructionManager::kBankID}) {
+        SCOPED_TRACE(id);
+        const Vec3 doorstep = ViewPart(id, "ConsFuncTriggerContainer/Doorstep").Position();
+        ShowAt(doorstep, middle);
+        View<BaseConsFunctionPresenter>(id)->OnInfoTriggerEntered();
+        Run(1.5);
+        const auto crown = CrownOnScreen(id);
+        ASSERT_TRUE(crown) << "its giant is in sight";
+        EXPECT_TRUE(std::ranges::any_of(Content::RoofGiantsOnScreen(*Camera::Main()), [&](const Rect& giant) {
+            return giant.Contains(crown->Center());
+        })) << "known as a giant, which the tags and toasts keep off too";
+        Object& card = CardOf(id);
+        ASSERT_TRUE(card.IsActive());
+        const auto drawn = Content::DrawnOnScreen(*Camera::Main(), card);
+        ASSERT_TRUE(drawn);
+        if (card.Require<Content::CardPlacement>().Seen() > 0.5f)
+            EXPECT_TRUE(drawn->Intersection(*crown).IsEmpty()) << "over its giant";
+    }
 }
 
 } // namespace

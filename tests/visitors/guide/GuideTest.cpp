@@ -29,6 +29,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
+#include "platform/Services.h"
+#include "platform/local/LocalAndroidBridge.h"
 #include "support/NestTest.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
 #include "visitors/guide/ArrowNavigationHelper.h"
@@ -1705,6 +1707,43 @@ TEST_F(GrowingParkTest, ThePointerToAGoalOffTheScreenPointsOnAlongTheChevronsWay
         }
         EXPECT_LT(nearest, kOnTheWay) << "tip at " << tip.x << ", " << tip.y;
         EXPECT_GT(glm::dot(glm::normalize(tip - tail), leg), kAlongIt) << "along the way";
+    }
+}
+
+// In Russian the nest's panel opened with the gate's booth, where the guide sent her on, under it, and the arrow's tip
+// on its close button, where in English the booth stood just above it. In any language, wherever on the doorstep she
+// stands, the booth shows above the panel with her.
+TEST_F(GuideTest, InEveryLanguageTheBoothWhereTheGuideSendsHerShowsAboveTheNestsPanel) {
+    for (const char* language : {"en", "ru"}) {
+        for (const float north : {-1.0f, 0.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << north << " north of the doorstep");
+            EnterPark([language] {
+                dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = language;
+                SaveNest({{"triceratops"}});
+                SaveBuildings({kGate});
+                SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+                SaveLedger(0, 2);
+            });
+            Run(1);
+            const Vec3 booth = Ref(Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate))
+                                       ->FindDescendant(ConstructionItemPresenter::Keys::INTERACTION_TRIGGER))
+                                   ->Position();
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(booth);
+            StandAt(NestDoorstep() + Vec3(0, 0, north));
+            ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 5));
+            Run(3);
+            const Camera& camera = *Camera::Main();
+            const auto frame = Content::GuideGoalFrame(camera);
+            ASSERT_TRUE(frame);
+            const std::vector<Rect> panel = Content::UnderDialogs::Covered();
+            ASSERT_FALSE(panel.empty());
+            const Rect avatar = AvatarOnScreen();
+            for (const Rect& each : panel) {
+                EXPECT_TRUE(frame->Intersection(each).IsEmpty()) << "zoom " << camera.lensZoom;
+                EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she stands above it with the booth";
+            }
+        }
     }
 }
 
