@@ -34,6 +34,7 @@ constexpr float kHiddenAlpha = 0.1f;
 constexpr float kFadeSpeed = 5;    // alpha a second
 constexpr float kTagClearance = 6; // canvas units between a bubble and a price tag
 constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble glides aside
+constexpr float kEdgeRoom = 10;    // canvas units kept between a bubble and the screen's edge
 /// Canvas units on the screen: how much farther a bubble goes to keep off the avatar's figure, so that it still stands
 /// plainly over its own building. Beyond that it thins out over her.
 constexpr float kAvatarReach = 110;
@@ -119,9 +120,19 @@ public:
             if (const auto mat = kept->OnScreen(*camera); mat && !mat->Intersection(near).IsEmpty())
                 others.push_back(*mat);
         }
-        // One out of sight is cut by nothing, and stays out there.
-        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty())
+        // One out of sight is cut by nothing, and stays out there. One that shows keeps off the screen's edges as
+        // off the HUD: the gate's coins by the ticket lanes hung half out past the right edge.
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        if (!home->Intersection(screen).IsEmpty()) {
             std::ranges::copy(HudReachingPastTheEdges(home->Size()), std::back_inserter(others));
+            const Vec2 past = home->Size() + Vec2(kEdgeRoom * pixels);
+            const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
+            others.insert(others.end(),
+                {Rect{{inside.min.x - past.x, screen.min.y - past.y}, {inside.min.x, screen.max.y + past.y}},
+                    Rect{{inside.max.x, screen.min.y - past.y}, {inside.max.x + past.x, screen.max.y + past.y}},
+                    Rect{{screen.min.x - past.x, inside.min.y - past.y}, {screen.max.x + past.x, inside.min.y}},
+                    Rect{{screen.min.x - past.x, inside.max.y}, {screen.max.x + past.x, inside.max.y + past.y}}});
+        }
         const Vec2 way = WayOff(*camera, *home, others) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
         aside_ = glm::length(way) <= step ? aside_ + way : aside_ + glm::normalize(way) * step;
@@ -136,6 +147,9 @@ public:
         isUnderHud_ = drawn && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
             return !drawn->Intersection(hud).IsEmpty();
         });
+        // So too where the screen's edge would still cut it: whole, or not at all.
+        isUnderHud_ = isUnderHud_ || (drawn && !drawn->Intersection(screen).IsEmpty() &&
+                                         drawn->Intersection(screen) != *drawn);
         if (isUnderHud_)
             fade->alpha = 0;
     }
