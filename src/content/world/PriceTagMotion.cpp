@@ -328,6 +328,13 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return std::ranges::any_of(keptOff,
                                    [&](const Rect& rect) { return TailRunsDownAcross(Moved(rest, way), own, rect); });
     };
+    // Nor, of two places that cover as much, where its tail runs across another pad on the way to its own, as the
+    // "380" beside the burger stand's did across the "580"'s.
+    const auto tailMeets = [&](Vec2 way) {
+        return std::ranges::any_of(keptOff, [&](const Rect& rect) {
+            return TailMeets(Moved(rest, way), own.Center(), rect.Expanded(kTailRoom));
+        });
+    };
     if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
@@ -387,8 +394,8 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
     const auto least = [](float area) { return area <= kLeftOver ? 0 : area; };
     const auto rank = [&](Vec2 way) {
         return std::tuple(least(hidden(way)), !ReadsAsOwn(Moved(rest, way), own, otherPads), least(covered(way)),
-                          tailAcross(way), std::ranges::find(overPad, way) != overPad.end(), !touches(way),
-                          glm::length(way - lean));
+                          tailAcross(way), tailMeets(way), std::ranges::find(overPad, way) != overPad.end(),
+                          !touches(way), glm::length(way - lean));
     };
     const Vec2 best = *std::ranges::min_element(ways, {}, rank);
     const bool isStacked =
