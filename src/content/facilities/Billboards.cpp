@@ -34,6 +34,7 @@ constexpr float kHiddenAlpha = 0.1f;
 constexpr float kFadeSpeed = 5;    // alpha a second
 constexpr float kTagClearance = 6; // canvas units between a bubble and a price tag
 constexpr float kAsideSpeed = 900; // canvas units a second, so that a bubble glides aside
+constexpr float kEdgeRoom = 10;    // canvas units kept between a bubble and the screen's edge
 /// Canvas units on the screen: how much farther a bubble goes to keep off the avatar's figure, so that it still stands
 /// plainly over its own building. Beyond that it thins out over her.
 constexpr float kAvatarReach = 110;
@@ -165,11 +166,21 @@ public:
                 others.push_back(*mat);
         }
         // One out of sight is cut by nothing, and stays out there. Its tail keeps off the HUD with it: it reached down
-        // onto the top of a button just below it.
+        // onto the top of a button just below it. One that shows keeps off the screen's edges as off the HUD: the
+        // gate's coins by the ticket lanes hung half out past the right edge.
         const Rect withTail = Swept(*camera, RestingWithItsTail).value_or(*home);
-        if (!home->Intersection(Rect{Vec2(0), Service<Screen>().Size()}).IsEmpty()) {
+        const Rect screen{Vec2(0), Service<Screen>().Size()};
+        if (!home->Intersection(screen).IsEmpty()) {
             for (const Rect& hud : HudReachingPastTheEdges(withTail.Size()))
                 others.push_back(GrownBy(hud, *home, withTail));
+            const Vec2 past = withTail.Size() + Vec2(kEdgeRoom * pixels);
+            const Rect inside = screen.Expanded(-kEdgeRoom * pixels);
+            for (const Rect& edge :
+                {Rect{{inside.min.x - past.x, screen.min.y - past.y}, {inside.min.x, screen.max.y + past.y}},
+                    Rect{{inside.max.x, screen.min.y - past.y}, {inside.max.x + past.x, screen.max.y + past.y}},
+                    Rect{{screen.min.x - past.x, inside.min.y - past.y}, {screen.max.x + past.x, inside.min.y}},
+                    Rect{{screen.min.x - past.x, inside.max.y}, {screen.max.x + past.x, inside.max.y + past.y}}})
+                others.push_back(GrownBy(edge, *home, withTail));
         }
         const Vec2 way = WayOff(*camera, *home, others) / pixels - aside_;
         const float step = kAsideSpeed * Time::Delta();
@@ -185,6 +196,9 @@ public:
         isUnderHud_ = drawn && std::ranges::any_of(HudRects(), [&](const Rect& hud) {
             return !drawn->Intersection(hud).IsEmpty();
         });
+        // So too where the screen's edge would still cut it: whole, or not at all.
+        isUnderHud_ = isUnderHud_ || (drawn && !drawn->Intersection(screen).IsEmpty() &&
+                                         drawn->Intersection(screen) != *drawn);
         if (isUnderHud_)
             fade->alpha = 0;
         // The coins or arrows spill out round it as they rise: where they would come onto the HUD, as round one slid up

@@ -45,11 +45,13 @@ constexpr float kOnHerHat = 8;         // canvas units over the tip of her hat w
 // watches, and beside another board's pad the neighbour's tag half covered it as it glided aside.
 constexpr int kOverTheOthers = 2;
 // Canvas units on the screen.
-constexpr float kEdgeRoom = 10;       // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
-constexpr float kFarthest = 230;      // a tag slides no farther from its board, so that it still reads as the board's
-constexpr float kStrayShare = 0.75f;  // of its width, farther from its pad than it rests: not by it
-constexpr float kSlideSpeed = 700;    // units a second, so that it never jumps
-constexpr float kTagGap = 6;          // between neighbouring tags
+constexpr float kEdgeRoom = 10;      // kept between a tag and the screen's edge; the HUD's is `kClearOfHud`
+constexpr float kFarthest = 230;     // a tag slides no farther from its board, so that it still reads as the board's
+constexpr float kStrayShare = 0.75f; // of its width, farther from its pad than it rests: not by it
+constexpr float kSlideSpeed = 700;   // units a second, so that it never jumps
+// Between neighbouring tags: the soft shadow under a bubble reaches some 11 below it, and two tags nearer than that,
+// as a "300" under the "310" beside it, read as one tucked under the other.
+constexpr float kTagGap = 18;
 constexpr float kMarkGap = 4;         // between a tag and another board's pad, or what can be dug
 constexpr float kLeanSpeed = 900;     // units a second, so that a tag glides aside
 constexpr float kOverTagCost = 4;     // times what covering a mark costs a crowded tag, of covering another tag
@@ -352,6 +354,13 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
         return std::ranges::any_of(keptOff,
                                    [&](const Rect& rect) { return TailRunsDownAcross(Moved(rest, way), own, rect); });
     };
+    // Nor, of two places that cover as much, where its tail runs across another pad on the way to its own, as the
+    // "380" beside the burger stand's did across the "580"'s.
+    const auto tailMeets = [&](Vec2 way) {
+        return std::ranges::any_of(keptOff, [&](const Rect& rect) {
+            return TailMeets(Moved(rest, way), own.Center(), rect.Expanded(kTailRoom));
+        });
+    };
     if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
@@ -411,8 +420,8 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
     const auto least = [](float area) { return area <= kLeftOver ? 0 : area; };
     const auto rank = [&](Vec2 way) {
         return std::tuple(least(hidden(way)), !ReadsAsOwn(Moved(rest, way), own, otherPads), least(covered(way)),
-                          tailAcross(way), std::ranges::find(overPad, way) != overPad.end(), !touches(way),
-                          glm::length(way - lean));
+                          tailAcross(way), tailMeets(way), std::ranges::find(overPad, way) != overPad.end(),
+                          !touches(way), glm::length(way - lean));
     };
     const Vec2 best = *std::ranges::min_element(ways, {}, rank);
     const bool isStacked =
@@ -549,11 +558,14 @@ void PriceTagMotion::Update() {
     // HUD, which would cut its price or its level, as by a board under a button in a corner of the screen.
     // Crowded, it stands whole where it covers least, and it leans off the guide's goal: it thins out only while it
     // truly lies over the avatar, and comes back whole at once, since a thinned tag reads as a locked board's.
-    // Over her it thins at once: faded out over a few frames, it was seen whole over her figure.
-    const bool hidesHer = !isHemmedUnderHud_ && HidesAvatar();
-    const float alpha = isHemmedUnderHud_ ? 0 : hidesHer ? kThinnedAlpha : 1;
-    fade_->alpha =
-        hidesHer ? std::min(fade_->alpha, kThinnedAlpha) : MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
+    // Over her it thins at once: faded out over a few frames, it was seen whole over her figure. One that the edge
+    // would cut goes at once: faded, it would still be seen cut.
+    const bool isCut = isCutByEdge_ || isLeantOffEdge_;
+    const bool hidesHer = !isHemmedUnderHud_ && !isCut && HidesAvatar();
+    const float alpha = isHemmedUnderHud_ || isCut ? 0 : hidesHer ? kThinnedAlpha : 1;
+    fade_->alpha = isCut      ? 0
+                   : hidesHer ? std::min(fade_->alpha, kThinnedAlpha)
+                              : MoveTowards(fade_->alpha, alpha, Time::Delta() * kFadeSpeed);
     // The price thins out with the bubble only down to what still reads plainly, and goes with it when it goes.
     if (price_)
         price_->alpha = std::min(1.0f, fade_->alpha * kReadableAlpha / kThinnedAlpha);
@@ -611,6 +623,9 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
         const Rect rest = Swept(*camera).value_or(Rect{shown->min / pixels, shown->max / pixels});
         aim = ClearSlide(rest, kept, screen, slid_, othersMarks_, giants_);
         const Rect slid = Moved(rest, aim);
+        // Whole on the screen, or not at all: where no slide within its reach brings it wholly in from the edge, as
+        // the tag of a pad that lies well past the edge, it shows none. Cut, "69" of "690" read as a price of its own.
+        isCutByEdge_ = Overlap(slid, screen) > 0 && !IsWithin(slid, screen.Expanded(-kEdgeRoom));
         isHemmedUnderHud_ = std::ranges::any_of(HudRects(true), [&](const Rect& rect) {
             return Overlap(slid, Rect{rect.min / pixels, rect.max / pixels}) > kLeftOver;
         });
@@ -622,6 +637,7 @@ void PriceTagMotion::KeepClearOfHud(Vec3 resting) {
                                                   }));
     } else {
         isHemmedUnderHud_ = false;
+        isCutByEdge_ = false;
     }
     slid_ = Vec2(MoveTowards(Vec3(slid_, 0), Vec3(aim, 0), kSlideSpeed * Time::Delta()));
     if (slid_ == Vec2(0))
@@ -689,13 +705,22 @@ void PriceTagMotion::AimTail(const Camera& camera) {
         // down onto the burger.
         if (Moved(placedRest_, moved).Contains(ownPad_->Center()))
             tail_->SetLocalScale(Vec3(0));
-        else
-            AimTailAt(*tail_, canvas, *drawn, ownPad_->Center() * pixels);
+        else {
+            // Its tip stays on the screen: run out past the edge towards a pad beyond it, it read as cut off there.
+            const Rect screen = Rect{Vec2(0), Service<Screen>().Size()}.Expanded(-kEdgeRoom * pixels);
+            AimTailAt(*tail_, canvas, *drawn, glm::clamp(ownPad_->Center() * pixels, screen.min, screen.max));
+        }
         isTailAimed_ = true;
     } else if (const auto resting = RestingOnScreen(camera, canvas)) {
         AimTailHome(*tail_, canvas, *resting, moved);
         isTailAimed_ = true;
     }
+    // Where it would still run out past the screen's edge, as from a tag slid in far from a pad beyond it, it shows
+    // none: the tag whole, and no stump of a tail cut by the edge.
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    if (const auto drawn = TailDrawnOnScreen(camera, canvas);
+        drawn && std::ranges::any_of(drawn->corners, [&](Vec2 corner) { return !screen.Contains(corner); }))
+        tail_->SetLocalScale(Vec3(0));
 }
 
 void PriceTagMotion::PlaceAll(const Camera& camera) {
@@ -711,11 +736,15 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         if (!each)
             continue;
         each->isPlaced_ = false;
+        each->isLeantOffEdge_ = false;
         Object& canvas = each->fade_->GetObject();
         const auto swept = canvas.IsActive() ? each->Swept(camera) : std::nullopt;
         const Rect rest = swept.value_or(Rect{});
-        if (!swept || rest.Intersection(near).IsEmpty()) {
+        // Nor one that the screen's edge would cut, which shows none: the others need not give way to it.
+        if (!swept || rest.Intersection(near).IsEmpty() || each->isCutByEdge_) {
             each->chosenFrom_.reset();
+            each->aim_ = Vec2(0);
+            each->lean_ = Vec2(0);
             continue;
         }
         each->isPlaced_ = true;
@@ -895,6 +924,17 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             placed[i]->chosenFrom_.reset();
         }
     }
+    // Nor does a lean, chosen or held, take one that the slide left wholly on the screen out past its edge: it is held
+    // back inside, and one that rests cut as it slides in shows none until it is whole.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Rect leant = Moved(rests[i], placed[i]->aim_);
+        if (Overlap(leant, screen) <= 0 || IsWithin(leant, inside))
+            continue;
+        if (IsWithin(rests[i], inside))
+            placed[i]->aim_ += glm::max(inside.min - leant.min, Vec2(0)) + glm::min(inside.max - leant.max, Vec2(0));
+        else
+            placed[i]->isLeantOffEdge_ = true;
+    }
     for (PriceTagMotion* tag : lifted)
         tag->isCrowded_ = false;
 }
@@ -917,7 +957,7 @@ std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const 
             if (other == i)
                 continue;
             const Rect theirs = asChosen ? Moved(tags[other].rest, tags[other].chosen) : at(other);
-            area += kOverTagCost * Overlap(placedAt, theirs);
+            area += kOverTagCost * Overlap(placedAt.Expanded(kTagGap / 2), theirs.Expanded(kTagGap / 2));
             // Its tail up or down through the other, as where two slid in from the screen's edge stand stacked, and
             // the other's through it: one that holds its place over another that has just taken a new one under it
             // gives way too, or the two hang one under the other as neither alone was placed to.

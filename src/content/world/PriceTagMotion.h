@@ -108,6 +108,8 @@ private:
     bool isStoodOn_ = false;        ///< and the board takes coins, so the tag is lifted over her head
     int restingOrder_ = 0;          ///< where its canvas is drawn among the others while no one stands on its board
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
+    bool isCutByEdge_ = false;      ///< no slide within its reach takes it wholly onto the screen, where some shows
+    bool isLeantOffEdge_ = false;   ///< as last placed, where it rests and leans is cut by the screen's edge
     /// No place by its own pad is free: it stands where it covers least, whole.
     bool isCrowded_ = false;
 };

@@ -123,6 +123,8 @@ TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
         ASSERT_TRUE(Overlap(before[0], before[1]));
         const Rect after[2]{Drawn(*one.canvas), Drawn(*two.canvas)};
         EXPECT_FALSE(Overlap(after[0], after[1]));
+        // Nearer, the soft shadow under one falls on the other, and the "300" read as tucked under the "310".
+        EXPECT_GE(after[1].min[each.axis] - after[0].max[each.axis], 12) << "farther apart than a shadow reaches";
         const float moved[2]{after[0].Center()[each.axis] - before[0].Center()[each.axis],
                              after[1].Center()[each.axis] - before[1].Center()[each.axis]};
         EXPECT_LT(moved[0], 0);
@@ -176,6 +178,53 @@ TEST_F(ClearOfTagsTest, ATagThatRestsOffTheScreenIsNotLeantOntoItsEdge) {
     EXPECT_LT(longestCut, 0.25) << "held on the screen's edge"; // a tag slides its own width in 0.2 s
     one.Destroy();
     two.Destroy();
+}
+
+// By the nest at level 4, the pond's "690", its pad past the right edge just under a side tab, slid in as far as it may
+// and was left cut by the edge, "69" reading as a price of its own; the "280" beside a pad half off the screen stood
+// whole, its tail running out past the edge as if cut there. A tag shows whole on the screen, its tail too, or not at
+// all.
+TEST_F(ClearOfTagsTest, ATagIsWholeOnTheScreenWithItsTailOrNotShown) {
+    Camera& camera = MainCamera();
+    Object& hud = ScreenLayer(100)
+                      .With(Element("DoubleNPC").Size(150, 150).At(Anchor::kRight, {0, 200}))
+                      .Build(Object::Create("Hud"));
+    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+    Run(0.05);
+    const Rect screen{Vec2(0), Service<Screen>().Size()};
+    const Rect tab = Widget::Of(*hud.Find("DoubleNPC")).ScreenRect();
+    struct Case {
+        const char* what;
+        Vec2 pad; // pixels on the screen
+        bool shows;
+    };
+    for (const Case& each : {Case{"past the edge below the tab, no slide in reach takes it wholly onto the screen",
+                                  {screen.max.x + 80, tab.min.y - 125},
+                                  false},
+                             Case{"past the edge below the tab", {screen.max.x + 60, 150}, true},
+                             Case{"just on the screen below the tab", {screen.max.x - 30, 150}, true}}) {
+        SCOPED_TRACE(each.what);
+        Board board(camera.ScreenToWorld({each.pad, kDistance}));
+        board.board->AddChild("Pad").Add<PadOnOffer>();
+        Run(1);
+        const CanvasGroup& fade = *board.canvas->Get<CanvasGroup>();
+        const auto drawn = board.canvas->Get<Sight>()->OnScreen(camera);
+        if (!each.shows) {
+            EXPECT_EQ(fade.alpha, 0);
+            EXPECT_FALSE(drawn);
+        } else {
+            EXPECT_EQ(fade.alpha, 1);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(drawn->Intersection(screen), *drawn) << "whole on the screen";
+            const auto tail = TailDrawnOnScreen(camera, *board.canvas);
+            ASSERT_TRUE(tail);
+            for (const Vec2& corner : tail->corners)
+                EXPECT_TRUE(screen.Contains(corner)) << "its tail's tip on the screen too";
+        }
+        board.Destroy();
+        Run(0.05);
+    }
+    hud.Destroy();
 }
 
 // In a crowded corner under the counters, a tag that leant aside stood over the middle of its own pad, and its tail,
@@ -435,9 +484,9 @@ TEST(TagsLeanApartTest, TagsLeanOffOtherPadsAndWhatCanBeDugButNotOffTheirOwn) {
     };
     const Case cases[] = {
         {"the south board's tag over the north board's pad",
-         {tag(400, 770), tag(400, 700)},
-         {{pad(400, 700), 0}, {pad(400, 580), 1}}},
-        {"the same under a counter", {tag(140, 1170), tag(140, 1100)}, {{pad(140, 1100), 0}, {pad(140, 980), 1}}},
+         {tag(400, 770), tag(400, 688)},
+         {{pad(400, 700), 0}, {pad(400, 568), 1}}},
+        {"the same under a counter", {tag(140, 1170), tag(140, 1088)}, {{pad(140, 1100), 0}, {pad(140, 968), 1}}},
         {"a tag over a mound and its ring", {tag(400, 700)}, {{pad(400, 580), 0}, {{{390, 560}, {470, 720}}}}},
         {"a tag on its own pad", {tag(400, 700)}, {{pad(400, 660), 0}}, true},
         // The column over the avatar, standing on the next board, takes the tag's right edge, and the guide's pointer
@@ -815,7 +864,7 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
         {"with a giant aside", {0, 0}, {giantAside}, {}, {}, {0, 0}, false},
         {"onto a giant", {120, 0}, {giantAside}, {}, {}, {0, 0}, true},
         {"its tail across a giant", {0, 0}, {giantBetween}, {}, {}, {0, 0}, true},
-        {"its tail through a tag: down over its pad", {0, 0}, {}, {tagBetween}, {}, {0, -74}, true},
+        {"its tail through a tag: down over its pad", {0, 0}, {}, {tagBetween}, {}, {0, -86}, true},
         {"behind a giant, stacked over it", {0, 0}, {giantOver}, {}, {}, {0, 44}, true},
         {"behind a giant, the stack under the counters", {0, 0}, {giantOver}, {}, {counters}, {0, 0}, true},
         {"a tag beside it", {0, 0}, {}, {{{430, 600}, {550, 650}}}, {}, {0, 0}, false},

@@ -22,7 +22,8 @@
 // tags and the HUD stand still. No bubble is seen under the HUD even as it glides by, and no side tab that shows, its
 // badge too, over a roof giant, though its plate has thinned. No coin flying to the HUD is seen over a card, not even
 // thinned, nor any piece over the level gauge's amounts, and the banner lies over no card even for a frame as it pops.
-// Nor does the screen's edge cut a price tag.
+// Nor does the screen's edge cut a price tag, its tail or a bubble, nor do two tags come so near that the shadow under
+// one falls on the other.
 #include "app/GameCenter.h"
 #include "app/Layers.h"
 #include "app/Tags.h"
@@ -98,6 +99,7 @@ constexpr float kGoalInside = 60;     // pixels from the screen's edges
 constexpr float kRoomToMove = 40;     // pixels round a tag, clear of the edges and the HUD
 constexpr float kFarFromPad = 0.1f;   // of the screen's width, past where it rests: three quarters of a tag's width
 constexpr float kCutGive = 4;         // pixels of a tag's rounded rim that the screen's edge may shave off
+constexpr float kTagShadow = 6;       // canvas units that the soft shadow under a tag is seen to reach round it
 constexpr float kFadedOut = 0.01f;    // of a text's opacity: what no eye tells from nothing
 constexpr float kTailReach = 0.6f;    // of a card's height: how far from its foot's place its tail reaches
 constexpr float kTailAskew = 35;      // degrees off the way to where a card rests: its tail points elsewhere
@@ -768,9 +770,12 @@ struct Overlaps {
             if (const Rect shown = sight.rect.Intersection(screen); !shown.IsEmpty())
                 tags.push_back(shown);
         }
+        // With the soft shadow under each: two that nearly touch read as one tucked under the other, as a "300" under
+        // the "310" beside it.
+        const float shadow = kTagShadow * ScreenCanvas::PixelsPerUnit();
         for (std::size_t one = 0; one < tags.size(); ++one) {
             for (std::size_t other = one + 1; other < tags.size(); ++other) {
-                if (Covers(tags[one], tags[other]))
+                if (Covers(tags[one].Expanded(shadow), tags[other].Expanded(shadow)))
                     Count("two-tags-overlap");
             }
         }
@@ -815,8 +820,14 @@ struct Overlaps {
             else if (tag && ByTheHud(*tag, hudRects))
                 Count("tag-by-hud");
             // Nor does the window's edge cut it where it shows: "39" of "390" reads as a price of its own.
+            // Its tail too, which ran out past the edge towards a pad beyond it, and the tag read as cut off there.
+            const auto tail = tag ? Content::TailDrawnOnScreen(*camera, canvas) : std::nullopt;
+            const bool isTailCut = tail && std::ranges::any_of(tail->corners, [&](const Vec2& corner) {
+                                       return !screen.Expanded(kCutGive).Contains(corner);
+                                   });
             if (const auto inner = tag ? std::optional(tag->Expanded(-kCutGive)) : std::nullopt;
-                inner && !inner->Intersection(screen).IsEmpty() && inner->Intersection(screen).Size() != inner->Size())
+                inner && !inner->Intersection(screen).IsEmpty() &&
+                (inner->Intersection(screen).Size() != inner->Size() || isTailCut))
                 Count("tag-cut-at-edge");
             if (tag && WorldMayCover(canvas)) {
                 figures = figures ? figures : FiguresOnScreen(*camera, *park, *avatar);
@@ -890,6 +901,10 @@ struct Overlaps {
                 Count("bubble-under-hud", kFramesToHide);
             else if (bubble && ByTheHud(*bubble, hudRects))
                 Count("bubble-by-hud");
+            // Nor is it cut by the window's edge, as the gate's coins were beside the ticket lanes.
+            if (const auto inner = bubble ? std::optional(bubble->Expanded(-kCutGive)) : std::nullopt;
+                inner && !inner->Intersection(screen).IsEmpty() && inner->Intersection(screen).Size() != inner->Size())
+                Count("bubble-cut-at-edge");
         }
         // The faces that pop up over the visitors' heads.
         for (const NPCUIPresenter* visitor : park->GetAllInChildren<NPCUIPresenter>()) {
