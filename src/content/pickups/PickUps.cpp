@@ -21,8 +21,8 @@ using namespace TWGame;
 namespace {
 
 /// A find is set off wherever the avatar stands on its ring, and no farther off, so that she can walk round one that
-/// the player does not want: a sphere as high as her knees, which her body touches once her middle is over the ring.
-/// One that reached only halfway out to the ring did nothing for a player who stood on its rim.
+/// the player does not want: a sphere at the height of her middle, which her body touches once her middle is over the
+/// ring. One that reached only halfway out to the ring did nothing for a player who stood on its rim.
 constexpr float kPropReach = Figures::kFindRingRim - kAvatarRadius;
 constexpr float kPropReachHeight = 1;
 constexpr Vec3 kRubbishVolume{2.2f, 2, 2.2f};
