@@ -79,11 +79,7 @@ std::optional<Rect> WithItsTail(const Camera& camera, Object& sign) {
 
 /// The same, with no offset from its parent.
 std::optional<Rect> RestingWithItsTail(const Camera& camera, Object& sign) {
-    const Vec3 offset = sign.LocalPosition();
-    sign.SetLocalPosition({});
-    const auto rect = WithItsTail(camera, sign);
-    sign.SetLocalPosition(offset);
-    return rect;
+    return AtRest(sign, [&] { return WithItsTail(camera, sign); });
 }
 
 /// `hud` grown so that `rect` stays off it wherever `around`, which holds `rect` and goes with it, stays off it.

@@ -922,11 +922,7 @@ std::optional<Rect> ModelsDrawnOnScreen(const Camera& camera, const Object& root
 }
 
 std::optional<Rect> RestingOnScreen(const Camera& camera, Object& canvas) {
-    const Vec3 offset = canvas.LocalPosition();
-    canvas.SetLocalPosition({});
-    const auto rect = DrawnOnScreen(camera, canvas);
-    canvas.SetLocalPosition(offset);
-    return rect;
+    return AtRest(canvas, [&] { return DrawnOnScreen(camera, canvas); });
 }
 
 Vec2 LeastWayOff(const Rect& rect, std::span<const Rect> kept, const std::optional<Rect>& screen, float reach) {

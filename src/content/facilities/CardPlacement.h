@@ -91,6 +91,15 @@ std::vector<SightOnScreen> SightsOnScreen(const Engine::Camera& camera, bool tag
 
 /// Where a world canvas is drawn on the screen, in pixels.
 std::optional<Engine::Rect> DrawnOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
+/// What `measure` finds of `canvas` as it would stand with no offset from its parent.
+template <typename Canvas, typename Measure>
+auto AtRest(Canvas& canvas, Measure measure) {
+    const auto offset = canvas.LocalPosition();
+    canvas.SetLocalPosition({});
+    auto found = measure();
+    canvas.SetLocalPosition(offset);
+    return found;
+}
 /// Where a world canvas would be drawn on the screen, in pixels, with no offset from its parent.
 std::optional<Engine::Rect> RestingOnScreen(const Engine::Camera& camera, Engine::Object& canvas);
 /// Where a box in the world is drawn on the screen, in pixels, if it is not empty and in front of the camera.

@@ -24,8 +24,6 @@ using namespace Content;
 
 namespace {
 
-using CardPlacementTest = UiTest;
-
 constexpr float kDistance = 55; // as far as the park's camera keeps from what it follows
 
 /// A world canvas facing the camera, with the middle of its bottom at `place`.
@@ -43,10 +41,35 @@ Rect Extent(const Object& sign, Vec2 size) {
     return {foot - Vec2(world.x / 2, 0), foot + Vec2(world.x / 2, world.y)};
 }
 
+constexpr Vec2 kCard{260, 120};
+constexpr Vec2 kTag{120, 60};
+constexpr float kFadeStep = 0.125f; // of its opacity, a frame, as a dialog comes up over it
+
+struct CardUnderATag {
+    Object& card;
+    WorldCanvas& canvas;
+    Vec3 home; ///< where it settled before the tag came
+    Object& tag;
+};
+
+class CardPlacementTest : public UiTest {
+protected:
+    /// A card settled in the middle of the screen, and a price tag just put down over it.
+    CardUnderATag PutATagOverACard() {
+        Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
+        Object& card = Sign("Card", {0, 0, kDistance}, kCard);
+        card.Add<CardPlacement>();
+        WorldCanvas& canvas = card.Require<WorldCanvas>();
+        Run(0.5);
+        const Vec3 home = card.Position();
+        Object& tag = Sign("Tag", {0, 0.5f, kDistance}, kTag);
+        tag.Add<Sight>();
+        return {card, canvas, home, tag};
+    }
+};
+
 TEST_F(CardPlacementTest, ACardMovesOffAPriceTagAndBackOnceItHasGone) {
     Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
-    constexpr Vec2 kCard{260, 120};
-    constexpr Vec2 kTag{120, 60};
     Object& card = Sign("Card", {0, 0, kDistance}, kCard);
     card.Add<CardPlacement>();
     Object& tag = Sign("Tag", {0, 0.5f, kDistance}, kTag);
@@ -63,17 +86,7 @@ TEST_F(CardPlacementTest, ACardMovesOffAPriceTagAndBackOnceItHasGone) {
 // HUD. While it fades away it stays where it was seen; out of sight it goes at once to where it is to show, and it
 // comes back there.
 TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
-    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
-    constexpr Vec2 kCard{260, 120};
-    constexpr Vec2 kTag{120, 60};
-    constexpr float kFadeStep = 0.125f; // of its opacity, a frame, as a dialog comes up over it
-    Object& card = Sign("Card", {0, 0, kDistance}, kCard);
-    card.Add<CardPlacement>();
-    WorldCanvas& canvas = card.Require<WorldCanvas>();
-    Run(0.5);
-    const Vec3 home = card.Position();
-    Object& tag = Sign("Tag", {0, 0.5f, kDistance}, kTag);
-    tag.Add<Sight>();
+    auto [card, canvas, home, tag] = PutATagOverACard();
     for (float alpha = 1 - kFadeStep; alpha > kFadeStep / 2; alpha -= kFadeStep) {
         canvas.alpha = alpha;
         Step();
@@ -94,17 +107,7 @@ TEST_F(CardPlacementTest, ACardIsSeenOnlyWhereItStays) {
 // nest's panel, and glided after its new place as a ghost. Coming back, it stays where it was seen until it is seen
 // whole, and only then glides.
 TEST_F(CardPlacementTest, ACardThatComesBackBeforeItHasGoneGlidesOnlyOnceItIsSeenWhole) {
-    Object::Create("Camera").SetTag(Camera::kMainTag).Add<Camera>();
-    constexpr Vec2 kCard{260, 120};
-    constexpr Vec2 kTag{120, 60};
-    constexpr float kFadeStep = 0.125f;
-    Object& card = Sign("Card", {0, 0, kDistance}, kCard);
-    card.Add<CardPlacement>();
-    WorldCanvas& canvas = card.Require<WorldCanvas>();
-    Run(0.5);
-    const Vec3 home = card.Position();
-    Object& tag = Sign("Tag", {0, 0.5f, kDistance}, kTag);
-    tag.Add<Sight>();
+    auto [card, canvas, home, tag] = PutATagOverACard();
     for (const float alpha : {0.75f, 0.5f, 0.25f}) {
         canvas.alpha = alpha;
         Step();
