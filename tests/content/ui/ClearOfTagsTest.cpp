@@ -36,7 +36,18 @@ using namespace Content;
 
 namespace {
 
-using ClearOfTagsTest = UiTest;
+class ClearOfTagsTest : public UiTest {
+protected:
+    /// The HUD with only its dinosaur book, in the bottom left corner, laid out: where the book is drawn, in pixels.
+    Rect DinosaurBookButton() {
+        Object& hud = ScreenLayer(100)
+                          .With(Element("DinoMapButton").Size(150, 150).At(Anchor::kBottomLeft, {30, 30}))
+                          .Build(Object::Create("Hud"));
+        hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
+        Run(0.05);
+        return Widget::Of(*hud.Find("DinoMapButton")).ScreenRect();
+    }
+};
 
 constexpr float kDistance = 55; // as far as the park's camera keeps from what it follows
 constexpr Vec2 kTag{150, 64};
@@ -1228,13 +1239,8 @@ TEST_F(ClearOfTagsTest, TheTagsHoldStillAsSheWalksUpToABoard) {
 // its own pad lies under one.
 TEST_F(ClearOfTagsTest, ATagKeepsWellOffTheCornerButtonsAndHidesWhileItsPadIsUnderOne) {
     Camera& camera = MainCamera();
-    Object& hud = ScreenLayer(100)
-                      .With(Element("DinoMapButton").Size(150, 150).At(Anchor::kBottomLeft, {30, 30}))
-                      .Build(Object::Create("Hud"));
-    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
-    Run(0.05);
+    const Rect button = DinosaurBookButton();
     const float pixels = ScreenCanvas::PixelsPerUnit();
-    const Rect button = Widget::Of(*hud.Find("DinoMapButton")).ScreenRect();
     struct Case {
         const char* what;
         Vec2 pad; // canvas units from the button's middle
@@ -1267,13 +1273,8 @@ TEST_F(ClearOfTagsTest, ATagKeepsWellOffTheCornerButtonsAndHidesWhileItsPadIsUnd
 // onto one.
 TEST_F(ClearOfTagsTest, ABubbleKeepsItsTailAndItsCoinsOffACornerButton) {
     Camera& camera = MainCamera();
-    Object& hud = ScreenLayer(100)
-                      .With(Element("DinoMapButton").Size(150, 150).At(Anchor::kBottomLeft, {30, 30}))
-                      .Build(Object::Create("Hud"));
-    hud.SetTag(TWGame::TWConstant::MAIN_UI_CANVAS_TAG);
-    Run(0.05);
+    const Rect button = DinosaurBookButton();
     const float pixels = ScreenCanvas::PixelsPerUnit();
-    const Rect button = Widget::Of(*hud.Find("DinoMapButton")).ScreenRect();
     // Resting with its foot on the button's top edge, over the middle of it, and just in from the screen's edge.
     for (const float across : {0.5f, 0.15f}) {
         SCOPED_TRACE(across);
