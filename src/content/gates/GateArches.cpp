@@ -44,7 +44,7 @@ Shape Ferns(Model& model) {
 
 /// On the east side; its neck bends west. Its neck, from the collar up, with the head at its top, is one thing to the
 /// eye and is built apart from the rest of it, which stands on the plinth.
-enum class StatuePart { kFeet, kNeck };
+enum class StatuePart { kPlinth, kFeet, kNeck };
 Shape LongNeckStatue(Model& model, Color hide, StatuePart part) {
     const Color spots = Shade(hide, 0.78f);
     if (part == StatuePart::kNeck) {
@@ -63,9 +63,13 @@ Shape LongNeckStatue(Model& model, Color hide, StatuePart part) {
             Carvings::Head(model, hide).Scale(1.15f).Turn(8, 22, 0).At(-3.9f, 10.9f, -0.2f);
         });
     }
+    if (part == StatuePart::kPlinth) {
+        return model.Group([&] {
+            model.Box({kLongNeckPlinth.x + 0.3f, 0.3f, kLongNeckPlinth.y + 0.3f}, Stone, 0.08f);
+            model.Box({kLongNeckPlinth.x, kPlinthHeight, kLongNeckPlinth.y}, Sand, 0.12f).Top(Grass);
+        });
+    }
     return model.Group([&] {
-        model.Box({kLongNeckPlinth.x + 0.3f, 0.3f, kLongNeckPlinth.y + 0.3f}, Stone, 0.08f);
-        model.Box({kLongNeckPlinth.x, kPlinthHeight, kLongNeckPlinth.y}, Sand, 0.12f).Top(Grass);
         model.Lathe({{0.42f, 0}, {0.36f, 0.4f}, {0.44f, 1.5f}}, hide, 6)
             .At(0.55f, kPlinthHeight, 0.85f)
             .Mirror()
@@ -249,6 +253,12 @@ Model LongNeckArch() {
     LongNeckStatue(model, Teal, StatuePart::kFeet).At(kMainGateHalfSpan, 0, 0);
     LongNeckStatue(model, Orange, StatuePart::kFeet).At(kMainGateHalfSpan, 0, 0).Scale(-1, 1, 1);
     Ferns(model).At(kMainGateHalfSpan + 1.3f, 0.1f, -2).Mirror();
+    return model;
+}
+
+Model LongNeckPlinths() {
+    Model model;
+    LongNeckStatue(model, Teal, StatuePart::kPlinth).At(kMainGateHalfSpan, 0, 0).Mirror();
     return model;
 }
 
@@ -450,6 +460,21 @@ std::vector<Model (*)()> PlatedGrandeur() {
             return model;
         },
     };
+}
+
+Model FossilLedge() {
+    // Drawn from the rock's face, where its foot's solid ends, to the plinth's face.
+    const float from = kSideGateHalfSpan + kFossilRockFoot.x / 2;
+    const float to = kSideGateHalfSpan + kFossilLedgeReach;
+    Model model;
+    model
+        .Group([&] {
+            model.Box({to - from + 0.3f, 0.3f, kFossilLedgeLength + 0.3f}, Stone, 0.08f);
+            model.Box({to - from, kPlinthHeight, kFossilLedgeLength}, Cliff, 0.12f).Top(Grass);
+            Ferns(model).Scale(0.7f).At(0, kPlinthHeight, 0.9f);
+        })
+        .At((from + to) / 2, 0, 0);
+    return model;
 }
 
 Model FossilArch() {

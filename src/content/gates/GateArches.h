@@ -24,12 +24,23 @@ inline constexpr Engine::Vec2 kFossilButtress{0.95f, 0.3f};
 inline constexpr float kFossilButtressRadius = 0.75f;
 /// Across and from south to north, what stops the avatar at each of its rocks.
 inline constexpr Engine::Vec2 kFossilRockFoot{2, 3.4f};
+/// Its east rock stands so near the foot of the main gate's west statue that the buttress left a gap narrower than the
+/// avatar between them, and a pocket each side of it, where she was caught by both at once. A low ledge of the rock's
+/// stone closes it flush: from the middle of the rock's foot, east, this far, to the statue's plinth, and as long as
+/// the plinth from south to north.
+inline constexpr float kFossilLedgeReach = 2.6f;
+inline constexpr float kFossilLedgeLength = kLongNeckPlinth.y;
 
 /// The main gate: two long-necked statues, which hold the park's name between them. Each neck, from its collar up to
 /// the head that bends over the lanes, is a model apart, which fades whole: drawn over the avatar beside the gate or
 /// beyond it, or over the pad that the guide points at, it fades, head and all, and the statues' feet stay whole. A
 /// head faded over a neck left standing read as a statue broken off.
 Model LongNeckArch();
+/// What each statue stands on, which is what stops the avatar at its foot: a model apart, which fades no paler than
+/// `kPlinthLeastOpacity`, so that beside the statue faded over her it still reads as solid, and she is not stopped by
+/// nothing to be seen. It is lower than her knees, so at that it hides little of her.
+Model LongNeckPlinths();
+inline constexpr float kPlinthLeastOpacity = 0.6f;
 Model LongNeckTealNeck();
 Model LongNeckOrangeNeck();
 /// The name board, no wider than a building, so that it fades whole, and the strings of flags beside it and over it,
@@ -52,6 +63,8 @@ std::vector<Model (*)()> PlatedGrandeur();
 /// The west gate: a fossil backbone in a rock arch between two great rocks, under a skull, its tail curling down over
 /// the west rock. It is the last to be bought, and the grandest of the three.
 Model FossilArch();
+/// The ledge east of its east rock, a model apart, which reads as solid while the arch over it fades.
+Model FossilLedge();
 Model FossilCrest();
 std::vector<Model (*)()> FossilGrandeur();
 

@@ -47,6 +47,7 @@ constexpr float kBoothRadius = 0.6f;
 constexpr float kPillarRadius = 1;
 constexpr float kColumnHeight = 10;
 constexpr Vec2 kRoundFoot{2 * kPillarRadius};
+constexpr float kLedgeOverlap = 0.5f;
 
 struct GateDesign {
     std::string name;
@@ -66,6 +67,11 @@ struct GateDesign {
         Model (*bunting)() = nullptr;
     };
     std::vector<Hung> grandeurHung{};
+    /// What the arch's feet stand on, a model apart that still reads as solid while the arch over it fades.
+    Model (*plinths)() = nullptr;
+    /// How far east of the middle of its east foot a ledge among those stops the avatar, closing the gap to the foot of
+    /// the gate beside it; none where 0.
+    float ledge = 0;
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -94,6 +100,8 @@ void BuildGate(Object& root, const GateDesign& gate) {
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& booth = addPart("Booth", [&plan] { return GateBooth(plan); }).GetObject();
     Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
+    if (gate.plinths)
+        addPart("Plinths", gate.plinths).leastFadedOpacity = kPlinthLeastOpacity;
     // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter.
     FadesAsOne& crest = addPart(std::string(kCrestName), gate.crest).GetObject().Add<FadesAsOne>();
     crest.isOnePiece = true;
@@ -136,6 +144,12 @@ void BuildGate(Object& root, const GateDesign& gate) {
         AddPillar(barriers, {x, kReaderOffset}, kReaderFoot);
     AddPillar(arch, {-plan.halfSpan, 0}, gate.pillarFoot);
     AddPillar(arch, {plan.halfSpan, 0}, gate.pillarFoot);
+    if (gate.ledge > 0) {
+        // On past the face of the neighbour's foot, into what stops her there, so that the two meet with no seam.
+        const float reach = gate.ledge + kLedgeOverlap;
+        AddSolidBox(arch, "Ledge", {plan.halfSpan + reach / 2, kColumnHeight / 2, 0},
+                    {reach, kColumnHeight, kFossilLedgeLength});
+    }
     if (gate.buttress) {
         for (const float side : {-1.0f, 1.0f})
             AddColumn(arch, {side * (plan.halfSpan + gate.buttress->x), gate.buttress->y}, kFossilButtressRadius);
@@ -170,7 +184,8 @@ std::vector<GateDesign> Designs() {
          {LongNeckTealNeck, LongNeckOrangeNeck},
          std::nullopt,
          ParkBunting,
-         {{}, {LongNeckGildedCrest, LongNeckCrestBunting}}},
+         {{}, {LongNeckGildedCrest, LongNeckCrestBunting}},
+         LongNeckPlinths},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3",
          sideGate(Palette::Teal),
@@ -180,7 +195,11 @@ std::vector<GateDesign> Designs() {
          FossilGrandeur(),
          {},
          {},
-         kFossilButtress},
+         kFossilButtress,
+         nullptr,
+         {},
+         FossilLedge,
+         kFossilLedgeReach},
     };
 }
 

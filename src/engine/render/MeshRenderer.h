@@ -27,6 +27,9 @@ public:
     // Set as it is drawn, while some of it stands between a camera and what that keeps in sight (`Camera::Sight`): how
     // opaque each triangle is drawn, by its number in `mesh`. Empty while none is faded.
     std::vector<float> opacities;
+    // How pale it may fade in the way of such a sight, where the eye must still read it as solid: the plinth at a
+    // statue's foot, which stops the avatar, stays plainly there while the statue over it fades.
+    float leastFadedOpacity = 0;
     float OpacityOf(size_t triangle) const { return triangle < opacities.size() ? opacities[triangle] : 1; }
 
     // The box around the mesh, in the object's own space.

@@ -876,6 +876,8 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
         }
     }
     for (Fading& fading : fading_) {
+        const MeshRenderer* renderer = fading.renderer.Get();
+        const float least = renderer != nullptr ? renderer->leastFadedOpacity : 0;
         for (Part& part : fading.of) {
             int deepest = part.inTheWayOf != 0 ? 1 : 0;
             for (size_t bit = 0; bit < stacked.size(); ++bit) {
@@ -889,7 +891,7 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
             if ((part.inTheWayOf & clearing) != 0)
                 part.goal = part.opacity = 0;
             else if (deepest > 0)
-                part.goal = StackedOpacity(deepest);
+                part.goal = std::max(StackedOpacity(deepest), least);
             else if (now >= part.heldUntil)
                 part.goal = 1;
         }

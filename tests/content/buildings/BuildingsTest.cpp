@@ -13,6 +13,7 @@
 #include "engine/render/Visuals.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
+#include "world/constructions/ConstructionItemModel.h"
 
 #include <algorithm>
 #include <array>
@@ -396,6 +397,39 @@ float Apart(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
     return nearest;
 }
 
+/// The middle of the narrowest place between two footprints that stand apart.
+Vec2 MiddleBetween(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+    float nearest = std::numeric_limits<float>::max();
+    Vec2 middle(0);
+    for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        for (const Vec2& point : *one) {
+            for (std::size_t i = 0; i < other->size(); ++i) {
+                const Vec2 from = (*other)[i];
+                const Vec2 along = (*other)[(i + 1) % other->size()] - from;
+                const Vec2 foot =
+                    from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+                if (glm::distance(point, foot) < nearest) {
+                    nearest = glm::distance(point, foot);
+                    middle = (point + foot) / 2.0f;
+                }
+            }
+        }
+    }
+    return middle;
+}
+
+bool IsWithin(const std::vector<Vec2>& ring, Vec2 point) {
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    bool left = true;
+    bool right = true;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const float side = cross(ring[(i + 1) % ring.size()] - ring[i], point - ring[i]);
+        left = left && side >= 0;
+        right = right && side <= 0;
+    }
+    return ring.size() > 2 && (left || right);
+}
+
 // What stands in a building's yard stands against the building or leaves her room to pass between the two: she was
 // caught in the pocket between a shop's display or shrub and its counter, and between a bank's torch and its porch,
 // and stood still where the way looked open.
@@ -433,6 +467,53 @@ TEST_F(BuildingsTest, WhatStandsInAYardStandsAgainstTheBuildingOrLeavesHerRoomTo
         }
     });
     EXPECT_GT(felt, 0);
+}
+
+// The three gates stand side by side across the entrance. What stops her at one stands against what stops her at the
+// next, or leaves her room to pass between them: between the west gate's east rock and the main gate's west statue
+// was a gap narrower than her, and she was caught in the pockets each side of it by both at once.
+TEST_F(BuildingsTest, WhatStopsHerAtOneGateStandsAgainstTheNextOrLeavesHerRoomToPass) {
+    constexpr float kAgainst = 0.02f;
+    RegisterGates(Service<Assets>());
+    const auto positions = TWGame::LoadTable<TWGame::PositionInfo>("Data/ConstructionPositionItems");
+    struct Gate {
+        const char* name;
+        std::vector<std::vector<Vec2>> solids;
+    };
+    std::vector<Gate> gates{{"gate_1", {}}, {"gate_2", {}}, {"gate_3", {}}};
+    const std::map<std::string, std::string> ids{
+        {"gate_1", "Constructions_1_damen1"}, {"gate_2", "Constructions_gate_2"}, {"gate_3", "Constructions_gate_3"}};
+    for (Gate& gate : gates) {
+        Object& model = Instantiate(kBuildingModels + std::string(gate.name));
+        model.SetPosition(positions.at(ids.at(gate.name)).Position());
+        Step();
+        // As each is bought: what a level adds is not standing yet.
+        for (Collider* collider : model.GetAllInChildren<Collider>()) {
+            if (!collider->IsTrigger() && collider->GetObject().IsActive())
+                gate.solids.push_back(FootprintOf(collider->GetObject()));
+        }
+        ASSERT_FALSE(gate.solids.empty()) << gate.name;
+    }
+    std::vector<std::vector<Vec2>> all;
+    for (const Gate& gate : gates)
+        all.insert(all.end(), gate.solids.begin(), gate.solids.end());
+    // A gap that something else fills is closed.
+    const auto isClosed = [&](const std::vector<Vec2>& one, const std::vector<Vec2>& other) {
+        const Vec2 middle = MiddleBetween(one, other);
+        return std::ranges::any_of(all, [&](const std::vector<Vec2>& solid) { return IsWithin(solid, middle); });
+    };
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        for (std::size_t j = i + 1; j < gates.size(); ++j) {
+            for (const std::vector<Vec2>& one : gates[i].solids) {
+                for (const std::vector<Vec2>& other : gates[j].solids) {
+                    const float gap = Apart(one, other);
+                    EXPECT_TRUE(gap <= kAgainst || gap >= kRoomToPass - kAgainst || isClosed(one, other))
+                        << gates[i].name << " at " << one[0].x << ", " << one[0].y << " and " << gates[j].name << " at "
+                        << other[0].x << ", " << other[0].y << ": " << gap << " apart";
+                }
+            }
+        }
+    }
 }
 
 // The side gates open in turn, east and then west, and the last is the grandest: as wide and as tall as the one before

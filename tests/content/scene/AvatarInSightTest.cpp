@@ -558,6 +558,31 @@ TEST_F(AvatarInSightTest, TheGatesStatueStaysFadedWhileItsNeckLiesAgainstHer) {
     }
 }
 
+// North of the teal statue's foot, where its plinth stops her, by the wall along the water and west of that, the statue
+// over the plinth fades for her, and the plinth stays plainly there: she was stopped at a foot that had faded with the
+// rest, by nothing to be seen.
+TEST_F(AvatarInSightTest, WhereTheStatuesPlinthStopsHerItStaysPlainlyThereWhileTheStatueFades) {
+    EnterPark([] { SaveBuildings({kGate}); });
+    const Object& gate = ViewPart(kGate, "BuildingContainer/gate_1");
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    const MeshRenderer& plinths = gate.Child("Plinths").Require<MeshRenderer>();
+    const float x = Content::kMainGateHalfSpan;
+    const Bounds body = Box({x - kStatueFootReach, 1.2f, -kStatueFootReach}, {x + kStatueFootReach, 4.5f, 1});
+    struct Case {
+        const char* where;
+        Vec2 at; // in the gate's space
+    };
+    for (const auto& [where, at] : {Case{"by the wall", {x - 0.1f, 2.7f}}, Case{"by its middle", {x - 0.6f, 2.7f}},
+                                    Case{"by its west edge", {x - 1.2f, 2.6f}}}) {
+        SightLines sightLines;
+        StandAt(gate.Position() + Vec3(at.x, 0, at.y));
+        LookAtTheAvatar(sightLines, 0.5);
+        EXPECT_GT(FadesWithin(gate.Child("Arch"), body, intoTheGate).faded, 0) << where << ": the statue over her";
+        const auto palest = std::ranges::min(plinths.opacities.empty() ? std::vector<float>{1} : plinths.opacities);
+        EXPECT_GE(palest, Content::kPlinthLeastOpacity - 1e-3f) << where << ": its plinth";
+    }
+}
+
 // The pad that the guide points at lay behind the head of the teal statue: the head faded and the neck under it stood
 // whole, a stub. Whatever of a neck fades, its head, or what it leans over, all of that neck fades with it; the
 // statue's feet and the other statue stay whole.

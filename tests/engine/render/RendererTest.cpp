@@ -525,6 +525,20 @@ TEST_F(RendererTest, ManyThingsSideBySideInTheWayOfOneSightEachStaySeen) {
     }
 }
 
+TEST_F(RendererTest, WhatMustReadAsSolidFadesNoPalerThanItsLeast) {
+    // A statue's plinth among its body and legs before her: it fades with them, but stays plainly there.
+    Place({}, Plain(kGreen)).SetLocalScale(10);
+    std::vector<Object*> parts;
+    for (int i = 0; i < 6; ++i)
+        parts.push_back(&Place({-5 + 2 * i, 10, 0}, Plain(kRed)));
+    MeshRenderer& plinth = parts[2]->Require<MeshRenderer>();
+    plinth.leastFadedOpacity = 0.6F;
+    camera.keepInSight = {{.from = {-6, 0.5F, 0}, .to = {6, 0.5F, 0}}};
+    StepAndDraw(kSettlingFrames);
+    EXPECT_FLOAT_EQ(plinth.OpacityOf(0), 0.6F);
+    EXPECT_LT(parts[3]->Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity) << "the rest fades as before";
+}
+
 TEST_F(RendererTest, WhatIsInTheWayOfAClearingSightIsNotDrawnWhileOtherSightsStillFade) {
     // A close-up: the bush before the animal goes, so that the animal shows whole, not as through a pale bush.
     const Vec3 animal{0.4F, 0.5F, 0.3F};
