@@ -150,5 +150,45 @@ TEST_F(PterosaurPresenterTest, ItIsNeverDrawnOverHerNorCloseBesideHer) {
     EXPECT_EQ(framesBy, 0);
 }
 
+// High as it flies, it passes close by the camera, above all as it climbs over her line of sight: so near the eye its
+// figure swept across a third of the screen and read as a giant low over the plaza. It is drawn a bird's size wherever
+// it flies, though still larger as it comes nearer.
+TEST_F(PterosaurPresenterTest, ItIsDrawnABirdsSizeHoweverNearTheEyeItPasses) {
+    constexpr std::array<Vec3, 5> kPlaces{{{0, 3, 24}, {0, 3, 8}, {16, 3, 28}, {-16, 3, 30}, {20, 3, 5}}};
+    constexpr float kWidestShare = 0.25f; // of the screen's width
+    EnterPark([] {
+        SaveGrounds(
+            {"Ground_0_1", "Ground_0_-1", "Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_1_1", "Ground_1_-1"});
+    });
+    const PterosaurPresenter& pterosaur = *Service<World>().FindAll<PterosaurPresenter>().at(0);
+    const MeshRenderer& animal = *pterosaur.animation->GetObject().GetInChildren<MeshRenderer>();
+    const Rect screen{{0, 0}, Vec2(ScreenCanvas::kWidth, ScreenCanvas::kHeight) * ScreenCanvas::PixelsPerUnit()};
+    std::vector<Vec3> drawn;
+    int framesWhole = 0;
+    float widest = 0;
+    for (int frame = 0; frame < 60 * 200; ++frame) {
+        if (frame % (60 * 40) == 0)
+            StandAt(kPlaces.at(frame / (60 * 40)));
+        Step();
+        const Camera& camera = *Camera::Main();
+        PlaceVertices(animal, drawn);
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        bool whole = true; // on the screen, so that none of it lies by the eye, where the width would run away
+        for (const Vec3& at : drawn) {
+            const Vec3 point = camera.WorldToScreen(at);
+            whole = whole && point.z > 0 && screen.Contains(Vec2(point));
+            left = std::min(left, point.x);
+            right = std::max(right, point.x);
+        }
+        if (!whole)
+            continue;
+        ++framesWhole;
+        widest = std::max(widest, (right - left) / screen.Size().x);
+    }
+    EXPECT_GT(framesWhole, 60 * 5) << "it was hardly ever in sight";
+    EXPECT_LT(widest, kWidestShare);
+}
+
 } // namespace
 } // namespace TWGame

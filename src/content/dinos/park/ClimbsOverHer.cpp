@@ -72,6 +72,11 @@ float ClimbFor(const Camera& camera, const MeshRenderer& figure, const Rect& her
 
 } // namespace
 
+void ClimbsOverHer::Start() {
+    if (animal)
+        scale_ = animal->LocalScale();
+}
+
 void ClimbsOverHer::LateUpdate() {
     if (!animal)
         return;
@@ -85,6 +90,10 @@ void ClimbsOverHer::LateUpdate() {
     climb_ = MoveTowards(climb_, wanted, kClimbSpeed * Time::Delta());
     placed_ = flight + kUp * climb_;
     animal->SetPosition(placed_);
+    if (camera) {
+        const float fromEye = glm::distance(camera->GetObject().Position(), placed_);
+        animal->SetLocalScale(scale_ * std::min(fromEye / kFullSizeWithin, 1.0f));
+    }
 }
 
 } // namespace Content
