@@ -996,8 +996,8 @@ TEST_F(GuideTest, ThePointerIsDrawnOverItsOwnPadsTag) {
     StandAt(Board("Right") - kForward * 8.0f);
     Run(1);
     ASSERT_EQ(Arrow(), Board("Right"));
-    Object* tag = nullptr;
-    for (Content::Sight* each : ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::Sight>())
+    const Object* tag = nullptr;
+    for (const Content::Sight* each : ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::Sight>())
         tag = each->GetObject().Get<WorldCanvas>() ? &each->GetObject() : tag;
     ASSERT_TRUE(tag);
     const Drawable* pointer = Content::GuidePointerLook();
