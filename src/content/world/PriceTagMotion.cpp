@@ -422,7 +422,7 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
 
 TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, std::span<const Rect> giants,
                   std::span<const Rect> tags, std::span<const Rect> clear, std::span<const Rect> kept,
-                  const std::optional<Rect>& screen, bool padIsTheGoal) {
+                  const std::optional<Rect>& screen) {
     const bool isStray = own && Strays(rest, lean, *own);
     TagPlace place{isStray ? Vec2(0) : lean, isStray};
     // Where its own pad lies behind a shop's roof giant, as by the burger stand, it may find no place by its pad off
@@ -480,9 +480,6 @@ TagPlace ByItsPad(const Rect& rest, Vec2 lean, const std::optional<Rect>& own, s
             for (const Rect& rect : each)
                 covered += TailMeets(placed, own->Center(), rect.Expanded(kTailRoom)) ? area / 4 : 0;
         }
-        // Over the pad that the guide sends her to, it hides where she is to step.
-        if (padIsTheGoal)
-            covered += Overlap(placed, *own) * kOverTagCost;
         return covered + (Strays(rest, way, *own) ? area : 0);
     };
     std::vector<Vec2> ways{place.lean, lean, stacked};
@@ -881,11 +878,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             if (each.owner != static_cast<std::ptrdiff_t>(i))
                 clear.push_back(each.rect);
         }
-        const bool isGoals = static_cast<std::ptrdiff_t>(i) == goalsOwn;
-        chosen.push_back(ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen, isGoals));
+        chosen.push_back(ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen));
         isHeldCrowded.push_back(
-            ByItsPad(rests[i], placed[i]->aim_, placed[i]->ownPad_, giants, standing, clear, hud, screen, isGoals)
-                .isCrowded);
+            ByItsPad(rests[i], placed[i]->aim_, placed[i]->ownPad_, giants, standing, clear, hud, screen).isCrowded);
     }
     KeepChosen(camera, placed, rests, chosen, isHeldCrowded, kept, marks);
     // One that rests wholly off the screen does not lean onto its edge: as the view brought in the bank's tag, a lean

@@ -194,13 +194,11 @@ struct TagPlace {
 /// giant has, or over one of the other `tags` as they are placed, is crowded. It stays whole: of where it rests (where
 /// it would stray), where it leans, and stacked straight above its own pad over the giants, the tags and `clear` (what
 /// else it keeps off), it takes the place that covers least of those, off `kept` (the HUD) and on `screen` where it
-/// can. Where its pad is the place that the guide points at (`padIsTheGoal`), covering that pad costs as much as
-/// covering another tag: a crowded "380" sat down over half of the pad that the arrow pointed at. All in canvas units
-/// on the screen.
+/// can. All in canvas units on the screen.
 TagPlace ByItsPad(const Engine::Rect& rest, Engine::Vec2 lean, const std::optional<Engine::Rect>& own,
                   std::span<const Engine::Rect> giants, std::span<const Engine::Rect> tags = {},
                   std::span<const Engine::Rect> clear = {}, std::span<const Engine::Rect> kept = {},
-                  const std::optional<Engine::Rect>& screen = std::nullopt, bool padIsTheGoal = false);
+                  const std::optional<Engine::Rect>& screen = std::nullopt);
 
 /// A tag on the screen as the layout finds it: where it rests, the lean it keeps from when its place was chosen, and
 /// the lean chosen for it now.

@@ -827,12 +827,6 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
         EXPECT_EQ(place.isCrowded, each.isCrowded);
     }
     EXPECT_EQ(ByItsPad(rest, {0, 280}, std::nullopt, {}).lean, Vec2(0, 280)) << "its pad out of sight";
-    // Where the guide points at its pad, it does not sit down over half of it, as a crowded "380" did.
-    const TagPlace offTheGoal = ByItsPad(rest, {0, 0}, own, {}, std::vector{tagBetween}, {}, {}, std::nullopt, true);
-    EXPECT_TRUE(offTheGoal.isCrowded);
-    const Rect overThePad = Rect{rest.min + offTheGoal.lean, rest.max + offTheGoal.lean}.Intersection(own);
-    EXPECT_TRUE(overThePad.IsEmpty() || overThePad.Size().x * overThePad.Size().y < 1)
-        << "over the pad the guide points at";
 
     // A wide "990", held by the screen's edge over the doorstep beside its pad, rose its own height off it and was
     // thought to stray: it stood over the doorstep, thinned out and hard to read. How far is far goes by its width.
