@@ -358,12 +358,12 @@ Model PadRing() {
     return model;
 }
 
-/// Draws the pointer and the ring over whatever stands in front of them, such as the gate and its sign, but under the
-/// signs over the park: the goal reads as the goal, even through a faded sign. The chevrons are drawn apart.
+/// Draws the ring over whatever stands in front of it, such as the gate and its sign, but under the signs over the
+/// park: the goal reads as the goal, even through a faded sign. The pointer and the chevrons are drawn apart.
 class ArrowLook : public Drawable {
 public:
-    ArrowLook(const Object& target, MeshRenderer& ring, const Object& carrier)
-        : target_(target), ring_(ring.GetObject()), ringLook_(ring), carrier_(carrier) {
+    ArrowLook(const Object& target, MeshRenderer& ring, Object& pointer, const Object& carrier)
+        : target_(target), ring_(ring.GetObject()), ringLook_(ring), pointer_(pointer), carrier_(carrier) {
         alwaysOnTop = true;
         liesUnderFigures = true;
     }
@@ -421,10 +421,15 @@ public:
         // top of it, past the tags.
         const float step = kLeanSpeed * Time::Delta();
         lean_ = std::remainder(lean_ + std::clamp(Turn(lean_, aim_), -step, step), 2 * kPi);
+        pointer_->SetPosition(edgeTip_ ? *edgeTip_ : Foot() + kUp * kPointerHeight);
     }
 
-    void Draw(DrawList& list) override {
-        DrawRing(list);
+    void Draw(DrawList& list) override { DrawRing(list); }
+
+    /// The pointer, at its lean and bounce now.
+    void DrawPointer(DrawList& list) const {
+        if (pointerSize_ <= 0)
+            return;
         const Plane pointer = Pointer(lean_, kPointerBounce * Bounce(), list.viewRight, list.viewUp, pointerSize_);
         DrawMirrored(list, pointer, kPointerEdge, kEdge);
         DrawMirrored(list, pointer, kPointerFace, kFace);
@@ -1073,6 +1078,7 @@ private:
     Object& ring_;
     MeshRenderer& ringLook_;
     bool isOverPad_ = false; ///< the ring is drawn along a pad's rim
+    Ref<Object> pointer_;    ///< where the pointer stands among the signs over the park
     const Object& carrier_;
     double seconds_ = 0;
     float pointerSize_ = 0;
@@ -1117,6 +1123,22 @@ private:
     Ref<const ArrowLook> look_;
 };
 
+/// Draws the pointer among the signs over the park, as though it stood over its goal as high as over a pad: so over its
+/// goal's own price tag, which hung over half of it while it swung round the ring, and over the tags of the boards
+/// beyond, but under those of the boards before it. Its lean keeps it off the other tags.
+class PointerLook : public Drawable {
+public:
+    explicit PointerLook(const ArrowLook& look) : look_(look) { alwaysOnTop = true; }
+
+    void Draw(DrawList& list) override {
+        if (look_)
+            look_->DrawPointer(list);
+    }
+
+private:
+    Ref<const ArrowLook> look_;
+};
+
 } // namespace
 
 // It is on its carrier's layer, so a close-up that hides the avatar hides the arrow too.
@@ -1130,8 +1152,10 @@ Object& AddGuideArrow(Object& carrier) {
     MeshRenderer& renderer = AttachModel(ring, "GuideArrow/Ring", TargetRing);
     renderer.materials = {MakeMaterial({.shading = Shading::Unlit})};
     renderer.castsShadow = false;
-    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, renderer, carrier);
+    Object& pointer = guider.arrow->AddChild("Pointer");
+    auto& look = guider.arrow->Add<ArrowLook>(*guider.arrowGuiderCollider, renderer, pointer, carrier);
     guider.arrow->Add<ChevronsLook>(look);
+    pointer.Add<PointerLook>(look);
     // What is built between the camera and the ring, its pad or the chevrons fades, as it does over the avatar.
     if (auto* sight = carrier.GetInChildren<KeepInSight>()) {
         sight->WatchMark(ring);
@@ -1149,6 +1173,14 @@ std::optional<std::array<Vec3, 4>> GuidePointerRoom(const Camera& camera) {
         return std::nullopt;
     const ArrowLook* look = guider->arrow->Get<ArrowLook>();
     return look ? look->PointerRoom(camera) : std::nullopt;
+}
+
+const Drawable* GuidePointerLook() {
+    const ArrowGuiderPresenter* guider = ArrowGuiderPresenter::Find();
+    if (!guider || !guider->arrow || !guider->arrow->IsActive())
+        return nullptr;
+    const Object* pointer = guider->arrow->Find("Pointer");
+    return pointer ? pointer->Get<PointerLook>() : nullptr;
 }
 
 std::vector<Vec3> GuideTrail() {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Camera;
+class Drawable;
 class Object;
 } // namespace Engine
 
@@ -27,6 +28,9 @@ Engine::Object& AddGuideArrow(Engine::Object& carrier);
 
 /// The corners of what the guide's pointer takes up over all of its bounce, in the world, while it shows.
 std::optional<std::array<Engine::Vec3, 4>> GuidePointerRoom(const Engine::Camera& camera);
+
+/// What draws the guide's pointer among the signs over the park, while it shows.
+const Engine::Drawable* GuidePointerLook();
 
 /// The corners of the way that the guide's chevrons run while they show, from the avatar's feet to the goal: round what
 /// the avatar would bump into, and round the price boards and doorsteps that are not the goal.

@@ -25,7 +25,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
+#include "engine/render/View.h"
+#include "engine/render/Visuals.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -986,6 +989,32 @@ TEST_F(GuideTest, ThePointerClearsAPadsTagAndPointsIntoADoorstepsRing) {
     ArrowNavigationHelper::GuideToNest(kNest);
     const auto [overTheDoorstep, doorstep] = tipAndRing(NestDoorstep());
     EXPECT_TRUE(doorstep.Contains(overTheDoorstep));
+}
+
+// The pointer is drawn over its own pad's tag: as it swung round the ring past the tag it hung half hidden under the
+// very price that it pointed at.
+TEST_F(GuideTest, ThePointerIsDrawnOverItsOwnPadsTag) {
+    EnterAfter(10, 1000);
+    StandAt(Board("Right") - kForward * 8.0f);
+    Run(1);
+    ASSERT_EQ(Arrow(), Board("Right"));
+    const Object* tag = nullptr;
+    for (const Content::Sight* each : ViewPart("Ground_1_0", "PriceBoards/Right").GetAllInChildren<Content::Sight>())
+        tag = each->GetObject().Get<WorldCanvas>() ? &each->GetObject() : tag;
+    ASSERT_TRUE(tag);
+    const Drawable* pointer = Content::GuidePointerLook();
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(pointer->alwaysOnTop && !pointer->liesUnderFigures) << "among the signs, not the marks under them";
+
+    const Camera& camera = *Camera::Main();
+    const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                    .eye = camera.GetObject().Position()};
+    const std::vector<Drawable*> drawn =
+        Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery).drawables;
+    const auto place = [&](const Drawable* drawable) { return std::ranges::find(drawn, drawable) - drawn.begin(); };
+    ASSERT_LT(place(tag->Get<WorldCanvas>()), std::ssize(drawn));
+    EXPECT_GT(place(pointer), place(tag->Get<WorldCanvas>())) << "drawn after its own tag";
+    EXPECT_LT(place(pointer), std::ssize(drawn));
 }
 
 // The chevrons lead round what the avatar would bump into or hop, the nest's fence and the gate's statues, and round

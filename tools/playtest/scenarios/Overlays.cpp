@@ -50,8 +50,11 @@
 #include "economy/ledger/LevelManager.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/View.h"
+#include "engine/render/Visuals.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -255,19 +258,31 @@ std::optional<Rect> PointerOnScreen(const Camera& camera) {
 }
 
 /// Whether the guide's pointer lies under the tag of the very board that it points at: the tags are drawn over the
-/// world, and it was half hidden there.
+/// world, and it was half hidden there. A tag drawn before the pointer lies under it.
 bool PointerUnderItsTag(const Camera& camera, Object& park) {
     const auto pointer = PointerOnScreen(camera);
     const auto target = ArrowTarget();
     if (!pointer || !target)
         return false;
+    // In the order that the camera draws them, looked up only for a tag that covers it.
+    const auto drawnOver = [&camera](const Object& canvas) {
+        const Drawable* look = Content::GuidePointerLook();
+        if (!look || !look->alwaysOnTop || look->liesUnderFigures)
+            return true;
+        const View view{.worldToClip = camera.ProjectionMatrix(Service<Screen>().Aspect()) * camera.ViewMatrix(),
+                        .eye = camera.GetObject().Position()};
+        const std::vector<Drawable*> drawn =
+            Visuals::InWorld(view, camera.cullingMask, Viewers::InWorld().scenery).drawables;
+        const auto place = [&](const Drawable* drawable) { return std::ranges::find(drawn, drawable) - drawn.begin(); };
+        return place(canvas.Get<WorldCanvas>()) > place(look);
+    };
     for (Content::Sight* sight : park.GetAllInChildren<Content::Sight>()) {
         Object& canvas = sight->GetObject();
         if (sight->weight < Content::Sight::kPriceWeight || !canvas.Get<WorldCanvas>() || !Shows(canvas) ||
             !canvas.Parent() || !canvas.Parent()->Parent() ||
             glm::length(Flat(canvas.Ancestor(2).Position() - *target)) >= kOwnTag)
             continue;
-        if (const auto tag = Content::DrawnOnScreen(camera, canvas); tag && Covers(*pointer, *tag))
+        if (const auto tag = Content::DrawnOnScreen(camera, canvas); tag && Covers(*pointer, *tag) && drawnOver(canvas))
             return true;
     }
     return false;
