@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace Engine {
@@ -875,10 +876,18 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 stacked[bit] += static_cast<int>((part.inTheWayOf >> bit) & 1);
         }
     }
+    const std::set<std::pair<const void*, size_t>> stopsHer = WhatStopsHer(visuals, sights);
+    SightMask toMarks = 0;
+    SightMask toHer = 0;
+    for (size_t sight = 0; sight < sights.size(); ++sight)
+        (sights[sight].fadesFigures ? toHer : toMarks) |= BitOf(sight);
     for (Fading& fading : fading_) {
         const MeshRenderer* renderer = fading.renderer.Get();
         const float least = renderer != nullptr ? renderer->leastFadedOpacity : 0;
-        for (Part& part : fading.of) {
+        const void* whole = fading.renderer ? FadesAsOne::WholeOf(*fading.renderer) : nullptr;
+        const bool isAlone = whole == fading.renderer.Get() && !fading.IsWhole();
+        for (size_t index = 0; index < fading.of.size(); ++index) {
+            Part& part = fading.of[index];
             int deepest = part.inTheWayOf != 0 ? 1 : 0;
             for (size_t bit = 0; bit < stacked.size(); ++bit) {
                 if (((part.inTheWayOf & ~faces) >> bit) & 1)
@@ -894,6 +903,9 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 part.goal = std::max(StackedOpacity(deepest), least);
             else if (now >= part.heldUntil)
                 part.goal = 1;
+            if ((part.inTheWayOf & toMarks) != 0 && (part.inTheWayOf & toHer & ~clearing) == 0 && whole != nullptr &&
+                stopsHer.contains({whole, isAlone ? index : kAllParts}))
+                part.goal = std::max(part.goal, kStopsHerOpacity);
         }
         Fade(fading, step);
     }
@@ -902,6 +914,49 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
     });
     std::erase_if(parts_, [](const auto& known) { return known.second.mesh.expired(); });
     Substitute(visuals);
+}
+
+std::set<std::pair<const void*, size_t>> SightLines::WhatStopsHer(const Visuals& visuals,
+                                                                  std::span<const Camera::Sight> sights) {
+    // Her legs, from what she stands on to her knees, where a counter or a wall stops her.
+    struct Legs {
+        Vec3 foot;
+        float low;
+        float high;
+    };
+    std::vector<Legs> legs;
+    for (const Camera::Sight& sight : sights) {
+        if (sight.drawn.empty() || !sight.fadesFigures || sight.clears || sight.hangsOver <= 0 || !sight.subject)
+            continue;
+        const auto [low, high] = std::ranges::minmax(sight.drawn, {}, [](Vec3 corner) { return corner.y; });
+        legs.push_back({sight.subject->Position(), low.y + kStandsOn, high.y});
+    }
+    std::set<std::pair<const void*, size_t>> stops;
+    if (legs.empty())
+        return stops;
+    for (const PlacedMesh& placed : visuals.meshes) {
+        if (!placed.inView || placed.source == nullptr || !placed.pose.empty() || !IsSolid(placed) ||
+            IsOfAFigure(placed.source->GetObject()))
+            continue;
+        const auto known = std::ranges::find_if(fading_, [&](const Fading& fading) {
+            return fading.renderer.Get() == placed.source && fading.mesh == placed.mesh;
+        });
+        if (known == fading_.end())
+            continue;
+        const void* whole = FadesAsOne::WholeOf(*placed.source);
+        const bool isAlone = whole == placed.source && !known->IsWhole();
+        for (size_t part = 0; part < known->parts->Count(); ++part) {
+            const Bounds box = known->parts->Box(part).Transformed(placed.matrix);
+            const bool isAgainstHer = std::ranges::any_of(legs, [&](const Legs& each) {
+                const Vec2 foot{each.foot.x, each.foot.z};
+                const Vec2 nearest = glm::clamp(foot, Vec2(box.min.x, box.min.z), Vec2(box.max.x, box.max.z));
+                return box.max.y > each.low && box.min.y < each.high && glm::length(foot - nearest) <= kStopsHerWithin;
+            });
+            if (isAgainstHer)
+                stops.insert({whole, isAlone ? part : kAllParts});
+        }
+    }
+    return stops;
 }
 
 const std::shared_ptr<const MeshParts>& SightLines::PartsOf(const MeshPtr& mesh) {

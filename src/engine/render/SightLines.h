@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -55,6 +57,12 @@ public:
     // not one before the other: faded as deep as a stack of them, the whole statue was gone, and she was stopped at its
     // foot by nothing to be seen. Each keeps a ghost of itself.
     static constexpr float kLeastStackedOpacity = 0.12F;
+    // What is built and stops the avatar where she stands, within `kStopsHerWithin` of her legs, fades no paler than
+    // this while it is in the way only of marks on the ground, as the guide's ring, its chevrons and the pad it points
+    // at: they still show through it, but it still reads as solid, and she does not take it for a frame to walk
+    // through. What is in her own way fades as deep as ever.
+    static constexpr float kStopsHerOpacity = 0.5F;
+    static constexpr float kStopsHerWithin = 0.75F;
 
     // Gives what hides a sight from `eye`, among the meshes that `visuals` holds, faded materials: a mesh faded in
     // part is drawn as the rest of it and each faded part, and keeps its shadow whole. `now` is in seconds: the fades
@@ -88,7 +96,14 @@ private:
         std::shared_ptr<const MeshParts> parts;
     };
 
+    // Of a thing that fades with others as one, or alone, every part.
+    static constexpr size_t kAllParts = ~size_t{0};
+
     const std::shared_ptr<const MeshParts>& PartsOf(const MeshPtr& mesh);
+    // What is built and stands against the avatar's legs, where it would stop her: each thing that fades as one, or
+    // each part of a mesh that fades by its parts.
+    std::set<std::pair<const void*, size_t>> WhatStopsHer(const Visuals& visuals,
+                                                          std::span<const Camera::Sight> sights);
     Fading& FadingFor(const PlacedMesh& placed);
     // Where any of a thing that is one piece to the eye fades, all of it in view does.
     void FadeWholePieces(const Visuals& visuals);

@@ -857,6 +857,47 @@ TEST_F(RendererTest, WhatAMarkLiesWithinStaysWholeForItAndItsWayWhileWhatStandsO
     EXPECT_EQ(roof.Require<MeshRenderer>().OpacityOf(0), SightLines::kFadedOpacity);
 }
 
+// A counter over the pad that the guide points at fades for the pad, but while the avatar stands against it, it stays
+// plainly there, or she takes it for a frame to walk through; where it is also drawn over her legs, or she stands
+// away from it, it fades as deep as ever.
+TEST_F(RendererTest, WhatStopsTheAvatarFadesOnlyHalfForTheGuidesMarks) {
+    struct Case {
+        const char* where;
+        float x;
+        float opacity;
+    };
+    for (const auto& [where, x, opacity] :
+         {Case{"against it", 1.5F, SightLines::kStopsHerOpacity}, Case{"away from it", 4, SightLines::kFadedOpacity},
+          Case{"under it", 0.5F, SightLines::kFadedOpacity}}) {
+        auto slab = std::make_shared<Mesh>();
+        AddSquare(*slab, {0, 0.4F, 0}, {1, 1});
+        Object& counter = Object::Create("Counter");
+        const MeshRenderer& renderer = counter.Add<MeshRenderer>(slab, Plain(kGreen));
+        Object& pad = Object::Create("Pad");
+        Object& figure = Object::Create("Figure").SetPosition({x, 0, 0});
+        const float shins = 0.6F;
+        camera.keepInSight = {{.from = {0, 0.05F, -0.5F},
+                               .to = {0, 0.05F, 0.5F},
+                               .subject = pad,
+                               .across = {0.5F, 0, 0},
+                               .fadesFigures = false},
+                              {.from = {x, 0, -0.3F},
+                               .to = {x, shins, 0.3F},
+                               .subject = figure,
+                               .across = {0.3F, 0, 0},
+                               .drawn = {{x - 0.3F, 0, -0.3F}, {x + 0.3F, 0, -0.3F}, {x, shins, 0.3F}},
+                               .standsAmong = 0.1F,
+                               .hangsOver = 1.5F}};
+        StepAndDraw(kSettlingFrames);
+        EXPECT_EQ(renderer.OpacityOf(0), opacity) << where;
+        counter.Destroy();
+        pad.Destroy();
+        figure.Destroy();
+        camera.keepInSight.clear();
+        StepAndDraw(kSettlingFrames);
+    }
+}
+
 TEST_F(RendererTest, AnIconIsTakenOnceWhenFirstDrawnWithoutWakingItsTemplate) {
     struct Sleeper : Component {
         void Awake() override { ADD_FAILURE(); }
