@@ -103,8 +103,12 @@ void DinoInfoDialog::NavigateToNest() {
 
 void DinoInfoDialog::NavigateToResearchCenter() {
     CloseCollection();
+    // As at a nest: standing there, she would be told to follow an arrow that has gone back to what it showed.
+    const bool isThere = ArrowNavigationHelper::IsAvatarAtResearchCenter();
     ArrowNavigationHelper::GuideToResearchCenter();
-    if (ArrowNavigationHelper::IsGuidingNestOrResearchCenter())
+    if (isThere)
+        TellTheWay("collection_at_the_lab");
+    else if (ArrowNavigationHelper::IsGuidingNestOrResearchCenter())
         TellTheWay("collection_arrow_to_lab");
     Tracker::Send("dialog", "backpack", "nav_fossil");
 }

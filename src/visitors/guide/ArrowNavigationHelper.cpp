@@ -55,11 +55,18 @@ void NavDino(const DinoModel& dinosaur) {
         GuideToNest(*nestID);
 }
 
+bool IsAvatarAtPoint(std::string_view pointID) {
+    return std::ranges::any_of(
+        Points(), [pointID](const Point* point) { return point->navigationPointID == pointID && point->HasAvatar(); });
+}
+
 bool IsAvatarAtNestFor(const DinoModel& dinosaur) {
     const std::optional<std::string> nestID = NestFor(dinosaur);
-    return nestID && std::ranges::any_of(Points(), [pointID = NestPointID(*nestID)](const Point* point) {
-               return point->navigationPointID == pointID && point->HasAvatar();
-           });
+    return nestID && IsAvatarAtPoint(NestPointID(*nestID));
+}
+
+bool IsAvatarAtResearchCenter() {
+    return IsAvatarAtPoint(Point::RESEARCH_CENTER_POINT_ID);
 }
 
 void GuideToNest(std::string_view nestID) {

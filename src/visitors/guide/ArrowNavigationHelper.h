@@ -23,8 +23,11 @@ std::string NestPointID(std::string_view nestID);
 void NavDino(const DinoModel& dinosaur);
 /// The nest that `NavDino` sends the arrow to, if any.
 std::optional<std::string> NestFor(const DinoModel& dinosaur);
-/// Whether the avatar already stands where `NavDino` would send the arrow: there it is done at once.
+/// Whether the avatar already stands at the navigation point: an arrow sent there is done at once.
+bool IsAvatarAtPoint(std::string_view pointID);
+/// Whether the avatar already stands where `NavDino` would send the arrow.
 bool IsAvatarAtNestFor(const DinoModel& dinosaur);
+bool IsAvatarAtResearchCenter();
 void GuideToNest(std::string_view nestID);
 void GuideToResearchCenter();
 void GuideToID(std::string_view pointID);

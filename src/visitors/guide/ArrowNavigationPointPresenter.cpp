@@ -22,10 +22,19 @@ const Object* ResearchCenterEntrance() {
 
 } // namespace
 
-void ArrowNavigationPointPresenter::NavToThisPoint() {
-    // The volume goes along, so that the arrow always ends where it leads.
+void ArrowNavigationPointPresenter::FixedUpdate() {
+    KeepAtTheEntrance();
+}
+
+// The volume goes along, so that the arrow always ends where it leads, and one who stands there already is seen to
+// before it is sent.
+void ArrowNavigationPointPresenter::KeepAtTheEntrance() {
     if (const Object* entrance = navigationPointID == RESEARCH_CENTER_POINT_ID ? ResearchCenterEntrance() : nullptr)
         GetObject().SetPosition(entrance->Position());
+}
+
+void ArrowNavigationPointPresenter::NavToThisPoint() {
+    KeepAtTheEntrance();
     arrow_.Begin(kArrowDelaySeconds, [this] { return GetObject().Position(); });
 }
 

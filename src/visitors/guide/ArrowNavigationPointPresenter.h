@@ -28,6 +28,8 @@ public:
     /// Where else it counts as reached, as anywhere on the doorstep that it lies on.
     std::function<bool()> isReachedBeside;
 
+    /// The research centre's moves with its entrance, as the price board gives way to the doorstep.
+    void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     /// Not on entering only: the avatar may be there already when it is sent.
     void OnTriggerStay(Collider& other) override;
@@ -38,6 +40,8 @@ public:
     }
 
 private:
+    void KeepAtTheEntrance();
+
     ArrowHold arrow_;
     bool hasAvatar_ = false;
 };

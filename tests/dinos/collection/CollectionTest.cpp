@@ -8,6 +8,7 @@
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "dinos/research/BackpackManager.h"
 #include "dinos/research/FossilMetaModel.h"
+#include "dinos/research/ResearchCenterDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "playtest/career/Outings.h"
@@ -16,6 +17,7 @@
 #include "visitors/avatar/CharacterManager.h"
 #include "visitors/guide/ArrowGuideManager.h"
 #include "visitors/guide/ArrowGuiderPresenter.h"
+#include "world/constructions/ConstructionManager.h"
 
 using namespace TWGame;
 
@@ -83,40 +85,60 @@ TEST_F(CollectionTest, ASpeciesNotFoundYetOpensNothing) {
 }
 
 // The arrow that a way out of the popup sends may point as it did for the guide, to a place off the screen: a toast
-// tells what it leads to now, but not while it still belongs to a step that leads elsewhere. Where she stands in the
-// nest already, the arrow has nowhere to lead her: she was told to follow it, and it pointed at the guide's goal.
+// tells what it leads to now, but not while it still belongs to a step that leads elsewhere. Where she stands at the
+// nest or the research centre already, the arrow has nowhere to lead her: she was told to follow it, and it pointed at
+// the guide's goal.
 TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
     using Steps = ArrowGuideManager;
     constexpr int kAllSteps = static_cast<int>(Steps::GUIDE_ORDER.size());
     constexpr int kResearchCentreLevel = 3; // its board shows from then on
+    static constexpr char kResearchCentre[] = "Constructions_research_centre";
+    enum class Stands { Anywhere, AtTheNest, AtTheCentre, AtTheCentresBoard };
     const struct {
         int stepsDone;
         bool isSettled;
         const char* row;     ///< the fossil's, or the dinosaur's
         const char* textKey; ///< empty: no toast
-        bool isAtTheNest = false;
+        Stands stands = Stands::Anywhere;
     } cases[] = {
         {kAllSteps, true, "Row_3", "collection_arrow_to_nest"},
         {kAllSteps, false, "Row_3", "collection_arrow_to_nest"},
         {kAllSteps, true, "Row_1", "collection_arrow_to_lab"},
         {5, false, "Row_3", "collection_arrow_to_nest"}, // the settling step's arrow leads to the nest as well
         {3, true, "Row_3", ""},
-        {kAllSteps, true, "Row_3", "collection_at_its_nest", true},
-        {kAllSteps, false, "Row_3", "collection_at_its_nest", true},
+        {kAllSteps, true, "Row_3", "collection_at_its_nest", Stands::AtTheNest},
+        {kAllSteps, false, "Row_3", "collection_at_its_nest", Stands::AtTheNest},
+        {kAllSteps, true, "Row_1", "collection_at_the_lab", Stands::AtTheCentre},
+        {kAllSteps, true, "Row_1", "collection_at_the_lab", Stands::AtTheCentresBoard},
     };
-    for (const auto& [stepsDone, isSettled, row, textKey, isAtTheNest] : cases) {
-        EnterPark([stepsDone, isSettled] {
+    for (const auto& [stepsDone, isSettled, row, textKey, stands] : cases) {
+        EnterPark([stepsDone, isSettled, isBuilt = stands == Stands::AtTheCentre] {
             SaveNest(isSettled ? std::vector<Resident>{{"triceratops"}} : std::vector<Resident>{});
             SaveGrounds({"Ground_1_0", "Ground_2_0", "Ground_2_1", "Ground_3_0"});
             SaveLedger(0, kResearchCentreLevel);
+            if (isBuilt)
+                SaveBuildings({kResearchCentre});
             const auto first = Steps::GUIDE_ORDER.begin();
             Saved::Write(Steps::Keys::GUIDE_KEY, std::vector<std::string>(first, first + stepsDone));
         });
         if (!isSettled)
             Own("triceratops");
-        if (isAtTheNest) {
+        ConstructionManager& buildings = *Park().constructionManager;
+        switch (stands) {
+        case Stands::Anywhere:
+            break;
+        case Stands::AtTheNest:
             StandAt(Playtest::NestDoorstep(NestManager::NEST_1_ID));
             Dialogs().GetDinoNestedDialog().DismissImmediately();
+            break;
+        case Stands::AtTheCentre:
+            StandAt(Playtest::BuildingDoorstep(kResearchCentre));
+            Dialogs().GetResearchCenterDialog().DismissWithScale();
+            Run(0.5);
+            break;
+        case Stands::AtTheCentresBoard:
+            StandAt(Ref(buildings.PriceBoardObjectForItemModel(buildings.ItemModel(kResearchCentre)))->Position());
+            break;
         }
         Park().backpackManager->Append(LoadTable<FossilMetaModel>(FossilMetaModel::kTablePath).begin()->first);
         Collection().Show();
@@ -128,7 +150,7 @@ TEST_F(CollectionTest, AWayOutOfThePopupSaysWhereTheArrowNowLeads) {
 
         Run(0.7);
         const WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
-        const std::string what = fmt::format("{} steps, {}{}", stepsDone, row, isAtTheNest ? ", at the nest" : "");
+        const std::string what = fmt::format("{} steps, {}, standing {}", stepsDone, row, static_cast<int>(stands));
         EXPECT_EQ(toast.canvas->IsActive() ? toast.describeText->GetText() : "", *textKey ? I18N::Text(textKey) : "")
             << what;
         EXPECT_TRUE(ArrowGuiderPresenter::Find()->Target()) << what;
