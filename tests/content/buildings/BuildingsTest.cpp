@@ -367,31 +367,36 @@ float HeightOf(const ColliderShape& shape) {
     return bounds.Size().y;
 }
 
+/// Whether `point` lies within the convex footprint `ring`, or on its edge.
+bool IsWithin(const std::vector<Vec2>& ring, Vec2 point) {
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    bool left = true;
+    bool right = true;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const float side = cross(ring[(i + 1) % ring.size()] - ring[i], point - ring[i]);
+        left = left && side >= 0;
+        right = right && side <= 0;
+    }
+    return ring.size() > 2 && (left || right);
+}
+
+/// The point of the edge from `from` to `to` nearest to `point`.
+Vec2 NearestOnEdge(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    return from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+}
+
 /// How far apart two footprints are, none where they meet.
 float Apart(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
-    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
-    const auto inside = [&](const std::vector<Vec2>& ring, Vec2 point) {
-        bool left = true;
-        bool right = true;
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const float side = cross(ring[(i + 1) % ring.size()] - ring[i], point - ring[i]);
-            left = left && side >= 0;
-            right = right && side <= 0;
-        }
-        return left || right;
-    };
-    const auto toEdge = [](Vec2 point, Vec2 from, Vec2 to) {
-        const Vec2 along = to - from;
-        return glm::distance(
-            point, from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f));
-    };
     float nearest = std::numeric_limits<float>::max();
     for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
         for (const Vec2& point : *one) {
-            if (inside(*other, point))
+            if (IsWithin(*other, point))
                 return 0;
-            for (std::size_t i = 0; i < other->size(); ++i)
-                nearest = std::min(nearest, toEdge(point, (*other)[i], (*other)[(i + 1) % other->size()]));
+            for (std::size_t i = 0; i < other->size(); ++i) {
+                const Vec2 foot = NearestOnEdge(point, (*other)[i], (*other)[(i + 1) % other->size()]);
+                nearest = std::min(nearest, glm::distance(point, foot));
+            }
         }
     }
     return nearest;
@@ -404,10 +409,7 @@ Vec2 MiddleBetween(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
     for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
         for (const Vec2& point : *one) {
             for (std::size_t i = 0; i < other->size(); ++i) {
-                const Vec2 from = (*other)[i];
-                const Vec2 along = (*other)[(i + 1) % other->size()] - from;
-                const Vec2 foot =
-                    from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+                const Vec2 foot = NearestOnEdge(point, (*other)[i], (*other)[(i + 1) % other->size()]);
                 if (glm::distance(point, foot) < nearest) {
                     nearest = glm::distance(point, foot);
                     middle = (point + foot) / 2.0f;
@@ -416,18 +418,6 @@ Vec2 MiddleBetween(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
         }
     }
     return middle;
-}
-
-bool IsWithin(const std::vector<Vec2>& ring, Vec2 point) {
-    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
-    bool left = true;
-    bool right = true;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const float side = cross(ring[(i + 1) % ring.size()] - ring[i], point - ring[i]);
-        left = left && side >= 0;
-        right = right && side <= 0;
-    }
-    return ring.size() > 2 && (left || right);
 }
 
 // What stands in a building's yard stands against the building or leaves her room to pass between the two: she was
