@@ -34,7 +34,8 @@ using namespace TWGame;
 namespace {
 
 constexpr std::string_view kArchName = "Arch";
-constexpr std::string_view kCrestName = "Crest"; // the sign over the arch
+constexpr std::string_view kCrestName = "Crest";     // the sign over the arch
+constexpr std::string_view kPlinthsName = "Plinths"; // what the arch's feet stand on
 constexpr std::string_view kHeadsName = "Heads";
 constexpr std::string_view kBuntingName = "Bunting";
 constexpr Vec3 kLanesCenter{0, 0, -2};
@@ -99,9 +100,10 @@ void BuildGate(Object& root, const GateDesign& gate) {
     addPart("Floor", [&plan] { return GateFloor(plan); }).castsShadow = false;
     Object& barriers = addPart("Barriers", [&plan] { return GateBarriers(plan); }).GetObject();
     Object& booth = addPart("Booth", [&plan] { return GateBooth(plan); }).GetObject();
-    Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
+    // Before the arch, so that as the gate falls into place each statue lands on its plinth, not the plinth after it.
     if (gate.plinths)
-        addPart("Plinths", gate.plinths).leastFadedOpacity = kPlinthLeastOpacity;
+        addPart(std::string(kPlinthsName), gate.plinths).leastFadedOpacity = kPlinthLeastOpacity;
+    Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
     // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter.
     FadesAsOne& crest = addPart(std::string(kCrestName), gate.crest).GetObject().Add<FadesAsOne>();
     crest.isOnePiece = true;
@@ -215,7 +217,7 @@ void AddGateView(const BuildingParts& building) {
         card.face = Ref<Object>(*crest);
         crest->Add<Landmark>();
     }
-    for (const std::string_view name : {kArchName, kCrestName, kHeadsName, kBuntingName}) {
+    for (const std::string_view name : {kPlinthsName, kArchName, kCrestName, kHeadsName, kBuntingName}) {
         if (Object* part = building.container.FindDescendant(name))
             card.wholeParts.emplace_back(*part);
     }

@@ -903,7 +903,7 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 part.goal = std::max(StackedOpacity(deepest), least);
             else if (now >= part.heldUntil)
                 part.goal = 1;
-            if ((part.inTheWayOf & toMarks) != 0 && (part.inTheWayOf & toHer & ~clearing) == 0 && whole != nullptr &&
+            if ((part.inTheWayOf & toMarks) != 0 && (part.inTheWayOf & (toHer | clearing)) == 0 && whole != nullptr &&
                 stopsHer.contains({whole, isAlone ? index : kAllParts}))
                 part.goal = std::max(part.goal, kStopsHerOpacity);
         }
