@@ -1,5 +1,6 @@
 #include "app/helpers/TwHelper.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/SettingDialog.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "dinos/collection/DinoInfoDialog.h"
@@ -33,6 +34,7 @@
 #include "world/grounds/GroundManagerHelper.h"
 
 #include <functional>
+#include <utility>
 
 using namespace TWGame;
 
@@ -461,9 +463,11 @@ TEST_F(NestDialogTest, ADragFromThePanelWalksHerUnlessItStartsOnTheList) {
 }
 
 // Following the way to the dig, a player crossed the rim of the board that raises the nest's land, where the doorstep
-// was to be. The nest went up round her, and its panel opened over the dig she was making for. The doorstep lets her
-// be until she has stepped clear of it; coming onto it then opens the panel.
-TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensNoPanelUntilSheComesOntoItsDoorstep) {
+// was to be. The nest went up round her, and its panel opened over the dig she was making for. Another stayed where she
+// had paid, on the ring of the doorstep, and no panel came until she stepped off and on again. The doorstep lets her be
+// as it comes up, and takes her as if she had walked in once she has stood on it a second with the park in sight; a
+// dialog over the park starts that second again once it has gone. Coming onto it opens the panel as ever.
+TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensItsPanelOnceSheStaysOnItsDoorstepInSightOfIt) {
     EnterPark([] {
         SaveLedger(1000);
         auto progress = GroundManagerHelper::SavedPoint();
@@ -477,17 +481,26 @@ TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensNoPanelUntilSheComesOntoItsD
     // On the doorstep's rim nearest the board, within the board's reach.
     StandAt(doorstep + kForward * 1.0f + kRight * std::copysign(0.7f, board.x - doorstep.x));
     bool opened = false;
+    const auto opens = [&](double seconds) {
+        opened |= RunUntil([] { return Dialog().IsShowing(); }, seconds);
+        return std::exchange(opened, false);
+    };
     ASSERT_TRUE(RunUntil([&] {
         opened |= Dialog().IsShowing();
         return Doorstep().IsActive() && Ground("Ground_2_0").Level() == GroundLevel::Level2;
     }));
-    opened |= RunUntil([] { return Dialog().IsShowing(); }, 2);
-    EXPECT_FALSE(opened) << "it opened where she paid";
+    // The settings, opened as the nest came up, cover the park while she stands there.
+    Dialogs().GetSettingDialog().Show();
+    EXPECT_FALSE(opens(3)) << "it opened where she paid, or under the settings";
+    Dialogs().GetSettingDialog().Dismiss();
+    ASSERT_TRUE(RunUntil([] { return Dialogs().Shown().empty(); }));
+    EXPECT_FALSE(opens(0.5)) << "at once as the settings closed";
+    EXPECT_TRUE(opens(1)) << "she stayed where she paid";
 
     StandAt(doorstep + kOffTheDoorstep);
-    Run(0.5);
+    ASSERT_TRUE(RunUntil([] { return !Dialog().IsShowing(); }));
     StandAt(doorstep);
-    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 2)) << "came onto the doorstep";
+    EXPECT_TRUE(opens(2)) << "came onto the doorstep";
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {
