@@ -33,7 +33,9 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace TWGame;
@@ -545,5 +547,41 @@ TEST_F(NestDialogTest, TheStarToastRisesClearOfTheNestsDialogWhicheverComesFirst
         ASSERT_TRUE(RunUntil([&] { return !Dialog().IsShowing() && !toast.canvas->IsActive(); }));
     }
 }
+
+class StarToastTest : public NestTest, public testing::WithParamInterface<std::string> {};
+
+// As the first nest was built round her, its name rose over the park's own on the main gate's sign below her, and
+// neither could be read. In every language the toast rises clear of the sign.
+TEST_P(StarToastTest, RisesClearOfTheGatesSign) {
+    EnterPark([] {
+        dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
+        SaveNest();
+        SaveBuildings({"Constructions_1_damen1"});
+    });
+    Run(2.5);
+    // In the pen, just past its doorstep, with the gate in sight below her.
+    StandAt(ViewPart("Ground_2_0", "Surface/Level2/nest_1").Position() + kForward * 3.0f);
+    Run(1);
+    const std::vector<Rect> signs = Content::LandmarksOnScreen(*Camera::Main());
+    ASSERT_EQ(signs.size(), 1U) << "the main gate's sign in sight";
+
+    Bus().PostNotification(Notification::NestCompleted, std::string(kNest));
+    const DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
+    ASSERT_TRUE(RunUntil([&] { return toast.IsShowing(); }));
+    Run(0.3); // risen
+    ASSERT_TRUE(toast.canvas->IsActive());
+    const Rect over = Widget::Of(*toast.bgImageRect).ScreenRect();
+    EXPECT_TRUE(over.Intersection(signs.front()).IsEmpty())
+        << "the toast from " << over.min.y << " to " << over.max.y << ", the sign from " << signs.front().min.y
+        << " to " << signs.front().max.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nests, StarToastTest,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 } // namespace
