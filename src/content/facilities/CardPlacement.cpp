@@ -76,6 +76,8 @@ constexpr float kClearBeforeReturning = 0.5f;
 constexpr float kWholePartWeight = Sight::kStandingWeight;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
+/// Of a gate's sign, under what pops up on the screen for a moment: words over its words read as neither.
+constexpr float kSignWeight = Sight::kStandingWeight;
 /// Of the HUD, under what pops up on the screen for a moment: worse than covering a price or a card.
 constexpr float kOverHudWeight = 2 * Sight::kPriceWeight;
 /// Of what a popup acts on, which it stands beside.
@@ -1173,6 +1175,10 @@ void ClearOfSights::LateUpdate() {
         kept.push_back({goal, kGuidedWeight});
     for (const Rect& giant : RoofGiantsOnScreen(*camera))
         kept.push_back({giant});
+    // And the signs that the gates are known by: the name of a nest just built, risen over the park's own name on the
+    // main gate, read as two words on top of each other.
+    for (const Rect& sign : LandmarksOnScreen(*camera))
+        kept.push_back({sign, kSignWeight});
     // Over the HUD's counters, as a dialog below takes the middle of the screen, it reads as a fault of the screen.
     for (const Rect& counter : HudCounters())
         kept.push_back({counter, kOverHudWeight});

@@ -1,6 +1,8 @@
 #include "content/world/DoorstepReach.h"
 
+#include "app/GameCenter.h"
 #include "app/Tags.h"
+#include "app/ui/DialogManager.h"
 #include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "engine/core/Rect.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "visitors/avatar/CharacterManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,6 +64,7 @@ void DoorstepReach::OnEnable() {
     cameRoundAvatar_ = isUp_ && avatar && IsNear(avatar->Position());
     if (cameRoundAvatar_) {
         stoodAt_ = avatar->Position();
+        stoodSteps_ = 0;
         Reshape();
     }
 }
@@ -139,8 +143,18 @@ void DoorstepReach::LetBeWhereItCameUp() {
     } else if (isUp && !wasUp) {
         cameRoundAvatar_ = true;
         stoodAt_ = *feet;
+        stoodSteps_ = 0;
     } else if (cameRoundAvatar_ && !walks && glm::distance(*feet, stoodAt_) > kAvatarWidth) {
         cameRoundAvatar_ = false; // she walked on over it, and stopped there
+    } else if (cameRoundAvatar_) {
+        // One who stays where it came up, rather than walk on, means to use it: it takes her once she has stood there a
+        // while in sight of it. A dialog over the park, as the level-up that paying for it may bring, or anything that
+        // holds her touches, starts the count again once it has gone.
+        constexpr int kSettleSteps = static_cast<int>(kSettleSeconds / Time::kFixedDelta + 0.5f);
+        const bool covered = !TWGame::Dialogs().Shown().empty() || !TWGame::Park().characterManager->IsTouchActive();
+        stoodSteps_ = walks || covered ? 0 : stoodSteps_ + 1;
+        if (stoodSteps_ >= kSettleSteps)
+            cameRoundAvatar_ = false;
     }
     if (cameRoundAvatar_ != wasLettingBe)
         Reshape();

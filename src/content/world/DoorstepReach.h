@@ -17,10 +17,16 @@ namespace Content {
 /// is off a shop's or a gate's doorstep. A doorstep in the gateway of a pen lies on the way out
 /// of it: an avatar that comes from within and walks on over the doorstep is let by, and the volume takes it only if
 /// it stops there. From without, the volume takes it as ever. A doorstep that comes up round the avatar, as that of a
-/// nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it, or
-/// has walked on over it and stopped there: she did not walk onto it, and its dialog would open over her way.
+/// nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it, has
+/// walked on over it and stopped there, or has stood on it for `kSettleSeconds` with nothing over the park: she did
+/// not walk onto it, and its dialog would open over her way; but one who stays where it came up means to use it, as
+/// she does a board that appears under her, and it takes her as if she had walked in.
 class DoorstepReach : public Engine::Component {
 public:
+    /// How long the avatar stands still on a doorstep that came up round her, with nothing over the park, before it
+    /// takes her: as long as a board that appears under her waits.
+    static constexpr float kSettleSeconds = 1;
+
     struct Form {
         Engine::ColliderShape shape;
         Engine::Vec3 center{0};
@@ -52,7 +58,8 @@ private:
     void Reshape();
     /// Lets by an avatar that comes out of the pen while it walks, and takes it as it stops on the doorstep.
     void LetByOnTheWayOut();
-    /// Lets be an avatar that the volume came up round, as it was switched on, until she has stepped clear of it.
+    /// Lets be an avatar that the volume came up round, as it was switched on, until she has stepped clear of it, or
+    /// stays on it.
     void LetBeWhereItCameUp();
     /// Whether the avatar's body, with its feet at `feet`, could meet the volume as it reaches.
     bool IsNear(Engine::Vec3 feet) const;
@@ -68,6 +75,7 @@ private:
     bool lettingBy_ = false;
     bool cameRoundAvatar_ = false;          ///< it came up where she stood, and she has not yet stepped clear of it
     Engine::Vec3 stoodAt_{0};               ///< where she stood as it came up round her
+    int stoodSteps_ = 0;                    ///< physics steps she has stood still on it since, with the park in sight
     std::optional<Engine::Vec3> feetWere_;  ///< where she stood as the last physics step began
     bool isUp_ = false;                     ///< its collider was switched on as the last physics step began
     std::optional<Engine::Vec3> avatarWas_; ///< where the avatar stood as the last physics step began

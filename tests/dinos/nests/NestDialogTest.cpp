@@ -1,5 +1,6 @@
 #include "app/helpers/TwHelper.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/SettingDialog.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/guide/GuideArrow.h"
 #include "dinos/collection/DinoInfoDialog.h"
@@ -32,7 +33,10 @@
 #include "world/grounds/GroundManager.h"
 #include "world/grounds/GroundManagerHelper.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 
 using namespace TWGame;
 
@@ -461,9 +465,11 @@ TEST_F(NestDialogTest, ADragFromThePanelWalksHerUnlessItStartsOnTheList) {
 }
 
 // Following the way to the dig, a player crossed the rim of the board that raises the nest's land, where the doorstep
-// was to be. The nest went up round her, and its panel opened over the dig she was making for. The doorstep lets her
-// be until she has stepped clear of it; coming onto it then opens the panel.
-TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensNoPanelUntilSheComesOntoItsDoorstep) {
+// was to be. The nest went up round her, and its panel opened over the dig she was making for. Another stayed where she
+// had paid, on the ring of the doorstep, and no panel came until she stepped off and on again. The doorstep lets her be
+// as it comes up, and takes her as if she had walked in once she has stood on it a second with the park in sight; a
+// dialog over the park starts that second again once it has gone. Coming onto it opens the panel as ever.
+TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensItsPanelOnceSheStaysOnItsDoorstepInSightOfIt) {
     EnterPark([] {
         SaveLedger(1000);
         auto progress = GroundManagerHelper::SavedPoint();
@@ -477,17 +483,26 @@ TEST_F(NestDialogTest, ANestBuiltRoundTheAvatarOpensNoPanelUntilSheComesOntoItsD
     // On the doorstep's rim nearest the board, within the board's reach.
     StandAt(doorstep + kForward * 1.0f + kRight * std::copysign(0.7f, board.x - doorstep.x));
     bool opened = false;
+    const auto opens = [&](double seconds) {
+        opened |= RunUntil([] { return Dialog().IsShowing(); }, seconds);
+        return std::exchange(opened, false);
+    };
     ASSERT_TRUE(RunUntil([&] {
         opened |= Dialog().IsShowing();
         return Doorstep().IsActive() && Ground("Ground_2_0").Level() == GroundLevel::Level2;
     }));
-    opened |= RunUntil([] { return Dialog().IsShowing(); }, 2);
-    EXPECT_FALSE(opened) << "it opened where she paid";
+    // The settings, opened as the nest came up, cover the park while she stands there.
+    Dialogs().GetSettingDialog().Show();
+    EXPECT_FALSE(opens(3)) << "it opened where she paid, or under the settings";
+    Dialogs().GetSettingDialog().Dismiss();
+    ASSERT_TRUE(RunUntil([] { return Dialogs().Shown().empty(); }));
+    EXPECT_FALSE(opens(0.5)) << "at once as the settings closed";
+    EXPECT_TRUE(opens(1)) << "she stayed where she paid";
 
     StandAt(doorstep + kOffTheDoorstep);
-    Run(0.5);
+    ASSERT_TRUE(RunUntil([] { return !Dialog().IsShowing(); }));
     StandAt(doorstep);
-    EXPECT_TRUE(RunUntil([] { return Dialog().IsShowing(); }, 2)) << "came onto the doorstep";
+    EXPECT_TRUE(opens(2)) << "came onto the doorstep";
 }
 
 TEST_F(NestDialogTest, ANewStarBringsAToastThatGoesByItself) {
@@ -532,5 +547,41 @@ TEST_F(NestDialogTest, TheStarToastRisesClearOfTheNestsDialogWhicheverComesFirst
         ASSERT_TRUE(RunUntil([&] { return !Dialog().IsShowing() && !toast.canvas->IsActive(); }));
     }
 }
+
+class StarToastTest : public NestTest, public testing::WithParamInterface<std::string> {};
+
+// As the first nest was built round her, its name rose over the park's own on the main gate's sign below her, and
+// neither could be read. In every language the toast rises clear of the sign.
+TEST_P(StarToastTest, RisesClearOfTheGatesSign) {
+    EnterPark([] {
+        dynamic_cast<Platform::LocalAndroidBridge&>(*Platform::Current().android).languages = GetParam();
+        SaveNest();
+        SaveBuildings({"Constructions_1_damen1"});
+    });
+    Run(2.5);
+    // In the pen, just past its doorstep, with the gate in sight below her.
+    StandAt(ViewPart("Ground_2_0", "Surface/Level2/nest_1").Position() + kForward * 3.0f);
+    Run(1);
+    const std::vector<Rect> signs = Content::LandmarksOnScreen(*Camera::Main());
+    ASSERT_EQ(signs.size(), 1U) << "the main gate's sign in sight";
+
+    Bus().PostNotification(Notification::NestCompleted, std::string(kNest));
+    const DinoNestedStarDialog& toast = Dialogs().GetDinoNestedStarDialog();
+    ASSERT_TRUE(RunUntil([&] { return toast.IsShowing(); }));
+    Run(0.3); // risen
+    ASSERT_TRUE(toast.canvas->IsActive());
+    const Rect over = Widget::Of(*toast.bgImageRect).ScreenRect();
+    EXPECT_TRUE(over.Intersection(signs.front()).IsEmpty())
+        << "the toast from " << over.min.y << " to " << over.max.y << ", the sign from " << signs.front().min.y
+        << " to " << signs.front().max.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Nests, StarToastTest,
+                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 } // namespace
