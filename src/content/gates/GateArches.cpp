@@ -45,6 +45,8 @@ Shape Ferns(Model& model) {
 /// On the east side; its neck bends west. Its neck, from the collar up, with the head at its top, is one thing to the
 /// eye and is built apart from the rest of it, which stands on the plinth.
 enum class StatuePart { kPlinth, kFeet, kNeck };
+/// From the foot of the east statue, the middle of its head at the top of its neck.
+constexpr Engine::Vec3 kLongNeckHead{-3.9f, 10.9f, -0.2f};
 Shape LongNeckStatue(Model& model, Color hide, StatuePart part) {
     const Color spots = Shade(hide, 0.78f);
     if (part == StatuePart::kNeck) {
@@ -60,7 +62,7 @@ Shape LongNeckStatue(Model& model, Color hide, StatuePart part) {
             model.Torus(0.86f, 0.17f, Red, 8, 4).At(0.08f, 4.25f, -0.93f);
             model.Spike({0.08f, 4.2f, -1.9f}, {0.65f, 4.2f, -1.9f}, 0.05f, Red).Mirror();
             model.Ball(0.26f, Gold, 6).At(0.08f, 4, -1.9f);
-            Carvings::Head(model, hide).Scale(1.15f).Turn(8, 22, 0).At(-3.9f, 10.9f, -0.2f);
+            Carvings::Head(model, hide).Scale(1.15f).Turn(8, 22, 0).At(kLongNeckHead);
         });
     }
     if (part == StatuePart::kPlinth) {
@@ -266,6 +268,12 @@ Model LongNeckTealNeck() {
     Model model;
     LongNeckStatue(model, Teal, StatuePart::kNeck).At(kMainGateHalfSpan, 0, 0);
     return model;
+}
+
+std::vector<Engine::Vec3> LongNeckHeads() {
+    // Its snout and jaw hang on below the middle of the head and south of it, towards the camera.
+    const Engine::Vec3 teal = kLongNeckHead + Engine::Vec3(kMainGateHalfSpan, -0.15f, -0.5f);
+    return {teal, teal * Engine::Vec3(-1, 1, 1)};
 }
 
 Model LongNeckOrangeNeck() {

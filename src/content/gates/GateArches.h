@@ -43,6 +43,10 @@ Model LongNeckPlinths();
 inline constexpr float kPlinthLeastOpacity = 0.6f;
 Model LongNeckTealNeck();
 Model LongNeckOrangeNeck();
+/// Where the head of each of the main gate's statues hangs over the lanes, in the gate's space, teal then orange as
+/// their necks, and how far round its middle the head with its snout reaches, across, up and from north to south.
+std::vector<Engine::Vec3> LongNeckHeads();
+inline constexpr Engine::Vec3 kLongNeckHeadReach{1.05f, 0.95f, 1.25f};
 /// The name board, no wider than a building, so that it fades whole, and the strings of flags beside it and over it,
 /// a model apart, so that no letter fades by itself, nor a flag.
 Model ParkSign();

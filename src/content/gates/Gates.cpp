@@ -10,6 +10,7 @@
 #include "content/scene/Solids.h"
 #include "content/ui/layouts/GateLayout.h"
 #include "content/world/ParkHooks.h"
+#include "content/world/PriceTagMotion.h"
 #include "economy/gates/GateBillboardPresenter.h"
 #include "economy/gates/GatePresenter.h"
 #include "economy/gates/TicketGateManager.h"
@@ -73,6 +74,8 @@ struct GateDesign {
     /// How far east of the middle of its east foot a ledge among those stops the avatar, closing the gap to the foot of
     /// the gate beside it; none where 0.
     float ledge = 0;
+    /// Where the head at the top of each of `necks` hangs, which the price tags keep off.
+    std::vector<Vec3> heads{};
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -115,6 +118,9 @@ void BuildGate(Object& root, const GateDesign& gate) {
             const std::string name = "Neck" + std::to_string(i + 1);
             Object& neck = AttachModel(heads.AddChild(name), gate.name + "/" + name, gate.necks[i]).GetObject();
             neck.Add<FadesAsOne>().isOnePiece = true;
+            // A price tag over the head, thinned out over the avatar beside it, read as stuck in the head.
+            if (i < gate.heads.size())
+                heads.AddChild(name + "Head", gate.heads[i]).Add<StatueHead>().reach = kLongNeckHeadReach;
         }
     }
     FadesAsOne* bunting =
@@ -187,7 +193,9 @@ std::vector<GateDesign> Designs() {
          std::nullopt,
          ParkBunting,
          {{}, {LongNeckGildedCrest, LongNeckCrestBunting}},
-         LongNeckPlinths},
+         LongNeckPlinths,
+         0,
+         LongNeckHeads()},
         {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
         {"gate_3",
          sideGate(Palette::Teal),

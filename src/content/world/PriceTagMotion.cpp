@@ -5,6 +5,7 @@
 #include "content/scene/KeepInSight.h"
 #include "content/ui/Frames.h"
 #include "content/ui/layouts/Hud.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -92,6 +93,11 @@ std::vector<Ref<KeptFromTags>>& Marks() {
 std::vector<Ref<const LockedPad>>& LockedPads() {
     static std::vector<Ref<const LockedPad>> pads;
     return pads;
+}
+
+std::vector<Ref<const StatueHead>>& StatueHeads() {
+    static std::vector<Ref<const StatueHead>> heads;
+    return heads;
 }
 
 /// Where a board's pad is drawn on the screen, in pixels: the square of its face, `halfWidth` to its rim.
@@ -229,6 +235,12 @@ bool TailRunsDownAcross(const Rect& tag, const Rect& pad, const Rect& mark) {
            TailMeets(tag, pad.Center(), mark);
 }
 
+/// Marks the pad of `goalsOwn`, the tag of the board that the guide points at, as the goal: that tag keeps off it too.
+void MarkTheGoal(std::span<TagMark> marks, std::ptrdiff_t goalsOwn) {
+    for (TagMark& each : marks)
+        each.isGoal = goalsOwn >= 0 && each.owner == goalsOwn && each.isPad;
+}
+
 } // namespace
 
 Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now, std::span<const Rect> marks,
@@ -316,7 +328,7 @@ Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen,
 }
 
 Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect> otherPads, std::span<const Rect> kept,
-              std::span<const Rect> clear, const Rect& screen, std::span<const Rect> keptOff) {
+              std::span<const Rect> clear, const Rect& screen, std::span<const Rect> keptOff, bool keepsOffOwn) {
     const Rect inside = screen.Expanded(-kEdgeRoom);
     const float inset = kTailCornerShare * rest.Size().x + kTailRoom;
     // Over it, or straight above it as near as it rests, its tail on the pad, or beside it at its height: not off by a
@@ -336,8 +348,9 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
             area += Overlap(placed, rect);
         return area;
     };
+    const auto overOwn = [&](Vec2 way) { return keepsOffOwn ? Overlap(Moved(rest, way), own) : 0.0f; };
     const auto covered = [&](Vec2 way) {
-        float area = 0;
+        float area = overOwn(way);
         for (const Rect& rect : clear)
             area += Overlap(Moved(rest, way), rect);
         return area;
@@ -361,7 +374,8 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
             return TailMeets(Moved(rest, way), own.Center(), rect.Expanded(kTailRoom));
         });
     };
-    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean) &&
+        overOwn(lean) <= kLeftOver)
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.
@@ -388,6 +402,9 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
     for (const float x : across) {
         consider({x, 0});
         consider({x, lean.y});
+        // Just above the pad that the guide points at, its tail down to it.
+        if (keepsOffOwn)
+            consider({x, own.max.y + kMarkGap - rest.min.y});
     }
     for (const float x : {own.min.x - kMarkGap - rest.max.x, own.max.x + kMarkGap - rest.min.x}) {
         for (const float y : along)
@@ -802,6 +819,9 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     // frame as the giant grows past its size and back.
     for (const Rect& giant : RoofGiantsOnScreen(camera, true))
         mark(giant, -1);
+    // Nor over a statue's head, which showed through a tag thinned out over the avatar beside it.
+    for (const Ref<const StatueHead>& head : StatueHead::Shown())
+        mark(head->OnScreen(camera), -1);
     const auto avatar = AvatarOnScreen(camera);
     const std::optional<Rect> figure =
         avatar ? std::optional<Rect>(Rect{avatar->min / pixels, avatar->max / pixels}) : std::nullopt;
@@ -869,13 +889,14 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     // thinned out as a locked board's does. It leans off it instead.
     if (target)
         mark(GoalOnScreen(camera, *target), goalsOwn);
+    MarkTheGoal(marks, goalsOwn);
     for (const Ref<PriceTagMotion>& each : Tags()) {
         if (each)
             each->othersMarks_.clear();
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (const TagMark& each : marks) {
-            if (each.owner != static_cast<std::ptrdiff_t>(i) && each.movesTags)
+            if ((each.owner != static_cast<std::ptrdiff_t>(i) || each.isGoal) && each.movesTags)
                 placed[i]->othersMarks_.push_back(each.rect.Expanded(kMarkGap));
         }
     }
@@ -904,7 +925,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         }
         std::vector<Rect> clear;
         for (const TagMark& each : marks) {
-            if (each.owner != static_cast<std::ptrdiff_t>(i))
+            if (each.owner != static_cast<std::ptrdiff_t>(i) || each.isGoal)
                 clear.push_back(each.rect);
         }
         chosen.push_back(ByItsPad(rests[i], leans[i], placed[i]->ownPad_, giants, others, clear, hud, screen));
@@ -973,6 +994,9 @@ std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const 
         if (const float shown = screen ? Overlap(placedAt, *screen) : 0; shown > 0)
             area += kOverTagCost * (whole - shown);
         for (const TagMark& each : marks) {
+            // Its own pad, where the guide points at it, it keeps off as off another's.
+            if (each.owner == static_cast<std::ptrdiff_t>(i) && each.isGoal)
+                area += Overlap(placedAt, each.rect);
             if (each.owner == static_cast<std::ptrdiff_t>(i) || !each.movesTags)
                 continue;
             area += Overlap(placedAt, each.rect);
@@ -1312,7 +1336,7 @@ void KeepByOwnPads(std::span<const Rect> tags, std::span<Vec2> leans, std::span<
             if (other != i)
                 clear.push_back(at(other).Expanded(kTagGap));
         }
-        leans[i] = ByOwnPad(tags[i], leans[i], own->rect, otherPads, kept, clear, screen, keptOff);
+        leans[i] = ByOwnPad(tags[i], leans[i], own->rect, otherPads, kept, clear, screen, keptOff, own->isGoal);
     }
 }
 
@@ -1365,6 +1389,53 @@ void LockedPad::OnDisable() {
 std::span<const Ref<const LockedPad>> LockedPad::Shown() {
     std::erase_if(LockedPads(), [](const Ref<const LockedPad>& pad) { return !pad; });
     return LockedPads();
+}
+
+void StatueHead::OnEnable() {
+    std::erase_if(StatueHeads(), [this](const Ref<const StatueHead>& head) { return !head || head.Get() == this; });
+    StatueHeads().emplace_back(*this);
+}
+
+void StatueHead::OnDisable() {
+    std::erase_if(StatueHeads(), [this](const Ref<const StatueHead>& head) { return !head || head.Get() == this; });
+}
+
+std::span<const Ref<const StatueHead>> StatueHead::Shown() {
+    std::erase_if(StatueHeads(), [](const Ref<const StatueHead>& head) { return !head; });
+    return StatueHeads();
+}
+
+std::optional<Rect> StatueHead::OnScreen(const Camera& camera) const {
+    // As it will stand once its gate has come down into place: a tag goes once to its place, rather than give way
+    // again at each frame as the head comes down.
+    for (const Object* at = &GetObject(); at; at = at->Parent()) {
+        if (ClipPlayer* entrance = at->Get<ClipPlayer>(); entrance && entrance->IsPlaying()) {
+            std::optional<Rect> settled;
+            entrance->LookAtTheEnd([&] { settled = Drawn(camera); });
+            return settled;
+        }
+    }
+    return Drawn(camera);
+}
+
+std::optional<Rect> StatueHead::Drawn(const Camera& camera) const {
+    const Vec3 middle = GetObject().Position();
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    // Round its rim, every way from its middle: the corners of a box that held it stood well beyond the head.
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                if (x == 0 && y == 0 && z == 0)
+                    continue;
+                const Vec3 way = glm::normalize(Vec3(x, y, z)) * reach;
+                const Vec3 point = camera.WorldToScreen(middle + way);
+                if (point.z <= camera.nearPlane)
+                    return std::nullopt;
+                rect = {glm::min(rect.min, Vec2(point)), glm::max(rect.max, Vec2(point))};
+            }
+        }
+    }
+    return rect;
 }
 
 void KeptFromTags::OnEnable() {

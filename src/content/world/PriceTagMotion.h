@@ -144,6 +144,27 @@ public:
     static std::span<const Engine::Ref<const LockedPad>> Shown();
 };
 
+/// At the middle of the head of a statue that stands over the park, as each of the main gate's beasts: the price tags
+/// keep off it, as off a shop's roof giant. A locked board's tag over the orange beast's head, thinned out over the
+/// avatar beside it, let the head show through and read as stuck inside it.
+class StatueHead : public Engine::Component {
+public:
+    Engine::Vec3 reach{1}; ///< how far round its middle the head reaches, across, up and along
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Where it shows on the screen, in pixels, if it does: the round of the head, as it will stand once its gate has
+    /// come down into place.
+    std::optional<Engine::Rect> OnScreen(const Engine::Camera& camera) const;
+
+    /// Those on an active object.
+    static std::span<const Engine::Ref<const StatueHead>> Shown();
+
+private:
+    std::optional<Engine::Rect> Drawn(const Engine::Camera& camera) const;
+};
+
 /// Something drawn in the park that a price tag keeps off, with its tail too: another board's pad, a doorstep, a shop's
 /// roof giant, or what can be dug up.
 struct TagMark {
@@ -151,6 +172,9 @@ struct TagMark {
     std::ptrdiff_t owner = -1; ///< the tag whose own pad it is, which that tag hangs over: the first that it owns
     bool movesTags = true;     ///< false: a tag does not lean off it, but leaning off another, keeps clear of it too
     bool isPad = false;        ///< a board's pad on offer: a tag stays nearer its own than any such other
+    /// The pad that the guide points at: its own tag keeps off it too, above or beside it, so that the place she is
+    /// sent to stays in sight. A crowded "380" sat down over half of the pad that the arrow pointed at.
+    bool isGoal = false;
 };
 
 /// How far a tag that rests at `tag` slides, as little as it can, so that it lies off every one of `kept` (the HUD) and
@@ -178,12 +202,13 @@ Engine::Vec2 ClearSlide(const Engine::Rect& tag, std::span<const Engine::Rect> k
 /// `own`: nearer it than any of `otherPads`, and over or touching it where that leaves it off `clear` (the other tags
 /// and what it keeps off); never under `kept` (the HUD) nor further off `screen` than it rests; else the place nearest
 /// its lean that reads as its pad's, and where there is none, stacked straight above its own pad, over what stands
-/// there. A tag that already does, off `keptOff` (what it must not stay over, as a doorstep), keeps its lean. All in
-/// canvas units on the screen.
+/// there. A tag that already does, off `keptOff` (what it must not stay over, as a doorstep), keeps its lean. Where its
+/// pad is the one that the guide points at (`keepsOffOwn`), covering the pad counts as covering what is in `clear`, and
+/// it stands just above it or beside it where that is clear. All in canvas units on the screen.
 Engine::Vec2 ByOwnPad(const Engine::Rect& rest, Engine::Vec2 lean, const Engine::Rect& own,
                       std::span<const Engine::Rect> otherPads, std::span<const Engine::Rect> kept,
                       std::span<const Engine::Rect> clear, const Engine::Rect& screen,
-                      std::span<const Engine::Rect> keptOff = {});
+                      std::span<const Engine::Rect> keptOff = {}, bool keepsOffOwn = false);
 
 /// Where a tag that rests at `rest`, with its own pad drawn at `own`, stands once placed, and whether it was crowded.
 struct TagPlace {

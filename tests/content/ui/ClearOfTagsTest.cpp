@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "support/UiTest.h"
+#include "visitors/guide/ArrowGuiderPresenter.h"
 
 #include <array>
 #include <cmath>
@@ -439,6 +440,80 @@ TEST_F(ClearOfTagsTest, ATagKeepsOffALockedBoardsPadAsOffAPadOnOffer) {
     }
     ASSERT_TRUE(Overlap(RestingOnScreen(camera, *paying.canvas).value(), pad));
     EXPECT_FALSE(Overlap(Drawn(*paying.canvas).Expanded(-1), pad));
+}
+
+// Beside the main gate a locked board's "Lv2" rested over the orange beast's head and, thinned out over the avatar
+// beside it, read as stuck inside the head. A tag keeps off a statue's head, locked or on offer, and still by its pad.
+TEST_F(ClearOfTagsTest, ATagKeepsOffAStatuesHead) {
+    Camera& camera = MainCamera();
+    camera.GetObject().SetRotation(Euler(45, 0, 0));
+    const Vec3 ground = camera.GetObject().Forward() * kDistance;
+    for (const bool isLocked : {true, false}) {
+        SCOPED_TRACE(isLocked ? "locked" : "on offer");
+        Board board(ground);
+        Object& pad = board.board->AddChild("Pad");
+        if (isLocked)
+            pad.Add<LockedPad>();
+        else
+            pad.Add<PadOnOffer>();
+        // Hanging over where the tag rests, towards one end of it.
+        Object& head = Object::Create("Head").SetPosition(ground + Vec3(0.9f, 2.2f, 0));
+        head.Add<StatueHead>().reach = Vec3(1.1f);
+        Run(1);
+        const Rect drawnHead = head.Get<StatueHead>()->OnScreen(camera).value();
+        ASSERT_TRUE(Overlap(RestingOnScreen(camera, *board.canvas).value(), drawnHead));
+        const Rect drawn = Drawn(*board.canvas);
+        EXPECT_FALSE(Overlap(drawn.Expanded(-1), drawnHead));
+        EXPECT_LT(glm::distance(drawn.Center(), RestingOnScreen(camera, *board.canvas)->Center()), drawn.Size().x)
+            << "still by its pad";
+        head.Destroy();
+        board.Destroy();
+        Run(0.05);
+    }
+}
+
+// The tag of the pad that the guide's arrow points at sat down over that pad where a neighbour's tag, resting over it
+// from above, made it give way downwards, and the place the player was sent to lay half under its price. It stands off
+// the pad, and the neighbour gives way.
+TEST_F(ClearOfTagsTest, TheTagOfThePadThatTheGuidePointsAtStandsOffIt) {
+    Camera& camera = MainCamera();
+    camera.GetObject().SetRotation(Euler(45, 0, 0));
+    const Vec3 ground = camera.GetObject().Forward() * kDistance;
+    Object& guide = Object::Create("Guide").SetTag(TWGame::TWConstant::ARROW_GUIDER_TAG);
+    auto& arrow = guide.Add<TWGame::ArrowGuiderPresenter>();
+    arrow.arrow = guide.AddChild("Arrow");
+    arrow.arrowGuiderCollider = guide.AddChild("Collider");
+    const auto area = [](const Rect& a, const Rect& b) {
+        const Rect both = a.Intersection(b);
+        return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
+    };
+    const auto gap = [](const Rect& a, const Rect& b) {
+        return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+    };
+    for (const bool isGoal : {false, true}) {
+        SCOPED_TRACE(isGoal ? "the guide points at its pad" : "the guide points nowhere");
+        Board goal(ground);
+        goal.board->AddChild("Pad").Add<PadOnOffer>();
+        Board neighbour(ground + Vec3(2.5f, 0, 1.8f)); // north-east of it, its tag over the top of the goal's
+        neighbour.board->AddChild("Pad").Add<PadOnOffer>();
+        if (isGoal)
+            arrow.Show(ground);
+        else
+            arrow.TryDismiss();
+        Run(1);
+        const Rect pad = PadsOnScreen(camera).at(0);
+        const Rect drawn = Drawn(*goal.canvas);
+        if (isGoal) {
+            EXPECT_LE(area(drawn, pad), 1) << "off the pad she is sent to";
+            EXPECT_LT(gap(drawn, pad), drawn.Size().y) << "and by it";
+            EXPECT_LE(area(drawn, Drawn(*neighbour.canvas)), 1);
+        } else {
+            EXPECT_GT(area(drawn, pad), 0.1f * pad.Size().x * pad.Size().y) << "where it gave way down over its pad";
+        }
+        goal.Destroy();
+        neighbour.Destroy();
+        Run(0.05);
+    }
 }
 
 // Where the HUD or a third tag holds one of two that overlap, halving is not enough: boards by the top of the screen
@@ -895,6 +970,40 @@ TEST(TagsLeanApartTest, ATagStaysPlainlyByItsPadAndWholeWhereItCannot) {
     for (const auto& [lean, isCrowded] : {std::pair{Vec2(0, 76), false}, std::pair{Vec2(0, 140), true}}) {
         SCOPED_TRACE(testing::Message() << "a wide tag up by " << lean.y);
         EXPECT_EQ(ByItsPad(wide, lean, widePad, {}).isCrowded, isCrowded);
+    }
+}
+
+// By the burger stand a crowded "380" sat down over half of its own pad while the guide's arrow pointed at that pad,
+// and the place the player was sent to lay under its price. The tag of the pad that the guide points at stands above it
+// or beside it, still by it, and the other tags give way. In canvas units, as the park drew them.
+TEST(TagsLeanApartTest, TheTagOfThePadThatTheGuidePointsAtStandsOffThatPad) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const auto over = [](const Rect& a, const Rect& b) {
+        const Rect both = a.Intersection(b);
+        return both.IsEmpty() ? 0.0f : both.Size().x * both.Size().y;
+    };
+    // The goal's tag rests just above its pad, and a neighbour's overlaps it from above and to the right: parted by
+    // half each along the shorter way, the goal's went down over its pad.
+    const std::vector<Rect> tags{{{491, 703}, {646, 784}}, {{572, 753}, {727, 832}}};
+    const std::vector<Vec2> places{{0, 0}, {1, 1}};
+    const Rect goal{{509, 630}, {623, 695}};
+    const Rect neighbours{{675, 683}, {793, 744}};
+    for (const bool isGoal : {false, true}) {
+        SCOPED_TRACE(isGoal ? "the guide points at its pad" : "another pad");
+        std::vector<TagMark> marks{{goal, 0, true, true}, {neighbours, 1, true, true}};
+        marks[0].isGoal = isGoal;
+        const std::vector<Vec2> leans = LeansApart(tags, places, {}, screen, marks);
+        const Rect placed{tags[0].min + leans[0], tags[0].max + leans[0]};
+        const Rect theirs{tags[1].min + leans[1], tags[1].max + leans[1]};
+        if (!isGoal) {
+            EXPECT_GT(over(placed, goal), 100) << "where the fault showed: its own pad half hidden";
+            continue;
+        }
+        EXPECT_LE(over(placed, goal), 1) << "off the pad she is sent to";
+        EXPECT_LT(Gap(placed, goal), 30) << "still by it";
+        EXPECT_LT(Gap(placed, goal), Gap(placed, neighbours));
+        EXPECT_FALSE(Overlap(placed.Expanded(-1), theirs));
+        EXPECT_LE(over(theirs, goal), 1) << "nor does the neighbour's stand there";
     }
 }
 
