@@ -36,6 +36,9 @@ public:
 
     /// From the start of an opening to the start of a closing.
     bool IsShowing() const { return isShowing_; }
+    /// The place in the park whose panel this is, as a nest's at its doorstep, if it is one: the card over that place
+    /// says less than its panel, and is not shown beside it.
+    virtual Object* PanelOf() const { return nullptr; }
 
     Ref<Button> closeButton; ///< optional
     Ref<Object> canvas;      ///< all that is seen; inactive while the dialog is closed

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "hud/main/HidableButtonPresenter.h"
+#include "world/billboards/BaseBillBoard.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +110,18 @@ void UnderDialogs::LateUpdate() {
         for (WorldCanvas* canvas : Service<World>().FindAll<WorldCanvas>()) {
             if (const auto drawn = DrawnOnScreen(*camera, canvas->GetObject()); drawn && isCovered(*drawn))
                 canvases.emplace_back(*canvas);
+        }
+        // The card of the place whose panel is up, wherever it stands: the nest's, over the pen, stayed up with the
+        // nest's panel, the two of them read as two windows of one place.
+        for (TWGame::BaseDialog* dialog : TWGame::Dialogs().Shown()) {
+            Object* place = dialog->PanelOf();
+            for (const TWGame::BaseBillBoard* card : place ? place->GetAllInChildren<TWGame::BaseBillBoard>()
+                                                           : std::vector<TWGame::BaseBillBoard*>{}) {
+                Object& drawn = card->canvas ? *card->canvas : card->GetObject();
+                if (WorldCanvas* canvas = drawn.Get<WorldCanvas>();
+                    canvas && std::ranges::find(canvases, Ref<WorldCanvas>(*canvas)) == canvases.end())
+                    canvases.emplace_back(*canvas);
+            }
         }
         // The guide's banner at the top, which the ribbon of a tall dialog reaches. It fades by its layer, as its plate
         // fades by itself when the guide has nothing to say.

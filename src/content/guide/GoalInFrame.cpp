@@ -367,7 +367,7 @@ GoalInFrame::Framing GoalInFrame::Wanted(const Camera& camera) const {
                 const float middle = both[1].Center().x;
                 const float aside = middle > screen.min.x && middle < screen.max.x ? kMostLean * pixels : 0;
                 if (const auto way = WayClear(both, panels, clear, inner, reach, aside))
-                    return {*way, zoom};
+                    return {*way, zoom, true};
             }
         }
         const std::vector<Vec3> trail = GuideTrail();
@@ -383,11 +383,11 @@ GoalInFrame::Framing GoalInFrame::Wanted(const Camera& camera) const {
         for (const float room : kRoomsOverHer) {
             for (float length = std::max(whole, kShortestStretch); length >= kShortestStretch; length -= kStretchStep) {
                 if (const auto way = setOutClear(length, room))
-                    return {*way};
+                    return {*way, 1, true};
             }
         }
         if (const auto way = setOutClear(kShortestStretch, 0))
-            return {*way};
+            return {*way, 1, true};
         // Nothing fits above it: the picture stays as it is.
         return {};
     }
@@ -481,9 +481,12 @@ void GoalInFrame::Update() {
     const Framing wanted = Wanted(*camera);
     const Vec2 leant = camera->lensShift * size;
     const Vec2 way = wanted.lean - leant;
-    const float step = kLeanSpeed * ScreenCanvas::PixelsPerUnit() * Time::Delta();
+    // Making way for a panel as it rises, quickly; back, as the panel goes or shrinks from its pop, at the usual pace.
+    const bool makesWay = wanted.forAPanel && glm::length(wanted.lean) > glm::length(leant);
+    const float step = (makesWay ? kLeanSpeedOverPanel : kLeanSpeed) * ScreenCanvas::PixelsPerUnit() * Time::Delta();
     camera->lensShift = (glm::length(way) <= step ? leant + way : leant + glm::normalize(way) * step) / size;
-    const float zoomStep = kZoomSpeed * Time::Delta();
+    const bool shrinks = wanted.forAPanel && wanted.zoom < camera->lensZoom;
+    const float zoomStep = (shrinks ? kZoomSpeedOverPanel : kZoomSpeed) * Time::Delta();
     camera->lensZoom = std::abs(wanted.zoom - camera->lensZoom) <= zoomStep
                            ? wanted.zoom
                            : camera->lensZoom + std::copysign(zoomStep, wanted.zoom - camera->lensZoom);

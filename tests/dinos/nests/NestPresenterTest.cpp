@@ -1,11 +1,14 @@
 #include "dinos/nests/NestPresenter.h"
 
 #include "app/helpers/GameHelper.h"
+#include "app/ui/DialogManager.h"
 #include "dinos/nests/DronePresenter.h"
 #include "dinos/nests/NestTriggerPresenter.h"
+#include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/NestTest.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -68,6 +71,32 @@ TEST_F(NestPresenterTest, TheDoorstepCollectsAndThenOpensTheDialogForAPlayerWhoS
     StandAt(outside);
     StandAt(View().Position());
     EXPECT_EQ(DialogsOpened(), 2);
+}
+
+// With the nest's panel open on its doorstep, its card stayed up over the pen as well: two windows of one place, one
+// of them with a close button. The card goes while the panel is up, once the coins have flown from it or at once, and
+// comes back as she steps off the doorstep and the panel goes.
+TEST_F(NestPresenterTest, TheCardGivesWayToTheNestsPanelWhileItIsOpen) {
+    constexpr float kGone = 0.01f;
+    EnterNest({{"triceratops"}});
+    const Vec3 inFront = View().Position() + kRight * 3.5f; // by the card, off the doorstep
+    const auto card = [] { return Ref(Ref(Gateway().billBoard->canvas)->Get<WorldCanvas>())->alpha; };
+    for (const std::int64_t stored : {500, 0}) {
+        SCOPED_TRACE(testing::Message() << stored << " coins stored");
+        Store().StoredCoin = stored;
+        StandAt(inFront);
+        Run(1);
+        ASSERT_TRUE(Ref(Gateway().billBoard->canvas)->IsActive());
+        EXPECT_GT(card(), 1 - kGone) << "by the nest, its card shows";
+        StandAt(View().Position());
+        ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 5));
+        Run(0.5);
+        EXPECT_LT(card(), kGone) << "beside the panel";
+        StandAt(inFront);
+        Run(1.5);
+        EXPECT_FALSE(Dialogs().GetDinoNestedDialog().IsShowing());
+        EXPECT_GT(card(), 1 - kGone) << "the panel gone, the card is back";
+    }
 }
 
 // The guide rings the doorstep: a player who stops inside the ring or on it, out to its rim, coming from the path or

@@ -18,6 +18,8 @@
 #include "dinos/care/DinoInteractionDialog.h"
 #include "dinos/nests/dialog/DinoNestedDialog.h"
 #include "economy/boosts/BuffManager.h"
+#include "economy/gates/GateBillboardPresenter.h"
+#include "economy/gates/GatePresenter.h"
 #include "economy/gates/TicketGateManager.h"
 #include "economy/ledger/CoinManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
@@ -1740,9 +1742,14 @@ TEST_F(GrowingParkTest, ThePointerToAGoalOffTheScreenPointsOnAlongTheChevronsWay
 }
 
 // In Russian the nest's panel opened with the gate's booth, where the guide sent her on, under it, and the arrow's tip
-// on its close button, where in English the booth stood just above it. In any language, wherever on the doorstep she
-// stands, the booth shows above the panel with her.
+// on its close button, where in English the booth stood just above it. In English too, the booth and the coins over
+// it lay under the close button for a second or two as she stood there, while the park glided out of the panel's way.
+// In any language, wherever on the doorstep she stands, the booth and its coins show above the panel with her from the
+// moment it has popped up.
 TEST_F(GuideTest, InEveryLanguageTheBoothWhereTheGuideSendsHerShowsAboveTheNestsPanel) {
+    constexpr double kPopped = 0.3; // seconds from its opening, as it pops up
+    constexpr double kWatched = 3;  // seconds after that
+    constexpr double kStep = 0.1;
     for (const char* language : {"en", "ru"}) {
         for (const float north : {-1.0f, 0.0f, 1.0f}) {
             SCOPED_TRACE(testing::Message() << language << ", " << north << " north of the doorstep");
@@ -1752,25 +1759,41 @@ TEST_F(GuideTest, InEveryLanguageTheBoothWhereTheGuideSendsHerShowsAboveTheNests
                 SaveBuildings({kGate});
                 SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
                 SaveLedger(0, 2);
+                Saved::SetText(ConsFunctionManager::Keys::STORAGE_KEY, R"({"gate_1":{"coin":500}})");
             });
             Run(1);
-            const Vec3 booth = Ref(Ref(Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate))
-                                       ->FindDescendant(ConstructionItemPresenter::Keys::INTERACTION_TRIGGER))
-                                   ->Position();
+            const Object& gate = *Park().constructionManager->ObjManager->ConsTransformForConstructionID(kGate);
+            const Vec3 booth =
+                Ref(gate.FindDescendant(ConstructionItemPresenter::Keys::INTERACTION_TRIGGER))->Position();
+            const Object& coins = *Ref(gate.GetInParents<GatePresenter>())->billboardPresenter->coinParticle;
             ArrowNavigationHelper::TryDismissGuideToPosition();
             ArrowNavigationHelper::TryGuideToPosition(booth);
             StandAt(NestDoorstep() + Vec3(0, 0, north));
             ASSERT_TRUE(RunUntil([] { return Dialogs().GetDinoNestedDialog().IsShowing(); }, 5));
-            Run(3);
+            Run(kPopped);
+            ASSERT_TRUE(coins.IsActive()) << "the booth's coins wait to be collected";
             const Camera& camera = *Camera::Main();
-            const auto frame = Content::GuideGoalFrame(camera);
-            ASSERT_TRUE(frame);
-            const std::vector<Rect> panel = Content::UnderDialogs::Covered();
-            ASSERT_FALSE(panel.empty());
-            const Rect avatar = AvatarOnScreen();
-            for (const Rect& each : panel) {
-                EXPECT_TRUE(frame->Intersection(each).IsEmpty()) << "zoom " << camera.lensZoom;
-                EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she stands above it with the booth";
+            for (double watched = 0; watched < kWatched; watched += kStep) {
+                SCOPED_TRACE(testing::Message() << watched << " s after it popped up, zoom " << camera.lensZoom);
+                const auto frame = Content::GuideGoalFrame(camera);
+                ASSERT_TRUE(frame);
+                std::vector<Rect> shown{*frame};
+                for (const WorldCanvas* bubble : coins.GetAllInChildren<WorldCanvas>()) {
+                    if (const auto drawn = Content::DrawnOnScreen(camera, bubble->GetObject()))
+                        shown.push_back(*drawn);
+                }
+                ASSERT_GE(shown.size(), 2U) << "the booth's coins are drawn";
+                const std::vector<Rect> panel = Content::UnderDialogs::Covered();
+                ASSERT_FALSE(panel.empty());
+                const Rect avatar = AvatarOnScreen();
+                for (const Rect& each : panel) {
+                    for (const Rect& part : shown)
+                        EXPECT_TRUE(part.Intersection(each).IsEmpty());
+                    EXPECT_TRUE(avatar.Intersection(each).IsEmpty()) << "she stands above it with the booth";
+                }
+                if (HasFailure())
+                    break;
+                Run(kStep);
             }
         }
     }

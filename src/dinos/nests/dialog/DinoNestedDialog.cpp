@@ -36,6 +36,11 @@ void DinoNestedDialog::Awake() {
     closeButton->onClick.Add([this] { DismissImmediately(); });
 }
 
+Object* DinoNestedDialog::PanelOf() const {
+    const NestPresenter* nest = nestPresenter_.Get();
+    return nest ? &nest->GetObject() : nullptr;
+}
+
 DinoNestedDialog& DinoNestedDialog::Initialize(NestPresenter* nestPresenter) {
     if (!nestPresenter)
         return *this;

@@ -25,6 +25,7 @@ public:
     DinoNestedDialog& Initialize(NestPresenter* nestPresenter);
 
     void Refresh() override { Initialize(nestPresenter_.Get()); }
+    Object* PanelOf() const override;
     void Show() override;
     /// For when the avatar walks off: it stays a moment longer.
     void Dismiss() override;
