@@ -1464,8 +1464,8 @@ TEST_F(GuideTest, OnANestsDoorstepEveryChevronNearHerPointsOutOfItsGate) {
 TEST_F(GuideTest, InANestsGatewayTheChevronsShowTheWayOnIntoTheNest) {
     // Just south of the first nest's doorstep, in its gateway, the way to the board that raises the land east of the
     // nest sets out north-east past the gate's post and runs on east through the nest. A drag east runs her into the
-    // post, so beside her only the row that she sets out on shows, from behind her heels and on under her figure and
-    // the post: one chevron south-west of her, all that could be seen, read as pointing back, away from the pointer.
+    // post, so beside her only the row that she sets out on shows: all that could be seen, it read as pointing away
+    // from the pointer.
     EnterPark([] {
         SaveNest({{"triceratops"}});
         auto progress =
@@ -1505,8 +1505,8 @@ TEST_F(GuideTest, NoChevronNearHerPointsBackAtHer) {
     // Where the way turns under her figure, or the row beside her would lead her into what she stands against, the
     // chevrons came in from behind her heels: on the first nest's doorstep one below her pointed up at her, against
     // the back of the burger stand one beside her pointed in at her, and by the gate's lanes one behind her pointed at
-    // her back. Wedged between the lanes and the foot of the gate's east statue, the way out is west into the lane,
-    // and the chevron that shows points that way.
+    // her back. Wedged between the lanes and the foot of the gate's east statue, where the way out runs west into the
+    // lane and only then south, there is still something beside her to go by.
     constexpr float kNear = 5;      // of her feet: the chevrons that she goes by
     constexpr float kAtHer = 0.5f;  // the cosine between where one points and where her feet are
     constexpr float kShown = 0.45f; // from its middle to its tip, half as far as at its full size: one that is seen
