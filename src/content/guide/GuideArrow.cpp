@@ -64,27 +64,28 @@ constexpr double kBakeSeconds = 1;
 // The patch of ground that the camera sees the avatar against: its half width, and how far north it reaches.
 constexpr float kFigureRadius = 1.1f;
 constexpr float kFigureReach = 3.4f;
-// The chevrons come in from behind her heels, along the way that she must set out on. Where the way turns on the patch
-// that she is seen against, as round a post beside her, what shows beyond her head points on past the turn, and
-// whoever went by that alone would walk into the post.
-constexpr float kLeadIn = 3.2f;       // behind her feet: a chevron or two always shows beyond her figure
-constexpr float kSetOut = 1.0f;       // along the way, where she makes for as she sets out
-constexpr float kSetOutRow = kLeadIn; // beyond her feet, where only the row that she sets out on shows
-// They stop short of what stands behind her there, a kiosk or a wall, which they would be drawn over. At this height
-// a kerb does not stop them.
-constexpr float kLeadInHeight = 0.5f;
+// Where the way turns on that patch, as up a gate's lane from its doorstep and on past the kiosk at its end, what shows
+// beyond her head points on past the turn, and whoever went by that alone would walk into the kiosk. There the row that
+// she sets out on runs on from her feet the way she must set out, straight, until a chevron or more of it shows beyond
+// her figure. None lies behind her: one behind her heels pointed up at her, and read as pointing back at her.
+constexpr float kSetOut = 1.0f;                            // along the way, where she makes for as she sets out
+constexpr float kSetOutShown = kChevronGap + kTaperLength; // of that row, beyond where it comes out from her figure
+constexpr float kRowStep = kChevronGap / 2;
+// It stops short of what stands before her there, a kiosk or a wall, which it would be drawn over. At this height a
+// kerb does not stop it.
+constexpr float kRowHeight = 0.5f;
 // Where the way turns on that patch round the end of a wall that she stands against, the chevrons beside her beyond her
-// figure point along the wall, and a drag their way runs her body into it: there, beside her, only those that come in
-// from behind her heels show, until a drag the way of the rest takes her on. Her body, as far as a short drag takes
-// it, at her chest.
+// figure point along the wall, and a drag their way runs her body into it: there, beside her, only the row that she
+// sets out on shows, until a drag the way of the rest takes her on. Her body, as far as a short drag takes it, at her
+// chest.
 constexpr float kDragReach = 1.5f;
 constexpr float kDragBody = kAvatarRadius - 0.1f;
 constexpr float kChest = 1.5f;
 constexpr float kSameWay = 0.9f; // the cosine between the two ways, over which they point alike
 constexpr float kBesideHer = 4;  // of the patch that she is seen against: the chevrons that she goes by
-// The rest of the way still shows beyond those that she goes by, farther from her feet than this: one chevron behind
-// her heels, all that showed in a nest's gateway with the way on east through the nest past the gate's post, read as
-// pointing back, away from the pointer. With the way on in sight it reads as the way through her.
+// The rest of the way still shows beyond those that she goes by, farther from her feet than this: the row that she sets
+// out on, all that showed in a nest's gateway with the way on east through the nest past the gate's post, read as
+// pointing away from the pointer. With the way on in sight it reads as the way out of the gateway and on.
 constexpr float kWayOnAfar = 8;
 // Those beyond a fence from her she goes by as far off as the next but one: a row beside her, on the far side of a
 // nest's fence, reads as the way on.
@@ -92,7 +93,6 @@ constexpr float kBesideHerOverAFence = kBesideHer + kChevronGap;
 // Out of a gate by its post the way slants along the fence, and a row that points a little off it, along the fence,
 // keeps her on its inside.
 constexpr float kSameWayByAFence = 0.99f;
-constexpr float kRowStep = kChevronGap / 2;
 // Where the way comes back beside itself, as out of a nest by its gate and back along its fence outside, two rows of
 // chevrons would lie side by side pointing opposite ways, and read as two ways: the chevrons end where it turns back,
 // and show the rest once she has turned. Beside is nearer than two rows' width, and back is more than 120 degrees
@@ -168,13 +168,8 @@ float Turn(float from, float to) {
 
 /// How far the ground is clear for chevrons from the avatar's feet this way, up to `reach`.
 float ClearRow(Vec3 feet, Vec3 way, float reach) {
-    const auto hit = Service<Physics>().Raycast({feet + kUp * kLeadInHeight, way}, reach, StandingSolids());
+    const auto hit = Service<Physics>().Raycast({feet + kUp * kRowHeight, way}, reach, StandingSolids());
     return hit ? std::max(0.0f, glm::length(Flat(hit->point - feet)) - kChevronAhead) : reach;
-}
-
-/// How far the chevrons come in from behind the avatar's heels, set out this way: as far as the ground is clear.
-float LeadIn(Vec3 feet, Vec3 ahead) {
-    return ClearRow(feet, -ahead, kLeadIn);
 }
 
 /// Whether a short drag this way runs the avatar's body straight into something solid.
@@ -196,7 +191,7 @@ bool IsRowAcrossAFence(Vec3 feet, Vec3 chevron, Vec3 way) {
     const Vec3 across = Flat(chevron - dragged);
     return glm::length(across) > 0 &&
            Service<Physics>()
-               .Raycast({dragged + kUp * kLeadInHeight, Normalized(across)}, glm::length(across), fences)
+               .Raycast({dragged + kUp * kRowHeight, Normalized(across)}, glm::length(across), fences)
                .has_value();
 }
 
@@ -443,13 +438,11 @@ public:
         }
     }
 
-    /// Each chevron as it is drawn now, at its size, from behind her heels on.
+    /// Each chevron as it is drawn now, at its size, from her feet on.
     std::vector<Plane> Chevrons() const {
         const float end = TrailEnd();
-        // They keep their places from her feet on as the ground behind her opens or closes.
-        const float behind = std::ceil(-TrailStart() / kChevronGap) * kChevronGap;
-        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap)) - behind;
-        // From her heels on, each lies clear of those before it: round a sharp turn one shrinks as it passes another.
+        const auto first = static_cast<float>(std::fmod(seconds_ * kTrailSpeed, kChevronGap));
+        // From her feet on, each lies clear of those before it: round a sharp turn one shrinks as it passes another.
         std::vector<Plane> drawn;
         for (int i = 0; first + static_cast<float>(i) * kChevronGap < end; ++i) {
             const float along = first + static_cast<float>(i) * kChevronGap;
@@ -511,7 +504,7 @@ public:
         const float end = TrailEnd();
         const Vec3 feet = GetObject().Position();
         std::optional<Plane> nearest;
-        for (float along = TrailStart(); along < end; along += kKeptWayStep) {
+        for (float along = 0; along < end; along += kKeptWayStep) {
             const Plane chevron = ChevronAt(along);
             if (ChevronSize(along, end) > 0 &&
                 (!nearest || glm::length(Flat(chevron.origin - feet)) < glm::length(Flat(nearest->origin - feet))))
@@ -864,8 +857,22 @@ private:
     float TrailEnd() const { return std::min({trail_.Length() - kRingRadius, kTrailLength, turnsBack_}); }
     /// Whether the chevrons end short of the goal where the way turns back.
     bool EndsAtATurnBack() const { return turnsBack_ < std::min(trail_.Length() - kRingRadius, kTrailLength); }
-    /// Where the chevrons come in, behind the avatar's heels, unless none are drawn.
-    float TrailStart() const { return TrailEnd() > 0 ? -leadIn_ : 0; }
+    /// Which way she sets out from her feet, level.
+    Vec3 SetOut() const {
+        const Vec3 setOut = Flat(trail_.At(kSetOut) - trail_.At(0));
+        return glm::length(setOut) > 0 ? Normalized(setOut) : trail_.Ahead(0);
+    }
+
+    /// How far the row that she sets out on runs from her feet, straight, so that a chevron or more of it shows beyond
+    /// her figure, short of what stands before her and of the end of the chevrons.
+    float SetOutRow() const {
+        const Vec3 feet = trail_.At(0);
+        const Vec3 setOut = SetOut();
+        float reach = kRowStep;
+        while (reach < kTrailLength && OffFigure(feet + setOut * reach) <= kFigureRadius)
+            reach += kKeptWayStep;
+        return std::min(ClearRow(feet, setOut, reach + kSetOutShown), TrailEnd());
+    }
 
     /// The way from the avatar's feet to the goal, round what stands between.
     void FindTheWay() {
@@ -882,26 +889,22 @@ private:
         trail_ = Trail(std::move(points));
         // The last of them reaches no further than the turn, or it would point back round it.
         turnsBack_ = trail_.TurnsBack(kSetOut, kTrailLength).value_or(kTrailLength + kChevronAhead) - kChevronAhead;
-        leadIn_ = TrailEnd() > 0 ? LeadIn(from, ChevronAt(-1).up) : 0;
         setsOutFirst_ = false; // asked of every chevron that would show
         setOutRow_ = 0;
-        setsOutFirst_ = TrailEnd() > 0 && IsRowAheadBlocked();
-        // Setting out towards the camera, as south out of the end of a gate's lane round the reader beside her, what
-        // comes in from behind her heels lies under her figure, and none showed at all: the row that she sets out on
-        // then runs on past her feet, as far as the ground is clear.
+        // Where the way turns under her figure, or a drag the way of those beside her would not take her on, the row
+        // that she sets out on shows beside her in their place: ahead of her, from her feet, however the way runs
+        // behind her. Setting out north, as up a gate's lane, it runs on past her head; setting out towards the
+        // camera, as south out of the end of a gate's lane round the reader beside her, past her feet.
+        setsOutFirst_ = TrailEnd() > 0 && (TurnsUnderHerFigure() || IsRowAheadBlocked());
         if (setsOutFirst_)
-            setOutRow_ = std::min(ClearRow(from, ChevronAt(-1).up, kSetOutRow), TrailEnd());
-        // Where what shows beyond her figure already points the way that she sets out, or nothing shows there but the
-        // goal's ring, one behind her heels, cut off from the rest by her figure, reads as a stray left behind her.
-        if (!setsOutFirst_ && !TurnsUnderHerFigure())
-            leadIn_ = 0;
+            setOutRow_ = SetOutRow();
     }
 
     /// Whether the first chevron that shows beyond her figure points another way than she must set out: the way
     /// turns on the patch of ground that she is seen against, as up a gate's lane from its doorstep.
     bool TurnsUnderHerFigure() const {
         const float end = TrailEnd();
-        const Vec3 setOut = ChevronAt(-1).up;
+        const Vec3 setOut = SetOut();
         for (float along = 0; along < end; along += kKeptWayStep) {
             if (ChevronSize(along, end) > 0)
                 return glm::dot(ChevronAt(along).up, setOut) < kSameWay;
@@ -914,7 +917,7 @@ private:
     /// with a fence between, as inside a nest's fence where the way runs out of its gate first.
     bool IsRowAheadBlocked() const {
         const float end = TrailEnd();
-        const Vec3 setOut = ChevronAt(-1).up;
+        const Vec3 setOut = SetOut();
         for (float along = 0; along < end; along += kRowStep) {
             const Plane chevron = ChevronAt(along);
             if (ChevronSize(along, end) <= 0)
@@ -934,7 +937,7 @@ private:
     std::vector<Camera::Sight> TrailStretches() const {
         std::vector<Camera::Sight> stretches;
         const float end = TrailEnd();
-        for (float from = TrailStart(); from < end; from += kChevronGap) {
+        for (float from = 0; from < end; from += kChevronGap) {
             const float to = std::min(from + kChevronGap, end);
             if (std::max(ChevronSize(from, end), ChevronSize(to, end)) <= 0)
                 continue;
@@ -982,20 +985,19 @@ private:
     }
 
     /// How big a chevron is drawn this far along the trail, which stops at `end` (or where the row that she sets out on
-    /// does, while only that shows beside her), or before its start, behind the avatar's heels: none on the patch of
-    /// ground that the avatar is seen against, and growing and shrinking at the ends.
+    /// does, while only that shows beside her): none before her feet, none on the patch of ground that the avatar is
+    /// seen against, and growing and shrinking at the ends.
     float ChevronSize(float along, float end) const {
         // Of the way on, past the row that she sets out on, only what lies beyond the chevrons she goes by.
         float afar = std::numeric_limits<float>::max();
         if (setsOutFirst_ && along >= setOutRow_)
             afar = glm::length(Flat(ChevronAt(along).origin - trail_.At(0))) - kWayOnAfar;
-        else if (setsOutFirst_ && along >= 0)
+        else if (setsOutFirst_)
             end = std::min(end, setOutRow_);
         if (along >= end || afar <= 0)
             return 0;
-        return Clamp01(
-            std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along + leadIn_, afar}) /
-            kTaperLength);
+        return Clamp01(std::min({OffFigure(ChevronAt(along).origin) - kFigureRadius, end - along, along, afar}) /
+                       kTaperLength);
     }
 
     /// How far a point on the ground lies from the middle of the patch that the avatar is seen against.
@@ -1014,10 +1016,8 @@ private:
             const Vec3 ahead = glm::length(span) > 0 ? Normalized(span) : trail_.Ahead(along);
             return {trail_.At(along), glm::cross(kUp, ahead), ahead};
         }
-        const Vec3 feet = trail_.At(0);
-        const Vec3 setOut = Flat(trail_.At(kSetOut) - feet);
-        const Vec3 ahead = glm::length(setOut) > 0 ? Normalized(setOut) : trail_.Ahead(0);
-        return {feet + ahead * along, glm::cross(kUp, ahead), ahead};
+        const Vec3 ahead = SetOut();
+        return {trail_.At(0) + ahead * along, glm::cross(kUp, ahead), ahead};
     }
 
     /// The ring as it shows from above, flat, where the avatar is not seen against it: there it is the ring's own
@@ -1094,10 +1094,9 @@ private:
     float aim_ = 0;               ///< the lean it is making for
     Wayfinder wayfinder_{true};
     Trail trail_;                    ///< along which the chevrons run
-    float leadIn_ = 0;               ///< from behind the avatar's heels to her feet
     float setOutRow_ = 0;            ///< from her feet on, the way that she must set out, while only that row shows
     float turnsBack_ = kTrailLength; ///< along the trail, where the chevrons end short of coming back beside themselves
-    bool setsOutFirst_ = false;      ///< beside her only the row that she must set out on shows, from behind her heels
+    bool setsOutFirst_ = false;      ///< beside her only the row that she must set out on shows, from her feet on
     Vec3 bakedFor_{std::numeric_limits<float>::quiet_NaN()}; ///< the goal of the way that the meshes were baked for
     double bakedAt_ = 0;
 };

@@ -48,7 +48,7 @@ struct GuideChevron {
     std::vector<Engine::Vec3> outline;
 };
 
-/// The chevrons as they are drawn now, from behind the avatar's heels on, while they show.
+/// The chevrons as they are drawn now, from the avatar's feet on, while they show.
 std::vector<GuideChevron> GuideChevrons();
 
 /// Where the guide's chevrons and its pointer are drawn on the screen, in pixels, while they show: a box round each

@@ -1466,8 +1466,8 @@ TEST_F(GuideTest, OnANestsDoorstepEveryChevronNearHerPointsOutOfItsGate) {
 TEST_F(GuideTest, InANestsGatewayTheChevronsShowTheWayOnIntoTheNest) {
     // Just south of the first nest's doorstep, in its gateway, the way to the board that raises the land east of the
     // nest sets out north-east past the gate's post and runs on east through the nest. A drag east runs her into the
-    // post, so beside her only the row that she sets out on shows, from behind her heels and on under her figure and
-    // the post: one chevron south-west of her, all that could be seen, read as pointing back, away from the pointer.
+    // post, so beside her only the row that she sets out on shows: all that could be seen, it read as pointing away
+    // from the pointer.
     EnterPark([] {
         SaveNest({{"triceratops"}});
         auto progress =
@@ -1500,6 +1500,98 @@ TEST_F(GuideTest, InANestsGatewayTheChevronsShowTheWayOnIntoTheNest) {
                             glm::dot(chevron.pointing, toTheGoal) > kTowards;
         }
         EXPECT_TRUE(isWayOnShown) << "the way on, beyond her, towards the board";
+    }
+}
+
+TEST_F(GuideTest, NoChevronNearHerPointsBackAtHer) {
+    // Where the way turns under her figure, or the row beside her would lead her into what she stands against, the
+    // chevrons came in from behind her heels: on the first nest's doorstep one below her pointed up at her, against
+    // the back of the burger stand one beside her pointed in at her, and by the gate's lanes one behind her pointed at
+    // her back. Wedged between the lanes and the foot of the gate's east statue, where the way out runs west into the
+    // lane and only then south, there is still something beside her to go by.
+    constexpr float kNear = 5;      // of her feet: the chevrons that she goes by
+    constexpr float kAtHer = 0.5f;  // the cosine between where one points and where her feet are
+    constexpr float kShown = 0.45f; // from its middle to its tip, half as far as at its full size: one that is seen
+    constexpr double kFrame = 0.1;
+    constexpr int kFrames = 8; // over which each chevron moves on to where the next stood
+    const auto enterAtTheNestsDoorstep = [this] {
+        EnterPark([] {
+            SaveNest({{"triceratops"}});
+            auto progress =
+                Saved::Read<Table<GroundItemModel::RestrictionModel>>(GroundManager::Keys::RESTRICTION_MODELS_KEY);
+            progress.erase(GroundManager::GROUND_2_1_ID);
+            Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, progress);
+            Table<NestModel::StorageModel> stores;
+            stores[kNest] = {.NestGroundCompleteCount = 1, .SettledDinoType = 1};
+            Saved::Write(NestManager::Keys::NEST_SAVED_KEY, stores);
+            SaveBuildings({kGate});
+            SaveSteps(6);
+            SaveLedger(550);
+        });
+        Run(1);
+        return ViewPart("Ground_2_0", "PriceBoards/Right").Position(); // which opens the land east of the nest
+    };
+    const auto enterBehindTheBurgerStand = [this] {
+        EnterPark([] {
+            SaveNest({{"triceratops"}, {"protoceratops"}});
+            SaveGrounds({"Ground_1_1", "Ground_1_2", "Ground_1_-1", "Ground_2_-1", "Ground_3_-1", "Ground_3_0"});
+            SaveBuildings({kGate, "Constructions_burger_1", "Constructions_research_centre"});
+            SaveSteps(static_cast<int>(Steps::GUIDE_ORDER.size()));
+            SaveLedger(0, 4);
+        });
+        Run(1);
+        return Ref(Park().constructionManager->PriceBoardObjectForItemModel(&Building("Constructions_gate_2")))
+            ->Position();
+    };
+    const auto enterByTheGatesLanes = [this] {
+        EnterPark([] {
+            SaveNest({{"triceratops"}});
+            SaveBuildings({kGate});
+            SaveSteps(9);
+            SaveLedger(0, 2);
+        });
+        Run(1);
+        return Park().constructionManager->InteractionTriggerForItemModel(&Building(kGate))->Position();
+    };
+    const struct {
+        const char* name;
+        std::function<Vec3()> enter; ///< the park, and the goal
+        std::vector<Vec2> places;
+    } cases[] = {
+        {"on the first nest's doorstep, to the board east of the nest",
+         enterAtTheNestsDoorstep,
+         {{-0.5f, 28.56f}, {-0.5f, 29.6f}}},
+        {"against the back of the burger stand, to the east gate's board",
+         enterBehindTheBurgerStand,
+         {{-14, 42.7f}, {-15, 43}, {-15, 44}}},
+        {"north of the gate's lanes, to its doorstep", enterByTheGatesLanes, {{4.5f, 13}, {5, 13.5f}, {7.6f, 14.6f}}},
+    };
+    for (const auto& [name, enter, places] : cases) {
+        SCOPED_TRACE(name);
+        const Vec3 goal = enter();
+        const float y = Park().PlayerObject()->Position().y;
+        for (const Vec2& place : places) {
+            SCOPED_TRACE(testing::Message() << "from " << place.x << ", " << place.y);
+            StandAt({place.x, y, place.y});
+            ArrowNavigationHelper::TryDismissGuideToPosition();
+            ArrowNavigationHelper::TryGuideToPosition(goal);
+            Run(1.5);
+            const Vec3 feet = Park().PlayerObject()->Position();
+            ASSERT_LT(glm::distance(Vec2(feet.x, feet.z), place), 0.1f) << "she stands there";
+            int shown = 0;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                Run(kFrame);
+                for (const Content::GuideChevron& chevron : Content::GuideChevrons()) {
+                    const Vec3 off = Flat(chevron.at - feet);
+                    if (glm::length(off) > kNear || glm::distance(chevron.outline.front(), chevron.at) < kShown)
+                        continue;
+                    ++shown;
+                    EXPECT_LT(glm::dot(chevron.pointing, -Normalized(off)), kAtHer)
+                        << "the chevron at " << off.x << ", " << off.z << " from her points at her";
+                }
+            }
+            EXPECT_GT(shown, 0) << "something to go by";
+        }
     }
 }
 
