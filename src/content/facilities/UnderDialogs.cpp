@@ -52,10 +52,14 @@ Rect UnderDialogs::DrawnWithBadge(Object& button) {
 
 namespace {
 
-/// The parts of the dialogs on the screen, their panels or else, of a popup of buttons alone, its buttons.
-std::vector<Rect> DrawnOf(bool buttonsToo) {
+/// The parts of the dialogs on the screen, their panels or else, of a popup of buttons alone, its buttons; with
+/// `toastsToo`, also those of a toast, which finds its own place clear of what the park shows.
+std::vector<Rect> DrawnOf(bool buttonsToo, bool toastsToo = true) {
     std::vector<Rect> covered;
     for (TWGame::BaseDialog* dialog : TWGame::Dialogs().Shown()) {
+        if (dialog->bgImageRect && !toastsToo && dialog->bgImageRect->Parent() &&
+            dialog->bgImageRect->Parent()->Get<ClearOfSights>())
+            continue;
         if (dialog->bgImageRect) {
             Include(covered, *dialog->bgImageRect);
             // The ribbon and the close button stand out of the panel.
@@ -78,7 +82,7 @@ std::vector<Rect> UnderDialogs::Covered() {
 }
 
 std::vector<Rect> UnderDialogs::Panels() {
-    return DrawnOf(false);
+    return DrawnOf(false, false);
 }
 
 template <typename Faded>

@@ -31,7 +31,8 @@ public:
     static std::vector<Engine::Rect> Covered();
     /// Where the panels of the dialogs on the screen are drawn, with their ribbons and close buttons, in pixels, each
     /// grown by the clearance: not the buttons of a popup that has no panel, which stand beside what they act on and
-    /// go with it as the park moves.
+    /// go with it as the park moves, nor a toast, which finds its place clear of what the park shows as it comes up:
+    /// the park leant away from a nest's name risen below the gate's sign, and drew the sign under it.
     static std::vector<Engine::Rect> Panels();
 
     void LateUpdate() override;
