@@ -45,19 +45,23 @@ std::vector<DialogUnder> DialogsUnder(const BaseDialog& self) {
     for (BaseDialog* dialog : self.GetObject().Parent()->GetAllInChildren<BaseDialog>()) {
         if (dialog == &self || !dialog->IsShowing() || !dialog->bgImageRect)
             continue;
-        DialogUnder each{Widget::Of(*dialog->bgImageRect).ScreenRect(), {}};
-        if (dialog->title && dialog->title->GetObject().IsActive())
-            each.kept.push_back(Widget::Of(dialog->title->GetObject()).ScreenRect());
-        for (Button* button : dialog->GetObject().GetAllInChildren<Button>()) {
-            if (button->GetObject().IsActive())
-                each.kept.push_back(Widget::Of(button->GetObject()).ScreenRect());
-        }
-        under.push_back(std::move(each));
+        under.push_back({Widget::Of(*dialog->bgImageRect).ScreenRect(), WeakTipDialog::KeptFreeOf(*dialog)});
     }
     return under;
 }
 
 } // namespace
+
+std::vector<Rect> WeakTipDialog::KeptFreeOf(const BaseDialog& dialog) {
+    std::vector<Rect> kept;
+    if (dialog.title && dialog.title->GetObject().IsActive())
+        kept.push_back(Widget::Of(dialog.title->GetObject()).ScreenRect());
+    for (Button* button : dialog.GetObject().GetAllInChildren<Button>()) {
+        if (button->GetObject().IsActive())
+            kept.push_back(Widget::Of(button->GetObject()).ScreenRect());
+    }
+    return kept;
+}
 
 WeakTipDialog& WeakTipDialog::SetDescribe(std::string_view key) {
     return SetDescribeText(I18N::Text(key));

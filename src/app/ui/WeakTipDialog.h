@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/ui/BaseDialog.h"
+#include "engine/core/Rect.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TWGame {
 
@@ -19,6 +21,9 @@ public:
     void Show() override;
     void Dismiss() override;
     void LateUpdate() override;
+
+    /// What of an open dialog a toast over it leaves free, in pixels: its title and every button on it.
+    static std::vector<Rect> KeptFreeOf(const BaseDialog& dialog);
 
     Ref<Text> describeText;
 

@@ -2,6 +2,7 @@
 
 #include "app/Tags.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "content/facilities/Billboards.h"
 #include "content/guide/GuideArrow.h"
 #include "content/scene/KeepInSight.h"
@@ -80,6 +81,8 @@ constexpr float kGuidedWeight = Sight::kStandingWeight;
 constexpr float kSignWeight = Sight::kStandingWeight;
 /// Of the HUD, under what pops up on the screen for a moment: worse than covering a price or a card.
 constexpr float kOverHudWeight = 2 * Sight::kPriceWeight;
+/// Of a dialog's title and buttons, under a toast shown over it: worse than all there is over the park.
+constexpr float kDialogPartWeight = 100 * Sight::kPriceWeight;
 /// Of what a popup acts on, which it stands beside.
 constexpr float kSubjectWeight = Sight::kStandingWeight;
 /// Of a building's height, what a card must leave in sight: the roof, and what stands on it.
@@ -472,6 +475,16 @@ std::vector<Rect> PanelsOnScreen(std::span<const TWGame::BaseDialog* const> dial
         panel.SetLocalScale(scale);
     }
     return panels;
+}
+
+/// What of `dialogs` a toast over them must leave free, at a weight that it never outweighs.
+std::vector<SightOnScreen> DialogPartsKeptFree(std::span<const TWGame::BaseDialog* const> dialogs) {
+    std::vector<SightOnScreen> kept;
+    for (const TWGame::BaseDialog* dialog : dialogs) {
+        for (const Rect& part : TWGame::WeakTipDialog::KeptFreeOf(*dialog))
+            kept.push_back({part, kDialogPartWeight});
+    }
+    return kept;
 }
 
 } // namespace
@@ -1155,11 +1168,13 @@ void ClearOfSights::LateUpdate() {
     if (!resting_)
         resting_ = widget.AnchoredPosition();
     widget.SetAnchoredPosition(*resting_);
-    if (besideDialogs && !others.empty())
-        return;
+    const bool overDialogs = besideDialogs && !others.empty();
     const float pixels = ScreenCanvas::PixelsPerUnit();
     const Vec2 size = Widget::Of(*content).Size();
-    const Rect home = Rect::FromCenter(widget.ScreenRect().Center() / pixels + Vec2(0, lift), size);
+    // Over a dialog, the dialog's own rule may already have set the content off its usual place in the frame, clear of
+    // that dialog's title and buttons: it is placed from there.
+    const Rect home = overDialogs ? InUnits(Widget::Of(*content).ScreenRect())
+                                  : Rect::FromCenter(widget.ScreenRect().Center() / pixels + Vec2(0, lift), size);
     const Vec2 screen = Service<Screen>().Size() / pixels;
     const Rect inside{Vec2(kEdgeMargin), screen - kEdgeMargin};
     std::vector<SightOnScreen> kept = SightsOnScreen(*camera);
@@ -1182,6 +1197,10 @@ void ClearOfSights::LateUpdate() {
     // Over the HUD's counters, as a dialog below takes the middle of the screen, it reads as a fault of the screen.
     for (const Rect& counter : HudCounters())
         kept.push_back({counter, kOverHudWeight});
+    // Over a dialog, it leaves the park's signs in sight as it does over the park, and never covers that dialog's
+    // title or buttons: "Not enough diamonds" lay over the price the guide pointed at, above the gate's panel.
+    if (overDialogs)
+        std::ranges::copy(DialogPartsKeptFree(others), std::back_inserter(kept));
 
     float best = 0;
     float bestCost = std::numeric_limits<float>::max();

@@ -2,10 +2,12 @@
 #include "app/storage/Saved.h"
 #include "app/storage/StaticTable.h"
 #include "app/ui/DialogManager.h"
+#include "app/ui/WeakTipDialog.h"
 #include "content/buildings/Grandeur.h"
 #include "content/facilities/Billboards.h"
 #include "content/facilities/CardPlacement.h"
 #include "content/gates/GateArches.h"
+#include "content/ui/Ui.h"
 #include "economy/boosts/BuffManager.h"
 #include "economy/facilities/RevenueBillBord.h"
 #include "economy/gates/GateBillboardPresenter.h"
@@ -21,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "support/ParkTest.h"
@@ -423,6 +426,49 @@ TEST_F(TicketGatesTest, ADragFromThePanelWalksHerAndATapOnItsButtonStillUpgrades
     Tap(*Dialog().levelUpButton);
     EXPECT_EQ(Level(kMain), 2);
     EXPECT_TRUE(Dialog().IsShowing());
+}
+
+// Pressing the gate's upgrade for more diamonds than she had, a player was told so by a toast that lay over the price
+// of the land that the guide pointed at, above the panel. Over the dialog, the toast leaves a price over the park in
+// sight as it does with no dialog up, and the panel's title and buttons free.
+TEST_F(TicketGatesTest, ARefusalOverTheDialogLeavesAPriceOverTheParkInSight) {
+    EnterWithTwoGates();
+    Run(0.5);
+    Revenue().GainSingleGoodsFor(kMain, false);
+    StandAt(kDoorstep);
+    ASSERT_TRUE(RunUntil([] { return Dialog().IsShowing(); }));
+    Run(2.5); // the park leans up over the panel
+    ASSERT_EQ(Park().diamondManager->Diamond(), 0);
+    WeakTipDialog& toast = Dialogs().GetWeakTipDialog();
+    const auto refused = [&] {
+        Tap(*Dialog().levelUpButton);
+        Run(0.3);
+        EXPECT_EQ(Level(kMain), 1);
+        EXPECT_TRUE(toast.IsShowing());
+        return Widget::Of(*toast.bgImageRect).ScreenRect();
+    };
+    const Rect first = refused();
+    ASSERT_TRUE(RunUntil([&] { return !toast.canvas->IsActive(); }));
+
+    // A price tag in the park, facing the camera, just where the toast stood.
+    const Camera& camera = *Camera::Main();
+    const float depth = camera.WorldToScreen(Park().PlayerObject()->Position()).z;
+    Object& tag = Object::Create("Tag")
+                      .SetPosition(camera.ScreenToWorld({first.Center(), depth}))
+                      .SetRotation(camera.GetObject().Rotation());
+    Content::Element().Size(150, 64).Pivot(Anchor::kCenter).BuildOn(tag);
+    tag.Add<WorldCanvas>();
+    tag.Add<Content::Sight>().weight = Content::Sight::kPriceWeight;
+    Run(0.1);
+    const Rect price = tag.Get<Content::Sight>()->OnScreen(camera).value();
+    ASSERT_FALSE(first.Intersection(price).IsEmpty());
+
+    const Rect second = refused();
+    EXPECT_TRUE(second.Intersection(price).IsEmpty()) << "the toast from " << second.min.y << " to " << second.max.y
+                                                      << ", the price from " << price.min.y << " to " << price.max.y;
+    for (const Rect& part : WeakTipDialog::KeptFreeOf(Dialog()))
+        EXPECT_TRUE(second.Intersection(part).IsEmpty()) << part.min.y << " to " << part.max.y;
+    EXPECT_GE(second.min.y, 0);
 }
 
 // One dialog serves every gate: opened at a second gate, it shows that gate's level and rows, and the ad count that all

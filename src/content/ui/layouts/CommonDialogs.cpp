@@ -27,8 +27,8 @@ void BuildTipDialog(Object& root) {
 
 void BuildWeakTipDialog(Object& root) {
     auto& dialog = root.Add<WeakTipDialog>();
-    // Over the park, the frame is set where the toast leaves the price tags and the buildings' cards in sight; over a
-    // dialog, the toast keeps clear of that dialog's title and close button by itself.
+    // The frame is set where the toast leaves the price tags and the buildings' cards in sight, over the park or over
+    // a dialog, whose title and buttons the toast also keeps clear of by itself.
     Dialog(dialog, {.modal = false, .sortOrder = SortOrder::kToast},
         Element("Frame")
             .At(Anchor::kCenter, {0, 300})
