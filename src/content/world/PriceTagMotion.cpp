@@ -382,7 +382,10 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
             return TailMeets(Moved(rest, way), own.Center(), rect.Expanded(kTailRoom));
         });
     };
-    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean))
+    // Where the passes leave it, unless its tail runs across another pad there: stood just beside the pad of the board
+    // behind, level with it, the burger stand's "380" put its tail out across that pad's corner to its own below.
+    if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean) &&
+        !tailMeets(lean))
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.

@@ -1033,6 +1033,33 @@ TEST(TagsLeanApartTest, ATagStandsByItsPadRatherThanPointAcrossADoorstep) {
     }
 }
 
+// By the burger stand, a tag that the passes stood just beside a neighbour's pad, level with it, put out its tail from
+// its side there, down across that pad's corner to its own pad below: it read as the price of both. Of the places by
+// its pad that cover nothing, it takes one whose tail runs clear.
+TEST(TagsLeanApartTest, ATagStandsByItsPadRatherThanRunItsTailAcrossAnotherPad) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect own{{303, 954}, {377, 990}};
+    const Rect neighbours{{297, 1006}, {368, 1039}}; // just above it, the pad of the board behind
+    const Rect rest{{284, 1004}, {396, 1061}};       // over the neighbour's pad
+    const Vec2 besideIt{88, -24}; // where the passes leave it: 4 off the neighbour's pad, level with it
+    const std::array clear{neighbours.Expanded(4)};
+    const std::array keptOff{neighbours};
+    const Vec2 lean = ByOwnPad(rest, besideIt, own, std::array{neighbours}, {}, clear, screen, keptOff);
+    const Rect placed{rest.min + lean, rest.max + lean};
+    EXPECT_LT(Gap(placed, own), 10) << "over or beside its pad";
+    EXPECT_FALSE(Overlap(placed, neighbours));
+    // Its tail leaves the middle of its side that faces its pad, or its foot, and runs to the pad's middle, some 16
+    // wide.
+    const Vec2 toPad = own.Center() - placed.Center();
+    const bool fromSide = std::abs(toPad.x) * placed.Size().y > std::abs(toPad.y) * placed.Size().x;
+    const Vec2 root = fromSide ? Vec2(toPad.x < 0 ? placed.min.x : placed.max.x, placed.Center().y)
+                               : Vec2(std::clamp(own.Center().x, placed.min.x, placed.max.x), placed.min.y);
+    bool isAcross = false;
+    for (float along = 0; along <= 1; along += 0.05f)
+        isAcross = isAcross || neighbours.Expanded(8).Contains(glm::mix(root, own.Center(), along));
+    EXPECT_FALSE(isAcross) << "placed from " << placed.min.x << ", " << placed.min.y;
+}
+
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
     MainCamera();
     Object& shop = Object::Create("Shop").SetPosition({0, 0, kDistance});
