@@ -241,6 +241,27 @@ void MarkTheGoal(std::span<TagMark> marks, std::ptrdiff_t goalsOwn) {
         each.isGoal = goalsOwn >= 0 && each.owner == goalsOwn && each.isPad;
 }
 
+/// What the other tags keep off round the avatar on a board whose tag is lifted over her head, `lifted` as those stand:
+/// her figure with them over it, and the room over them, where another would stack on them, as wide as they are kept
+/// from the others. Beside her figure, below them, a tag keeps from them only as from any other tag: kept that far from
+/// her figure too, the tag of the board beside hers by the burger stand leant on into the shadow of its other
+/// neighbour.
+std::vector<Rect> RoomOverHead(const Rect& figure, std::span<const Rect> lifted) {
+    if (lifted.empty())
+        return {figure};
+    Rect column = figure;
+    Rect above{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Rect& rect : lifted) {
+        const Rect clear = rect.Expanded(kTagGap); // as the lifted tag is kept
+        column.min = glm::min(column.min, rect.min);
+        column.max = {std::max(column.max.x, rect.max.x),
+                      std::max(column.max.y, clear.max.y) + 2 * (rect.Size().y + kTagGap)};
+        above = {glm::min(above.min, Vec2(clear.min.x, rect.max.y)), glm::max(above.max, clear.max)};
+    }
+    above.max.y = column.max.y;
+    return {column, above};
+}
+
 } // namespace
 
 Vec2 ClearSlide(const Rect& tag, std::span<const Rect> kept, const Rect& screen, Vec2 now, std::span<const Rect> marks,
@@ -374,8 +395,10 @@ Vec2 ByOwnPad(const Rect& rest, Vec2 lean, const Rect& own, std::span<const Rect
             return TailMeets(Moved(rest, way), own.Center(), rect.Expanded(kTailRoom));
         });
     };
+    // Where the passes leave it, unless its tail runs across another pad there: stood just beside the pad of the board
+    // behind, level with it, the burger stand's "380" put its tail out across that pad's corner to its own below.
     if (ReadsAsOwn(Moved(rest, lean), own, otherPads) && touches(lean) && isOff(lean) && !tailAcross(lean) &&
-        overOwn(lean) <= kLeftOver)
+        !tailMeets(lean) && overOwn(lean) <= kLeftOver)
         return lean;
     // Over it, at the height where it rests, from over its middle to over a corner, its tail still on the pad; and
     // beside it, from level with its top to level with its bottom, or half above or below it.
@@ -754,6 +777,8 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             continue;
         each->isPlaced_ = false;
         each->isLeantOffEdge_ = false;
+        if (!each->isStoodOn_)
+            each->widestStoodOn_ = 0;
         Object& canvas = each->fade_->GetObject();
         const auto swept = canvas.IsActive() ? each->Swept(camera) : std::nullopt;
         const Rect rest = swept.value_or(Rect{});
@@ -774,7 +799,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
             each->chosenFrom_.reset();
             each->aim_ = Vec2(0);
             lifted.push_back(each.Get());
-            held.push_back(rest);
+            held.push_back(each->AsWideAsSinceSteppedOn(rest));
             continue;
         }
         placed.push_back(each.Get());
@@ -853,16 +878,13 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
         kept.push_back(rect.Expanded(kTagGap));
     // Nor is another stacked over the avatar's head, on one that is lifted there: it stands beside them.
     if (figure && isOverHead) {
-        Rect column = *figure;
+        std::vector<Rect> overHead;
         for (std::size_t i = 0; i < lifted.size(); ++i) {
-            if (lifted[i]->aim_ != Vec2(0))
-                continue;
-            const Rect& rect = held[i];
-            const Rect clear = rect.Expanded(kTagGap); // as the lifted tag is kept
-            column = {glm::min(column.min, clear.min), glm::max(column.max, clear.max)};
-            column.max.y += 2 * (rect.Size().y + kTagGap);
+            if (lifted[i]->aim_ == Vec2(0))
+                overHead.push_back(held[i]);
         }
-        marks.push_back({column, -1});
+        for (const Rect& rect : RoomOverHead(*figure, overHead))
+            marks.push_back({rect, -1});
     }
     // The avatar walking about is no mark: a tag that leant off her as she came near read as one that ran away from
     // her. It holds its place, and thins out while it lies over her.
@@ -958,6 +980,18 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     }
     for (PriceTagMotion* tag : lifted)
         tag->isCrowded_ = false;
+}
+
+// While she pays, the price over her head counts down and its bubble narrows, a figure at a time: the others are laid
+// out round it as wide as it has been since she stepped on, so that they hold still while she does. Laid out round it
+// as it stood, the tag beside hers glided after it at each figure that it lost.
+Rect PriceTagMotion::AsWideAsSinceSteppedOn(const Rect& rest) {
+    // Not as it pops up, past its size and back.
+    if (std::abs(tag_->LocalScale().x - 1) > kPoppedUp)
+        return rest;
+    widestStoodOn_ = std::max(widestStoodOn_, rest.Size().x);
+    const Vec2 wider((widestStoodOn_ - rest.Size().x) / 2, 0);
+    return {rest.min - wider, rest.max + wider};
 }
 
 std::vector<TagTaken> TakeChosen(std::span<const HeldTag> tags, std::span<const Rect> kept,

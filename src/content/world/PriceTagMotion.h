@@ -71,6 +71,8 @@ private:
     /// bobbed.
     std::optional<Engine::Rect> Swept(const Engine::Camera& camera) const;
     void AimTail(const Engine::Camera& camera);
+    /// Where it stands over her head, `rest`, as wide as it has been since she stepped on its board.
+    Engine::Rect AsWideAsSinceSteppedOn(const Engine::Rect& rest);
     static void PlaceAll(const Engine::Camera& camera);
     static void KeepChosen(const Engine::Camera& camera, std::span<PriceTagMotion* const> placed,
                            std::span<const Engine::Rect> rests, std::span<const TagPlace> chosen,
@@ -106,6 +108,7 @@ private:
     std::vector<Engine::Ref<PriceTagMotion>> chosenBeside_; ///< the tags that stood near it then
     bool isOnBoard_ = false;                                ///< the avatar is in its board's volume
     bool isStoodOn_ = false;        ///< and the board takes coins, so the tag is lifted over her head
+    float widestStoodOn_ = 0;       ///< canvas units, the widest its bubble has been since then
     int restingOrder_ = 0;          ///< where its canvas is drawn among the others while no one stands on its board
     bool isHemmedUnderHud_ = false; ///< no slide within its reach takes it clear of the HUD
     bool isCutByEdge_ = false;      ///< no slide within its reach takes it wholly onto the screen, where some shows

@@ -422,6 +422,51 @@ TEST_F(ClearOfTagsTest, ATagLiftedOverTheAvatarStaysAndTheOthersStandBesideIt) {
     EXPECT_EQ(order(stoodOn), order(behind)) << "once she has stepped off";
 }
 
+// By the burger stand she paid into a board between two others. The tag of the one beside her, its corner just below
+// the price over her head, was kept off her by that price's width and the gap between tags besides, leant on into the
+// shadow of the tag by the screen's edge, and glided after the price at each figure that it lost as it counted down,
+// while she stood still.
+TEST_F(ClearOfTagsTest, TheTagsBesideHerRestWhileThePriceOverHerHeadCountsDown) {
+    const Camera& camera = MainCamera();
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec3 feet{0, -3, kDistance};
+    Board paying(feet);
+    paying.board->AddChild("Pad").Add<PadOnOffer>();
+    // Its corner below and beside the price over her head, nearer it than tags stand apart.
+    Board beside(feet + Vec3(-4.97f, 0.53f, 0), {138, 64});
+    // Held where it rests: its pad lies past the screen's edge, and over it stands what it would lean far up off.
+    Board byTheEdge(feet + Vec3(-10.17f, 3.15f, 0), {128, 64});
+    byTheEdge.board->AddChild("Pad").SetLocalPosition({-3.2f, 0, 0}).Add<PadOnOffer>();
+    Object& over = Object::Create("Mark").SetPosition(byTheEdge.board->Position() + Vec3(2.83f, 4.26f, 0));
+    over.Add<KeptFromTags>().sign = Sign(over, {90, 88}, 0);
+    Object& avatar = Avatar(feet);
+    Collider& collider = avatar.Add<Collider>(BoxShape{Vec3(0.5f)}, Vec3(0), Collider::Kind::Trigger);
+    paying.volume->Get<PriceTagMotion>()->OnTriggerEnter(collider);
+    Run(1);
+    const auto shifts = [&] {
+        std::vector<Vec2> shown;
+        for (const Board* board : {&beside, &byTheEdge})
+            shown.push_back(Drawn(*board->canvas).Center() - RestingOnScreen(camera, *board->canvas)->Center());
+        return shown;
+    };
+    const std::vector<Vec2> before = shifts();
+    // Apart from both, farther than the soft shadow under a tag reaches.
+    const auto isApart = [&](const Board& other) {
+        constexpr float kShadow = 6;
+        return !Overlap(Drawn(*beside.canvas).Expanded(kShadow * pixels),
+                        Drawn(*other.canvas).Expanded(kShadow * pixels));
+    };
+    for (float width = kTag.x; width >= 120; width -= 5) {
+        SCOPED_TRACE(testing::Message() << "the price over her " << width << " wide");
+        Widget::Of(*paying.canvas).SetSize({width, kTag.y});
+        Run(0.25);
+        for (std::size_t each = 0; each < before.size(); ++each)
+            EXPECT_LT(glm::distance(shifts()[each], before[each]), 1) << "tag " << each;
+        EXPECT_TRUE(isApart(paying));
+        EXPECT_TRUE(isApart(byTheEdge));
+    }
+}
+
 // By the gate, a board's tag crowded off its pad stood over the pad of the locked board beside it, where it read as
 // the price of what that board opens. A locked board's pad is kept off as one on offer is.
 TEST_F(ClearOfTagsTest, ATagKeepsOffALockedBoardsPadAsOffAPadOnOffer) {
@@ -1095,6 +1140,33 @@ TEST(TagsLeanApartTest, ATagStandsByItsPadRatherThanPointAcrossADoorstep) {
         for (const Rect& button : each.kept)
             EXPECT_FALSE(Overlap(placed, button));
     }
+}
+
+// By the burger stand, a tag that the passes stood just beside a neighbour's pad, level with it, put out its tail from
+// its side there, down across that pad's corner to its own pad below: it read as the price of both. Of the places by
+// its pad that cover nothing, it takes one whose tail runs clear.
+TEST(TagsLeanApartTest, ATagStandsByItsPadRatherThanRunItsTailAcrossAnotherPad) {
+    const Rect screen{{0, 0}, {750, 1334}};
+    const Rect own{{303, 954}, {377, 990}};
+    const Rect neighbours{{297, 1006}, {368, 1039}}; // just above it, the pad of the board behind
+    const Rect rest{{284, 1004}, {396, 1061}};       // over the neighbour's pad
+    const Vec2 besideIt{88, -24}; // where the passes leave it: 4 off the neighbour's pad, level with it
+    const std::array clear{neighbours.Expanded(4)};
+    const std::array keptOff{neighbours};
+    const Vec2 lean = ByOwnPad(rest, besideIt, own, std::array{neighbours}, {}, clear, screen, keptOff);
+    const Rect placed{rest.min + lean, rest.max + lean};
+    EXPECT_LT(Gap(placed, own), 10) << "over or beside its pad";
+    EXPECT_FALSE(Overlap(placed, neighbours));
+    // Its tail leaves the middle of its side that faces its pad, or its foot, and runs to the pad's middle, some 16
+    // wide.
+    const Vec2 toPad = own.Center() - placed.Center();
+    const bool fromSide = std::abs(toPad.x) * placed.Size().y > std::abs(toPad.y) * placed.Size().x;
+    const Vec2 root = fromSide ? Vec2(toPad.x < 0 ? placed.min.x : placed.max.x, placed.Center().y)
+                               : Vec2(std::clamp(own.Center().x, placed.min.x, placed.max.x), placed.min.y);
+    bool isAcross = false;
+    for (float along = 0; along <= 1; along += 0.05f)
+        isAcross = isAcross || neighbours.Expanded(8).Contains(glm::mix(root, own.Center(), along));
+    EXPECT_FALSE(isAcross) << "placed from " << placed.min.x << ", " << placed.min.y;
 }
 
 TEST_F(ClearOfTagsTest, ABubbleGlidesOffAPriceTagAndBackOnceItHasGone) {
