@@ -209,8 +209,9 @@ void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
     // The gate's sign is its face: its card stands clear of it where it can. As a shop's card keeps off the giant on
-    // its roof, it keeps off the gate itself, the arch with its beasts, the sign and what the levels add: it stands
-    // beside them, its tail pointing back at the gate. Over the east gate's back it hid half of its beast.
+    // its roof, it keeps off the gate itself, the arch with its beasts, the sign and what the levels add, and so do the
+    // cards of the buildings beside it: it stands beside them, its tail pointing back at the gate. Over the east gate's
+    // back it hid half of its beast.
     auto& card = billboard.billBord->canvas->Require<CardPlacement>();
     card.building = building.container;
     if (Object* crest = building.container.FindDescendant(kCrestName)) {
@@ -219,10 +220,10 @@ void AddGateView(const BuildingParts& building) {
     }
     for (const std::string_view name : {kPlinthsName, kArchName, kCrestName, kHeadsName, kBuntingName}) {
         if (Object* part = building.container.FindDescendant(name))
-            card.wholeParts.emplace_back(*part);
+            part->Add<WholePart>();
     }
     for (int tier = 1; Object* dressing = building.container.FindDescendant(Grandeur::TierName(tier)); ++tier)
-        card.wholeParts.emplace_back(*dressing);
+        dressing->Add<WholePart>();
     if (const Object* place = building.model.Find(kBubblesName)) {
         const Vec3 inBuilding =
             building.model.LocalPosition() + building.model.LocalRotation() * place->LocalPosition();
