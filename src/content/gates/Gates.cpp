@@ -36,6 +36,7 @@ namespace {
 constexpr std::string_view kArchName = "Arch";
 constexpr std::string_view kCrestName = "Crest";     // the sign over the arch
 constexpr std::string_view kPlinthsName = "Plinths"; // what the arch's feet stand on
+constexpr std::string_view kBackName = "Back";       // what a beast that is the arch carries over the lanes
 constexpr std::string_view kHeadsName = "Heads";
 constexpr std::string_view kBuntingName = "Bunting";
 constexpr Vec3 kLanesCenter{0, 0, -2};
@@ -73,6 +74,9 @@ struct GateDesign {
     /// How far east of the middle of its east foot a ledge among those stops the avatar, closing the gap to the foot of
     /// the gate beside it; none where 0.
     float ledge = 0;
+    /// The back of a beast that is the arch, with what stands on it, a model apart that fades whole: faded apart from
+    /// its back, the east gate's plates stood whole round her hat under it.
+    Model (*back)() = nullptr;
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -104,9 +108,17 @@ void BuildGate(Object& root, const GateDesign& gate) {
     if (gate.plinths)
         addPart(std::string(kPlinthsName), gate.plinths).leastFadedOpacity = kPlinthLeastOpacity;
     Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
-    // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter.
+    FadesAsOne* back = nullptr;
+    if (gate.back) {
+        back = &addPart(std::string(kBackName), gate.back).GetObject().Add<FadesAsOne>();
+        back->isOnePiece = true;
+    }
+    // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter. One
+    // on the beast's flank fades with its back.
     FadesAsOne& crest = addPart(std::string(kCrestName), gate.crest).GetObject().Add<FadesAsOne>();
     crest.isOnePiece = true;
+    if (back)
+        crest.with = *back;
     // Each statue's neck with its head is one thing to the eye, as the sign is: it fades whole, or not at all. Its
     // head faded over the neck left standing whole read as a broken statue.
     if (!gate.necks.empty()) {
@@ -188,7 +200,20 @@ std::vector<GateDesign> Designs() {
          ParkBunting,
          {{}, {LongNeckGildedCrest, LongNeckCrestBunting}},
          LongNeckPlinths},
-        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
+        {"gate_2",
+         sideGate(Palette::Blue),
+         PlatedArch,
+         PlatedCrest,
+         kRoundFoot,
+         PlatedGrandeur(),
+         {},
+         {},
+         std::nullopt,
+         nullptr,
+         {},
+         nullptr,
+         0,
+         PlatedBack},
         {"gate_3",
          sideGate(Palette::Teal),
          FossilArch,
@@ -218,7 +243,7 @@ void AddGateView(const BuildingParts& building) {
         card.face = Ref<Object>(*crest);
         crest->Add<Landmark>();
     }
-    for (const std::string_view name : {kPlinthsName, kArchName, kCrestName, kHeadsName, kBuntingName}) {
+    for (const std::string_view name : {kPlinthsName, kArchName, kBackName, kCrestName, kHeadsName, kBuntingName}) {
         if (Object* part = building.container.FindDescendant(name))
             part->Add<WholePart>();
     }

@@ -215,7 +215,7 @@ float ShareOverItsGate(Object& card, const Object& models) {
     if (!drawn)
         return 0;
     std::vector<std::array<Vec2, 3>> triangles;
-    for (const char* part : {"Plinths", "Arch", "Crest", "Heads", "Bunting"}) {
+    for (const char* part : {"Plinths", "Arch", "Back", "Crest", "Heads", "Bunting"}) {
         const Object* found = models.FindDescendant(part);
         for (const MeshRenderer* renderer :
              found ? found->GetAllInChildren<MeshRenderer>() : std::vector<MeshRenderer*>{}) {
