@@ -188,7 +188,7 @@ std::optional<Rect> ModelsOnScreen(const Camera& camera, const Object& root, flo
 
 /// Where the models under `root` are drawn on the screen, in canvas units: the cells of `kShapeCell` that their
 /// triangles fall in, joined along each row. A box round a gate's arch holds the opening under it, which hides none of
-/// it, and a card kept off that box found no place by the gate that was not over its beast.
+/// it: kept off that box, a card weighed a place over the open lanes as one over the beast.
 std::vector<Rect> ShapeOnScreen(const Camera& camera, const Object& root) {
     const float pixels = ScreenCanvas::PixelsPerUnit();
     const Vec2 screen = Service<Screen>().Size() / pixels;
@@ -825,8 +825,8 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *face))
             kept.push_back({InUnits(*rect)});
     }
-    // Its own gate's arch, sign and statues, and those of the gates beside it, as they are drawn: kept off a box round
-    // the east gate's arch, the card lay over its beast's leg and tail, and the opening under its back stayed clear.
+    // Its own gate's arch, sign and statues, and those of the gates beside it, as they are drawn rather than as the box
+    // round each, which counted every place by the east gate, the opening under its back too, as over its beast.
     bool hasWholeParts = false;
     for (const Ref<WholePart>& each : WholeParts()) {
         if (!each)
