@@ -27,11 +27,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -186,6 +190,33 @@ std::optional<Rect> ModelsOnScreen(const Camera& camera, const Object& root, flo
     return Projected(camera, corners);
 }
 
+/// A mesh's corners without the copies that its flat faces keep each, and its triangles by those: what its shape on
+/// the screen is found from, a third of the corners to place.
+struct Outline {
+    std::weak_ptr<const Mesh> mesh;
+    std::vector<Vec3> corners;
+    std::vector<uint32_t> indices;
+};
+
+const Outline& OutlineOf(const MeshPtr& mesh) {
+    static std::unordered_map<const Mesh*, Outline> known;
+    if (const auto found = known.find(mesh.get()); found != known.end() && found->second.mesh.lock() == mesh)
+        return found->second;
+    std::erase_if(known, [](const auto& each) { return each.second.mesh.expired(); });
+    Outline made{mesh, {}, {}};
+    std::map<std::array<uint32_t, 3>, uint32_t> at; // by the bits of the place, + 0 making -0 the same place as 0
+    for (const uint32_t index : mesh->indices) {
+        const Vec3 corner = mesh->positions[index] + Vec3(0);
+        std::array<uint32_t, 3> bits{};
+        std::memcpy(bits.data(), &corner, sizeof(bits));
+        const auto [found, isNew] = at.try_emplace(bits, static_cast<uint32_t>(made.corners.size()));
+        if (isNew)
+            made.corners.push_back(corner);
+        made.indices.push_back(found->second);
+    }
+    return known.insert_or_assign(mesh.get(), std::move(made)).first->second;
+}
+
 /// Where the models under `root` are drawn on the screen, in canvas units: the cells of `kShapeCell` that their
 /// triangles fall in, joined along each row. A box round a gate's arch holds the opening under it, which hides none of
 /// it: kept off that box, a card weighed a place over the open lanes as one over the beast.
@@ -200,12 +231,12 @@ std::vector<Rect> ShapeOnScreen(const Camera& camera, const Object& root) {
     for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->GetObject().IsActive() || !renderer->IsEnabled() || !renderer->mesh)
             continue;
-        const Mesh& mesh = *renderer->mesh;
+        const Outline& mesh = OutlineOf(renderer->mesh);
         const Mat4 toWorld = renderer->GetObject().WorldMatrix();
-        corners.resize(mesh.positions.size());
-        isSeen.assign(mesh.positions.size(), false);
+        corners.resize(mesh.corners.size());
+        isSeen.assign(mesh.corners.size(), false);
         for (size_t i = 0; i < corners.size(); ++i) {
-            const Vec3 point = camera.WorldToScreen(Vec3(toWorld * Vec4(mesh.positions[i], 1)));
+            const Vec3 point = camera.WorldToScreen(Vec3(toWorld * Vec4(mesh.corners[i], 1)));
             corners[i] = Vec2(point) / pixels / kShapeCell;
             isSeen[i] = point.z > camera.nearPlane;
         }
