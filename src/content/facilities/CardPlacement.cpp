@@ -28,11 +28,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +62,9 @@ constexpr float kOwnMargin = 24;      // round a popup, for the rings and badges
 constexpr float kStep = 16;           // between the places it tries
 constexpr float kGlideSpeed = 1400;   // units a second, so that a card never jumps while it shows
 constexpr float kHurryOffAvatar = 3;  // times as fast, while a card glides over the avatar
+/// Canvas units: how far down a card by a gate's arch may move, which spans the screen, so far as its tail still
+/// reaches the gate.
+constexpr float kFarthestBesideAGate = 400;
 /// What passes over a sign for a moment: the sign reads through it as it goes on.
 constexpr float kThinnedPassing = 0.3f;
 constexpr float kThinningSpeed = 8;     // alpha a second: thin before a face that pops up over the avatar has grown
@@ -75,6 +82,8 @@ constexpr float kClearBeforeReturning = 0.5f;
 /// Of what its building is made of that a card leaves whole where it can, as a gate's arch: as bad as covering the
 /// avatar. Its place by its building is seldom clear of them all, and a card that hid there would never be read.
 constexpr float kWholePartWeight = Sight::kStandingWeight;
+/// Canvas units: how finely what a card keeps off as it is drawn is measured, as fine as the places that it tries.
+constexpr float kShapeCell = kStep;
 /// Of the guide's place and pointer.
 constexpr float kGuidedWeight = Sight::kStandingWeight;
 /// Of a gate's sign, under what pops up on the screen for a moment: words over its words read as neither.
@@ -128,6 +137,11 @@ std::vector<Ref<BuildingBody>>& Bodies() {
     return bodies;
 }
 
+std::vector<Ref<WholePart>>& WholeParts() {
+    static std::vector<Ref<WholePart>> parts;
+    return parts;
+}
+
 std::vector<Ref<Landmark>>& Landmarks() {
     static std::vector<Ref<Landmark>> landmarks;
     return landmarks;
@@ -179,6 +193,102 @@ std::optional<Rect> ModelsOnScreen(const Camera& camera, const Object& root, flo
             corner & 4 ? bounds.max.z : bounds.min.z};
     }
     return Projected(camera, corners);
+}
+
+/// A mesh's corners without the copies that its flat faces keep each, and its triangles by those: what its shape on
+/// the screen is found from, a third of the corners to place.
+struct Outline {
+    std::weak_ptr<const Mesh> mesh;
+    std::vector<Vec3> corners;
+    std::vector<uint32_t> indices;
+};
+
+const Outline& OutlineOf(const MeshPtr& mesh) {
+    static std::unordered_map<const Mesh*, Outline> known;
+    if (const auto found = known.find(mesh.get()); found != known.end() && found->second.mesh.lock() == mesh)
+        return found->second;
+    std::erase_if(known, [](const auto& each) { return each.second.mesh.expired(); });
+    Outline made{mesh, {}, {}};
+    std::map<std::array<uint32_t, 3>, uint32_t> at; // by the bits of the place, + 0 making -0 the same place as 0
+    for (const uint32_t index : mesh->indices) {
+        const Vec3 corner = mesh->positions[index] + Vec3(0);
+        std::array<uint32_t, 3> bits{};
+        std::memcpy(bits.data(), &corner, sizeof(bits));
+        const auto [found, isNew] = at.try_emplace(bits, static_cast<uint32_t>(made.corners.size()));
+        if (isNew)
+            made.corners.push_back(corner);
+        made.indices.push_back(found->second);
+    }
+    return known.insert_or_assign(mesh.get(), std::move(made)).first->second;
+}
+
+/// Where the models under `root` are drawn on the screen, in canvas units: the cells of `kShapeCell` that their
+/// triangles fall in, joined along each row. A box round a gate's arch holds the opening under it, which hides none of
+/// it: kept off that box, a card weighed a place over the open lanes as one over the beast.
+std::vector<Rect> ShapeOnScreen(const Camera& camera, const Object& root) {
+    const float pixels = ScreenCanvas::PixelsPerUnit();
+    const Vec2 screen = Service<Screen>().Size() / pixels;
+    const int columns = static_cast<int>(std::ceil(screen.x / kShapeCell));
+    const int rows = static_cast<int>(std::ceil(screen.y / kShapeCell));
+    std::vector<bool> drawn(static_cast<size_t>(columns * rows), false);
+    std::vector<Vec2> corners;
+    std::vector<bool> isSeen;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->GetObject().IsActive() || !renderer->IsEnabled() || !renderer->mesh)
+            continue;
+        const Outline& mesh = OutlineOf(renderer->mesh);
+        const Mat4 toWorld = renderer->GetObject().WorldMatrix();
+        corners.resize(mesh.corners.size());
+        isSeen.assign(mesh.corners.size(), false);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 point = camera.WorldToScreen(Vec3(toWorld * Vec4(mesh.corners[i], 1)));
+            corners[i] = Vec2(point) / pixels / kShapeCell;
+            isSeen[i] = point.z > camera.nearPlane;
+        }
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::array<uint32_t, 3> at{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+            if (!isSeen[at[0]] || !isSeen[at[1]] || !isSeen[at[2]])
+                continue;
+            const Vec2 a = corners[at[0]];
+            const Vec2 b = corners[at[1]];
+            const Vec2 c = corners[at[2]];
+            const Vec2 low = glm::max(glm::floor(glm::min(glm::min(a, b), c)), Vec2(0));
+            const Vec2 high = glm::min(glm::floor(glm::max(glm::max(a, b), c)), Vec2(columns - 1, rows - 1));
+            const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            };
+            const float area = side(a, b, c);
+            for (int row = static_cast<int>(low.y); row <= static_cast<int>(high.y); ++row) {
+                for (int column = static_cast<int>(low.x); column <= static_cast<int>(high.x); ++column) {
+                    // A cell that holds a corner, or whose middle the triangle covers: a thin one still counts.
+                    const Vec2 middle(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+                    const bool holdsACorner = std::ranges::any_of(std::array{a, b, c}, [&](Vec2 corner) {
+                        return static_cast<int>(corner.x) == column && static_cast<int>(corner.y) == row;
+                    });
+                    const float ab = side(a, b, middle);
+                    const float bc = side(b, c, middle);
+                    const float ca = side(c, a, middle);
+                    const bool covers = area != 0 && (area > 0 ? ab >= 0 && bc >= 0 && ca >= 0
+                                                               : ab <= 0 && bc <= 0 && ca <= 0);
+                    if (holdsACorner || covers)
+                        drawn[static_cast<size_t>(row * columns + column)] = true;
+                }
+            }
+        }
+    }
+    std::vector<Rect> runs;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!drawn[static_cast<size_t>(row * columns + column)])
+                continue;
+            const int first = column;
+            while (column + 1 < columns && drawn[static_cast<size_t>(row * columns + column + 1)])
+                ++column;
+            runs.push_back({Vec2(static_cast<float>(first), static_cast<float>(row)) * kShapeCell,
+                Vec2(static_cast<float>(column + 1), static_cast<float>(row + 1)) * kShapeCell});
+        }
+    }
+    return runs;
 }
 
 float Overlap(const Rect& a, const Rect& b) {
@@ -562,6 +672,15 @@ std::vector<Rect> RoofGiantsOnScreen(const Camera& camera, bool settled) {
     return shown;
 }
 
+void WholePart::OnEnable() {
+    std::erase_if(WholeParts(), [this](const Ref<WholePart>& part) { return !part || part == this; });
+    WholeParts().emplace_back(*this);
+}
+
+void WholePart::OnDisable() {
+    std::erase_if(WholeParts(), [this](const Ref<WholePart>& part) { return !part || part == this; });
+}
+
 void Landmark::OnEnable() {
     std::erase_if(Landmarks(), [this](const Ref<Landmark>& landmark) { return !landmark || landmark == this; });
     Landmarks().emplace_back(*this);
@@ -752,20 +871,32 @@ void CardPlacement::LateUpdate() {
         if (const auto rect = ModelsOnScreen(*camera, *face))
             kept.push_back({InUnits(*rect)});
     }
-    for (const Ref<Object>& part : wholeParts) {
-        if (!part || !part->IsActive())
+    // Its own gate's arch, sign and statues, and those of the gates beside it, as they are drawn rather than as the box
+    // round each, which counted every place by the east gate, the opening under its back too, as over its beast.
+    bool hasWholeParts = false;
+    for (const Ref<WholePart>& each : WholeParts()) {
+        if (!each)
             continue;
-        if (const auto rect =
-                AsTheyWillStand<std::optional<Rect>>(*part, [&] { return ModelsOnScreen(*camera, *part); })) {
-            kept.push_back({InUnits(*rect), kWholePartWeight});
-            homes.push_back(inOwnUnits(InUnits(*rect))); // beside them, it points back at them
+        const Object& part = each->GetObject();
+        const bool isOwn = building && part.IsWithin(*building);
+        for (const Rect& run :
+            AsTheyWillStand<std::vector<Rect>>(part, [&] { return ShapeOnScreen(*camera, part); })) {
+            // Another gate's as the other buildings beside it: no sooner than its own building's top.
+            kept.push_back({run, isOwn ? kWholePartWeight : 1});
+            if (isOwn)
+                homes.push_back(inOwnUnits(run)); // beside them, it points back at them
+            hasWholeParts = hasWholeParts || isOwn;
         }
     }
     // It stands only where its tail still reaches its building, so that it is seen to be the building's.
     const std::function<bool(Vec2)> byItsBuilding = [&](Vec2 shift) {
         return !tail_ || TailTarget(half, shift * perUnit, homes).has_value();
     };
-    const Placing best = LeastCovered(rest, kept, shift_, {kFarthest, kFarthest, kFarthest}, true, byItsBuilding);
+    // A gate spans the screen: beside its arch its card may stand farther down than a shop's, so far as its tail still
+    // reaches the gate. Held to a shop's reach, the east gate's card lay over its beast for want of the few units that
+    // took it clear of a side tab.
+    const float down = hasWholeParts ? kFarthestBesideAGate : kFarthest;
+    const Placing best = LeastCovered(rest, kept, shift_, {kFarthest, kFarthest, down}, true, byItsBuilding);
     const Rect now{resting->min + shift_ * pixels, resting->max + shift_ * pixels};
     // Where every place by its building would cover what must be seen, it hides until one is clear. Where the picture
     // has taken it in under the HUD, which is drawn over the park and cuts it as the screen's edge does, it is gone at

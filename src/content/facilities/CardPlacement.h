@@ -67,6 +67,16 @@ public:
     void OnDisable() override;
 };
 
+/// On what a gate is made of that the cards keep off, as a shop's card keeps off the giant on its roof: its arch, its
+/// sign, its statues and what its levels add. Its own card stands beside them, its tail pointing back at them, and the
+/// cards beside it keep off them too. Each covers as little of them as it can, as they are drawn, where no place by
+/// its building leaves them whole: the opening under an arch is not its body.
+class WholePart : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// On the models of a building that has a card, such as a bank or a gate: the cards of the buildings beside it stand
 /// clear of it where their place by their own building allows, as they keep off their own building's top.
 class BuildingBody : public Engine::Component {
@@ -273,11 +283,6 @@ public:
     /// Optional: the models that the building is known by, as a gate's sign, which the card leaves in sight wherever
     /// a place by its building allows.
     Engine::Ref<Engine::Object> face;
-    /// Optional: what its building is made of that it keeps off, as a shop's card keeps off the giant on its roof: a
-    /// gate's arch, its sign, its statues and what its levels add. It stands beside them, its tail pointing back at
-    /// them, and covers as little of them as it can where no place by its building leaves them whole.
-    std::vector<Engine::Ref<Engine::Object>> wholeParts;
-
     /// How much of the card shows, 0 to 1, by whether it found a place by its building.
     float Seen() const;
 

@@ -338,6 +338,28 @@ Model PlatedArch() {
         .At(kSideGateHalfSpan, 0, 0)
         .Mirror();
 
+    // The neck rises from the forelegs towards the camera, with a collar like the main gate's statues wear.
+    const Vec3 shoulder = kPlatedBack.At(-1);
+    const std::vector<Vec3> neck{shoulder, shoulder + Vec3(0.05f, 0.9f, -0.7f), shoulder + Vec3(0.15f, 1.6f, -1.5f)};
+    model.Tube(neck, 0.82f, 0.58f, kPlatedHide, 8);
+    model.Torus(0.7f, 0.16f, Red, 8, 4).Aim(neck[2] - neck[1]).At(glm::mix(neck[1], neck[2], 0.35f));
+    model.Ball(0.24f, Gold, 6).At(glm::mix(neck[1], neck[2], 0.35f) + Vec3(0, -0.45f, -0.55f));
+    Carvings::Head(model, kPlatedHide).Scale(kPlatedHeadScale).Turn(10, -8, 0).At(kPlatedHead);
+
+    // The tail curls up behind the hind legs and ends in four spikes.
+    const Vec3 hip = kPlatedBack.At(1);
+    const std::vector<Vec3> tail{hip, hip + Vec3(0.6f, 0.1f, 0.6f), hip + Vec3(1, 0.8f, 1.3f),
+                                 hip + Vec3(1.1f, 1.8f, 1.6f)};
+    model.Tube(tail, 0.7f, 0.22f, kPlatedHide, 7);
+    model.Ball(0.3f, kPlatedStripe, 6).At(tail.back());
+    for (const Vec3& tip :
+         {Vec3(1.1f, 0.7f, -0.6f), Vec3(0.9f, 0.9f, 0.7f), Vec3(-0.2f, 1.1f, -0.8f), Vec3(-0.3f, 1, 0.8f)})
+        model.Spike(tail.back(), tail.back() + tip, 0.22f, Cream, 5);
+    return model;
+}
+
+Model PlatedBack() {
+    Model model;
     // The back bends over the lanes from the forelegs in the west to the hind legs in the east, with a saddle cloth
     // at its top for what the last level seats there.
     constexpr int kRings = 16;
@@ -362,28 +384,6 @@ Model PlatedArch() {
     };
     model.Loft(back, hide, kSides);
 
-    // The neck rises from the forelegs towards the camera, with a collar like the main gate's statues wear.
-    const Vec3 shoulder = kPlatedBack.At(-1);
-    const std::vector<Vec3> neck{shoulder, shoulder + Vec3(0.05f, 0.9f, -0.7f), shoulder + Vec3(0.15f, 1.6f, -1.5f)};
-    model.Tube(neck, 0.82f, 0.58f, kPlatedHide, 8);
-    model.Torus(0.7f, 0.16f, Red, 8, 4).Aim(neck[2] - neck[1]).At(glm::mix(neck[1], neck[2], 0.35f));
-    model.Ball(0.24f, Gold, 6).At(glm::mix(neck[1], neck[2], 0.35f) + Vec3(0, -0.45f, -0.55f));
-    Carvings::Head(model, kPlatedHide).Scale(kPlatedHeadScale).Turn(10, -8, 0).At(kPlatedHead);
-
-    // The tail curls up behind the hind legs and ends in four spikes.
-    const Vec3 hip = kPlatedBack.At(1);
-    const std::vector<Vec3> tail{hip, hip + Vec3(0.6f, 0.1f, 0.6f), hip + Vec3(1, 0.8f, 1.3f),
-                                 hip + Vec3(1.1f, 1.8f, 1.6f)};
-    model.Tube(tail, 0.7f, 0.22f, kPlatedHide, 7);
-    model.Ball(0.3f, kPlatedStripe, 6).At(tail.back());
-    for (const Vec3& tip :
-         {Vec3(1.1f, 0.7f, -0.6f), Vec3(0.9f, 0.9f, 0.7f), Vec3(-0.2f, 1.1f, -0.8f), Vec3(-0.3f, 1, 0.8f)})
-        model.Spike(tail.back(), tail.back() + tip, 0.22f, Cream, 5);
-    return model;
-}
-
-Model PlatedCrest() {
-    Model model;
     // Two staggered rows of plates, large over the lanes and small towards the head and tail, leaving the saddle bare.
     constexpr int kPlates = 7;
     constexpr int kSaddleWidth = 1; // in plates either side of the middle
@@ -404,6 +404,11 @@ Model PlatedCrest() {
             .Turn(i % 2 ? -8.0f : 8.0f, 0, glm::degrees(std::atan2(-out.x, out.y)))
             .At(kPlatedBack.At(t) + out * (PlatedGirth(t).y - 0.25f) + Vec3(0, 0, row));
     }
+    return model;
+}
+
+Model PlatedCrest() {
+    Model model;
     // A badge on the flank, under the saddle, that holds the gate's golden ticket.
     model
         .Group([&] {

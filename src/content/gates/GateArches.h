@@ -61,6 +61,10 @@ Model LongNeckCrestBunting();
 /// The east gate: a plated dinosaur that stands over the lanes on its four legs, its back the arch, its head over the
 /// west pillar and its tail over the east.
 Model PlatedArch();
+/// Its back, which bends over the lanes, with the plates that stand on it: one thing to the eye, a model apart from
+/// its legs, head and tail, which fades whole.
+Model PlatedBack();
+/// The badge on its flank under the saddle, which holds the gate's golden ticket.
 Model PlatedCrest();
 std::vector<Model (*)()> PlatedGrandeur();
 

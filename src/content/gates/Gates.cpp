@@ -37,6 +37,7 @@ namespace {
 constexpr std::string_view kArchName = "Arch";
 constexpr std::string_view kCrestName = "Crest";     // the sign over the arch
 constexpr std::string_view kPlinthsName = "Plinths"; // what the arch's feet stand on
+constexpr std::string_view kBackName = "Back";       // what a beast that is the arch carries over the lanes
 constexpr std::string_view kHeadsName = "Heads";
 constexpr std::string_view kBuntingName = "Bunting";
 constexpr Vec3 kLanesCenter{0, 0, -2};
@@ -76,6 +77,9 @@ struct GateDesign {
     float ledge = 0;
     /// Where the head at the top of each of `necks` hangs, which the price tags keep off.
     std::vector<Vec3> heads{};
+    /// The back of a beast that is the arch, with what stands on it, a model apart that fades whole: faded apart from
+    /// its back, the east gate's plates stood whole round her hat under it.
+    Model (*back)() = nullptr;
 };
 
 /// Round, so that the avatar slips past it, and half buried, so that it cannot be climbed.
@@ -107,9 +111,17 @@ void BuildGate(Object& root, const GateDesign& gate) {
     if (gate.plinths)
         addPart(std::string(kPlinthsName), gate.plinths).leastFadedOpacity = kPlinthLeastOpacity;
     Object& arch = addPart(std::string(kArchName), gate.arch).GetObject();
-    // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter.
+    FadesAsOne* back = nullptr;
+    if (gate.back) {
+        back = &addPart(std::string(kBackName), gate.back).GetObject().Add<FadesAsOne>();
+        back->isOnePiece = true;
+    }
+    // The sign is one thing to the eye, with what a level sets behind it: it fades whole, never letter by letter. One
+    // on the beast's flank fades with its back.
     FadesAsOne& crest = addPart(std::string(kCrestName), gate.crest).GetObject().Add<FadesAsOne>();
     crest.isOnePiece = true;
+    if (back)
+        crest.with = *back;
     // Each statue's neck with its head is one thing to the eye, as the sign is: it fades whole, or not at all. Its
     // head faded over the neck left standing whole read as a broken statue.
     if (!gate.necks.empty()) {
@@ -196,7 +208,21 @@ std::vector<GateDesign> Designs() {
          LongNeckPlinths,
          0,
          LongNeckHeads()},
-        {"gate_2", sideGate(Palette::Blue), PlatedArch, PlatedCrest, kRoundFoot, PlatedGrandeur()},
+        {"gate_2",
+         sideGate(Palette::Blue),
+         PlatedArch,
+         PlatedCrest,
+         kRoundFoot,
+         PlatedGrandeur(),
+         {},
+         {},
+         std::nullopt,
+         nullptr,
+         {},
+         nullptr,
+         0,
+         {},
+         PlatedBack},
         {"gate_3",
          sideGate(Palette::Teal),
          FossilArch,
@@ -217,20 +243,21 @@ void AddGateView(const BuildingParts& building) {
     auto& billboard = building.billboard->Add<GateBillboardPresenter>();
     BuildRevenueBillboard(billboard);
     // The gate's sign is its face: its card stands clear of it where it can. As a shop's card keeps off the giant on
-    // its roof, it keeps off the gate itself, the arch with its beasts, the sign and what the levels add: it stands
-    // beside them, its tail pointing back at the gate. Over the east gate's back it hid half of its beast.
+    // its roof, it keeps off the gate itself, the arch with its beasts, the sign and what the levels add, and so do the
+    // cards of the buildings beside it: it stands beside them, its tail pointing back at the gate. Over the east gate's
+    // back it hid half of its beast.
     auto& card = billboard.billBord->canvas->Require<CardPlacement>();
     card.building = building.container;
     if (Object* crest = building.container.FindDescendant(kCrestName)) {
         card.face = Ref<Object>(*crest);
         crest->Add<Landmark>();
     }
-    for (const std::string_view name : {kPlinthsName, kArchName, kCrestName, kHeadsName, kBuntingName}) {
+    for (const std::string_view name : {kPlinthsName, kArchName, kBackName, kCrestName, kHeadsName, kBuntingName}) {
         if (Object* part = building.container.FindDescendant(name))
-            card.wholeParts.emplace_back(*part);
+            part->Add<WholePart>();
     }
     for (int tier = 1; Object* dressing = building.container.FindDescendant(Grandeur::TierName(tier)); ++tier)
-        card.wholeParts.emplace_back(*dressing);
+        dressing->Add<WholePart>();
     if (const Object* place = building.model.Find(kBubblesName)) {
         const Vec3 inBuilding =
             building.model.LocalPosition() + building.model.LocalRotation() * place->LocalPosition();

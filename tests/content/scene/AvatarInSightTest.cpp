@@ -42,6 +42,7 @@ constexpr char kGate[] = "Constructions_1_damen1";
 constexpr char kCart[] = "Constructions_ice_cream_1";
 constexpr char kBurgers[] = "Constructions_burger_1";
 constexpr char kBank[] = "Constructions_4_bank";
+constexpr char kEastGate[] = "Constructions_gate_2";
 // Just north of the burger stand's east end: its frame stands before her middle, and its roof over her side.
 constexpr Vec3 kBehindTheBurgersEnd{-11, 3, 44.5f};
 // North of the main gate, where the bunting under its sign is drawn over the avatar's shoes.
@@ -1037,6 +1038,37 @@ TEST_F(AvatarInSightTest, TheGatesSignAndItsFlagsFadeWhole) {
     }
     EXPECT_TRUE(pieces[0].faded) << "the sign never came between the camera and her";
     EXPECT_TRUE(pieces[1].faded) << "nor the flags over it";
+}
+
+// Under the east gate the beast's back faded for her while the plates that stand on it stayed whole round her hat, and
+// where the plates faded its back stood whole under them. The back with its plates and the badge on its flank is one
+// thing: where she stands under it, north of the arch, it fades whole or not at all.
+TEST_F(AvatarInSightTest, TheEastGatesBackFadesWithItsPlates) {
+    EnterPark([] {
+        SaveBuildings({kGate, kEastGate});
+        Playtest::SaveLevel(3, 0);
+        Playtest::SaveGuideDone();
+    });
+    const Object& gate = ViewPart(kEastGate, "BuildingContainer/gate_2");
+    const Mat4 intoTheGate = glm::inverse(gate.WorldMatrix());
+    // In the gate's space: between its legs and above their knees, where the back bends over the lanes.
+    const Bounds overTheLanes = Box({-5.5f, 4.5f, -3}, {5.5f, 12, 3});
+    SightLines sightLines;
+    bool anyFaded = false;
+    for (const Vec2& place : {Vec2(-5, 3), Vec2(-4, 4), Vec2(-3, 5), Vec2(0, 3), Vec2(1, 4), Vec2(2, 4), Vec2(3, 5)}) {
+        StandAt(gate.Position() + Vec3(place.x, 0, place.y));
+        LookAtTheAvatar(sightLines, 0.5);
+        Fades fades;
+        for (const Object* part : gate.Children()) {
+            const Fades more = FadesWithin(*part, overTheLanes, intoTheGate);
+            fades = {fades.faded + more.faded, fades.whole + more.whole};
+        }
+        EXPECT_TRUE(fades.faded == 0 || fades.whole == 0)
+            << "with her at " << place.x << ", " << place.y << " north of the gate: " << fades.faded << " faded, "
+            << fades.whole << " whole";
+        anyFaded = anyFaded || fades.faded > 0;
+    }
+    EXPECT_TRUE(anyFaded) << "the back never came between the camera and her";
 }
 
 // A close-up of a prop on the ground leaves the people out of the picture, the avatar too: then nothing fades for the

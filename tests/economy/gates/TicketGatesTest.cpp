@@ -21,14 +21,19 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "playtest/PreparedPark.h"
 #include "support/ParkTest.h"
 #include "support/UiChecks.h"
 #include "visitors/avatar/CharacterManager.h"
+#include "world/constructions/ConstructionManager.h"
+#include "world/grounds/GroundManager.h"
 
 #include <algorithm>
 #include <array>
@@ -204,33 +209,97 @@ TEST_F(TicketGatesTest, TheBubblePointsAtEarningsOrElseAtAnUpgrade) {
     }
 }
 
-// The east gate's card rested over its back and hid half of its plated beast, and at its doorstep it hid for want of
-// a place clear of what must be seen. At the doorsteps of the main and the east gates the card shows beside its gate:
-// hardly any of it over the arch, the sign or the statues, as drawn.
-TEST_F(TicketGatesTest, AGatesCardStandsBesideItsGate) {
-    constexpr float kMostOverTheGate = 0.2f; // of the card
-    EnterWithTwoGates();
+/// Of a gate's card as it is drawn now, the share that lies over the gate's arch, sign or statues under `models` as
+/// they are drawn, measured at points across it; none when the card does not show.
+float ShareOverItsGate(Object& card, const Object& models) {
+    constexpr float kApart = 4; // pixels, between the points
     const Camera& camera = *Camera::Main();
+    const auto drawn = card.IsActive() ? Content::DrawnOnScreen(camera, card) : std::nullopt;
+    if (!drawn)
+        return 0;
+    std::vector<std::array<Vec2, 3>> triangles;
+    for (const char* part : {"Plinths", "Arch", "Back", "Crest", "Heads", "Bunting"}) {
+        const Object* found = models.FindDescendant(part);
+        for (const MeshRenderer* renderer :
+             found ? found->GetAllInChildren<MeshRenderer>() : std::vector<MeshRenderer*>{}) {
+            if (!renderer->IsRunning() || !renderer->mesh)
+                continue;
+            const Mesh& mesh = *renderer->mesh;
+            const Mat4 toWorld = renderer->GetObject().WorldMatrix();
+            const auto onScreen = [&](std::size_t i) {
+                return Vec2(camera.WorldToScreen(Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i]], 1))));
+            };
+            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+                triangles.push_back({onScreen(i), onScreen(i + 1), onScreen(i + 2)});
+        }
+    }
+    const auto inside = [](const std::array<Vec2, 3>& t, Vec2 p) {
+        const auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const float ab = side(t[0], t[1]);
+        const float bc = side(t[1], t[2]);
+        const float ca = side(t[2], t[0]);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    int points = 0;
+    int over = 0;
+    for (float y = drawn->min.y + kApart / 2; y < drawn->max.y; y += kApart) {
+        for (float x = drawn->min.x + kApart / 2; x < drawn->max.x; x += kApart) {
+            ++points;
+            over += std::ranges::any_of(triangles, [&](const auto& t) { return inside(t, {x, y}); }) ? 1 : 0;
+        }
+    }
+    return static_cast<float>(over) / static_cast<float>(points);
+}
+
+// The east gate's card rested over its back and hid half of its plated beast, and at its doorstep it hid for want of
+// a place clear of what must be seen. Just bought, it lay over the beast's leg and tail: kept off a box round the whole
+// arch, it saw no place by the gate that was less over it, and held to a shop's reach it stopped a few units short of
+// the place below a side tab that was clear. On the pad where the east gate was bought, and at the doorsteps of the
+// main and the east gates, the card shows beside its gate: hardly any of it over the arch, the sign or the statues, as
+// they are drawn.
+TEST_F(TicketGatesTest, AGatesCardStandsBesideItsGate) {
+    constexpr float kMostOverTheGate = 0.1f; // of the card
+    constexpr double kSettles = 3;           // seconds, for the card to find its place and glide there
+    EnterPark([] {
+        UseShortTable();
+        // A newcomer's park at level 3, with the land by the east gate open and the first nest raised.
+        Table<GroundItemModel::RestrictionModel> grounds;
+        for (const char* id : {"Ground_0_0", "Ground_0_1", "Ground_0_-1", "Ground_1_0", "Ground_1_1"})
+            grounds[id].level = GroundLevel::Level1;
+        for (const char* id : {"Ground_2_0", "Ground_2_1"})
+            grounds[id].level = GroundLevel::Level2;
+        Saved::Write(GroundManager::Keys::RESTRICTION_MODELS_KEY, grounds);
+        SaveBuildings({kMain});
+        SaveLedger(1000, 3);
+        Playtest::SaveGuideDone();
+    });
+    const auto card = [](const char* id) -> Object& {
+        const GatePresenter& gate = ViewPart(id, "BuildingContainer").Parent()->Require<GatePresenter>();
+        return *gate.billboardPresenter->billBord->canvas;
+    };
+    const auto expectBeside = [&](const char* id) {
+        Object& shown = card(id);
+        ASSERT_TRUE(shown.IsActive());
+        EXPECT_EQ(shown.Require<Content::CardPlacement>().Seen(), 1);
+        EXPECT_LT(ShareOverItsGate(shown, ViewPart(id, "BuildingContainer")), kMostOverTheGate);
+    };
+    const Vec3 board = Park().constructionManager->PriceBoardObjectForItemModel(&Building(kEast))->Position();
+    StandAt(board);
+    ASSERT_TRUE(RunUntil([] { return Building(kEast).IsUnlocked(); }));
+    // Where she stands on the pad as the gate comes in, and after.
+    for (const Vec3& offset : {Vec3(-2, 0, -2), Vec3(0, 0, -2), Vec3(2, 0, -2), Vec3(0, 0, 0)}) {
+        SCOPED_TRACE(testing::Message() << "on the pad at " << offset.x << ", " << offset.z);
+        StandAt(board + offset);
+        Run(kSettles);
+        expectBeside(kEast);
+    }
     for (const char* id : {kMain, kEast}) {
         SCOPED_TRACE(id);
         StandAt(kAway);
         Run(0.5);
         StandAt(ViewPart(id, "ConsFuncTriggerContainer/Doorstep").Position());
-        Run(1.5);
-        const GatePresenter& gate = ViewPart(id, "BuildingContainer").Parent()->Require<GatePresenter>();
-        Object& card = *gate.billboardPresenter->billBord->canvas;
-        ASSERT_TRUE(card.IsActive());
-        EXPECT_EQ(card.Require<Content::CardPlacement>().Seen(), 1);
-        const Rect drawn = Content::DrawnOnScreen(camera, card).value();
-        float over = 0;
-        for (const char* part : {"Arch", "Crest", "Heads", "Bunting"}) {
-            const Object* models = ViewPart(id, "BuildingContainer").FindDescendant(part);
-            if (const auto shown = models ? Content::ModelsDrawnOnScreen(camera, *models) : std::nullopt) {
-                if (const Rect both = drawn.Intersection(*shown); !both.IsEmpty())
-                    over += both.Size().x * both.Size().y;
-            }
-        }
-        EXPECT_LT(over, kMostOverTheGate * drawn.Size().x * drawn.Size().y);
+        Run(kSettles);
+        expectBeside(id);
     }
 }
 
