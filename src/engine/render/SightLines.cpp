@@ -876,7 +876,7 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 stacked[bit] += static_cast<int>((part.inTheWayOf >> bit) & 1);
         }
     }
-    const std::set<std::pair<const void*, size_t>> stopsHer = WhatStopsHer(visuals, sights);
+    const StopsHer stopsHer = WhatStopsHer(visuals, eye, sights);
     SightMask toMarks = 0;
     SightMask toHer = 0;
     for (size_t sight = 0; sight < sights.size(); ++sight)
@@ -903,8 +903,12 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
                 part.goal = std::max(StackedOpacity(deepest), least);
             else if (now >= part.heldUntil)
                 part.goal = 1;
-            if ((part.inTheWayOf & toMarks) != 0 && (part.inTheWayOf & (toHer | clearing)) == 0 && whole != nullptr &&
-                stopsHer.contains({whole, isAlone ? index : kAllParts}))
+            // What stops her stays plainly there, whether it fades for the marks or for her, unless it is drawn over
+            // her head: at half, she and the guide's way still show through it.
+            const std::pair<const void*, size_t> thing{whole, isAlone ? index : kAllParts};
+            if ((part.inTheWayOf & (toMarks | toHer)) != 0 && (part.inTheWayOf & clearing) == 0 && whole != nullptr &&
+                stopsHer.against.contains(thing) &&
+                ((part.inTheWayOf & toHer) == 0 || !stopsHer.beforeHerHead.contains(thing)))
                 part.goal = std::max(part.goal, kStopsHerOpacity);
         }
         Fade(fading, step);
@@ -916,10 +920,11 @@ void SightLines::Apply(Visuals& visuals, Vec3 eye, std::span<const Camera::Sight
     Substitute(visuals);
 }
 
-std::set<std::pair<const void*, size_t>> SightLines::WhatStopsHer(const Visuals& visuals,
-                                                                  std::span<const Camera::Sight> sights) {
-    // Her legs, from what she stands on to her knees, where a counter or a wall stops her.
+SightLines::StopsHer SightLines::WhatStopsHer(const Visuals& visuals, Vec3 eye, std::span<const Camera::Sight> sights) {
+    // Her legs and her body up to her waist, from what she stands on: a counter, a wall or a statue on its plinth
+    // that stops her stands there.
     struct Legs {
+        const Object* subject;
         Vec3 foot;
         float low;
         float high;
@@ -928,32 +933,69 @@ std::set<std::pair<const void*, size_t>> SightLines::WhatStopsHer(const Visuals&
     for (const Camera::Sight& sight : sights) {
         if (sight.drawn.empty() || !sight.fadesFigures || sight.clears || sight.hangsOver <= 0 || !sight.subject)
             continue;
-        const auto [low, high] = std::ranges::minmax(sight.drawn, {}, [](Vec3 corner) { return corner.y; });
-        legs.push_back({sight.subject->Position(), low.y + kStandsOn, high.y});
+        const float low = std::ranges::min(sight.drawn, {}, [](Vec3 corner) { return corner.y; }).y;
+        legs.push_back({sight.subject.Get(), sight.subject->Position(), low + kStandsOn, low + sight.hangsOver});
     }
-    std::set<std::pair<const void*, size_t>> stops;
+    // The top of her middle, the tip of her hat.
+    std::vector<Vec3> heads;
+    for (const Camera::Sight& sight : sights) {
+        const bool isHers =
+            std::ranges::any_of(legs, [&](const Legs& each) { return sight.subject.Get() == each.subject; });
+        if (isHers && sight.drawn.empty() && sight.fadesFigures && !sight.clears && sight.across == Vec3(0))
+            heads.push_back(sight.to);
+    }
+    StopsHer stops;
     if (legs.empty())
         return stops;
-    for (const PlacedMesh& placed : visuals.meshes) {
-        if (!placed.inView || placed.source == nullptr || !placed.pose.empty() || !IsSolid(placed) ||
-            IsOfAFigure(placed.source->GetObject()))
-            continue;
-        const auto known = std::ranges::find_if(fading_, [&](const Fading& fading) {
+    const auto knownFading = [&](const PlacedMesh& placed) {
+        return std::ranges::find_if(fading_, [&](const Fading& fading) {
             return fading.renderer.Get() == placed.source && fading.mesh == placed.mesh;
         });
-        if (known == fading_.end())
+    };
+    const auto isLooked = [&](const PlacedMesh& placed) {
+        return placed.inView && placed.source != nullptr && placed.pose.empty() && IsSolid(placed) &&
+               !IsOfAFigure(placed.source->GetObject()) && knownFading(placed) != fading_.end();
+    };
+    for (const PlacedMesh& placed : visuals.meshes) {
+        if (!isLooked(placed))
             continue;
+        const Fading& known = *knownFading(placed);
         const void* whole = FadesAsOne::WholeOf(*placed.source);
-        const bool isAlone = whole == placed.source && !known->IsWhole();
-        for (size_t part = 0; part < known->parts->Count(); ++part) {
-            const Bounds box = known->parts->Box(part).Transformed(placed.matrix);
+        const bool isAlone = whole == placed.source && !known.IsWhole();
+        for (size_t part = 0; part < known.parts->Count(); ++part) {
+            const Bounds box = known.parts->Box(part).Transformed(placed.matrix);
             const bool isAgainstHer = std::ranges::any_of(legs, [&](const Legs& each) {
                 const Vec2 foot{each.foot.x, each.foot.z};
                 const Vec2 nearest = glm::clamp(foot, Vec2(box.min.x, box.min.z), Vec2(box.max.x, box.max.z));
                 return box.max.y > each.low && box.min.y < each.high && glm::length(foot - nearest) <= kStopsHerWithin;
             });
             if (isAgainstHer)
-                stops.insert({whole, isAlone ? part : kAllParts});
+                stops.against.insert({whole, isAlone ? part : kAllParts});
+        }
+    }
+    // Of those, what is drawn over her head: any of the thing, as the roof of a stand whose wall stops her.
+    for (const PlacedMesh& placed : visuals.meshes) {
+        if (heads.empty() || !isLooked(placed))
+            continue;
+        const Fading& known = *knownFading(placed);
+        const void* whole = FadesAsOne::WholeOf(*placed.source);
+        const bool isAlone = whole == placed.source && !known.IsWhole();
+        const Mesh& mesh = *placed.mesh;
+        for (size_t part = 0; part < known.parts->Count(); ++part) {
+            const std::pair<const void*, size_t> thing{whole, isAlone ? part : kAllParts};
+            if (!stops.against.contains(thing) || stops.beforeHerHead.contains(thing))
+                continue;
+            const auto corner = [&](uint32_t index) { return Vec3(placed.matrix * Vec4(mesh.positions[index], 1)); };
+            const bool hides = std::ranges::any_of(heads, [&](Vec3 head) {
+                return std::ranges::any_of(known.parts->Triangles(part), [&](uint32_t triangle) {
+                    const size_t i = size_t{triangle} * 3;
+                    return Within(Meets(eye, head, corner(mesh.indices[i]), corner(mesh.indices[i + 1]),
+                                        corner(mesh.indices[i + 2])),
+                                  0, 1 - kEndsLeftOut);
+                });
+            });
+            if (hides)
+                stops.beforeHerHead.insert(thing);
         }
     }
     return stops;

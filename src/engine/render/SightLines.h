@@ -57,12 +57,15 @@ public:
     // not one before the other: faded as deep as a stack of them, the whole statue was gone, and she was stopped at its
     // foot by nothing to be seen. Each keeps a ghost of itself.
     static constexpr float kLeastStackedOpacity = 0.12F;
-    // What is built and stops the avatar where she stands, within `kStopsHerWithin` of her legs, fades no paler than
-    // this while it is in the way only of marks on the ground, as the guide's ring, its chevrons and the pad it points
-    // at: they still show through it, but it still reads as solid, and she does not take it for a frame to walk
-    // through. What is in her own way fades as deep as ever.
+    // What is built and stops the avatar where she stands, within `kStopsHerWithin` of her feet and from what she
+    // stands on to her waist, fades no paler than this, whether it is in the way of marks on the ground, as the guide's
+    // ring, its chevrons and the pad it points at, or in her own: they and she still show through it, but it still
+    // reads as solid, and she does not take it for a frame to walk through. Faded to a quarter, the wall of a stand
+    // that held her in its corner with the crates against it, and the statue on the main gate's post, were gone. What
+    // is drawn over her head fades as deep as ever for her. The reach is her width and a little more: a statue stands
+    // back on the plinth whose edge stops her.
     static constexpr float kStopsHerOpacity = 0.5F;
-    static constexpr float kStopsHerWithin = 0.75F;
+    static constexpr float kStopsHerWithin = 1;
 
     // Gives what hides a sight from `eye`, among the meshes that `visuals` holds, faded materials: a mesh faded in
     // part is drawn as the rest of it and each faded part, and keeps its shadow whole. `now` is in seconds: the fades
@@ -100,10 +103,13 @@ private:
     static constexpr size_t kAllParts = ~size_t{0};
 
     const std::shared_ptr<const MeshParts>& PartsOf(const MeshPtr& mesh);
-    // What is built and stands against the avatar's legs, where it would stop her: each thing that fades as one, or
-    // each part of a mesh that fades by its parts.
-    std::set<std::pair<const void*, size_t>> WhatStopsHer(const Visuals& visuals,
-                                                          std::span<const Camera::Sight> sights);
+    // What is built and stands against the avatar's legs or body, where it would stop her: each thing that fades as
+    // one, or each part of a mesh that fades by its parts; and those of them drawn over her head, seen from `eye`.
+    struct StopsHer {
+        std::set<std::pair<const void*, size_t>> against;
+        std::set<std::pair<const void*, size_t>> beforeHerHead;
+    };
+    StopsHer WhatStopsHer(const Visuals& visuals, Vec3 eye, std::span<const Camera::Sight> sights);
     Fading& FadingFor(const PlacedMesh& placed);
     // Where any of a thing that is one piece to the eye fades, all of it in view does.
     void FadeWholePieces(const Visuals& visuals);

@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -862,6 +863,53 @@ TEST_F(AvatarInSightTest, TheRoofOfABuildingFadesWithItsFrameOverHerSide) {
     const Object& stand = ViewPart(kBurgers, "BuildingContainer/burger_1");
     EXPECT_TRUE(IsFaded(stand.Child("Body"))) << "the frame";
     EXPECT_TRUE(IsFaded(stand.Child("Roof"))) << "the roof";
+}
+
+// Where she is held, what holds her stays plainly there, though it fades for her or for the pad beyond it: in the
+// corner that the burger stand's west wall makes with the crates against it, and south of the main gate's east post,
+// where the teal statue stands on its plinth. Faded to a fifth, the stand and the statue were gone, and a player
+// pushed on into what looked like open ground.
+TEST_F(AvatarInSightTest, WhatHoldsHerStaysPlainlyThereThoughItFadesForHerOrThePadBeyond) {
+    struct Case {
+        const char* where;
+        Vec3 held;
+        const char* id;
+        const char* part;
+        std::optional<Vec3> padBeyond;
+    };
+    constexpr Vec3 kInTheStandsCorner{-16.23f, 3, 39.88f};
+    constexpr Vec3 kSouthOfTheGatesPost{7.3f, 3, 9.5f};
+    const std::array cases{
+        Case{"in the stand's corner", kInTheStandsCorner, kBurgers, "BuildingContainer/burger_1", std::nullopt},
+        Case{"there, with a pad beyond", kInTheStandsCorner, kBurgers, "BuildingContainer/burger_1",
+             Vec3(-13.6f, 3.05f, 47)},
+        Case{"by the gate's post, with a pad beyond", kSouthOfTheGatesPost, kGate, "BuildingContainer/gate_1/Arch",
+             Vec3(8, 3.05f, 17)}};
+    EnterPark([] {
+        Playtest::SaveGroundsUpToLevel(2);
+        SaveBuildings({kGate, kBurgers});
+        Playtest::SaveLevel(4, 0);
+        Playtest::SaveGuideDone();
+    });
+    const Object* avatar = Object::FindWithTag(TWConstant::PLAYER_TAG);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        StandAt(each.held);
+        const Object& holds = ViewPart(each.id, each.part);
+        ClearFades(holds);
+        std::vector<Camera::Sight> sights;
+        std::ranges::copy_if(Camera::Main()->keepInSight, std::back_inserter(sights),
+                             [&](const Camera::Sight& sight) { return sight.subject.Get() == avatar; });
+        if (each.padBeyond)
+            sights.push_back({.from = *each.padBeyond, .to = *each.padBeyond, .fadesFigures = false});
+        SightLines sightLines;
+        LookAt(sightLines, 0.6, sights);
+        ASSERT_TRUE(IsAnyFaded(holds)) << "it stands in the way";
+        for (const MeshRenderer* renderer : holds.GetAllInChildren<MeshRenderer>()) {
+            for (const float opacity : renderer->opacities)
+                EXPECT_GE(opacity, SightLines::kStopsHerOpacity) << renderer->GetObject().Name();
+        }
+    }
 }
 
 // Where the guide's way runs over a shop's plot behind the fries at its corner, the plot and its yard fade for it and

@@ -858,17 +858,20 @@ TEST_F(RendererTest, WhatAMarkLiesWithinStaysWholeForItAndItsWayWhileWhatStandsO
 }
 
 // A counter over the pad that the guide points at fades for the pad, but while the avatar stands against it, it stays
-// plainly there, or she takes it for a frame to walk through; where it is also drawn over her legs, or she stands
-// away from it, it fades as deep as ever.
-TEST_F(RendererTest, WhatStopsTheAvatarFadesOnlyHalfForTheGuidesMarks) {
+// plainly there, or she takes it for a frame to walk through; and so it does where it also stands over her legs, while
+// her head shows past it. Drawn over her head, or away from her, it fades as deep as ever.
+TEST_F(RendererTest, WhatStopsTheAvatarFadesOnlyHalfWhileHerHeadShows) {
     struct Case {
         const char* where;
         float x;
+        float headLeans; // from over her feet
         float opacity;
     };
-    for (const auto& [where, x, opacity] :
-         {Case{"against it", 1.5F, SightLines::kStopsHerOpacity}, Case{"away from it", 4, SightLines::kFadedOpacity},
-          Case{"under it", 0.5F, SightLines::kFadedOpacity}}) {
+    for (const auto& [where, x, headLeans, opacity] :
+         {Case{"against it", 1.5F, 0, SightLines::kStopsHerOpacity},
+          Case{"over her legs, her head clear", 0.8F, 0.6F, SightLines::kStopsHerOpacity},
+          Case{"over her head", 0.5F, 0, SightLines::kFadedOpacity},
+          Case{"away from it", 4, 0, SightLines::kFadedOpacity}}) {
         auto slab = std::make_shared<Mesh>();
         AddSquare(*slab, {0, 0.4F, 0}, {1, 1});
         Object& counter = Object::Create("Counter");
@@ -876,11 +879,13 @@ TEST_F(RendererTest, WhatStopsTheAvatarFadesOnlyHalfForTheGuidesMarks) {
         Object& pad = Object::Create("Pad");
         Object& figure = Object::Create("Figure").SetPosition({x, 0, 0});
         const float shins = 0.6F;
+        const float head = 0.35F;
         camera.keepInSight = {{.from = {0, 0.05F, -0.5F},
                                .to = {0, 0.05F, 0.5F},
                                .subject = pad,
                                .across = {0.5F, 0, 0},
                                .fadesFigures = false},
+                              {.from = {x, 0, 0}, .to = {x + headLeans, head, 0}, .subject = figure},
                               {.from = {x, 0, -0.3F},
                                .to = {x, shins, 0.3F},
                                .subject = figure,
