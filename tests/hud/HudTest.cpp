@@ -18,6 +18,7 @@
 #include "hud/main/UIPanelPresenter.h"
 #include "platform/Services.h"
 #include "platform/local/LocalAndroidBridge.h"
+#include "support/Languages.h"
 #include "support/ParkTest.h"
 
 #include <gmock/gmock.h>
@@ -228,13 +229,7 @@ TEST_P(HudCountersTest, TheWidestAmountsReadAtTheirSetSize) {
     EXPECT_THAT(shrunk, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest,
-                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
-                         [](const auto& test) {
-                             std::string name = test.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Hud, HudCountersTest, EveryLanguage(), LanguageTestName);
 
 class HudExperienceTest : public ParkTest, public testing::WithParamInterface<std::string> {};
 
@@ -264,10 +259,4 @@ TEST_P(HudExperienceTest, TheExperienceReadsAtEveryLevel) {
     EXPECT_THAT(small, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hud, HudExperienceTest,
-                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
-                         [](const auto& test) {
-                             std::string name = test.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Hud, HudExperienceTest, EveryLanguage(), LanguageTestName);

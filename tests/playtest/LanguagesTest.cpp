@@ -1,3 +1,4 @@
+#include "support/Languages.h"
 #include "app/i18n/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
@@ -42,13 +43,7 @@ TEST_P(LanguageTest, EveryScreenCanBeReadAndPressed) {
     EXPECT_THAT(exceptions.Lines(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Playtest, LanguageTest,
-                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
-                         [](const auto& test) {
-                             std::string name = test.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Playtest, LanguageTest, EveryLanguage(), LanguageTestName);
 
 } // namespace
 } // namespace Playtest

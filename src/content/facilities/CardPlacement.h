@@ -123,8 +123,8 @@ std::optional<Engine::Rect> ModelsDrawnOnScreen(const Engine::Camera& camera, co
 Engine::Vec2 LeastWayOff(const Engine::Rect& rect, std::span<const Engine::Rect> kept,
     const std::optional<Engine::Rect>& screen = std::nullopt,
     float reach = std::numeric_limits<float>::infinity());
-/// The same for several rects that go together, as what the camera's lean moves as one: the way that leaves the least of
-/// all of them covered.
+/// The same for several rects that go together, as what the camera's lean moves as one: the way that leaves the least
+/// of all of them covered.
 Engine::Vec2 LeastWayOff(std::span<const Engine::Rect> rects, std::span<const Engine::Rect> kept,
     const std::optional<Engine::Rect>& screen = std::nullopt,
     float reach = std::numeric_limits<float>::infinity());
@@ -200,8 +200,8 @@ bool HidesAvatarFromAbove(const Engine::Camera& camera, const Engine::Rect& rect
 std::optional<Engine::Rect> FigureFromAbove(const Engine::Camera& camera);
 
 /// On a world canvas that pops up for a moment, such as the "+count" over collected goods: it moves the shortest way
-/// off the avatar, the price tags and the pads on offer, beside the avatar or above its head but never down over its feet, and stays on
-/// the screen. It is placed for the size it grows to as it pops up, and glides while it shows.
+/// off the avatar, the price tags and the pads on offer, beside the avatar or above its head but never down over its
+/// feet, and stays on the screen. It is placed for the size it grows to as it pops up, and glides while it shows.
 class ClearOfAvatar : public Engine::Component {
 public:
     /// Optional: the models of the building whose takings it counts, whose top (where a shop's giant stands) it
@@ -222,8 +222,9 @@ private:
 
 /// On a screen widget that shows for a moment, such as a toast: each time it is switched on, and again when another
 /// dialog comes up while it shows, it sets its widget vertically where the sights, the buildings' cards, the place the
-/// guide points at, the shops' roof giants, the gates' signs and the other dialogs' panels are least covered, as near its resting place as that allows. `lift` is where its content will have
-/// risen to by then, in canvas units from the widget. With `besideDialogs`, while another dialog shows it is placed
+/// guide points at, the shops' roof giants, the gates' signs and the other dialogs' panels are least covered, as near
+/// its resting place as that allows. `lift` is where its content will have risen to by then, in canvas units from the
+/// widget. With `besideDialogs`, while another dialog shows it is placed
 /// from where that dialog's own rule has set its content, and never over that dialog's title or buttons.
 class ClearOfSights : public Engine::Component {
 public:

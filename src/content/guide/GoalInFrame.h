@@ -45,9 +45,10 @@ public:
     static constexpr float kSmallestOverPanel = 0.65f;
     /// Of the park's size, a second, as it is drawn smaller or back at its size.
     static constexpr float kZoomSpeed = 0.2f;
-    /// Seconds, at most, that the picture takes to make way for a panel that pops up, as long as the panel takes to
-    /// rise: gliding at its usual pace, it still stood under the nest's ribbon and close button a second or two later,
-    /// the gate's booth that the guide sent her on to with it. It comes back at its usual pace as the panel goes.
+    /// Seconds that the picture takes to make way for a panel that pops up at the most it leans or shrinks, about as
+    /// long as the panel takes to pop up: gliding at its usual pace, it still stood under the nest's ribbon and close
+    /// button a second or two later, the gate's booth that the guide sent her on to with it. It comes back at its usual
+    /// pace as the panel goes.
     static constexpr float kMakeWaySeconds = 0.25f;
     /// Canvas units a second, and of the park's size a second, while it makes way.
     static constexpr float kLeanSpeedOverPanel = kMostLeanOverPanel / kMakeWaySeconds;

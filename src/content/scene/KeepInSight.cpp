@@ -1,6 +1,7 @@
 #include "content/scene/KeepInSight.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,18 +32,18 @@ constexpr float kFigureReach = 2.5f; // from its middle, flat: the guide's chevr
 constexpr float kSoles = 0.02f;
 constexpr float kKerb = 0.15f;
 
-std::vector<Ref<const PadOnOffer>>& PadsShown() {
-    static std::vector<Ref<const PadOnOffer>> shown;
+Roster<const PadOnOffer>& PadsShown() {
+    static Roster<const PadOnOffer> shown;
     return shown;
 }
 
-std::vector<Ref<const WholeWhileArriving>>& ArrivalsShown() {
-    static std::vector<Ref<const WholeWhileArriving>> shown;
+Roster<const WholeWhileArriving>& ArrivalsShown() {
+    static Roster<const WholeWhileArriving> shown;
     return shown;
 }
 
-std::vector<Ref<const SeenClose>>& SeenCloseShown() {
-    static std::vector<Ref<const SeenClose>> shown;
+Roster<const SeenClose>& SeenCloseShown() {
+    static Roster<const SeenClose> shown;
     return shown;
 }
 
@@ -99,25 +100,23 @@ bool PadOnOffer::Holds(Vec3 point) const {
 }
 
 void PadOnOffer::OnEnable() {
-    PadsShown().emplace_back(*this);
+    PadsShown().Join(*this);
 }
 
 void PadOnOffer::OnDisable() {
-    std::erase_if(PadsShown(), [this](const Ref<const PadOnOffer>& pad) { return !pad || pad.Get() == this; });
+    PadsShown().Leave(*this);
 }
 
 std::span<const Ref<const PadOnOffer>> PadOnOffer::Shown() {
-    std::erase_if(PadsShown(), [](const Ref<const PadOnOffer>& pad) { return !pad; });
-    return PadsShown();
+    return PadsShown().Members();
 }
 
 void WholeWhileArriving::OnEnable() {
-    ArrivalsShown().emplace_back(*this);
+    ArrivalsShown().Join(*this);
 }
 
 void WholeWhileArriving::OnDisable() {
-    std::erase_if(ArrivalsShown(),
-                  [this](const Ref<const WholeWhileArriving>& each) { return !each || each.Get() == this; });
+    ArrivalsShown().Leave(*this);
 }
 
 bool WholeWhileArriving::IsArriving() const {
@@ -126,21 +125,19 @@ bool WholeWhileArriving::IsArriving() const {
 }
 
 std::span<const Ref<const WholeWhileArriving>> WholeWhileArriving::Shown() {
-    std::erase_if(ArrivalsShown(), [](const Ref<const WholeWhileArriving>& each) { return !each; });
-    return ArrivalsShown();
+    return ArrivalsShown().Members();
 }
 
 void SeenClose::OnEnable() {
-    SeenCloseShown().emplace_back(*this);
+    SeenCloseShown().Join(*this);
 }
 
 void SeenClose::OnDisable() {
-    std::erase_if(SeenCloseShown(), [this](const Ref<const SeenClose>& each) { return !each || each.Get() == this; });
+    SeenCloseShown().Leave(*this);
 }
 
 std::span<const Ref<const SeenClose>> SeenClose::Shown() {
-    std::erase_if(SeenCloseShown(), [](const Ref<const SeenClose>& each) { return !each; });
-    return SeenCloseShown();
+    return SeenCloseShown().Members();
 }
 
 void KeepInSight::Watch(const Object& subject, float low, float high, bool byItsFigure) {

@@ -1,8 +1,6 @@
 #include "content/world/DoorstepReach.h"
 
-#include "app/GameCenter.h"
 #include "app/Tags.h"
-#include "app/ui/DialogManager.h"
 #include "content/scene/KeepInSight.h"
 #include "content/scene/Solids.h"
 #include "engine/core/Rect.h"
@@ -10,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "visitors/avatar/CharacterManager.h"
+#include "world/paying/PayingPresenter.h"
 
 #include <algorithm>
 #include <utility>
@@ -150,10 +148,8 @@ void DoorstepReach::LetBeWhereItCameUp() {
         // One who stays where it came up, rather than walk on, means to use it: it takes her once she has stood there a
         // while in sight of it. A dialog over the park, as the level-up that paying for it may bring, or anything that
         // holds her touches, starts the count again once it has gone.
-        constexpr int kSettleSteps = static_cast<int>(kSettleSeconds / Time::kFixedDelta + 0.5f);
-        const bool covered = !TWGame::Dialogs().Shown().empty() || !TWGame::Park().characterManager->IsTouchActive();
-        stoodSteps_ = walks || covered ? 0 : stoodSteps_ + 1;
-        if (stoodSteps_ >= kSettleSteps)
+        stoodSteps_ = walks || !TWGame::PayingPresenter::IsParkInSight() ? 0 : stoodSteps_ + 1;
+        if (stoodSteps_ >= TWGame::PayingPresenter::SettleSteps())
             cameRoundAvatar_ = false;
     }
     if (cameRoundAvatar_ != wasLettingBe)

@@ -12,21 +12,17 @@ namespace Content {
 /// avatar drawn standing on the doorstep is on it; but while a pad on offer lies so near that the avatar could touch
 /// both, such as a shop's next stage just south of its door, it keeps to the doorstep as drawn, and the pad has the
 /// avatar to itself. A dig's volume reaches south of its mound in the same way. One that holds on to the avatar keeps
-/// its reach while the avatar is on it, whatever comes on offer meanwhile, so that one standing at its rim stays on
-/// it; it grows no larger, so that she is off it, and its dialog closes, as soon as she leaves what took her, as she
-/// is off a shop's or a gate's doorstep. A doorstep in the gateway of a pen lies on the way out
-/// of it: an avatar that comes from within and walks on over the doorstep is let by, and the volume takes it only if
-/// it stops there. From without, the volume takes it as ever. A doorstep that comes up round the avatar, as that of a
-/// nest or a building she has just bought where she stood to pay, lets her be until she has stepped clear of it, has
-/// walked on over it and stopped there, or has stood on it for `kSettleSeconds` with nothing over the park: she did
-/// not walk onto it, and its dialog would open over her way; but one who stays where it came up means to use it, as
-/// she does a board that appears under her, and it takes her as if she had walked in.
+/// its reach while the avatar is on it, whatever comes on offer meanwhile, so that one standing at its rim stays on it;
+/// it grows no larger, so that she is off it, and its dialog closes, as soon as she leaves what took her, as she is off
+/// a shop's or a gate's doorstep. A doorstep in the gateway of a pen lies on the way out of it: an avatar that comes
+/// from within and walks on over the doorstep is let by, and the volume takes it only if it stops there. From without,
+/// the volume takes it as ever. A doorstep that comes up round the avatar, as that of a nest or a building she has just
+/// bought where she stood to pay, lets her be until she has stepped clear of it, has walked on over it and stopped
+/// there, or has stood on it with nothing over the park as long as a board that comes up under her waits: she did not
+/// walk onto it, and its dialog would open over her way; but one who stays where it came up means to use it, as she
+/// does a board that appears under her, and it takes her as if she had walked in.
 class DoorstepReach : public Engine::Component {
 public:
-    /// How long the avatar stands still on a doorstep that came up round her, with nothing over the park, before it
-    /// takes her: as long as a board that appears under her waits.
-    static constexpr float kSettleSeconds = 1;
-
     struct Form {
         Engine::ColliderShape shape;
         Engine::Vec3 center{0};

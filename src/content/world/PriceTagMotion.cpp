@@ -7,6 +7,7 @@
 #include "content/ui/layouts/Hud.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -90,13 +91,13 @@ std::vector<Ref<KeptFromTags>>& Marks() {
     return marks;
 }
 
-std::vector<Ref<const LockedPad>>& LockedPads() {
-    static std::vector<Ref<const LockedPad>> pads;
+Roster<const LockedPad>& LockedPads() {
+    static Roster<const LockedPad> pads;
     return pads;
 }
 
-std::vector<Ref<const StatueHead>>& StatueHeads() {
-    static std::vector<Ref<const StatueHead>> heads;
+Roster<const StatueHead>& StatueHeads() {
+    static Roster<const StatueHead> heads;
     return heads;
 }
 
@@ -1413,30 +1414,27 @@ std::vector<Vec2> LeansApart(std::span<const Rect> tags, std::span<const Vec2> p
 }
 
 void LockedPad::OnEnable() {
-    LockedPads().emplace_back(*this);
+    LockedPads().Join(*this);
 }
 
 void LockedPad::OnDisable() {
-    std::erase_if(LockedPads(), [this](const Ref<const LockedPad>& pad) { return !pad || pad.Get() == this; });
+    LockedPads().Leave(*this);
 }
 
 std::span<const Ref<const LockedPad>> LockedPad::Shown() {
-    std::erase_if(LockedPads(), [](const Ref<const LockedPad>& pad) { return !pad; });
-    return LockedPads();
+    return LockedPads().Members();
 }
 
 void StatueHead::OnEnable() {
-    std::erase_if(StatueHeads(), [this](const Ref<const StatueHead>& head) { return !head || head.Get() == this; });
-    StatueHeads().emplace_back(*this);
+    StatueHeads().Join(*this);
 }
 
 void StatueHead::OnDisable() {
-    std::erase_if(StatueHeads(), [this](const Ref<const StatueHead>& head) { return !head || head.Get() == this; });
+    StatueHeads().Leave(*this);
 }
 
 std::span<const Ref<const StatueHead>> StatueHead::Shown() {
-    std::erase_if(StatueHeads(), [](const Ref<const StatueHead>& head) { return !head; });
-    return StatueHeads();
+    return StatueHeads().Members();
 }
 
 std::optional<Rect> StatueHead::OnScreen(const Camera& camera) const {

@@ -102,15 +102,22 @@ bool PayingPresenter::CameUnder(const Collider& volume) const {
     return std::ranges::any_of(cameUnder_, [&volume](const Unstepped& board) { return board.volume.Get() == &volume; });
 }
 
-void PayingPresenter::StandOnUnstepped() {
-    constexpr int kSettleSteps = static_cast<int>(kSettleSeconds / Time::kFixedDelta + 0.5f);
+bool PayingPresenter::IsParkInSight() {
     // Whatever covers the park, the level-up that the stage before brought, a tip or the map, hides the board from
     // her: the count starts again once it has gone. What holds her touches, as the map does, is over the park too.
-    const bool covered = !Dialogs().Shown().empty() || !Park().characterManager->IsTouchActive();
+    return Dialogs().Shown().empty() && Park().characterManager->IsTouchActive();
+}
+
+int PayingPresenter::SettleSteps() {
+    return static_cast<int>(kSettleSeconds / Time::kFixedDelta + 0.5f);
+}
+
+void PayingPresenter::StandOnUnstepped() {
+    const bool covered = !IsParkInSight();
     std::vector<Unstepped> settled;
     std::erase_if(cameUnder_, [&](Unstepped& board) {
         board.stoodSteps = covered ? 0 : board.stoodSteps + 1;
-        if (board.stoodSteps < kSettleSteps)
+        if (board.stoodSteps < SettleSteps())
             return false;
         settled.push_back(board);
         return true;

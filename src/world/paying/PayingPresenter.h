@@ -22,6 +22,11 @@ public:
     /// wonder why nothing flows. A dialog over the park, as the level-up that the stage before it brought, or the map,
     /// starts the count again once it has gone: what she buys she buys in sight of the board.
     static constexpr float kSettleSeconds = 1;
+    /// Whether standing still counts towards `kSettleSeconds` now: nothing covers the park, and nothing holds her
+    /// touches.
+    static bool IsParkInSight();
+    /// The physics steps in `kSettleSeconds`.
+    static int SettleSteps();
 
     void OnDisable() override;
     /// Notes where the avatar stands as each physics step begins, and once the frame's physics steps are over.

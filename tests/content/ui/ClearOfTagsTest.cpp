@@ -116,6 +116,14 @@ struct Board {
     Object* tail;
 };
 
+/// How far each of `boards` is drawn from where its tag rests, on the screen.
+std::vector<Vec2> OffRest(const Camera& camera, std::initializer_list<const Board*> boards) {
+    std::vector<Vec2> shown;
+    for (const Board* board : boards)
+        shown.push_back(Drawn(*board->canvas).Center() - RestingOnScreen(camera, *board->canvas)->Center());
+    return shown;
+}
+
 TEST_F(ClearOfTagsTest, TwoTagsThatWouldOverlapLeanApartEachByHalf) {
     MainCamera();
     struct Case {
@@ -443,12 +451,7 @@ TEST_F(ClearOfTagsTest, TheTagsBesideHerRestWhileThePriceOverHerHeadCountsDown) 
     Collider& collider = avatar.Add<Collider>(BoxShape{Vec3(0.5f)}, Vec3(0), Collider::Kind::Trigger);
     paying.volume->Get<PriceTagMotion>()->OnTriggerEnter(collider);
     Run(1);
-    const auto shifts = [&] {
-        std::vector<Vec2> shown;
-        for (const Board* board : {&beside, &byTheEdge})
-            shown.push_back(Drawn(*board->canvas).Center() - RestingOnScreen(camera, *board->canvas)->Center());
-        return shown;
-    };
+    const auto shifts = [&] { return OffRest(camera, {&beside, &byTheEdge}); };
     const std::vector<Vec2> before = shifts();
     // Apart from both, farther than the soft shadow under a tag reaches.
     const auto isApart = [&](const Board& other) {
@@ -1393,12 +1396,7 @@ TEST_F(ClearOfTagsTest, TheTagsHoldStillAsSheWalksUpToABoard) {
     Object& avatar = Avatar(kFeet - Vec3(kWalk, 0, 0));
     camera.GetObject().SetPosition({-kWalk, 0, 0});
     Run(1);
-    const auto offsets = [&] {
-        std::vector<Vec2> shown;
-        for (const Board* board : {&near, &beside})
-            shown.push_back(Drawn(*board->canvas).Center() - RestingOnScreen(camera, *board->canvas)->Center());
-        return shown;
-    };
+    const auto offsets = [&] { return OffRest(camera, {&near, &beside}); };
     const std::vector<Vec2> before = offsets();
     constexpr int kSteps = 15; // a step a frame, at about the pace that she walks
     for (int step = 1; step <= kSteps; ++step) {

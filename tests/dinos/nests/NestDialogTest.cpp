@@ -25,6 +25,7 @@
 #include "engine/ui/Widget.h"
 #include "platform/Services.h"
 #include "platform/local/LocalAndroidBridge.h"
+#include "support/Languages.h"
 #include "support/NestTest.h"
 #include "support/UiChecks.h"
 #include "visitors/avatar/CharacterManager.h"
@@ -576,12 +577,6 @@ TEST_P(StarToastTest, RisesClearOfTheGatesSign) {
         << " to " << signs.front().max.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Nests, StarToastTest,
-                         testing::Values("en", "zh-Hans", "zh-Hant", "ja", "ko", "ru", "es", "pt"),
-                         [](const auto& test) {
-                             std::string name = test.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Nests, StarToastTest, EveryLanguage(), LanguageTestName);
 
 } // namespace
