@@ -388,15 +388,18 @@ Object& AddIconBubble(Object& parent, std::string_view icon, Vec3 position) {
     return AddBobbingBubble(parent, std::string(icon), Icon(icon, 64), position);
 }
 
+// What rises from a bubble starts anywhere across a patch wider than the bubble, and rises past the avatar standing at
+// the doorstep in front of it: it passes behind her, as the bubble's building stands behind her. A coin rising from
+// the Harbour Bank's bubble, which had glided off her hat to beside her head, was drawn over her face.
 Object& AddEarningsBubble(Object& parent, Vec3 position) {
     Object& bubble = AddIconBubble(parent, "coins", position);
-    AddParticles(bubble, "Coins", Particles::CoinsWaiting);
+    LieUnderFigures(AddParticles(bubble, "Coins", Particles::CoinsWaiting));
     return bubble;
 }
 
 Object& AddUpgradeBubble(Object& parent, Vec3 position) {
     Object& bubble = AddIconBubble(parent, "arrow_up", position);
-    AddParticles(bubble, "Arrows", Particles::UpgradeReady);
+    LieUnderFigures(AddParticles(bubble, "Arrows", Particles::UpgradeReady));
     return bubble;
 }
 

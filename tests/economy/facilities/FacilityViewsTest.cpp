@@ -1,3 +1,4 @@
+#include "app/ui/DialogManager.h"
 #include "content/facilities/CardPlacement.h"
 #include "economy/facilities/BankBillboardPresenter.h"
 #include "economy/facilities/BankPresenter.h"
@@ -6,10 +7,12 @@
 #include "economy/facilities/RevenueConstructionBillboardPresenter.h"
 #include "economy/ledger/DiamondManager.h"
 #include "economy/revenue/ConsFunctionManager.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hud/offers/OneTimeGainGoodsDialog.h"
 #include "support/ParkTest.h"
 #include "support/UiChecks.h"
 #include "world/constructions/ConstructionManager.h"
@@ -127,6 +130,22 @@ TEST_F(FacilityViewsTest, TheCardsOfAShopAndOfTheBankLeaveTheGiantsOnTheirRoofsI
         ASSERT_TRUE(drawn);
         if (card.Require<Content::CardPlacement>().Seen() > 0.5f)
             EXPECT_TRUE(drawn->Intersection(*crown).IsEmpty()) << "over its giant";
+    }
+}
+
+// Just south of the bank's doorstep a coin rising from its bubble, which had glided off her hat to beside her head,
+// was drawn over her face. What rises from the bubbles of the shop and of the bank passes behind her
+// and whoever stands in front of the building.
+TEST_F(FacilityViewsTest, WhatRisesFromTheBubblesPassesBehindTheAvatar) {
+    Give(2000);
+    Run(5.1);
+    const Object* bubbles[] = {ShopSigns().coinParticle.Get(), Bank()->billBoardPresenter->coinParticle.Get()};
+    for (const Object* bubble : bubbles) {
+        ASSERT_TRUE(bubble);
+        const auto rising = bubble->GetAllInChildren<ParticleEffect>();
+        EXPECT_FALSE(rising.empty()) << bubble->Path();
+        for (const ParticleEffect* effect : rising)
+            EXPECT_TRUE(effect->liesUnderFigures) << effect->GetObject().Path();
     }
 }
 
