@@ -44,8 +44,10 @@ void BankPresenter::OnInfoTriggerExited() {
 
 void BankPresenter::OnInteractionTriggerEntered() {
     BaseConsFunctionPresenter::OnInteractionTriggerEntered();
+    // The bank's card says less than its panel: it gives way while the panel is up, rather than move aside over the
+    // park, where the picture leans and shrinks under it, as the Harbour Bank's did over the land's price beside it.
     if (HasGoodsWaiting())
-        Dialogs().GetOneTimeGainGoodsDialog().Show(groundPartType);
+        Dialogs().GetOneTimeGainGoodsDialog().Show(groundPartType, &GetObject());
 }
 
 void BankPresenter::OnInteractionTriggerExited() {

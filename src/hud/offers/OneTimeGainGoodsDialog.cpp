@@ -24,11 +24,12 @@ void OneTimeGainGoodsDialog::Awake() {
     button->onClick.Add([this] { Claim(); });
 }
 
-void OneTimeGainGoodsDialog::Show(GroundPartType part) {
+void OneTimeGainGoodsDialog::Show(GroundPartType part, Object* bank) {
     if (IsShowing() && !isLingering_)
         return;
     isLingering_ = false;
     part_ = part;
+    bank_ = bank;
     ShowWhatIsWaiting(part);
     ShowWithScale();
     kWords.Track("show");

@@ -11,9 +11,12 @@ namespace TWGame {
 /// The park goes on earning while it is up, so its sums follow the stores: what it says is what the claim pays.
 class OneTimeGainGoodsDialog : public LingeringDialog {
 public:
-    void Show(GroundPartType part);
+    /// `bank`: the bank whose panel this is, whose card gives way to it while it is up.
+    void Show(GroundPartType part, Object* bank = nullptr);
     /// For the avatar leaving: the dialog lingers a moment, and a Show in that time keeps it open.
     void Dismiss() override;
+
+    Object* PanelOf() const override { return bank_.Get(); }
 
     OneTimeGainGoodsDialog& SetCoinAndDiamond(std::int64_t coin, std::int64_t diamond);
 
@@ -31,6 +34,7 @@ private:
     void ShowWhatIsWaiting(GroundPartType part);
 
     GroundPartType part_ = GroundPartType::Part1;
+    Ref<Object> bank_;
     bool isLingering_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hud/offers/OneTimeGainGoodsDialog.h"
@@ -147,6 +148,27 @@ TEST_F(FacilityViewsTest, WhatRisesFromTheBubblesPassesBehindTheAvatar) {
         for (const ParticleEffect* effect : rising)
             EXPECT_TRUE(effect->liesUnderFigures) << effect->GetObject().Path();
     }
+}
+
+// With the bank's Collect All panel up on its doorstep, the picture leant and shrank over the panel, and the bank's
+// card, moving aside from what it had come to lie over, stood over the price of the land beside the bank. It says less
+// than the panel: it goes while the panel is up, and comes back as she steps off the doorstep and the panel goes.
+TEST_F(FacilityViewsTest, TheBanksCardGivesWayToItsPanelWhileItIsOpen) {
+    constexpr float kGone = 0.01f;
+    Give(500);
+    const auto card = [] { return Ref(CardOf(ConstructionManager::kBankID).Get<WorldCanvas>())->alpha; };
+    Bank()->OnInfoTriggerEntered();
+    Run(1);
+    ASSERT_TRUE(CardOf(ConstructionManager::kBankID).IsActive());
+    EXPECT_GT(card(), 1 - kGone) << "by the bank, its card shows";
+    Bank()->OnInteractionTriggerEntered();
+    ASSERT_TRUE(RunUntil([] { return Dialogs().GetOneTimeGainGoodsDialog().IsShowing(); }, 2));
+    Run(0.5);
+    EXPECT_LT(card(), kGone) << "beside the panel";
+    Bank()->OnInteractionTriggerExited();
+    ASSERT_TRUE(RunUntil([] { return !Dialogs().GetOneTimeGainGoodsDialog().IsShowing(); }, 3));
+    Run(0.5);
+    EXPECT_GT(card(), 1 - kGone) << "the panel gone, the card is back";
 }
 
 } // namespace
