@@ -57,6 +57,10 @@ constexpr float kTurnsAway = 0.5f; // the cosine of the turn there, under which 
 // corner runs into a solid: at her knees or at her chest. Nearer than this, it is where she stands.
 constexpr float kStartsWhereSheIs = 0.1f;
 constexpr std::array kLegHeights{0.6f, 1.5f};
+// She walks there with her whole body, not along a line: a line from her beside the main gate's east plinth to the next
+// corner passed its round column a third of a metre off, and she stuck on it. A little less than her width, as she
+// slides along what she only grazes.
+constexpr float kBodyWalking = kAvatarRadius - 0.1f;
 // Standing in a fence, as she hops it, she is as good as on either side of it: the way sets out from whichever side
 // leads there sooner, and not from the nearest point that keeps clear of it, which lay behind her as often as not, so
 // that halfway over a nest's fence towards a pad inside the chevrons ran back along it outside to the nest's gate. The
@@ -76,6 +80,18 @@ bool RunsIntoASolid(Vec3 from, Vec3 to) {
             .Raycast({from + kUp * height, Normalized(way)}, glm::length(way), StandingSolids())
             .has_value();
     });
+}
+
+/// Whether a straight walk from `from` to `to` runs her body into something solid: at her knees, or anywhere across
+/// her chest, well clear of the ground.
+bool RunsHerIntoASolid(Vec3 from, Vec3 to) {
+    const Vec3 way = Flat(to - from);
+    if (glm::length(way) <= 0)
+        return false;
+    return RunsIntoASolid(from, to) || Service<Physics>()
+                                           .SphereCast({from + kUp * kLegHeights[1], Normalized(way)}, kBodyWalking,
+                                                       glm::length(way), StandingSolids())
+                                           .has_value();
 }
 
 /// Whether she stands in a fence: it lies under her, seen from above.
@@ -262,7 +278,7 @@ std::vector<Vec3> Wayfinder::Way(Vec3 from, Vec3 to) {
     if (isShown_) {
         SkipCornersBehind(from, path.corners);
         if (start && glm::length(Flat(*start - from)) > kStartsWhereSheIs && !path.corners.empty() &&
-            RunsIntoASolid(from, path.corners.front()))
+            RunsHerIntoASolid(from, path.corners.front()))
             path.corners.insert(path.corners.begin(), *start);
     }
     // Where no mesh leads there, a way to be walked at once makes for the goal from where it ends, and the walker

@@ -1120,6 +1120,7 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
     // The readers stand across the gate in a row, and the middle lane runs between them, from the queue to the plaza.
     const Vec3 southOfTheReaders = lane - kForward * 2.5f;
     const Vec3 kBesideTheBooth{8.6f, lane.y, 9.8f};
+    const Vec3 kAtTheEastLanesFoot{6.5f, lane.y, 10};
     const Vec3 northOfTheReaders = lane + kForward * 3.5f;
     // A newcomer's park just after the gate is bought, where the guide points on to the land beyond it past the gate's
     // doorstep; and one with the land east of the plaza open and its gate bought, where the straight way from that
@@ -1150,6 +1151,11 @@ TEST_F(GuideTest, TheChevronsLeadRoundSolidsFencesAndOtherPads) {
         {"from between the gate's booth and its statue to the land beyond", at(kBesideTheBooth),
          toThePlace(ViewPart("Ground_1_0", "PriceBoards/Right").Position()), std::nullopt, true,
          [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }},
+        // At the foot of the east lane, against the round column of the east statue's plinth, the way up the lane ran
+        // from her straight past the column, nearer than her body keeps, and she stuck on it.
+        {"from the foot of the gate's east lane, against its statue's column, to the land beyond",
+         at(kAtTheEastLanesFoot), toThePlace(ViewPart("Ground_1_0", "PriceBoards/Right").Position()), std::nullopt,
+         false, [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }},
         {"north through the gate's middle lane", at(southOfTheReaders), toThePlace(northOfTheReaders), std::nullopt,
          false, [this] { EnterAfter(static_cast<int>(Steps::GUIDE_ORDER.size())); }, true},
         {"south through the gate's middle lane",
@@ -1892,4 +1898,5 @@ TEST_F(GuideTest, InEveryLanguageTheBoothWhereTheGuideSendsHerShowsAboveTheNests
 }
 
 } // namespace
+
 } // namespace TWGame
