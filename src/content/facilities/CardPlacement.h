@@ -224,8 +224,8 @@ private:
 /// dialog comes up while it shows, it sets its widget vertically where the sights, the buildings' cards, the place the
 /// guide points at, the shops' roof giants, the gates' signs and the other dialogs' panels are least covered, as near
 /// its resting place as that allows. `lift` is where its content will have risen to by then, in canvas units from the
-/// widget. With `besideDialogs`, while another dialog shows it is placed
-/// from where that dialog's own rule has set its content, and never over that dialog's title or buttons.
+/// widget. With `besideDialogs`, while another dialog shows it is placed from where that dialog's own rule has set its
+/// content, and never over that dialog's title or buttons.
 class ClearOfSights : public Engine::Component {
 public:
     Engine::Ref<Engine::Object> content;

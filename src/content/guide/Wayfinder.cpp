@@ -53,8 +53,8 @@ constexpr float kStrayedFromTheWay = 1;
 constexpr float kCornerPassed = 1.2f;
 constexpr float kTurnsAway = 0.5f; // the cosine of the turn there, under which the way runs on away from it
 // Where she stands so close to what she bumps into that the way starts some way off, as wedged between the gate's
-// booth and the foot of its statue, she makes for that start first whenever a straight line from her to the next
-// corner runs into a solid: at her knees or at her chest. Nearer than this, it is where she stands.
+// booth and the foot of its statue, she makes for that start first whenever a straight walk from her to the next
+// corner runs her into a solid: her knees, or her body at her chest. Nearer than this, it is where she stands.
 constexpr float kStartsWhereSheIs = 0.1f;
 constexpr std::array kLegHeights{0.6f, 1.5f};
 // She walks there with her whole body, not along a line: a line from her beside the main gate's east plinth to the next

@@ -86,8 +86,8 @@ std::vector<Ref<PriceTagMotion>>& Tags() {
     return tags;
 }
 
-std::vector<Ref<KeptFromTags>>& Marks() {
-    static std::vector<Ref<KeptFromTags>> marks;
+Roster<KeptFromTags>& Marks() {
+    static Roster<KeptFromTags> marks;
     return marks;
 }
 
@@ -837,8 +837,7 @@ void PriceTagMotion::PlaceAll(const Camera& camera) {
     // A locked board's pad reads as its tag's as well: another tag over it would read as its price.
     for (const Ref<const LockedPad>& pad : LockedPad::Shown())
         markPad(pad->GetObject(), pad->halfWidth);
-    std::erase_if(Marks(), [](const Ref<KeptFromTags>& each) { return !each; });
-    for (const Ref<KeptFromTags>& each : Marks())
+    for (const Ref<KeptFromTags>& each : Marks().Members())
         mark(each->OnScreen(camera), -1);
     // Nor over the giant on a shop's roof, what the shop is known by.
     // As it will stand once the shop has popped up: a tag goes once to its place, rather than give way again at each
@@ -1471,17 +1470,15 @@ std::optional<Rect> StatueHead::Drawn(const Camera& camera) const {
 }
 
 void KeptFromTags::OnEnable() {
-    std::erase_if(Marks(), [this](const Ref<KeptFromTags>& mark) { return !mark || mark == this; });
-    Marks().emplace_back(*this);
+    Marks().Join(*this);
 }
 
 void KeptFromTags::OnDisable() {
-    std::erase_if(Marks(), [this](const Ref<KeptFromTags>& mark) { return !mark || mark == this; });
+    Marks().Leave(*this);
 }
 
 std::span<const Ref<KeptFromTags>> KeptFromTags::Shown() {
-    std::erase_if(Marks(), [](const Ref<KeptFromTags>& mark) { return !mark; });
-    return Marks();
+    return Marks().Members();
 }
 
 std::optional<Rect> KeptFromTags::OnScreen(const Camera& camera) const {
